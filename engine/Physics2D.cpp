@@ -80,15 +80,31 @@ void Collider2D::SetOffset(Vector2 offset) {
     if (shape_) ApplyShape();
 }
 
+bool Collider2D::ChainUnchanged() const {
+    size_t i = 0;
+    for (const Transform* t = transform(); t; t = t->parent(), ++i) {
+        if (i >= chain_.size()) return false;
+        const Level& l = chain_[i];
+        if (l.transform != t || l.position != t->localPosition() || l.rotation != t->localEulerZ() ||
+            l.scale != t->localScale())
+            return false;
+    }
+    return i == chain_.size();
+}
+
 void Collider2D::SyncTransform() {
     if (!shape_) return;
+    shape_->layer = gameObject()->layer();
+    if (ChainUnchanged()) return;
+    chain_.clear();
+    for (const Transform* t = transform(); t; t = t->parent())
+        chain_.push_back({t, t->localPosition(), t->localEulerZ(), t->localScale()});
     // One walk up the parents: the world matrix gives position, rotation and scale.
     Affine m = transform()->localToWorld();
     float sx = std::hypot(m.a, m.b);
     float sy = sx > 0 ? (m.a * m.d - m.b * m.c) / sx : std::hypot(m.c, m.d);
     float rotation = sx > 0 ? std::atan2(m.b, m.a) * 57.2957795f : 0;
     shape_->SetPose({{m.tx, m.ty}, rotation, {sx, sy}});
-    shape_->layer = gameObject()->layer();
 }
 
 Bounds2D Collider2D::bounds() {
