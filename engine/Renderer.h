@@ -4,6 +4,7 @@
 // both can read back the frame and write it as PNG.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,11 @@ struct Vertex {
 
 class Renderer {
 public:
+    Renderer();
     virtual ~Renderer() = default;
+    // Unique for the life of the process: caches keyed by it never mix up a new renderer with
+    // a destroyed one at the same address.
+    uint64_t Id() const { return id_; }
 
     // Size of the current target (the window or frame, or the bound render texture).
     virtual int Width() const = 0;
@@ -77,6 +82,13 @@ public:
     virtual void Present() = 0;
     // Window size changes; the software backend resizes its frame.
     virtual void Resize(int width, int height) = 0;
+
+protected:
+    // For a backend whose textures all became invalid.
+    void RenewId();
+
+private:
+    uint64_t id_;
 };
 
 // An SDL window with a GPU renderer (falling back to SDL's software renderer).

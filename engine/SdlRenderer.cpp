@@ -2,6 +2,7 @@
 // (a window, or a surface in memory for the software backend).
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -11,16 +12,20 @@ namespace engine {
 
 namespace {
 
+// Destroying a renderer frees its textures; a texture kept longer (in a cache) must then not
+// free itself again.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h) : texture(t) {
+    SdlTexture(SDL_Texture* t, int w, int h, std::shared_ptr<bool> rendererAlive)
+        : texture(t), alive(std::move(rendererAlive)) {
         width_ = w;
         height_ = h;
     }
     ~SdlTexture() override {
-        if (texture) SDL_DestroyTexture(texture);
+        if (texture && *alive) SDL_DestroyTexture(texture);
     }
     SDL_Texture* texture;
+    std::shared_ptr<bool> alive;
 };
 
 SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
@@ -33,6 +38,7 @@ public:
     }
     ~SdlRenderer() override {
         target_.reset();
+        *alive_ = false;
         SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
         if (window_) SDL_DestroyWindow(window_);
@@ -62,7 +68,7 @@ public:
         }
         SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return std::make_shared<SdlTexture>(t, image.width, image.height);
+        return std::make_shared<SdlTexture>(t, image.width, image.height, alive_);
     }
 
     TexturePtr CreateRenderTarget(int width, int height) override {
@@ -73,7 +79,7 @@ public:
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return std::make_shared<SdlTexture>(t, width, height);
+        return std::make_shared<SdlTexture>(t, width, height, alive_);
     }
 
     void SetTarget(const TexturePtr& target) override {
@@ -182,10 +188,13 @@ public:
             return;
         }
         target_.reset();
+        *alive_ = false;
+        alive_ = std::make_shared<bool>(true);
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
         surface_ = s;
         renderer_ = r;
+        RenewId();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
@@ -195,9 +204,15 @@ private:
     SDL_Renderer* renderer_;
     TexturePtr target_;
     std::vector<SDL_Vertex> scratch_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+std::atomic<uint64_t> gNextRendererId{1};
+
 }  // namespace
+
+Renderer::Renderer() : id_(gNextRendererId++) {}
+void Renderer::RenewId() { id_ = gNextRendererId++; }
 
 void Renderer::DrawLine(Vector2 a, Vector2 b, float width, Color color) { DrawPolyline({a, b}, width, color); }
 

@@ -35,7 +35,7 @@ private:
     std::string key_;
     std::shared_ptr<const Image> image_;
     bool placeholder_;
-    mutable const Renderer* owner_ = nullptr;
+    mutable uint64_t owner_ = 0;
     mutable TexturePtr texture_;
     mutable TexturePtr greyTexture_;
 };
