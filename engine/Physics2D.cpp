@@ -126,7 +126,8 @@ bool Collider2D::OverlapPoint(Vector2 point) { return shape_ && shape_->enabled 
 
 void Collider2D::CopyBaseTo(Collider2D& to) const {
     to.offset_ = offset_;
-    to.trigger_ = isTrigger();
+    to.SetIsTrigger(isTrigger());
+    if (to.shape_) to.ApplyShape();  // already awake: the copy's object is active
 }
 
 void CircleCollider2D::SetRadius(float radius) {
@@ -136,12 +137,8 @@ void CircleCollider2D::SetRadius(float radius) {
 void CircleCollider2D::ApplyShape() { shape_->SetCircle(radius_, offset_); }
 Component* CircleCollider2D::CopyTo(GameObject* target) const {
     auto* c = target->AddComponent<CircleCollider2D>();
-    CopyBaseTo(*c);
     c->radius_ = radius_;
-    if (c->shape_) {
-        c->ApplyShape();
-        c->shape_->isTrigger = c->trigger_;
-    }
+    CopyBaseTo(*c);
     return c;
 }
 
@@ -152,12 +149,8 @@ void BoxCollider2D::SetSize(Vector2 size) {
 void BoxCollider2D::ApplyShape() { shape_->SetBox(size_, offset_); }
 Component* BoxCollider2D::CopyTo(GameObject* target) const {
     auto* c = target->AddComponent<BoxCollider2D>();
-    CopyBaseTo(*c);
     c->size_ = size_;
-    if (c->shape_) {
-        c->ApplyShape();
-        c->shape_->isTrigger = c->trigger_;
-    }
+    CopyBaseTo(*c);
     return c;
 }
 
@@ -168,12 +161,8 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 void PolygonCollider2D::ApplyShape() { shape_->SetPolygon(points_, offset_); }
 Component* PolygonCollider2D::CopyTo(GameObject* target) const {
     auto* c = target->AddComponent<PolygonCollider2D>();
-    CopyBaseTo(*c);
     c->points_ = points_;
-    if (c->shape_) {
-        c->ApplyShape();
-        c->shape_->isTrigger = c->trigger_;
-    }
+    CopyBaseTo(*c);
     return c;
 }
 

@@ -157,6 +157,31 @@ TEST_F(DrawingTest, LinesAndTextDraw) {
     EXPECT_LE(TextRenderer::Shared().Measure("守住防线守住防线守住防线", wrap).x, 100);
 }
 
+TEST_F(DrawingTest, RenderTextureCamerasFilmTheirLayersForImagesToShow) {
+    auto rt = std::make_shared<RenderTexture>(256, 256, 16);
+    GameObject* pc = GameObject::Create("Camera");
+    pc->transform()->SetLocalPosition({50, 0, -10});
+    auto* preview = pc->AddComponent<Camera>();
+    preview->targetTexture = rt;
+    preview->cullingMask = 1u << LayerMask::kPreview;
+    preview->backgroundColor = {0, 0, 255, 255};
+    cam->cullingMask = ~(1u << LayerMask::kPreview);
+    GameObject* king = GameObject::Create("King");
+    king->SetLayer(LayerMask::kPreview);
+    king->transform()->SetLocalPosition({50, 0, 0});
+    king->transform()->SetLocalScale({20, 20, 1});
+    king->AddComponent<SpriteRenderer>()->sprite = Solid({255, 0, 0, 255});
+    EXPECT_EQ(preview->pixelWidth(), 256);
+    int overlay = GraphicsSystem::AddOverlay(0, [&](Renderer& r) {
+        r.DrawTexture(*rt->TextureFor(r), {}, {0, 0, 40, 40});
+    });
+    Image img = Draw();
+    GraphicsSystem::RemoveOverlay(overlay);
+    EXPECT_EQ(img.At(20, 20), (Color{255, 0, 0, 255}));  // the king, filmed off-screen
+    EXPECT_EQ(img.At(2, 2), (Color{0, 0, 255, 255}));    // the preview's background
+    EXPECT_EQ(img.At(150, 50), Color::Black());          // the main camera does not see layer 8
+}
+
 TEST(RichTextTest, ColourTagsNestAndMalformedTagsStayText) {
     Color base{1, 2, 3, 255};
     auto runs = RichText::Parse("a<color=#FF0000>b<color=#00FF0080>c</color>d</color>e", base);
