@@ -30,6 +30,12 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 enum class Flip { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
+// Edges of a picture that keep their size when it is stretched (pixels).
+struct Borders {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+
 struct Vertex {
     Vector2 position;  // target pixels
     Color color;
@@ -68,6 +74,9 @@ public:
     virtual void DrawRect(RectF rect, Color color) = 0;
     // Triangles as vertex triples; textured when texture is given.
     virtual void DrawTriangles(const std::vector<Vertex>& vertices, const Texture* texture = nullptr) = 0;
+
+    // The picture stretched into dst with its borders kept at their size (panels, buttons).
+    void DrawNineSlice(const Texture& texture, RectF src, Borders borders, RectF dst, Color tint = Color::White());
 
     // Shapes built on triangles.
     void DrawLine(Vector2 a, Vector2 b, float width, Color color);

@@ -2,6 +2,7 @@
 // (a window, or a surface in memory for the software backend).
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -213,6 +214,24 @@ std::atomic<uint64_t> gNextRendererId{1};
 
 Renderer::Renderer() : id_(gNextRendererId++) {}
 void Renderer::RenewId() { id_ = gNextRendererId++; }
+
+void Renderer::DrawNineSlice(const Texture& texture, RectF src, Borders b, RectF dst, Color tint) {
+    if (src.w <= 0 || src.h <= 0) src = {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+    // Borders larger than the destination shrink together.
+    float sx = std::min(1.f, dst.w / std::max(1e-3f, b.left + b.right));
+    float sy = std::min(1.f, dst.h / std::max(1e-3f, b.top + b.bottom));
+    float dl = b.left * sx, dr = b.right * sx, dt = b.top * sy, db = b.bottom * sy;
+    const float srcX[4] = {src.x, src.x + b.left, src.x + src.w - b.right, src.x + src.w};
+    const float srcY[4] = {src.y, src.y + b.top, src.y + src.h - b.bottom, src.y + src.h};
+    const float dstX[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
+    const float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            RectF s{srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j]};
+            RectF d{dstX[i], dstY[j], dstX[i + 1] - dstX[i], dstY[j + 1] - dstY[j]};
+            if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) DrawTexture(texture, s, d, 0, Flip::None, tint);
+        }
+}
 
 void Renderer::DrawLine(Vector2 a, Vector2 b, float width, Color color) { DrawPolyline({a, b}, width, color); }
 

@@ -182,6 +182,24 @@ TEST_F(DrawingTest, RenderTextureCamerasFilmTheirLayersForImagesToShow) {
     EXPECT_EQ(img.At(150, 50), Color::Black());          // the main camera does not see layer 8
 }
 
+TEST_F(DrawingTest, NineSliceKeepsBordersAtTheirSize) {
+    Image panel(9, 9, {255, 0, 0, 255});
+    for (int y = 3; y < 6; ++y)
+        for (int x = 3; x < 6; ++x) panel.Set(x, y, {0, 255, 0, 255});
+    Renderer& r = *gfx->renderer();
+    TexturePtr t = r.CreateTexture(panel);
+    r.Clear(Color::Black());
+    r.DrawNineSlice(*t, {}, {3, 3, 3, 3}, {10, 10, 90, 30});
+    Image img = r.ReadPixels();
+    EXPECT_EQ(img.At(11, 11), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(img.At(12, 20), (Color{255, 0, 0, 255}));  // left border: 3 px wide at any size
+    EXPECT_EQ(img.At(14, 20), (Color{0, 255, 0, 255}));
+    EXPECT_EQ(img.At(95, 20), (Color{0, 255, 0, 255}));
+    EXPECT_EQ(img.At(98, 20), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(img.At(50, 38), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(img.At(50, 41), Color::Black());
+}
+
 TEST(RichTextTest, ColourTagsNestAndMalformedTagsStayText) {
     Color base{1, 2, 3, 255};
     auto runs = RichText::Parse("a<color=#FF0000>b<color=#00FF0080>c</color>d</color>e", base);
