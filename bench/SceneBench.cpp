@@ -91,3 +91,27 @@ void BM_TweenUpdate(benchmark::State& state) {
 BENCHMARK(BM_TweenUpdate);
 
 }  // namespace
+
+namespace {
+
+// World placement of 10,000 leaves four levels deep, as a renderer reads it each frame.
+void BM_WorldMatrixDepth4(benchmark::State& state) {
+    auto app = MakeApp();
+    std::vector<Transform*> leaves;
+    for (int i = 0; i < kCount / 10; ++i) {
+        GameObject* a = GameObject::Create("a");
+        a->transform()->SetLocalEulerZ(30);
+        GameObject* b = GameObject::Create("b", a);
+        b->transform()->SetLocalScale({2, 2, 1});
+        GameObject* c = GameObject::Create("c", b);
+        for (int k = 0; k < 10; ++k) leaves.push_back(GameObject::Create("leaf", c)->transform());
+    }
+    for (auto _ : state)
+        for (Transform* t : leaves) benchmark::DoNotOptimize(t->localToWorld());
+    state.SetItemsProcessed(state.iterations() * leaves.size());
+    state.counters["ns_per_transform"] = benchmark::Counter(double(leaves.size()) * state.iterations(),
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WorldMatrixDepth4);
+
+}  // namespace
