@@ -62,6 +62,9 @@ public:
 
 protected:
     Component() = default;
+    // Copies the settings only (enabled); the copy belongs to no object yet. Lets a copyable
+    // component make its copy with its own copy constructor.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
