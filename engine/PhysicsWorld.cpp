@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace engine {
 
@@ -63,6 +64,8 @@ struct PhysicsCollider::Native {
 struct PhysicsWorld::Native {
     b2DynamicTree tree;
 };
+
+PhysicsCollider::Native& PhysicsCollider::N() const { return *std::launder(reinterpret_cast<Native*>(native_)); }
 
 // --- PhysicsCollider -------------------------------------------------------------------------------
 
