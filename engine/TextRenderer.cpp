@@ -15,6 +15,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
 #include "engine/RichText.h"
 #include "engine/Time.h"
@@ -132,7 +133,7 @@ std::vector<std::string> Fonts::FontPathsFor(std::string_view language) {
     static const char* kCjk[] = {"wqy-microhei.ttc", "truetype/wqy/wqy-microhei.ttc",
                                  "truetype/wqy/wqy-zenhei.ttc", "opentype/noto/NotoSansCJK-Regular.ttc",
                                  "truetype/droid/DroidSansFallbackFull.ttf"};
-    std::vector<std::string> roots = {std::string(KEEPLINE_SOURCE_DIR) + "/assets/fonts"};
+    std::vector<std::string> roots = {AssetRoot() + "/fonts"};
     if (const char* dir = std::getenv("KEEPLINE_FONT_DIR")) roots.insert(roots.begin(), dir);
     roots.push_back("/usr/share/fonts");
     roots.push_back("/usr/local/share/fonts");

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/AssetCatalogue.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -49,7 +50,7 @@ struct AudioTest : ::testing::Test {
         Audio::SetAssetRoot(root.string());
     }
     void TearDown() override {
-        Audio::SetAssetRoot(std::string(KEEPLINE_SOURCE_DIR) + "/assets");
+        Audio::SetAssetRoot(AssetRoot());
         std::filesystem::remove_all(root);
         TimeDriver::Reset();
     }
