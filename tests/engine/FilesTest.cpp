@@ -16,12 +16,6 @@ using engine::Files;
 
 namespace {
 
-unsigned ModeOf(const std::filesystem::path& p) {
-    struct stat st {};
-    EXPECT_EQ(::stat(p.c_str(), &st), 0);
-    return st.st_mode & 0777;
-}
-
 // Generation n of the test file: a header naming n and a body long enough that a write takes
 // a while, so the kill lands mid-write most of the time.
 std::string Generation(int n) {
@@ -43,7 +37,7 @@ TEST(Files, WriteAtomicReplacesTheFileAndLeavesNoTemporaries) {
     // A private file gets exactly its mode, whatever the umask allows.
     const auto secret = dir / "secret";
     ASSERT_TRUE(Files::WriteAtomic(secret, "x", 0600));
-    EXPECT_EQ(ModeOf(secret), 0600u);
+    EXPECT_EQ(FileMode(secret), 0600u);
 }
 
 TEST(Files, FailedWriteKeepsTheOldFileAndReportsWhy) {

@@ -18,12 +18,6 @@ using engine::SecureStore;
 
 namespace {
 
-unsigned ModeOf(const std::filesystem::path& p) {
-    struct stat st {};
-    EXPECT_EQ(::stat(p.c_str(), &st), 0);
-    return st.st_mode & 0777;
-}
-
 // Points the game-wide stores at a fresh directory for one test.
 class GameStores : public ::testing::Test {
 protected:
@@ -134,7 +128,7 @@ TEST_F(GameStores, SecureStoreIsPrivateAndNeverLogsValues) {
     ASSERT_TRUE(SecureStore::SetString("nakama.token", "eyJhbGciOi.secret-token"));
     ASSERT_TRUE(SecureStore::SetString("AppleUserId", "apple-user"));
     const auto file = dir_ / SecureStore::FileName;
-    EXPECT_EQ(ModeOf(file), 0600u);
+    EXPECT_EQ(FileMode(file), 0600u);
     // Written at once, not on a later save.
     SecureStore::Discard();
     EXPECT_EQ(SecureStore::Get("nakama.token"), "eyJhbGciOi.secret-token");
@@ -150,7 +144,7 @@ TEST_F(GameStores, SecureStoreIsPrivateAndNeverLogsValues) {
     ::chmod(file.c_str(), 0644);
     SecureStore::Discard();
     EXPECT_TRUE(SecureStore::HasKey("nakama.token"));
-    EXPECT_EQ(ModeOf(file), 0600u);
+    EXPECT_EQ(FileMode(file), 0600u);
 
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("secret-token"), std::string::npos) << line.text;
     EXPECT_TRUE(SecureStore::DeleteAll());

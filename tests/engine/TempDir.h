@@ -1,5 +1,8 @@
-// A fresh directory under the system temp dir for one test, removed afterwards.
+// A fresh directory under the system temp dir for one test, removed afterwards, and file
+// helpers for storage tests.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,3 +28,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Permission bits of a file (0 when it is missing).
+inline unsigned FileMode(const std::filesystem::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+}
