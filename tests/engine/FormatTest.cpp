@@ -129,7 +129,7 @@ TEST(Format, CompositeFormats) {
     EXPECT_EQ(Format("{{{0}}} }}{{", 7), "{7} }{");
     EXPECT_EQ(Format("[{0,5}|{1,-4}|{2,3:0.0}]", 42, "ab", 1.25), "[   42|ab  |1.3]");
     EXPECT_EQ(Format("{0,3}", "\xE4\xB8\xAD"), "  \xE4\xB8\xAD");  // pads by characters
-    EXPECT_EQ(Format("{0} {1}", true, std::string("s")), "True s");
+    EXPECT_EQ(Format("{0} {1} {2}", true, std::string("s"), 'c'), "True s c");
     EXPECT_EQ(Format("no items"), "no items");
     const std::vector<FormatArg> args{1, "x"};
     EXPECT_EQ(engine::FormatArgs("{1}{0}", args), "x1");
