@@ -97,10 +97,13 @@ TEST(Files, KillDuringWritesLeavesOldOrNewFile) {
 
 TEST(Files, DataPathDefaultsAndHelpers) {
     const std::string saved = Files::persistentDataPath();
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
     ::setenv("XDG_DATA_HOME", "/nonexistent-xdg", 1);
     EXPECT_EQ(Files::DefaultPersistentDataPath(), "/nonexistent-xdg/keepline");
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_NE(Files::DefaultPersistentDataPath().find(".local/share/keepline"), std::string::npos);
+    if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 
     TempDir dir;
     const auto before = Files::PersistentDataPathGeneration();
