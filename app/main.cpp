@@ -4,14 +4,23 @@
 
 #include "core/BuildInfo.h"
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchOptions.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/SystemRandom.h"
 
 int main(int argc, char** argv) {
     engine::LaunchOptions options;
     const std::string version = std::string(keepline::kGameName) + " " + keepline::GameVersion();
     if (auto exitCode = engine::ParseCommandLine(argc, argv, options, {}, version)) return *exitCode;
+
+    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+    if (options.seed) {
+        engine::Random::InitState(static_cast<int>(*options.seed));
+        engine::SystemRandom::SetDefaultSeed(static_cast<int>(*options.seed));
+    }
 
     engine::Application app(options);
     engine::SceneManager::Register(0, [] { engine::GameObject::Create("Launch"); });
