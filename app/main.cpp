@@ -7,12 +7,15 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/DemoScene.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicsSystem.h"
 #include "engine/Input.h"
 #include "engine/LaunchOptions.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/SystemRandom.h"
 #include "engine/SystemServices.h"
 #include "engine/TextRenderer.h"
 
@@ -58,6 +61,12 @@ int main(int argc, char** argv) {
         engine::Screen::SetSafeAreaInsets(top, bottom);
     graphics.headless = options.headless;
     if (!options.headless) engine::Audio::StartDevice();
+
+    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+    if (options.seed) {
+        engine::Random::InitState(static_cast<int>(*options.seed));
+        engine::SystemRandom::SetDefaultSeed(static_cast<int>(*options.seed));
+    }
 
     engine::Application app(options);
     engine::GraphicsSystem display(graphics);
