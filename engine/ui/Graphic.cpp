@@ -7,12 +7,19 @@
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
 LayoutSizes Graphic::NaturalSize(int, float) const { return {}; }
+
+Color Graphic::Tinted(float alpha) const {
+    Color c = color;
+    if (auto* s = dynamic_cast<const Selectable*>(tintSource.Get())) c = c.Multiply(s->CurrentTint());
+    return c.WithAlpha(c.a / 255.f * alpha);
+}
 
 // --- UIImage -------------------------------------------------------------------------------
 

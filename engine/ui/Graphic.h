@@ -47,8 +47,12 @@ public:
     float GetAlpha() const override { return color.a / 255.f; }
     void SetAlpha(float alpha) override { color = color.WithAlpha(alpha); }
 
+    // The widget whose state tints this graphic (set by Selectable).
+    Handle<Component> tintSource;
+
 protected:
-    Color Tinted(float alpha) const { return color.WithAlpha(color.a / 255.f * alpha); }
+    // Colour with the canvas groups' alpha and the widget state's tint.
+    Color Tinted(float alpha) const;
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
