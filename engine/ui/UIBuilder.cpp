@@ -270,6 +270,8 @@ UINode UINode::Button(std::string name, std::string label, engine::Color color) 
 UINode UINode::Toggle(std::string name, std::string label, bool on, ToggleGroup* group) {
     UINode n = Empty(std::move(name));
     n.Size(300, 60);
+    // Clear, but it takes taps over the whole row, label included.
+    n.go()->AddComponent<UIImage>()->color = {255, 255, 255, 0};
     auto* toggle = n.go()->AddComponent<engine::Toggle>();
     UINode box = n.Image("Background", {}, {235, 235, 235, 255}).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Size(48, 48);
     UINode check = box.Image("Checkmark", {}, {60, 160, 80, 255}).Stretch(8, 8, 8, 8);
