@@ -1,6 +1,8 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UILayout.h"
@@ -11,7 +13,7 @@ namespace {
 UISystem* g_current = nullptr;
 }
 
-UISystem::UISystem(Renderer* renderer) : renderer_(renderer) {
+UISystem::UISystem(Renderer* renderer, bool readInput) : renderer_(renderer), readInput_(readInput) {
     if (renderer_) Screen::SetSize(renderer_->OutputWidth(), renderer_->OutputHeight());
     g_current = this;
 }
@@ -23,6 +25,18 @@ UISystem::~UISystem() {
 UISystem* UISystem::Current() { return g_current; }
 
 void UISystem::Render() {
+    if (readInput_) {
+        // Pointer input of this frame, ray cast against the layout the player saw.
+        EventSystem& es = EventSystem::current();
+        Vector3 m = Input::mousePosition();
+        Vector2 p{m.x, m.y};
+        if (Input::GetMouseButtonDown(0))
+            es.PointerDown(p);
+        else if (Input::GetMouseButton(0))
+            es.PointerMove(p);
+        if (Input::GetMouseButtonUp(0)) es.PointerUp(p, 0, false);
+        if (!Input::inputString().empty()) es.SubmitText(Input::inputString());
+    }
     if (renderer_) {
         LayoutAndDraw(*renderer_);
     } else {

@@ -11,7 +11,8 @@ namespace engine {
 class UISystem : public FrameSystem {
 public:
     // The renderer is not owned; its frame size becomes the Screen size.
-    explicit UISystem(Renderer* renderer = nullptr);
+    // With readInput, the primary mouse button and touch of Input reach the event system.
+    explicit UISystem(Renderer* renderer = nullptr, bool readInput = false);
     ~UISystem() override;
     static UISystem* Current();
 
@@ -23,6 +24,7 @@ public:
 
 private:
     Renderer* renderer_;
+    bool readInput_;
 };
 
 }  // namespace engine
