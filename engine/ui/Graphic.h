@@ -28,7 +28,7 @@ struct UIDrawContext {
     }
 };
 
-class Graphic : public Component, public AlphaTarget {
+class Graphic : public Component, public AlphaTarget, public virtual CopyableComponent {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
@@ -49,6 +49,7 @@ public:
 
     // The widget whose state tints this graphic (set by Selectable).
     Handle<Component> tintSource;
+    void RemapReferences(const CopyMap& map) override { tintSource = map.Map(tintSource); }
 
 protected:
     // Colour with the canvas groups' alpha and the widget state's tint.
@@ -58,7 +59,7 @@ protected:
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-class UIImage : public Graphic {
+class UIImage : public Graphic, public UICopy<UIImage> {
 public:
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -86,7 +87,7 @@ private:
     std::string spriteKey_;
 };
 
-class RawImage : public Graphic {
+class RawImage : public Graphic, public UICopy<RawImage> {
 public:
     TexturePtr texture;
     RenderTexturePtr renderTexture;  // drawn when set and no texture is
@@ -101,7 +102,7 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight
 };
 
-class Text : public Graphic {
+class Text : public Graphic, public UICopy<Text> {
 public:
     Text() { raycastTarget = false; }
 

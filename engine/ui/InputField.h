@@ -11,7 +11,7 @@ namespace engine {
 
 class Text;
 
-class InputField : public Selectable, public KeyboardHandler {
+class InputField : public Selectable, public KeyboardHandler, public UICopy<InputField> {
 public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
     ContentType contentType = ContentType::Standard;
@@ -20,6 +20,15 @@ public:
     Handle<Graphic> placeholder;    // shown while the value is empty
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
+
+    void RemapReferences(const CopyMap& map) override {
+        Selectable::RemapReferences(map);
+        textComponent = map.Map(textComponent);
+        placeholder = map.Map(placeholder);
+        onValueChanged.RemoveAllListeners();
+        onEndEdit.RemoveAllListeners();
+        focused_ = false;
+    }
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { Set(std::move(text), true); }

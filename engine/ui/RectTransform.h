@@ -9,6 +9,7 @@
 #include "engine/Geometry.h"
 #include "engine/Transform.h"
 #include "engine/Vector.h"
+#include "engine/ui/UICopy.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ struct LayoutSizes {
     float min = 0, preferred = 0, flexible = 0;
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public UICopy<RectTransform> {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
+#include "engine/ObjectCopy.h"
 #include "engine/Physics2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -219,6 +220,38 @@ TEST_F(UIEventTest, DumpListsTheVisibleTree) {
     EXPECT_NE(dump.find("Screen/Icon active=1 sprite=\"UI/Icon/coin\" rect=468,218,64,64"), std::string::npos) << dump;
     EXPECT_NE(dump.find("Screen/Hidden active=0\n"), std::string::npos) << dump;
     EXPECT_EQ(dump.find("secret"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIEventTest, CopiedWidgetsPointAtTheirOwnParts) {
+    UINode c = PixelCanvas();
+    int clicks = 0;
+    UINode button = c.Button("Template", "Buy").Size(200, 100).Pos(-200, 0).OnClick([&] { ++clicks; });
+    UINode slider = c.Slider("Bar", 0, 1, 0.5f).Pos(0, 150);
+    GameObject* copy = engine::Instantiate(button.go(), c.go());
+    GameObject* sliderCopy = engine::Instantiate(slider.go(), c.go());
+    copy->SetName("Copy");
+    copy->GetComponent<RectTransform>()->anchoredPosition = {200, 0};
+    Layout();
+    auto* b = copy->GetComponent<Button>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->targetGraphic.Get(), copy->GetComponent<Graphic>());
+    EXPECT_EQ(copy->FindChild("Label")->GetComponent<Text>()->text(), "Buy");
+    EXPECT_EQ(sliderCopy->GetComponent<Slider>()->fillRect.Get(),
+              sliderCopy->FindChild("Fill Area/Fill")->GetComponent<RectTransform>());
+    EXPECT_FLOAT_EQ(copy->GetComponent<RectTransform>()->worldRect().x, 600);
+
+    // The copy takes taps of its own and has none of the template's listeners.
+    int copyClicks = 0;
+    b->onClick.AddListener([&] { ++copyClicks; });
+    EXPECT_TRUE(engine::UITest::Click("Canvas/Copy"));
+    EXPECT_EQ(copyClicks, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(engine::UITest::Click("Canvas/Template"));
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
