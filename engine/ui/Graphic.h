@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Component.h"
@@ -26,6 +27,21 @@ struct UIDrawContext {
     RectF ToTarget(RectF screen) const {
         return {screen.x, static_cast<float>(renderer.Height()) - screen.y - screen.h, screen.w, screen.h};
     }
+};
+
+// A vertex of a UI graphic's mesh: screen pixels (origin bottom left), colour, texture uv.
+struct UIVertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+// A component next to an image that changes its vertices before they are drawn (a gradient,
+// a shadow). Quads come as bottom left, top left, top right, bottom right.
+class MeshModifier {
+public:
+    virtual ~MeshModifier() = default;
+    virtual void ModifyMesh(std::vector<UIVertex>& vertices) = 0;
 };
 
 class Graphic : public Component, public AlphaTarget, public virtual CopyableComponent {
@@ -83,6 +99,8 @@ public:
     std::string DumpSprite() const override { return spriteKey_.empty() && sprite_ ? sprite_->key() : spriteKey_; }
 
 private:
+    void DrawModified(UIDrawContext& ctx, const std::vector<MeshModifier*>& modifiers, const Texture* tex, RectF src,
+                      RectF dst, Color tint);
     SpritePtr sprite_;
     std::string spriteKey_;
 };

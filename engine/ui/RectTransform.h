@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/Vector.h"
 #include "engine/ui/UICopy.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{};
     Vector2 sizeDelta{100, 100};
+    // Raised after a layout that changed the size (canvas units), not on the first one.
+    UIEvent<Vector2> onSizeChanged;
+    void RemapReferences(const CopyMap&) override { onSizeChanged.RemoveAllListeners(); }
 
     // Lower-left and upper-right corners relative to the anchors.
     Vector2 offsetMin() const;
@@ -66,6 +70,7 @@ private:
     Vector2 worldScale_{1, 1};
     Vector3 written_{};  // the Transform local position the last layout wrote
     bool wroteOnce_ = false;
+    Vector2 laidOutSize_{-1, -1};
     float groupAlpha_ = 1;
     bool groupsInteractable_ = true;
     bool blocksRaycasts_ = true;

@@ -61,6 +61,7 @@ bool TakesPart(const GameObject* child) {
 struct UILayoutPass {
     Canvas& canvas;
     float screenW, screenH;
+    std::vector<Handle<Component>> resized;
 
     void Calc(GameObject* go, int axis) {
         for (GameObject* child : go->children())
@@ -137,6 +138,11 @@ struct UILayoutPass {
             s.scale = {ps.scale.x * ls.x, ps.scale.y * ls.y};
         }
         rt->wroteOnce_ = true;
+        Vector2 size{rt->rect_.w, rt->rect_.h};
+        if (size != rt->laidOutSize_) {
+            if (rt->laidOutSize_.x >= 0 && rt->onSizeChanged.listenerCount() > 0) resized.push_back(rt->handle());
+            rt->laidOutSize_ = size;
+        }
         if (auto* group = Enabled<CanvasGroup>(go)) {
             s.alpha = group->ignoreParentGroups ? group->alpha : s.alpha * group->alpha;
             s.interactable = group->ignoreParentGroups ? group->interactable : s.interactable && group->interactable;
@@ -188,13 +194,16 @@ void UILayout::Rebuild(Canvas& canvas, float screenW, float screenH) {
 
     canvas.drawList_.clear();
     canvas.raycastList_.clear();
-    UILayoutPass pass{canvas, screenW, screenH};
+    UILayoutPass pass{canvas, screenW, screenH, {}};
     pass.Calc(root, 0);
     pass.Set(root, 0, 0);
     pass.Calc(root, 1);
     pass.Set(root, 1, 0);
     UILayoutPass::State s{{screenW / 2, screenH / 2}, {scale, scale}, 1, true, true, std::nullopt};
     pass.Place(root, nullptr, s);
+    // Told after the pass, so listeners may change the tree.
+    for (auto& h : pass.resized)
+        if (auto* r = dynamic_cast<RectTransform*>(h.Get())) r->onSizeChanged.Invoke(r->size());
 }
 
 void UILayout::RebuildAll() {

@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-class RecyclingListTest : public enginetest::UITest {
+class RecyclingListTest : public enginetest::UIFixture {
 protected:
     // A list 400 units high of rows 100 high.
     RecyclingListView* MakeList(int count) {
