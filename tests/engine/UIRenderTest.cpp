@@ -90,17 +90,30 @@ TEST_F(UIRenderTest, TweensAndSizeEventsFollowTheirWidgets) {
     EXPECT_FALSE(Tweens::IsTweening(box.rect()));
 }
 
-TEST(UICommandLine, HeadlessDumpAndScreenshotOfTheDemo) {
-    std::string png = testing::TempDir() + "/ui_demo.png";
-    std::remove(png.c_str());
-    std::string cmd = std::string(KEEPLINE_BIN) + " --headless --frames 5 --frame-time 0.02 --screenshot '" + png +
-                      "' --dump-ui --click UIDemo/Safe/Controls/TweenButton 2>/dev/null";
+std::string RunAndRead(const std::string& args) {
+    std::string cmd = std::string(KEEPLINE_BIN) + " " + args + " 2>/dev/null";
     FILE* pipe = popen(cmd.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    if (!pipe) return {};
     std::string out;
     char buf[4096];
     while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-    EXPECT_EQ(pclose(pipe), 0);
+    return pclose(pipe) == 0 ? out : "exit code not 0\n" + out;
+}
+
+TEST(UICommandLine, TapsFromTheInputReachTheUi) {
+    const std::string still = "UIDemo/Safe/Controls/Badge active=1 sprite=\"UI/Icon/star\" rect=440,45,60,60\n";
+    EXPECT_NE(RunAndRead("--headless --frames 4 --frame-time 0.05 --dump-ui").find(still), std::string::npos);
+    // The middle of "Start tween" on the 540×960 frame; the badge is being punched afterwards.
+    std::string out = RunAndRead("--headless --frames 4 --frame-time 0.05 --dump-ui --tap 1:135,75");
+    EXPECT_NE(out.find("UIDemo/Safe/Controls/Badge active=1"), std::string::npos) << out;
+    EXPECT_EQ(out.find(still), std::string::npos);
+}
+
+TEST(UICommandLine, HeadlessDumpAndScreenshotOfTheDemo) {
+    std::string png = testing::TempDir() + "/ui_demo.png";
+    std::remove(png.c_str());
+    std::string out = RunAndRead("--headless --frames 5 --frame-time 0.02 --screenshot '" + png +
+                                 "' --dump-ui --click UIDemo/Safe/Controls/TweenButton");
     EXPECT_NE(out.find("UIDemo/Safe/Header/Titles/Chinese active=1 text=\"守住防线\""), std::string::npos) << out;
     EXPECT_NE(out.find("UIDemo/Safe/List/Viewport/Content/Row0/Label active=1 text=\"Row 1 of 1000\""),
               std::string::npos);
