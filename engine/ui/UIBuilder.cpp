@@ -58,22 +58,23 @@ UINode& UINode::Stretch(float l, float b, float r, float t) {
     rect()->Stretch(l, b, r, t);
     return *this;
 }
-UINode& UINode::Top(float height, float offset) {
-    RectTransform* rt = rect();
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.5f, 1};
+namespace {
+// A band across the parent at its top (edge 1) or bottom (edge 0).
+void Band(RectTransform* rt, float edge, float height, float offset) {
+    rt->anchorMin = {0, edge};
+    rt->anchorMax = {1, edge};
+    rt->pivot = {0.5f, edge};
     rt->sizeDelta = {0, height};
-    rt->anchoredPosition = {0, -offset};
+    rt->anchoredPosition = {0, edge > 0 ? -offset : offset};
+}
+}  // namespace
+
+UINode& UINode::Top(float height, float offset) {
+    Band(rect(), 1, height, offset);
     return *this;
 }
 UINode& UINode::Bottom(float height, float offset) {
-    RectTransform* rt = rect();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 0};
-    rt->pivot = {0.5f, 0};
-    rt->sizeDelta = {0, height};
-    rt->anchoredPosition = {0, offset};
+    Band(rect(), 0, height, offset);
     return *this;
 }
 UINode& UINode::Active(bool active) {
