@@ -18,6 +18,7 @@ public:
     int characterLimit = 0;  // 0: no limit
     Handle<Graphic> textComponent;  // a Text showing the value
     Handle<Graphic> placeholder;    // shown while the value is empty
+    Handle<Graphic> caret;          // shown at the end of the text while focused
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
 
@@ -25,6 +26,7 @@ public:
         Selectable::RemapReferences(map);
         textComponent = map.Map(textComponent);
         placeholder = map.Map(placeholder);
+        caret = map.Map(caret);
         onValueChanged.RemoveAllListeners();
         onEndEdit.RemoveAllListeners();
         focused_ = false;
@@ -46,6 +48,7 @@ protected:
     void Awake() override;
     uint32_t MoreEvents() const override { return PointerBit(PointerEventType::Click); }
     void OnWidgetEvent(PointerEventType type, PointerEventData& data) override;
+    void LateUpdate() override;
 
 private:
     void Set(std::string text, bool notify);

@@ -323,6 +323,9 @@ UINode UINode::InputField(std::string name, std::string placeholder) {
     auto* field = n.go()->AddComponent<engine::InputField>();
     field->textComponent = text.Get<Graphic>();
     field->placeholder = ph.Get<Graphic>();
+    UINode caret = text.Image("Caret", {}, {30, 30, 30, 255}).Size(3, 36).Active(false);
+    caret.RaycastTarget(false);
+    field->caret = caret.Get<Graphic>();
     return n;
 }
 

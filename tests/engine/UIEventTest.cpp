@@ -201,7 +201,11 @@ TEST_F(UIEventTest, SliderFollowsThePointerAndInputFieldEdits) {
     EXPECT_EQ(f->text(), "héllo");
     UITest::Click("Canvas/F");
     es.SubmitText("!");
+    Frame();
+    EXPECT_TRUE(field.Child("Text/Caret").go()->activeSelf());
     es.Tap({5, 5});
+    Frame();
+    EXPECT_FALSE(field.Child("Text/Caret").go()->activeSelf());
     EXPECT_FALSE(f->isFocused());
     EXPECT_EQ(ended.back(), "héllo");
 }
