@@ -118,6 +118,10 @@ void UIImage::Draw(UIDrawContext& ctx) {
     Color tint = Tinted(ctx.alpha);
     if (tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
     TexturePtr tex = sprite_ ? sprite_->TextureFor(ctx.renderer, greyScale) : nullptr;
+    if (greyScale && !tex) {
+        auto l = static_cast<uint8_t>((tint.r * 299 + tint.g * 587 + tint.b * 114) / 1000);
+        tint = {l, l, l, tint.a};
+    }
     RectF src = sprite_ ? sprite_->rect : RectF{};
     if (sprite_ && preserveAspect && src.w > 0 && src.h > 0) {
         float s = std::min(dst.w / src.w, dst.h / src.h);

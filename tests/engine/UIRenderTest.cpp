@@ -83,11 +83,13 @@ TEST_F(UIRenderTest, TweensAndSizeEventsFollowTheirWidgets) {
     EXPECT_LT(sizes.size(), 30u);  // once per change, not per frame
 
     // A tween of a destroyed widget dies with it.
+    const void* key = box.rect();
     UITweens::AnchorPosY(box.rect(), 300, 1);
     Frame();
+    EXPECT_TRUE(Tweens::IsTweening(key));
     Object::Destroy(box.go());
     Frames(5);
-    EXPECT_FALSE(Tweens::IsTweening(box.rect()));
+    EXPECT_FALSE(Tweens::IsTweening(key));
 }
 
 std::string RunAndRead(const std::string& args) {
