@@ -18,6 +18,9 @@
 #include "engine/SystemRandom.h"
 #include "engine/SystemServices.h"
 #include "engine/TextRenderer.h"
+#include "engine/ui/UIDemo.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITest.h"
 
 namespace {
 
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
     engine::GraphicsOptions graphics;
     bool demo = false;
     std::string safeArea;
+    bool dumpUi = false;
+    std::string click;
     const std::string version = std::string(keepline::kGameName) + " " + keepline::GameVersion();
     auto extend = [&](engine::OptionParser& p) {
         p.AddText("--screenshot", "FILE", "write the last frame drawn to FILE as PNG", &graphics.screenshotPath);
@@ -50,6 +55,8 @@ int main(int argc, char** argv) {
                        engine::InputDriver::Schedule(frame, [x, y] { engine::InputDriver::Tap({x, y}); });
                        return std::string();
                    });
+        p.AddFlag("--dump-ui", "print the visible UI tree of the last frame", &dumpUi);
+        p.AddText("--click", "PATH", "tap the UI element at this path after the first frame", &click);
         p.AddText("--safe-area", "TOP,BOTTOM", "inset the safe area by TOP and BOTTOM pixels", &safeArea);
     };
     if (auto exitCode = engine::ParseCommandLine(argc, argv, options, extend, version)) return *exitCode;
@@ -69,16 +76,31 @@ int main(int argc, char** argv) {
     }
 
     engine::Application app(options);
+    // The UI lays out before the frame is drawn and draws over the cameras.
+    engine::UISystem ui(nullptr, true);
+    app.AddSystem(&ui);
     engine::GraphicsSystem display(graphics);
     app.AddSystem(&display);
+    int overlay = engine::GraphicsSystem::AddOverlay(100, [](engine::Renderer& r) { engine::UISystem::DrawCanvases(r); });
     if (demo) {
         engine::SceneManager::Register(0, [] { engine::BuildDemoScene(); });
     } else {
-        engine::SceneManager::Register(0, [] { engine::GameObject::Create("Launch"); });
+        // The UI demo stands in for the launch screen until the game's screens exist.
+        engine::SceneManager::Register(0, [] {
+            engine::GameObject::Create("Launch");
+            engine::UIDemo::Build();
+        });
         engine::SceneManager::Register(1, [] { engine::GameObject::Create("Main"); });
     }
     engine::SceneManager::LoadScene(0);
+    if (!click.empty()) {
+        app.Step();
+        if (!engine::UITest::Click(click)) std::fprintf(stderr, "--click: %s was not reached\n", click.c_str());
+    }
     int code = app.Run();
+    if (dumpUi) std::fputs(engine::UITest::Dump().c_str(), stdout);
+    engine::GraphicsSystem::RemoveOverlay(overlay);
     app.RemoveSystem(&display);
+    app.RemoveSystem(&ui);
     return code;
 }
