@@ -7,11 +7,16 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "config/RecordFields.h"
 
@@ -39,7 +44,7 @@ struct ReadContext {
     int row = -1;
     ConfigError* error = nullptr;
 
-    bool Fail(std::string_view key, std::string message) {
+    [[gnu::noinline, gnu::cold]] bool Fail(std::string_view key, std::string message) {
         error->sheet = std::string(sheet);
         error->row = row;
         error->key = std::string(key);
@@ -62,6 +67,31 @@ const char* KindName(dom::element_type type) {
     return "an unknown value";
 }
 
+[[gnu::noinline, gnu::cold]] bool FailExpected(ReadContext& ctx, std::string_view key, const char* expected,
+                                               dom::element found, const char* where = "") {
+    std::string message = std::string("expects ") + expected + ", found " + KindName(found.type());
+    if (found.type() != dom::element_type::ARRAY && found.type() != dom::element_type::OBJECT)
+        message += " " + simdjson::minify(found);
+    return ctx.Fail(key, message + where);
+}
+
+// Keys are short; comparing them inline beats a call to memcmp for each member.
+inline bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    std::size_t n = a.size();
+    for (; n >= 8; n -= 8, p += 8, q += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; --n)
+        if (*p++ != *q++) return false;
+    return true;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -71,34 +101,35 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool ReadInt(dom::element v, int32_t& out, ReadContext& ctx, std::string_view key) {
-    if (v.type() == dom::element_type::INT64) {
-        int64_t x = v.get_int64().value_unsafe();
-        if (x >= std::numeric_limits<int32_t>::min() && x <= std::numeric_limits<int32_t>::max()) {
+// The per-value readers are flattened so that simdjson's element accessors inline into them;
+// the walk is most of the cost of a load besides the parse itself.
+#define KEEPLINE_HOT [[gnu::flatten]]
+
+KEEPLINE_HOT bool ReadInt(dom::element v, int32_t& out, ReadContext& ctx, std::string_view key) {
+    int64_t x = 0;
+    if (v.get_int64().get(x) == simdjson::SUCCESS) [[likely]] {
+        if (x >= std::numeric_limits<int32_t>::min() && x <= std::numeric_limits<int32_t>::max()) [[likely]] {
             out = static_cast<int32_t>(x);
             return true;
         }
-        return ctx.Fail(key, "integer " + std::to_string(x) + " is outside the 32-bit range");
+        return FailExpected(ctx, key, "a 32-bit integer", v, " out of range");
     }
-    if (v.type() == dom::element_type::UINT64) return ctx.Fail(key, "integer is outside the 32-bit range");
-    return ctx.Fail(key, std::string("expects an integer, found ") + KindName(v.type()));
+    if (v.type() == dom::element_type::UINT64) return FailExpected(ctx, key, "a 32-bit integer", v, " out of range");
+    return FailExpected(ctx, key, "an integer", v);
 }
 
-bool ReadFloat(dom::element v, float& out, ReadContext& ctx, std::string_view key) {
-    double d;
-    switch (v.type()) {
-        case dom::element_type::DOUBLE: d = v.get_double().value_unsafe(); break;
-        case dom::element_type::INT64: d = static_cast<double>(v.get_int64().value_unsafe()); break;
-        case dom::element_type::UINT64: d = static_cast<double>(v.get_uint64().value_unsafe()); break;
-        default: return ctx.Fail(key, std::string("expects a number, found ") + KindName(v.type()));
-    }
+KEEPLINE_HOT bool ReadFloat(dom::element v, float& out, ReadContext& ctx, std::string_view key) {
+    double d = 0;
+    if (v.get_double().get(d) != simdjson::SUCCESS) [[unlikely]]
+        return FailExpected(ctx, key, "a number", v);
     float f = static_cast<float>(d);
-    if (!std::isfinite(f)) return ctx.Fail(key, "number is outside the range of a float");
+    if (!std::isfinite(f)) [[unlikely]]
+        return ctx.Fail(key, "number is outside the range of a float");
     out = f;
     return true;
 }
 
-bool ReadText(dom::element v, Text& out, ReadContext& ctx, std::string_view key) {
+KEEPLINE_HOT bool ReadText(dom::element v, Text& out, ReadContext& ctx, std::string_view key) {
     if (v.type() == dom::element_type::STRING) {
         out = Text(v.get_string().value_unsafe());
         return true;
@@ -107,16 +138,16 @@ bool ReadText(dom::element v, Text& out, ReadContext& ctx, std::string_view key)
         out.Reset();
         return true;
     }
-    return ctx.Fail(key, std::string("expects a string, found ") + KindName(v.type()));
+    return FailExpected(ctx, key, "a string", v);
 }
 
-bool ReadIntList(dom::element v, List<int32_t>& out, ReadContext& ctx, std::string_view key) {
+KEEPLINE_HOT bool ReadIntList(dom::element v, List<int32_t>& out, ReadContext& ctx, std::string_view key) {
     if (v.type() == dom::element_type::NULL_VALUE) {
         out.Reset();
         return true;
     }
     if (v.type() != dom::element_type::ARRAY)
-        return ctx.Fail(key, std::string("expects an array of integers, found ") + KindName(v.type()));
+        return FailExpected(ctx, key, "an array of integers", v);
     dom::array array = v.get_array().value_unsafe();
     out.SetEmpty();
     auto& items = out.items();
@@ -129,21 +160,20 @@ bool ReadIntList(dom::element v, List<int32_t>& out, ReadContext& ctx, std::stri
     return true;
 }
 
-bool ReadTextList(dom::element v, List<std::string>& out, ReadContext& ctx, std::string_view key) {
+KEEPLINE_HOT bool ReadTextList(dom::element v, List<std::string>& out, ReadContext& ctx, std::string_view key) {
     if (v.type() == dom::element_type::NULL_VALUE) {
         out.Reset();
         return true;
     }
     if (v.type() != dom::element_type::ARRAY)
-        return ctx.Fail(key, std::string("expects an array of strings, found ") + KindName(v.type()));
+        return FailExpected(ctx, key, "an array of strings", v);
     dom::array array = v.get_array().value_unsafe();
     out.SetEmpty();
     auto& items = out.items();
     items.reserve(array.size());
     for (dom::element e : array) {
         if (e.type() != dom::element_type::STRING)
-            return ctx.Fail(key, std::string("expects an array of strings, found ") + KindName(e.type()) +
-                                     " in it");
+            return FailExpected(ctx, key, "an array of strings", e, " in it");
         items.emplace_back(e.get_string().value_unsafe());
     }
     return true;
@@ -152,7 +182,7 @@ bool ReadTextList(dom::element v, List<std::string>& out, ReadContext& ctx, std:
 template <class R>
 const FieldSpec<R>* FindField(std::span<const FieldSpec<R>> fields, std::string_view key) {
     for (const auto& f : fields)
-        if (f.key == key) return &f;
+        if (SameKey(f.key, key)) return &f;
     for (const auto& f : fields)
         if (EqualsIgnoringCase(f.key, key)) return &f;
     return nullptr;
@@ -171,12 +201,12 @@ bool ReadField(R& row, const FieldSpec<R>& f, dom::element v, ReadContext& ctx, 
 }
 
 template <class R>
-bool ReadRecord(R& row, dom::object object, ReadContext& ctx) {
+KEEPLINE_HOT bool ReadRecord(R& row, dom::object object, ReadContext& ctx) {
     constexpr std::span<const FieldSpec<R>> fields = FieldsOf<R>::value;
     std::size_t next = 0;
     for (dom::key_value_pair member : object) {
         const FieldSpec<R>* f = nullptr;
-        if (next < fields.size() && fields[next].key == member.key) {
+        if (next < fields.size() && SameKey(fields[next].key, member.key)) {
             f = &fields[next];
         } else {
             f = FindField(fields, member.key);
@@ -387,6 +417,47 @@ struct SheetLookup {
 
 }  // namespace
 
+namespace {
+
+struct SheetTask {
+    const SheetSpec* spec;
+    dom::element value;
+    ConfigError error;
+    bool ok = true;
+};
+
+void RunTask(ConfigObject& root, SheetTask& task) {
+    ReadContext ctx;
+    ctx.sheet = task.spec->property;
+    ctx.error = &task.error;
+    task.ok = task.spec->read(root, task.value, ctx);
+}
+
+// Sheets fill distinct members of the root, so they can be read side by side once the DOM is
+// built; the DOM is only read. Small documents are not worth the threads.
+constexpr std::size_t kParallelFrom = 512 * 1024;
+
+void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t size) {
+    const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    if (size < kParallelFrom || threads == 1 || tasks.size() < 2) {
+        for (SheetTask& task : tasks) {
+            RunTask(root, task);
+            if (!task.ok) return;
+        }
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < tasks.size();) RunTask(root, tasks[i]);
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+}
+
+}  // namespace
+
 ConfigReadResult ConfigReader::ReadPadded(const char* data, std::size_t size, dom::parser& parser) {
     ConfigReadResult result;
     dom::element doc;
@@ -399,16 +470,22 @@ ConfigReadResult ConfigReader::ReadPadded(const char* data, std::size_t size, do
         return result;
     }
     static const SheetLookup lookup;
-    auto root = std::make_unique<ConfigObject>();
-    ReadContext ctx;
-    ctx.error = &result.error;
+    std::vector<SheetTask> tasks;
+    bool repeated = false;  // a sheet written twice: the later one stands, read in order
     dom::object sheets = doc.get_object().value_unsafe();
     for (dom::key_value_pair member : sheets) {
         const SheetSpec* spec = lookup.Find(member.key);
         if (!spec) continue;  // a key that names no sheet
-        ctx.sheet = spec->property;
-        ctx.row = -1;
-        if (!spec->read(*root, member.value, ctx)) return result;
+        for (const SheetTask& task : tasks) repeated = repeated || task.spec == spec;
+        tasks.push_back({spec, member.value, {}});
+    }
+    auto root = std::make_unique<ConfigObject>();
+    RunTasks(*root, tasks, repeated ? 0 : size);
+    for (SheetTask& task : tasks) {
+        if (!task.ok) {  // the first fault in document order
+            result.error = std::move(task.error);
+            return result;
+        }
     }
     result.root = std::move(root);
     return result;
