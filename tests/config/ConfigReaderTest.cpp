@@ -213,3 +213,50 @@ TEST(ConfigReader, FoodInitTakesIngredientsUpToTheFirstGap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Big enough for the reader to spread its sheets over threads.
+std::string LargeDocument(const std::string& faultInLm5, const std::string& faultInBuff) {
+    std::string doc = "{";
+    for (int sheet = 1; sheet <= 20; ++sheet) {
+        doc += "\"Lm" + std::to_string(sheet) + "\":[";
+        for (int row = 0; row < 400; ++row) {
+            if (row) doc += ',';
+            const bool fault = sheet == 5 && row == 300 && !faultInLm5.empty();
+            doc += "{\"id\":" + std::to_string(row) + ",\"time\":" + std::to_string(row) + ".5,\"wave\":" +
+                   (fault ? faultInLm5 : std::to_string(row % 7)) +
+                   ",\"monster\":\"m" + std::to_string(sheet) + "\",\"rewards\":[1,2,3],\"rewardsNum\":[4,5,6]}";
+        }
+        doc += "],";
+    }
+    doc += "\"Buff\":[{\"id\":" + (faultInBuff.empty() ? std::string("1") : faultInBuff) + "}]}";
+    return doc;
+}
+
+TEST(ConfigReader, LargeDocumentsReadTheSameAndReportTheFirstFaultInDocumentOrder) {
+    const std::string good = LargeDocument("", "");
+    ASSERT_GT(good.size(), 600u * 1024);
+    ConfigObject root = ReadOk(good);
+    ASSERT_EQ(root.Lm20.size(), 400u);
+    EXPECT_EQ(root.Lm5[300].Wave, 300 % 7);
+    EXPECT_FLOAT_EQ(root.Lm13[7].Time, 7.5f);
+    EXPECT_EQ(root.Lm13[7].Monster, "m13");
+    EXPECT_EQ(root.Buff[0].Id, 1);
+
+    ConfigReadResult bad = ConfigReader::Read(LargeDocument("null", "\"x\""));
+    ASSERT_FALSE(bad.ok());
+    EXPECT_EQ(bad.error.sheet, "Lm5");
+    EXPECT_EQ(bad.error.row, 300);
+    EXPECT_EQ(bad.error.key, "wave");
+    ConfigReadResult late = ConfigReader::Read(LargeDocument("", "\"x\""));
+    ASSERT_FALSE(late.ok());
+    EXPECT_EQ(late.error.sheet, "Buff");
+
+    // A sheet written twice: the later one stands.
+    ConfigObject twice = ReadOk(good.substr(0, good.size() - 1) + ",\"buff\":[{\"id\":2},{\"id\":3}]}");
+    ASSERT_EQ(twice.Buff.size(), 2u);
+    EXPECT_EQ(twice.Buff[0].Id, 2);
+}
+
+}  // namespace
