@@ -134,8 +134,10 @@ void BM_ConfigLoadAndIndex(benchmark::State& state) {
 BENCHMARK(BM_ConfigLoadAndIndex)->Unit(benchmark::kMillisecond);
 
 // Both measured in turn in the same loop, so machine noise hits them alike.
+// Argument: reader threads (0 = the default choice, 1 = the calling thread only).
 void BM_ConfigLoadRatio(benchmark::State& state) {
     engine::Log::SetEnabled(false);
+    ConfigReader::SetThreads(static_cast<unsigned>(state.range(0)));
     simdjson::padded_string padded(Document());
     double bare = 0, load = 0;
     for (auto _ : state) {
@@ -159,7 +161,8 @@ void BM_ConfigLoadRatio(benchmark::State& state) {
     state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
     state.counters["load_ms"] = load * 1000 / static_cast<double>(state.iterations());
     state.counters["ratio"] = load / bare;
+    ConfigReader::SetThreads(0);
 }
-BENCHMARK(BM_ConfigLoadRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfigLoadRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

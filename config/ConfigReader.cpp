@@ -436,9 +436,11 @@ void RunTask(ConfigObject& root, SheetTask& task) {
 // Sheets fill distinct members of the root, so they can be read side by side once the DOM is
 // built; the DOM is only read. Small documents are not worth the threads.
 constexpr std::size_t kParallelFrom = 512 * 1024;
+std::atomic<unsigned> g_threads{0};
 
 void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t size) {
-    const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned chosen = g_threads.load();
+    const unsigned threads = chosen ? chosen : std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
     if (size < kParallelFrom || threads == 1 || tasks.size() < 2) {
         for (SheetTask& task : tasks) {
             RunTask(root, task);
@@ -457,6 +459,8 @@ void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t siz
 }
 
 }  // namespace
+
+void ConfigReader::SetThreads(unsigned threads) { g_threads = threads; }
 
 ConfigReadResult ConfigReader::ReadPadded(const char* data, std::size_t size, dom::parser& parser) {
     ConfigReadResult result;
