@@ -102,6 +102,16 @@ public:
 
     std::function<void()> OnConfigLoaded;
 
+    // The first row of a sheet of the current instance's document that matches, or none.
+    template <class R, class Match>
+    static const R* FirstRow(QuickType::List<R> QuickType::ConfigObject::*sheet, Match match) {
+        const ConfigManager* config = Instance();
+        if (!config || !config->rootData) return nullptr;
+        for (const R& row : (*config->rootData).*sheet)
+            if (match(row)) return &row;
+        return nullptr;
+    }
+
 private:
     struct Indexes;
     void StartRequest();
