@@ -42,8 +42,8 @@ struct ConfigRetryPolicy {
 };
 
 struct ConfigServices {
-    TextAssetLoader loadText;  // required for LoadConfig
-    DelayScheduler schedule;   // unset: the engine's frame hooks and unscaled clock
+    TextAssetLoader loadText;                        // required for LoadConfig
+    DelayScheduler schedule;                         // unset: the engine's frame hooks and unscaled clock
     std::function<StagePassItems()> stagePassItems;  // unset: the items' start values
     ConfigRetryPolicy retry;
 };
@@ -53,7 +53,7 @@ enum class ConfigLoadState {
     Loading,         // one request in flight
     WaitingToRetry,  // a failure happened; the next request is scheduled
     Indexed,
-    GaveUp,          // the policy's tries ran out; LastError says why; Retry starts again
+    GaveUp,  // the policy's tries ran out; LastError says why; Retry starts again
 };
 
 class ConfigManager {

@@ -55,8 +55,9 @@ void EquipPropertyData::Overlay(const QuickType::EquipProperty& row) {
 std::vector<BuffSeed> EquipPropertyData::MergeBuffs(const std::vector<int32_t>& templateIds) {
     OrderedMap<int32_t, BuffSeed> byKind;
     for (int32_t templateId : templateIds) {
-        const QuickType::BuffTemplate* t = ConfigManager::FirstRow(
-            &QuickType::ConfigObject::BuffTemplate, [&](const QuickType::BuffTemplate& row) { return row.Id == templateId; });
+        const QuickType::BuffTemplate* t =
+            ConfigManager::FirstRow(&QuickType::ConfigObject::BuffTemplate,
+                                    [&](const QuickType::BuffTemplate& row) { return row.Id == templateId; });
         if (!t) {
             engine::Log::Warning("config: no BuffTemplate row with id " + std::to_string(templateId));
             continue;

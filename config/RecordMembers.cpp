@@ -7,7 +7,6 @@
 #include "config/ConfigManager.h"
 #include "engine/Log.h"
 
-
 std::string FormatArgument(double value) {
     char buffer[64];
     if (std::fabs(value) < 1e15 && value == std::floor(value)) {
@@ -80,7 +79,8 @@ const Text& Choose::GetDesc() const {
         // A SkinDes shorter than SkinLv, or naming no card, falls back like a 0 entry.
         const int other = i < SkinDes.size() ? SkinDes[i] : 0;
         if (other != 0)
-            if (const Choose* card = ConfigManager::FirstRow(&ConfigObject::Choose, [&](const Choose& c) { return c.Id == other; }))
+            if (const Choose* card =
+                    ConfigManager::FirstRow(&ConfigObject::Choose, [&](const Choose& c) { return c.Id == other; }))
                 return card->Desc;
         break;
     }

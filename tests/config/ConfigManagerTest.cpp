@@ -128,12 +128,9 @@ TEST(ConfigManager, StagePassSheetFollowsTheRemoteItems) {
         int id;
     };
     const Case cases[] = {
-        {{false, true, 10, 11}, "NewStagePassReward", 1},
-        {{true, false, 9, 11}, "New2SweepStagePassReward", 7},
-        {{true, true, 9, 9}, "NewSweepStagePassReward2", 9},
-        {{true, true, 10, 9}, "NewSweepStagePassReward2", 9},
-        {{true, true, 4, 11}, "NewSweepStagePassReward2", 9},
-        {{true, true, 4, 9}, "NewSweepStagePassReward", 8},
+        {{false, true, 10, 11}, "NewStagePassReward", 1},     {{true, false, 9, 11}, "New2SweepStagePassReward", 7},
+        {{true, true, 9, 9}, "NewSweepStagePassReward2", 9},  {{true, true, 10, 9}, "NewSweepStagePassReward2", 9},
+        {{true, true, 4, 11}, "NewSweepStagePassReward2", 9}, {{true, true, 4, 9}, "NewSweepStagePassReward", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sheet);
