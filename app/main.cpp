@@ -1,15 +1,30 @@
-// The game executable.
-#include <cstdio>
-#include <cstring>
+// The game executable: reads the command line, then runs the frame loop.
+// Without --headless the game runs the same loop with no window until drawing is added.
+#include <string>
 
 #include "core/BuildInfo.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/LaunchOptions.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/SystemRandom.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s %s\n", keepline::kGameName, keepline::GameVersion());
-            return 0;
-        }
+    engine::LaunchOptions options;
+    const std::string version = std::string(keepline::kGameName) + " " + keepline::GameVersion();
+    if (auto exitCode = engine::ParseCommandLine(argc, argv, options, {}, version)) return *exitCode;
+
+    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+    if (options.seed) {
+        engine::Random::InitState(static_cast<int>(*options.seed));
+        engine::SystemRandom::SetDefaultSeed(static_cast<int>(*options.seed));
     }
-    return 0;
+
+    engine::Application app(options);
+    engine::SceneManager::Register(0, [] { engine::GameObject::Create("Launch"); });
+    engine::SceneManager::Register(1, [] { engine::GameObject::Create("Main"); });
+    engine::SceneManager::LoadScene(0);
+    return app.Run();
 }
