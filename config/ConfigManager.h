@@ -12,7 +12,7 @@
 
 #include "config/ConfigObject.h"
 #include "config/ConfigReader.h"
-#include "config/OrderedMap.h"
+#include "engine/OrderedMap.h"
 #include "config/PassRewardData.h"
 
 // Loads a text asset by key; exactly one of the two callbacks runs, later, on the main thread.
@@ -90,15 +90,15 @@ public:
     // The property name of the stage-pass sheet chosen at load.
     const std::string& StagePassSheet() const { return stagePassSheet_; }
 
-    const OrderedMap<int, const QuickType::Food*>& FoodDict() const { return foodDict; }
-    const OrderedMap<int, std::vector<const QuickType::FoodLevel*>>& FoodLevels() const { return foodLevels; }
-    const OrderedMap<int, const QuickType::Prop*>& PropDict() const { return propDict; }
-    const OrderedMap<int, std::vector<const QuickType::PropLevel*>>& PropLevels() const { return propLevels; }
-    const OrderedMap<int, std::vector<const QuickType::Skill*>>& SkillLevels() const { return skillLevels; }
-    const OrderedMap<int, std::vector<const QuickType::Trap*>>& TrapLevels() const { return trapLevels; }
-    const OrderedMap<int, std::vector<const QuickType::PropUpgrades*>>& PropUpgreads() const { return propUpgreads; }
-    const OrderedMap<int, QuickType::PassRewardData>& StagePassRewards() const { return stagePassRewards; }
-    const OrderedMap<int, OrderedMap<int, const QuickType::PassPoint*>>& PassData() const { return passData; }
+    const engine::OrderedMap<int, const QuickType::Food*>& FoodDict() const { return foodDict; }
+    const engine::OrderedMap<int, std::vector<const QuickType::FoodLevel*>>& FoodLevels() const { return foodLevels; }
+    const engine::OrderedMap<int, const QuickType::Prop*>& PropDict() const { return propDict; }
+    const engine::OrderedMap<int, std::vector<const QuickType::PropLevel*>>& PropLevels() const { return propLevels; }
+    const engine::OrderedMap<int, std::vector<const QuickType::Skill*>>& SkillLevels() const { return skillLevels; }
+    const engine::OrderedMap<int, std::vector<const QuickType::Trap*>>& TrapLevels() const { return trapLevels; }
+    const engine::OrderedMap<int, std::vector<const QuickType::PropUpgrades*>>& PropUpgreads() const { return propUpgreads; }
+    const engine::OrderedMap<int, QuickType::PassRewardData>& StagePassRewards() const { return stagePassRewards; }
+    const engine::OrderedMap<int, engine::OrderedMap<int, const QuickType::PassPoint*>>& PassData() const { return passData; }
 
     std::function<void()> OnConfigLoaded;
 
@@ -132,13 +132,13 @@ private:
 
     bool inited = false;
     std::unique_ptr<QuickType::ConfigObject> rootData;
-    OrderedMap<int, const QuickType::Food*> foodDict;
-    OrderedMap<int, std::vector<const QuickType::FoodLevel*>> foodLevels;
-    OrderedMap<int, const QuickType::Prop*> propDict;
-    OrderedMap<int, std::vector<const QuickType::PropLevel*>> propLevels;
-    OrderedMap<int, std::vector<const QuickType::Skill*>> skillLevels;
-    OrderedMap<int, std::vector<const QuickType::Trap*>> trapLevels;
-    OrderedMap<int, std::vector<const QuickType::PropUpgrades*>> propUpgreads;
-    OrderedMap<int, QuickType::PassRewardData> stagePassRewards;
-    OrderedMap<int, OrderedMap<int, const QuickType::PassPoint*>> passData;
+    engine::OrderedMap<int, const QuickType::Food*> foodDict;
+    engine::OrderedMap<int, std::vector<const QuickType::FoodLevel*>> foodLevels;
+    engine::OrderedMap<int, const QuickType::Prop*> propDict;
+    engine::OrderedMap<int, std::vector<const QuickType::PropLevel*>> propLevels;
+    engine::OrderedMap<int, std::vector<const QuickType::Skill*>> skillLevels;
+    engine::OrderedMap<int, std::vector<const QuickType::Trap*>> trapLevels;
+    engine::OrderedMap<int, std::vector<const QuickType::PropUpgrades*>> propUpgreads;
+    engine::OrderedMap<int, QuickType::PassRewardData> stagePassRewards;
+    engine::OrderedMap<int, engine::OrderedMap<int, const QuickType::PassPoint*>> passData;
 };

@@ -53,7 +53,7 @@ void EquipPropertyData::Overlay(const QuickType::EquipProperty& row) {
 }
 
 std::vector<BuffSeed> EquipPropertyData::MergeBuffs(const std::vector<int32_t>& templateIds) {
-    OrderedMap<int32_t, BuffSeed> byKind;
+    engine::OrderedMap<int32_t, BuffSeed> byKind;
     for (int32_t templateId : templateIds) {
         const QuickType::BuffTemplate* t =
             ConfigManager::FirstRow(&QuickType::ConfigObject::BuffTemplate,
@@ -62,13 +62,13 @@ std::vector<BuffSeed> EquipPropertyData::MergeBuffs(const std::vector<int32_t>& 
             engine::Log::Warning("config: no BuffTemplate row with id " + std::to_string(templateId));
             continue;
         }
-        if (BuffSeed* present = byKind.Find(t->BuffId)) {
+        if (BuffSeed* present = byKind.TryGet(t->BuffId)) {
             present->ratio += t->BuffRatio;
             present->time += t->BuffTime;
             present->effect += t->BuffEffect;
             present->interval += t->BuffInteval;
         } else {
-            byKind.Set(t->BuffId, BuffSeed{t->BuffId, t->BuffRatio, t->BuffTime, t->BuffEffect, t->BuffInteval});
+            byKind.try_emplace(t->BuffId, BuffSeed{t->BuffId, t->BuffRatio, t->BuffTime, t->BuffEffect, t->BuffInteval});
         }
     }
     std::vector<BuffSeed> out;
