@@ -1,16 +1,27 @@
 // Shared state of the lookups: the game-state seam and the indexes that serve the first-match
 // searches of the big sheets. The indexes are built on first use after a load and keep the
 // position of each id's first row, so they answer exactly what a scan in document order would.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "config/ConfigManager.h"
 
 using namespace QuickType;
 
+namespace {
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace
+
 struct ConfigManager::LookupCache {
     const ConfigObject* root = nullptr;
-    std::unordered_map<std::string, const Monster*> monsterById;
+    std::unordered_map<std::string, const Monster*, TextHash, std::equal_to<>> monsterById;
     std::unordered_map<int, const Choose*> chooseById;
 };
 
@@ -48,7 +59,7 @@ const Monster* ConfigManager::GetZombie(std::string_view id) const {
     if (!inited) return nullptr;
     if (useLookupIndexes_) {
         const auto& index = Cache().monsterById;
-        auto it = index.find(std::string(id));
+        auto it = index.find(id);
         return it == index.end() ? nullptr : it->second;
     }
     for (const Monster& m : rootData->Monster)
