@@ -159,7 +159,8 @@ TEST(ConfigManager, RepeatedUniqueIdsMakeTheDocumentUnreadable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doc);
-        ConfigManager manager(FakePlatform{}.Services());
+        FakePlatform platform;
+        ConfigManager manager(platform.Services());
         EXPECT_FALSE(manager.LoadConfigText(c.doc));
         EXPECT_FALSE(manager.Inited());
         EXPECT_EQ(manager.RootData(), nullptr);
@@ -288,7 +289,8 @@ TEST(ConfigManager, DefaultSchedulerWaitsOnTheEngineFrameClock) {
 }
 
 TEST(ConfigManager, FacilityUpgradePriceFollowsTheItemAtEveryCall) {
-    ConfigManager manager(FakePlatform{}.Services());
+    FakePlatform platform;
+    ConfigManager manager(platform.Services());
     ASSERT_TRUE(manager.LoadConfigText(kDoc));
     const PropUpgrades& row = *(*manager.PropUpgreads().Find(5))[0];
     bool open = false;
@@ -301,7 +303,8 @@ TEST(ConfigManager, FacilityUpgradePriceFollowsTheItemAtEveryCall) {
 }
 
 TEST(ConfigManager, ADocumentWithoutOptionalSheetsLoadsWithEmptyIndexes) {
-    ConfigManager manager(FakePlatform{}.Services());
+    FakePlatform platform;
+    ConfigManager manager(platform.Services());
     ASSERT_TRUE(manager.LoadConfigText("{}"));
     EXPECT_TRUE(manager.FoodDict().empty());
     EXPECT_TRUE(manager.FoodLevels().empty());
