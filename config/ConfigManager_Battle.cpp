@@ -98,12 +98,7 @@ Structure::ChooseCardData ConfigManager::GetChooseWeight(int level) const {
             if (r.Level > level) row = &r;
     }
     if (!row) row = &sheet->front();
-    data.unputBarracks = row->UnputBarracks;
-    data.unputBuilding = row->UnputBuilding;
-    data.unputOther = row->UnputOther;
-    data.chooseWeights = {{row->Placed1, row->Unput1, row->Other1}, {row->Placed2, row->Unput2, row->Other2},
-                          {row->Placed3, row->Unput3, row->Other3}, {row->Placed4, row->Unput4, row->Other4},
-                          {row->Placed5, row->Unput5, row->Other5}, {row->Placed6, row->Unput6, row->Other6}};
+    data = Structure::ChooseCardData(*row);
     return data;
 }
 

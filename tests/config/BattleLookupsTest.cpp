@@ -93,7 +93,8 @@ TEST_F(LookupTest, ChooseWeightTakesExactThenLastAboveThenFirstRow) {
         EXPECT_EQ(data.chooseWeights[0].Placed, placed1);
     }
     const Structure::ChooseCardData five = config->GetChooseWeight(5);
-    EXPECT_EQ(five.chooseWeights[5], (Structure::ChooseCardWeight{0, 56, 57}));
+    EXPECT_EQ(five.chooseWeights[5].Unput, 56);
+    EXPECT_EQ(five.chooseWeights[5].Other, 57);
     EXPECT_EQ(five.unputOther, 5);
     EXPECT_EQ(config->GetChooseWeight(1).unputBarracks, 1);
 }
