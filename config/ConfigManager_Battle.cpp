@@ -40,7 +40,13 @@ const List<Monster>* ConfigManager::GetMonsters() const { return inited ? &rootD
 const List<Choose>* ConfigManager::GetChooses() const { return inited ? &rootData->Choose : nullptr; }
 
 const FightLevelup* ConfigManager::GetFightLevel(int level) const {
-    if (!inited || level < 1 || static_cast<std::size_t>(level) > rootData->FightLevelup.size()) return nullptr;
+    if (!inited) return nullptr;
+    if (level < 1) {
+        engine::Log::Error("GetFightLevel: battle level " + std::to_string(level) + " is below 1");
+        return nullptr;
+    }
+    // One above the last level is the normal end of the table, not a fault.
+    if (static_cast<std::size_t>(level) > rootData->FightLevelup.size()) return nullptr;
     return &rootData->FightLevelup[static_cast<std::size_t>(level) - 1];
 }
 
