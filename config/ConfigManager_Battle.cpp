@@ -144,6 +144,7 @@ const List<Food>* ConfigManager::GetFoods() const { return inited ? &rootData->F
 const Food* ConfigManager::GetFood(int id) const {
     if (!inited) return nullptr;
     const Food* const* row = foodDict.Find(id);
+    if (!row) engine::Log::Error("GetFood: no food " + std::to_string(id));
     return row ? *row : nullptr;
 }
 

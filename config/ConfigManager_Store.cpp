@@ -1,5 +1,6 @@
 // Store boxes and lucky rolls (draws and the odds shown), money rows and the shop catalogue.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -40,7 +41,7 @@ int DrawCount(const List<int32_t>& range, const char* pool) {
         engine::Log::Error(std::string("GetFacilityStoreReward: ") + pool + " does not hold two values");
         return 0;
     }
-    return engine::Random::Range(range[0], range[1] + 1);
+    return engine::Random::Range(range[0], range[1] < INT32_MAX ? range[1] + 1 : range[1]);
 }
 
 template <class T>
