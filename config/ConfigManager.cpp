@@ -180,6 +180,7 @@ bool ConfigManager::LoadConfigText(const std::string& text) {
         error = std::move(read.error);
     } else if (BuildIndexes(*read.root, indexes, error)) {
         rootData = std::move(read.root);
+        lookupCache_.reset();  // the lookup indexes point into the old document
         foodDict = std::move(indexes.foodDict);
         foodLevels = std::move(indexes.foodLevels);
         propDict = std::move(indexes.propDict);
