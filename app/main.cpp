@@ -1,15 +1,21 @@
-// The game executable.
-#include <cstdio>
-#include <cstring>
+// The game executable: reads the command line, then runs the frame loop.
+// Without --headless the game runs the same loop with no window until drawing is added.
+#include <string>
 
 #include "core/BuildInfo.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/LaunchOptions.h"
+#include "engine/SceneManager.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s %s\n", keepline::kGameName, keepline::GameVersion());
-            return 0;
-        }
-    }
-    return 0;
+    engine::LaunchOptions options;
+    const std::string version = std::string(keepline::kGameName) + " " + keepline::GameVersion();
+    if (auto exitCode = engine::ParseCommandLine(argc, argv, options, {}, version)) return *exitCode;
+
+    engine::Application app(options);
+    engine::SceneManager::Register(0, [] { engine::GameObject::Create("Launch"); });
+    engine::SceneManager::Register(1, [] { engine::GameObject::Create("Main"); });
+    engine::SceneManager::LoadScene(0);
+    return app.Run();
 }

@@ -1,0 +1,194 @@
+// 2D collision queries on Box2D. Colliders (circle, box, polygon) carry a pose (position,
+// rotation, scale) that their owner updates; the world brings Box2D up to date before every
+// query, so a collider moved or scaled just before a query is seen where it now is.
+//
+// Result order is part of the contract, because game rules cut at "the first N returned":
+// overlap queries return colliders in creation order; ray casts sort by distance and then by
+// creation order. A bounded result buffer keeps the first N of that order.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/PhysicsLayers.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+enum class ColliderShape { Circle, Box, Polygon };
+// How the collider's body is meant to move; queries treat both alike.
+enum class BodyType { Static, Kinematic };
+
+struct Pose2D {
+    Vec2 position;
+    float rotationDegrees = 0;  // counter-clockwise
+    Vec2 scale{1, 1};
+    bool operator==(const Pose2D&) const = default;
+};
+
+// Which colliders a query counts. The default filters nothing (all layers, triggers included).
+struct ContactFilter2D {
+    bool useLayerMask = false;
+    uint32_t layerMask = LayerMask::kAllLayers;
+    bool includeTriggers = true;
+
+    static ContactFilter2D NoFilter() { return {}; }
+    static ContactFilter2D Layers(uint32_t mask, bool includeTriggers = true) {
+        return {true, mask, includeTriggers};
+    }
+};
+
+struct Bounds2D {
+    Vec2 center;
+    Vec2 size;
+    Vec2 Min() const { return center - size * 0.5f; }
+    Vec2 Max() const { return center + size * 0.5f; }
+};
+
+class Collider2D {
+public:
+    ~Collider2D();
+    Collider2D(const Collider2D&) = delete;
+    Collider2D& operator=(const Collider2D&) = delete;
+
+    uint64_t Id() const { return id_; }  // creation order within its world
+    ColliderShape Shape() const { return shape_; }
+    PhysicsWorld& World() const { return *world_; }
+
+    void SetPose(const Pose2D& pose);
+    const Pose2D& Pose() const { return pose_; }
+    // Shape in the owner's local space (before the pose's scale).
+    void SetCircle(float radius, Vec2 offset = {});
+    void SetBox(Vec2 size, Vec2 offset = {});
+    void SetPolygon(std::vector<Vec2> points, Vec2 offset = {});
+    float Radius() const { return radius_; }
+    Vec2 Size() const { return size_; }
+    Vec2 Offset() const { return offset_; }
+
+    bool enabled = true;
+    bool isTrigger = false;
+    int layer = 0;
+    BodyType bodyType = BodyType::Static;
+    std::string tag = "Untagged";
+    std::string name;
+    // Whatever the owner wants to find from a query result (the component layer keeps a weak
+    // handle of the object here).
+    std::any userData;
+
+    // World-space axis-aligned bounds of the shape.
+    Bounds2D Bounds();
+    // Colliders (other than this one) overlapping this collider.
+    int Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results);
+    std::vector<Collider2D*> OverlapAll(const ContactFilter2D& filter = {});
+    bool OverlapPoint(Vec2 point);
+
+private:
+    friend class PhysicsWorld;
+    Collider2D(PhysicsWorld* world, uint64_t id, ColliderShape shape);
+    PhysicsWorld* world_;
+    uint64_t id_;
+    ColliderShape shape_;
+    Pose2D pose_;
+    float radius_ = 0.5f;
+    Vec2 size_{1, 1};
+    Vec2 offset_;
+    std::vector<Vec2> points_;
+    bool poseDirty_ = true;
+    bool shapeDirty_ = true;
+    bool queued_ = false;
+    int proxy_ = -1;
+    struct Native;
+    std::unique_ptr<Native> native_;
+};
+
+using ColliderPtr = std::unique_ptr<Collider2D>;
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+    float fraction = 0;
+    explicit operator bool() const { return collider != nullptr; }
+    const std::string& Tag() const;
+};
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world the scene's colliders live in.
+    static PhysicsWorld& Main();
+
+    // Colliders must be destroyed (reset) before their world.
+    ColliderPtr CreateCircle(float radius, const Pose2D& pose = {}, Vec2 offset = {});
+    ColliderPtr CreateBox(Vec2 size, const Pose2D& pose = {}, Vec2 offset = {});
+    ColliderPtr CreatePolygon(std::vector<Vec2> points, const Pose2D& pose = {}, Vec2 offset = {});
+    size_t ColliderCount() const { return count_; }
+
+    // Called at the start of every query, before pending poses are applied: the component layer
+    // pushes the poses of moved transforms here.
+    void SetBeforeQuery(std::function<void()> hook) { beforeQuery_ = std::move(hook); }
+    // Applies pending poses and shapes to Box2D (every query does this first).
+    void SyncTransforms();
+
+    Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    int OverlapPoint(Vec2 point, const ContactFilter2D& filter, std::span<Collider2D*> results);
+
+    Collider2D* OverlapCircle(Vec2 center, float radius, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
+                                              uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    int OverlapCircle(Vec2 center, float radius, const ContactFilter2D& filter, std::span<Collider2D*> results);
+
+    Collider2D* OverlapBox(Vec2 center, Vec2 size, float angleDegrees,
+                           uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees,
+                                           uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    int OverlapBox(Vec2 center, Vec2 size, float angleDegrees, const ContactFilter2D& filter,
+                   std::span<Collider2D*> results);
+
+    int OverlapCollider(Collider2D& collider, const ContactFilter2D& filter, std::span<Collider2D*> results);
+    std::vector<Collider2D*> OverlapColliderAll(Collider2D& collider, const ContactFilter2D& filter = {});
+
+    // distance < 0 means unlimited. A ray starting inside a collider hits it at the origin with
+    // distance 0 and the normal against the direction.
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = -1,
+                         uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = -1,
+                                         uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+
+private:
+    friend class Collider2D;
+    struct Native;
+    enum class ProbeKind { Point, Shape };
+    void Queue(Collider2D* c);
+    void Remove(Collider2D* c);
+    void Rebuild(Collider2D* c);
+    ColliderPtr Make(ColliderShape shape);
+    // Every enabled collider passing the filter that overlaps the probe, in creation order.
+    void Collect(const void* probeShape, const void* probeXf, const Vec2* point, float minX, float minY, float maxX,
+                 float maxY, const ContactFilter2D& filter, const Collider2D* exclude, std::vector<Collider2D*>& out);
+    int CopyOut(const std::vector<Collider2D*>& found, std::span<Collider2D*> results);
+    void Cast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool closest,
+              std::vector<RaycastHit2D>& hits);
+    std::unique_ptr<Native> native_;
+    std::vector<Collider2D*> pending_;
+    std::vector<Collider2D*> scratch_;
+    std::vector<RaycastHit2D> castScratch_;
+    std::function<void()> beforeQuery_;
+    uint64_t nextId_ = 1;
+    size_t count_ = 0;
+};
+
+}  // namespace engine
