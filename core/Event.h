@@ -3,8 +3,10 @@
 //
 // Design note. A handler knows its target and function (two handlers are equal when both
 // match, so a listener may unsubscribe with a freshly made handler) and carries a liveness
-// token: once the listener is gone the handler is skipped, even if the listener forgot to
-// unsubscribe. Expired handlers are dropped at the next change of the list. A handler that
+// token (the weak handle of a scene object, or the token of a plain listener): once the
+// listener is gone the handler is skipped, even if the listener forgot to unsubscribe. Expired
+// handlers are dropped at the next change of the list made on the main thread (scene-object
+// handles are main-thread data, so other threads only copy the list). A handler that
 // throws is logged and the emission goes on with the next one, so one broken listener cannot
 // cut short the caller that raised the event.
 #pragma once
@@ -18,11 +20,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Object.h"
 
 // A listener's lifetime marker. Embed one (or inherit from EventListener) and hand it to the
 // handlers; they stop being called the moment the owner is destroyed.
@@ -68,7 +74,10 @@ public:
         h.target_ = target;
         h.key_ = KeyOf(fn);
         h.fn_ = [target, fn](Args... a) { (target->*fn)(std::forward<Args>(a)...); };
-        if constexpr (HasLiveness<T>) {
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            h.object_ = engine::Handle<engine::Object>(target);
+            h.watchObject_ = true;
+        } else if constexpr (HasLiveness<T>) {
             h.liveness_ = target->Liveness();
             h.watched_ = true;
         }
@@ -112,8 +121,11 @@ public:
         return target_ == other.target_ && key_ == other.key_;
     }
 
-    // False once the watched listener is gone.
-    bool Alive() const { return !watched_ || !liveness_.expired(); }
+    // False once the watched listener is gone (scene objects: from their Destroy call).
+    bool Alive() const {
+        if (watchObject_ && !object_.IsAlive()) return false;
+        return !watched_ || !liveness_.expired();
+    }
     bool Valid() const { return static_cast<bool>(fn_); }
 
     void Invoke(Args... args) const { fn_(std::forward<Args>(args)...); }
@@ -133,6 +145,8 @@ private:
     Fn fn_;
     std::weak_ptr<const void> liveness_;
     bool watched_ = false;
+    engine::Handle<engine::Object> object_;
+    bool watchObject_ = false;
 };
 
 template <class... Args>
@@ -149,9 +163,10 @@ public:
         if (!handler.Valid()) return;
         Change([&](const List* old) {
             auto next = std::make_shared<List>();
+            const bool prune = engine::MainThread::IsCurrent();
             if (old)
                 for (const auto& h : *old)
-                    if (h.Alive()) next->push_back(h);
+                    if (!prune || h.Alive()) next->push_back(h);
             next->push_back(handler);
             return next;
         });
@@ -161,6 +176,7 @@ public:
     void Unsubscribe(const Handler& handler) {
         Change([&](const List* old) -> std::shared_ptr<List> {
             if (!old) return nullptr;
+            const bool prune = engine::MainThread::IsCurrent();
             auto next = std::make_shared<List>();
             bool removed = false;
             for (auto it = old->rbegin(); it != old->rend(); ++it) {
@@ -168,7 +184,7 @@ public:
                     removed = true;
                     continue;
                 }
-                if (it->Alive()) next->push_back(*it);
+                if (!prune || it->Alive()) next->push_back(*it);
             }
             std::reverse(next->begin(), next->end());
             if (next->empty()) return nullptr;

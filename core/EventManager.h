@@ -9,6 +9,7 @@
 
 #include "core/Event.h"
 #include "core/MonoSingleton.h"
+#include "engine/Vector.h"
 
 // Argument types owned by the battle, player and screen layers; the bus only passes them on.
 class BaseObject;
@@ -24,11 +25,6 @@ enum class UnitType;
 enum class MinionType;
 enum class AttributeType;
 enum class RedDotType;
-
-// A world position carried by the drag events.
-struct EventWorldPos {
-    float x = 0, y = 0, z = 0;
-};
 
 // X(event, emit operation, argument types...)
 #define KEEPLINE_EVENT_LIST(X)                                                          \
@@ -65,7 +61,7 @@ struct EventWorldPos {
     X(UnluckCellUpdate, EmitUnluckCellUpdate, int)                                      \
     X(PropReplace, EmitPropReplace, PropObject*, PropObject*)                           \
     X(DragPos, EmitDragPos, PutPos*, BaseObjectData*)                                   \
-    X(DragWorldPos, EmitDragWorldPos, EventWorldPos, BaseObjectData*)                   \
+    X(DragWorldPos, EmitDragWorldPos, engine::Vector3, BaseObjectData*)                   \
     X(DraggingCell, EmitDraggingCell, bool, CellUnlockData*)                            \
     X(EnterUnlock, EmitEnterUnlock)                                                     \
     X(ExitUnlock, EmitExitUnlock)                                                       \

@@ -1,24 +1,24 @@
 // The base through which the scene-wide managers are reached: one static slot per manager type,
-// holding the instance created last. The slot is cleared when that instance is destroyed, so a
-// manager whose scene has gone reads as absent instead of dangling.
+// holding the instance created (woken) last. The slot is a weak handle, so once that instance is
+// destroyed it reads as absent instead of naming a dead object.
 #pragma once
 
-template <class T>
-class MonoSingleton {
-public:
-    // The registered instance, or null before the first one is created (or after it was
-    // destroyed).
-    static T* Instance() { return instance; }
+#include "engine/Component.h"
+#include "engine/Handle.h"
 
-    MonoSingleton(const MonoSingleton&) = delete;
-    MonoSingleton& operator=(const MonoSingleton&) = delete;
+template <class T>
+class MonoSingleton : public engine::Component {
+public:
+    // The registered instance, or null before the first one wakes or once it is destroyed.
+    static T* Instance() { return static_cast<T*>(instance.Get()); }
 
 protected:
-    MonoSingleton() { instance = static_cast<T*>(this); }
-    virtual ~MonoSingleton() {
-        if (instance == static_cast<T*>(this)) instance = nullptr;
+    // Subclasses that override it call this first.
+    void Awake() override { instance = engine::Handle<engine::Component>(this); }
+    void OnDestroy() override {
+        if (instance.Get() == this) instance.Reset();
     }
 
 private:
-    static inline T* instance = nullptr;
+    static inline engine::Handle<engine::Component> instance;
 };

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 
 namespace {
 
@@ -20,15 +22,31 @@ struct Listener : EventListener {
 
 using H0 = EventHandler<>;
 
-TEST(EventManagerTest, EmitWithoutSubscribersDoesNothing) {
-    EventManager bus;
+struct ComponentListener : engine::Component {
+    int calls = 0;
+    void OnMoney() { ++calls; }
+};
+
+class EventManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::MainThread::Bind();
+        bus_ = engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+    }
+    void TearDown() override { engine::SceneManager::Reset(); }
+    EventManager* bus_ = nullptr;
+};
+
+TEST_F(EventManagerTest, EmitWithoutSubscribersDoesNothing) {
+    EventManager& bus = *bus_;
     EXPECT_TRUE(bus.MoneyChanged.Empty());
     bus.EmitMoneyChanged();
     EXPECT_EQ(EventManager::Instance(), &bus);
+    EXPECT_EQ(EventManager::EventCount, 92);
 }
 
-TEST(EventManagerTest, HandlersRunInOrderAndDuplicatesRunTwice) {
-    EventManager bus;
+TEST_F(EventManagerTest, HandlersRunInOrderAndDuplicatesRunTwice) {
+    EventManager& bus = *bus_;
     std::vector<std::string> log;
     Listener a, b;
     a.log = b.log = &log;
@@ -53,8 +71,8 @@ TEST(EventManagerTest, HandlersRunInOrderAndDuplicatesRunTwice) {
     EXPECT_EQ(bus.MoneyChanged.Count(), 2u);
 }
 
-TEST(EventManagerTest, ArgumentsReachHandlersAndRenamedEmittersWork) {
-    EventManager bus;
+TEST_F(EventManagerTest, ArgumentsReachHandlersAndRenamedEmittersWork) {
+    EventManager& bus = *bus_;
     std::vector<std::string> log;
     Listener a;
     a.log = &log;
@@ -74,8 +92,8 @@ TEST(EventManagerTest, ArgumentsReachHandlersAndRenamedEmittersWork) {
     EXPECT_FLOAT_EQ(value, 0.5f);
 }
 
-TEST(EventManagerTest, ChangesDuringEmissionCountFromTheNextEmission) {
-    EventManager bus;
+TEST_F(EventManagerTest, ChangesDuringEmissionCountFromTheNextEmission) {
+    EventManager& bus = *bus_;
     std::vector<std::string> log;
     H0 self, added;
     added = H0::Lambda(&log, "added", [&] { log.push_back("added"); });
@@ -93,8 +111,8 @@ TEST(EventManagerTest, ChangesDuringEmissionCountFromTheNextEmission) {
     EXPECT_EQ(log, (std::vector<std::string>{"last", "added"}));
 }
 
-TEST(EventManagerTest, AThrowingHandlerIsLoggedAndTheRestStillRun) {
-    EventManager bus;
+TEST_F(EventManagerTest, AThrowingHandlerIsLoggedAndTheRestStillRun) {
+    EventManager& bus = *bus_;
     engine::LogCapture capture;
     std::vector<std::string> log;
     bus.HpChange += H0::Lambda(&log, "first", [&] { log.push_back("first"); });
@@ -105,8 +123,8 @@ TEST(EventManagerTest, AThrowingHandlerIsLoggedAndTheRestStillRun) {
     EXPECT_EQ(capture.Count(engine::LogLevel::Error, "HpChange"), 1u);
 }
 
-TEST(EventManagerTest, AHandlerWhoseListenerIsGoneIsNeverCalled) {
-    EventManager bus;
+TEST_F(EventManagerTest, AHandlerWhoseListenerIsGoneIsNeverCalled) {
+    EventManager& bus = *bus_;
     std::vector<std::string> log;
     auto gone = std::make_unique<Listener>();
     gone->log = &log;
@@ -131,8 +149,8 @@ TEST(EventManagerTest, AHandlerWhoseListenerIsGoneIsNeverCalled) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(EventManagerTest, ConcurrentSubscribersAreAllKept) {
-    EventManager bus;
+TEST_F(EventManagerTest, ConcurrentSubscribersAreAllKept) {
+    EventManager& bus = *bus_;
     constexpr int kThreads = 8, kEach = 200;
     std::vector<int> targets(kThreads * kEach);
     std::vector<std::thread> threads;
@@ -161,14 +179,24 @@ TEST(EventManagerTest, ConcurrentSubscribersAreAllKept) {
     EXPECT_EQ(called, kThreads * kEach / 2);
 }
 
-TEST(EventManagerTest, SingletonSlotIsTheLastCreatedAndClearsOnDestroy) {
-    auto first = std::make_unique<EventManager>();
-    auto second = std::make_unique<EventManager>();
-    EXPECT_EQ(EventManager::Instance(), second.get());
-    second.reset();
-    EXPECT_EQ(EventManager::Instance(), nullptr);
-    first.reset();
-    EXPECT_EQ(EventManager::Instance(), nullptr);
+TEST_F(EventManagerTest, ADestroyedComponentListenerIsSkipped) {
+    auto* listener = engine::GameObject::Create("Badge")->AddComponent<ComponentListener>();
+    auto* other = engine::GameObject::Create("Other")->AddComponent<ComponentListener>();
+    bus_->MoneyChanged += H0::Bind(listener, &ComponentListener::OnMoney);
+    bus_->MoneyChanged += H0::Bind(other, &ComponentListener::OnMoney);
+    bus_->EmitMoneyChanged();
+    engine::Object::Destroy(listener->gameObject());  // memory stays until the end of the frame
+    bus_->EmitMoneyChanged();
+    EXPECT_EQ(listener->calls, 1);
+    EXPECT_EQ(other->calls, 2);
+}
+
+TEST_F(EventManagerTest, SingletonSlotIsTheLastCreatedAndClearsOnDestroy) {
+    EXPECT_EQ(EventManager::Instance(), bus_);
+    auto* second = engine::GameObject::Create("Second")->AddComponent<EventManager>();
+    EXPECT_EQ(EventManager::Instance(), second);
+    engine::Object::Destroy(second->gameObject());
+    EXPECT_EQ(EventManager::Instance(), nullptr);  // not the earlier one: it is not told
 }
 
 }  // namespace
