@@ -30,7 +30,7 @@ struct Motion {
 };
 
 struct MotionSample {
-    Vec2 offset;
+    Vector2 offset;
     float scale = 1;
     float rotationDegrees = 0;
     float alpha = 1;

@@ -4,9 +4,11 @@
 // patterns ("0.00", "#,##0", "0.#", "0%", "0.00E+0", sections with ';').
 //
 // Doubles print like .NET Core 3+: the general form is the shortest text that reads back to
-// the same value ("15", "1.5", "1E+15"); custom patterns first take the value's 15-significant-
-// digit form (7 for floats) and round it half away from zero (1.005 → "1.01" with "0.00"),
-// while F/N/P/E round the exact binary value (half to even on exact ties).
+// the same value ("15", "1.5", "1E+15"). A float's general form has up to 7 significant digits
+// ("12.5", "15" for 15.000001f; "R" gives the shortest round trip). Custom patterns first take
+// the value's 15-significant-digit form (7 for floats) and round it half away from zero
+// (1.005 → "1.01" with "0.00"), while F/N/P/E round the exact binary value (half to even on
+// exact ties). No form prints a negative zero ("0", "0.00").
 //
 // Errors (unbalanced braces, a missing argument, a bad format letter) throw FormatError.
 #pragma once
@@ -35,8 +37,11 @@ public:
                                std::string, TimeSpan>;
 
     FormatArg(bool v) : value_(v) {}
-    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                                            !std::is_same_v<T, char>, int> = 0>
     FormatArg(T v) : value_(FromIntegral(v)) {}
+    // A char is a one-character text, as in C#.
+    FormatArg(char c) : value_(std::string(1, c)) {}
     FormatArg(double v) : value_(v) {}
     FormatArg(float v) : value_(v) {}
     FormatArg(const char* s) : value_(std::string(s ? s : "")) {}

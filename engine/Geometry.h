@@ -1,40 +1,25 @@
-// Small value types shared by drawing, physics and input: 2D vectors, rectangles and colours.
+// Small value types shared by drawing, physics and input: rectangles and colours.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/Vector.h"
+
 namespace engine {
 
-struct Vec2 {
-    float x = 0;
-    float y = 0;
-
-    constexpr Vec2() = default;
-    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
-    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2 operator-() const { return {-x, -y}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr bool operator==(const Vec2&) const = default;
-    float Length() const { return std::sqrt(x * x + y * y); }
-    Vec2 Normalized() const {
-        float l = Length();
-        return l > 1e-6f ? Vec2{x / l, y / l} : Vec2{};
-    }
-    static float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-    static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
-};
+// Unit vector in the direction of v (zero for a zero vector).
+inline Vector2 Normalized(Vector2 v) {
+    float l = v.Magnitude();
+    return l > 1e-6f ? Vector2{v.x / l, v.y / l} : Vector2{};
+}
 
 // Axis-aligned rectangle: position of the minimum corner and size.
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-    constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr Vector2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
     constexpr bool operator==(const RectF&) const = default;
 };
 

@@ -15,8 +15,8 @@ namespace {
 constexpr float kDegToRad = 0.01745329251994f;
 constexpr float kMinExtent = 1e-4f;
 
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
+Vector2 V2(b2Vec2 v) { return {v.x, v.y}; }
 
 b2Transform ToXf(const Pose2D& p) {
     b2Transform xf;
@@ -79,7 +79,7 @@ void Collider2D::SetPose(const Pose2D& pose) {
     world_->Queue(this);
 }
 
-void Collider2D::SetCircle(float radius, Vec2 offset) {
+void Collider2D::SetCircle(float radius, Vector2 offset) {
     shape_ = ColliderShape::Circle;
     radius_ = radius;
     offset_ = offset;
@@ -87,7 +87,7 @@ void Collider2D::SetCircle(float radius, Vec2 offset) {
     world_->Queue(this);
 }
 
-void Collider2D::SetBox(Vec2 size, Vec2 offset) {
+void Collider2D::SetBox(Vector2 size, Vector2 offset) {
     shape_ = ColliderShape::Box;
     size_ = size;
     offset_ = offset;
@@ -95,7 +95,7 @@ void Collider2D::SetBox(Vec2 size, Vec2 offset) {
     world_->Queue(this);
 }
 
-void Collider2D::SetPolygon(std::vector<Vec2> points, Vec2 offset) {
+void Collider2D::SetPolygon(std::vector<Vector2> points, Vector2 offset) {
     shape_ = ColliderShape::Polygon;
     points_ = std::move(points);
     offset_ = offset;
@@ -129,7 +129,7 @@ std::vector<Collider2D*> Collider2D::OverlapAll(const ContactFilter2D& filter) {
     return world_->OverlapColliderAll(*this, filter);
 }
 
-bool Collider2D::OverlapPoint(Vec2 point) {
+bool Collider2D::OverlapPoint(Vector2 point) {
     world_->SyncTransforms();
     return native_->Shape(shape_).TestPoint(native_->xf, B2(point));
 }
@@ -154,21 +154,21 @@ ColliderPtr PhysicsWorld::Make(ColliderShape shape) {
     return ColliderPtr(new Collider2D(this, nextId_++, shape));
 }
 
-ColliderPtr PhysicsWorld::CreateCircle(float radius, const Pose2D& pose, Vec2 offset) {
+ColliderPtr PhysicsWorld::CreateCircle(float radius, const Pose2D& pose, Vector2 offset) {
     auto c = Make(ColliderShape::Circle);
     c->pose_ = pose;
     c->SetCircle(radius, offset);
     return c;
 }
 
-ColliderPtr PhysicsWorld::CreateBox(Vec2 size, const Pose2D& pose, Vec2 offset) {
+ColliderPtr PhysicsWorld::CreateBox(Vector2 size, const Pose2D& pose, Vector2 offset) {
     auto c = Make(ColliderShape::Box);
     c->pose_ = pose;
     c->SetBox(size, offset);
     return c;
 }
 
-ColliderPtr PhysicsWorld::CreatePolygon(std::vector<Vec2> points, const Pose2D& pose, Vec2 offset) {
+ColliderPtr PhysicsWorld::CreatePolygon(std::vector<Vector2> points, const Pose2D& pose, Vector2 offset) {
     auto c = Make(ColliderShape::Polygon);
     c->pose_ = pose;
     c->SetPolygon(std::move(points), offset);
@@ -191,9 +191,9 @@ void PhysicsWorld::Remove(Collider2D* c) {
 void PhysicsWorld::Rebuild(Collider2D* c) {
     Collider2D::Native& n = *c->native_;
     const Pose2D& p = c->pose_;
-    Vec2 s = p.scale;
+    Vector2 s = p.scale;
     if (c->shapeDirty_) {
-        Vec2 off{c->offset_.x * s.x, c->offset_.y * s.y};
+        Vector2 off{c->offset_.x * s.x, c->offset_.y * s.y};
         switch (c->shape_) {
             case ColliderShape::Circle:
                 n.circle.m_p = B2(off);
@@ -207,7 +207,7 @@ void PhysicsWorld::Rebuild(Collider2D* c) {
             }
             case ColliderShape::Polygon: {
                 std::vector<b2Vec2> pts;
-                for (Vec2 v : c->points_) pts.push_back({v.x * s.x + off.x, v.y * s.y + off.y});
+                for (Vector2 v : c->points_) pts.push_back({v.x * s.x + off.x, v.y * s.y + off.y});
                 SetPolygon(n.polygon, std::move(pts));
                 break;
             }
@@ -235,7 +235,7 @@ void PhysicsWorld::SyncTransforms() {
     pending_.clear();
 }
 
-void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Vec2* point, float minX, float minY,
+void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Vector2* point, float minX, float minY,
                            float maxX, float maxY, const ContactFilter2D& filter, const Collider2D* exclude,
                            std::vector<Collider2D*>& out) {
     out.clear();
@@ -243,7 +243,7 @@ void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Ve
         b2DynamicTree* tree;
         const b2Shape* shape;
         const b2Transform* xf;
-        const Vec2* point;
+        const Vector2* point;
         const ContactFilter2D* filter;
         const Collider2D* exclude;
         std::vector<Collider2D*>* out;
@@ -271,25 +271,25 @@ int PhysicsWorld::CopyOut(const std::vector<Collider2D*>& found, std::span<Colli
     return static_cast<int>(n);
 }
 
-int PhysicsWorld::OverlapPoint(Vec2 point, const ContactFilter2D& filter, std::span<Collider2D*> results) {
+int PhysicsWorld::OverlapPoint(Vector2 point, const ContactFilter2D& filter, std::span<Collider2D*> results) {
     SyncTransforms();
     Collect(nullptr, nullptr, &point, point.x, point.y, point.x, point.y, filter, nullptr, scratch_);
     return CopyOut(scratch_, results);
 }
 
-Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t mask) {
+Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t mask) {
     Collider2D* r[1];
     return OverlapPoint(point, ContactFilter2D::Layers(mask), r) ? r[0] : nullptr;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, uint32_t mask) {
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, uint32_t mask) {
     SyncTransforms();
     std::vector<Collider2D*> out;
     Collect(nullptr, nullptr, &point, point.x, point.y, point.x, point.y, ContactFilter2D::Layers(mask), nullptr, out);
     return out;
 }
 
-int PhysicsWorld::OverlapCircle(Vec2 center, float radius, const ContactFilter2D& filter,
+int PhysicsWorld::OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter,
                                 std::span<Collider2D*> results) {
     SyncTransforms();
     b2CircleShape shape;
@@ -301,17 +301,17 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, const ContactFilter2D
     return CopyOut(scratch_, results);
 }
 
-Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t mask) {
+Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t mask) {
     Collider2D* r[1];
     return OverlapCircle(center, radius, ContactFilter2D::Layers(mask), r) ? r[0] : nullptr;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, uint32_t mask) {
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, uint32_t mask) {
     OverlapCircle(center, radius, ContactFilter2D::Layers(mask), {});
     return scratch_;
 }
 
-int PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angle, const ContactFilter2D& filter,
+int PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angle, const ContactFilter2D& filter,
                              std::span<Collider2D*> results) {
     SyncTransforms();
     b2PolygonShape shape;
@@ -324,12 +324,12 @@ int PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angle, const ContactF
     return CopyOut(scratch_, results);
 }
 
-Collider2D* PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angle, uint32_t mask) {
+Collider2D* PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angle, uint32_t mask) {
     Collider2D* r[1];
     return OverlapBox(center, size, angle, ContactFilter2D::Layers(mask), r) ? r[0] : nullptr;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angle, uint32_t mask) {
+std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vector2 center, Vector2 size, float angle, uint32_t mask) {
     OverlapBox(center, size, angle, ContactFilter2D::Layers(mask), {});
     return scratch_;
 }
@@ -349,18 +349,18 @@ std::vector<Collider2D*> PhysicsWorld::OverlapColliderAll(Collider2D& c, const C
     return out;
 }
 
-void PhysicsWorld::Cast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool closest,
+void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint32_t mask, bool closest,
                         std::vector<RaycastHit2D>& hits) {
     SyncTransforms();
     hits.clear();
-    Vec2 dir = direction.Normalized();
-    if (dir == Vec2{}) return;
+    Vector2 dir = Normalized(direction);
+    if (dir == Vector2{}) return;
     if (distance < 0 || !std::isfinite(distance)) distance = 1e6f;
     struct Cast {
         b2DynamicTree* tree;
         uint32_t mask;
         float distance;
-        Vec2 dir;
+        Vector2 dir;
         bool closest;
         std::vector<RaycastHit2D>* hits;
         // The closest cast clips the ray at each hit; equal distances stay candidates.
@@ -400,13 +400,13 @@ void PhysicsWorld::Cast(Vec2 origin, Vec2 direction, float distance, uint32_t ma
     });
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
     std::vector<RaycastHit2D> hits;
     Cast(origin, direction, distance, mask, false, hits);
     return hits;
 }
 
-RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
     Cast(origin, direction, distance, mask, true, castScratch_);
     return castScratch_.empty() ? RaycastHit2D{} : castScratch_.front();
 }

@@ -27,9 +27,9 @@ enum class ColliderShape { Circle, Box, Polygon };
 enum class BodyType { Static, Kinematic };
 
 struct Pose2D {
-    Vec2 position;
+    Vector2 position;
     float rotationDegrees = 0;  // counter-clockwise
-    Vec2 scale{1, 1};
+    Vector2 scale{1, 1};
     bool operator==(const Pose2D&) const = default;
 };
 
@@ -46,10 +46,10 @@ struct ContactFilter2D {
 };
 
 struct Bounds2D {
-    Vec2 center;
-    Vec2 size;
-    Vec2 Min() const { return center - size * 0.5f; }
-    Vec2 Max() const { return center + size * 0.5f; }
+    Vector2 center;
+    Vector2 size;
+    Vector2 Min() const { return center - size * 0.5f; }
+    Vector2 Max() const { return center + size * 0.5f; }
 };
 
 class Collider2D {
@@ -65,12 +65,12 @@ public:
     void SetPose(const Pose2D& pose);
     const Pose2D& Pose() const { return pose_; }
     // Shape in the owner's local space (before the pose's scale).
-    void SetCircle(float radius, Vec2 offset = {});
-    void SetBox(Vec2 size, Vec2 offset = {});
-    void SetPolygon(std::vector<Vec2> points, Vec2 offset = {});
+    void SetCircle(float radius, Vector2 offset = {});
+    void SetBox(Vector2 size, Vector2 offset = {});
+    void SetPolygon(std::vector<Vector2> points, Vector2 offset = {});
     float Radius() const { return radius_; }
-    Vec2 Size() const { return size_; }
-    Vec2 Offset() const { return offset_; }
+    Vector2 Size() const { return size_; }
+    Vector2 Offset() const { return offset_; }
 
     bool enabled = true;
     bool isTrigger = false;
@@ -87,7 +87,7 @@ public:
     // Colliders (other than this one) overlapping this collider.
     int Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results);
     std::vector<Collider2D*> OverlapAll(const ContactFilter2D& filter = {});
-    bool OverlapPoint(Vec2 point);
+    bool OverlapPoint(Vector2 point);
 
 private:
     friend class PhysicsWorld;
@@ -97,9 +97,9 @@ private:
     ColliderShape shape_;
     Pose2D pose_;
     float radius_ = 0.5f;
-    Vec2 size_{1, 1};
-    Vec2 offset_;
-    std::vector<Vec2> points_;
+    Vector2 size_{1, 1};
+    Vector2 offset_;
+    std::vector<Vector2> points_;
     bool poseDirty_ = true;
     bool shapeDirty_ = true;
     bool queued_ = false;
@@ -112,8 +112,8 @@ using ColliderPtr = std::unique_ptr<Collider2D>;
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
-    Vec2 point;
-    Vec2 normal;
+    Vector2 point;
+    Vector2 normal;
     float distance = 0;
     float fraction = 0;
     explicit operator bool() const { return collider != nullptr; }
@@ -131,9 +131,9 @@ public:
     static PhysicsWorld& Main();
 
     // Colliders must be destroyed (reset) before their world.
-    ColliderPtr CreateCircle(float radius, const Pose2D& pose = {}, Vec2 offset = {});
-    ColliderPtr CreateBox(Vec2 size, const Pose2D& pose = {}, Vec2 offset = {});
-    ColliderPtr CreatePolygon(std::vector<Vec2> points, const Pose2D& pose = {}, Vec2 offset = {});
+    ColliderPtr CreateCircle(float radius, const Pose2D& pose = {}, Vector2 offset = {});
+    ColliderPtr CreateBox(Vector2 size, const Pose2D& pose = {}, Vector2 offset = {});
+    ColliderPtr CreatePolygon(std::vector<Vector2> points, const Pose2D& pose = {}, Vector2 offset = {});
     size_t ColliderCount() const { return count_; }
 
     // Called at the start of every query, before pending poses are applied: the component layer
@@ -142,20 +142,20 @@ public:
     // Applies pending poses and shapes to Box2D (every query does this first).
     void SyncTransforms();
 
-    Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    int OverlapPoint(Vec2 point, const ContactFilter2D& filter, std::span<Collider2D*> results);
+    Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    int OverlapPoint(Vector2 point, const ContactFilter2D& filter, std::span<Collider2D*> results);
 
-    Collider2D* OverlapCircle(Vec2 center, float radius, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
+    Collider2D* OverlapCircle(Vector2 center, float radius, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                               uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    int OverlapCircle(Vec2 center, float radius, const ContactFilter2D& filter, std::span<Collider2D*> results);
+    int OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter, std::span<Collider2D*> results);
 
-    Collider2D* OverlapBox(Vec2 center, Vec2 size, float angleDegrees,
+    Collider2D* OverlapBox(Vector2 center, Vector2 size, float angleDegrees,
                            uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees,
+    std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
                                            uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    int OverlapBox(Vec2 center, Vec2 size, float angleDegrees, const ContactFilter2D& filter,
+    int OverlapBox(Vector2 center, Vector2 size, float angleDegrees, const ContactFilter2D& filter,
                    std::span<Collider2D*> results);
 
     int OverlapCollider(Collider2D& collider, const ContactFilter2D& filter, std::span<Collider2D*> results);
@@ -163,9 +163,9 @@ public:
 
     // distance < 0 means unlimited. A ray starting inside a collider hits it at the origin with
     // distance 0 and the normal against the direction.
-    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = -1,
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = -1,
                          uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = -1,
+    std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = -1,
                                          uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
 
 private:
@@ -177,10 +177,10 @@ private:
     void Rebuild(Collider2D* c);
     ColliderPtr Make(ColliderShape shape);
     // Every enabled collider passing the filter that overlaps the probe, in creation order.
-    void Collect(const void* probeShape, const void* probeXf, const Vec2* point, float minX, float minY, float maxX,
+    void Collect(const void* probeShape, const void* probeXf, const Vector2* point, float minX, float minY, float maxX,
                  float maxY, const ContactFilter2D& filter, const Collider2D* exclude, std::vector<Collider2D*>& out);
     int CopyOut(const std::vector<Collider2D*>& found, std::span<Collider2D*> results);
-    void Cast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool closest,
+    void Cast(Vector2 origin, Vector2 direction, float distance, uint32_t mask, bool closest,
               std::vector<RaycastHit2D>& hits);
     std::unique_ptr<Native> native_;
     std::vector<Collider2D*> pending_;

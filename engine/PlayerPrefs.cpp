@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/OrderedMap.h"
+#include "engine/detail/DataDirStore.h"
 
 namespace engine {
 namespace {
@@ -186,29 +187,14 @@ void PreferenceStore::DiscardChanges() {
 
 namespace {
 
-struct GlobalPrefs {
-    std::mutex mutex;
-    std::unique_ptr<PreferenceStore> store;
-    std::uint64_t generation = 0;
-};
-
-GlobalPrefs& Global() {
-    static GlobalPrefs g;
-    return g;
+detail::DataDirStore& Global() {
+    static detail::DataDirStore store(PlayerPrefs::FileName, 0644);
+    return store;
 }
 
 template <class F>
 auto WithStore(F&& f) {
-    GlobalPrefs& g = Global();
-    std::lock_guard lock(g.mutex);
-    const auto gen = Files::PersistentDataPathGeneration();
-    if (!g.store || g.generation != gen) {
-        if (g.store) g.store->Save();
-        g.store.reset();
-        g.store = std::make_unique<PreferenceStore>(Files::PathInData(PlayerPrefs::FileName));
-        g.generation = gen;
-    }
-    return f(*g.store);
+    return Global().With(std::forward<F>(f));
 }
 
 }  // namespace
@@ -243,14 +229,6 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     return WithStore([&](PreferenceStore& s) { return s.Save(); });
 }
-void PlayerPrefs::Discard() {
-    GlobalPrefs& g = Global();
-    std::lock_guard lock(g.mutex);
-    if (!g.store) return;
-    // Drop unsaved changes: a fresh store reads the file again on the next call.
-    g.store->DiscardChanges();
-    g.store.reset();
-    g.generation = 0;
-}
+void PlayerPrefs::Discard() { Global().Discard(); }
 
 }  // namespace engine

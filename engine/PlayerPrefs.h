@@ -39,7 +39,7 @@ public:
     bool Save();
     // Throws away changes made since the last save and reads the file again.
     void DiscardChanges();
-    // Keys in the order they were first set.
+    // Keys in insertion order (a key deleted and set again comes last).
     std::vector<std::string> Keys() const;
     const std::filesystem::path& FilePath() const;
 

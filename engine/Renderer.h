@@ -30,9 +30,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 enum class Flip { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
 struct Vertex {
-    Vec2 position;  // target pixels
+    Vector2 position;  // target pixels
     Color color;
-    Vec2 uv;  // 0..1 over the texture; ignored without one
+    Vector2 uv;  // 0..1 over the texture; ignored without one
 };
 
 class Renderer {
@@ -65,10 +65,10 @@ public:
     virtual void DrawTriangles(const std::vector<Vertex>& vertices, const Texture* texture = nullptr) = 0;
 
     // Shapes built on triangles.
-    void DrawLine(Vec2 a, Vec2 b, float width, Color color);
-    void DrawPolyline(const std::vector<Vec2>& points, float width, Color color);
-    void FillCircle(Vec2 center, float radius, Color color, int segments = 32);
-    void FillPolygon(const std::vector<Vec2>& convexPoints, Color color);
+    void DrawLine(Vector2 a, Vector2 b, float width, Color color);
+    void DrawPolyline(const std::vector<Vector2>& points, float width, Color color);
+    void FillCircle(Vector2 center, float radius, Color color, int segments = 32);
+    void FillPolygon(const std::vector<Vector2>& convexPoints, Color color);
 
     // The current frame (of the window or frame, not a render texture).
     virtual Image ReadPixels() = 0;

@@ -9,7 +9,8 @@
 // Resumption points in a frame: NextFrame, WaitForSeconds, WaitForSecondsRealtime, WaitUntil,
 // WaitWhile, WaitFrames and WaitForRoutine resume after the Update callbacks (never in the
 // frame they were awaited in); WaitForEndOfFrame resumes after drawing in the same frame.
-// Awaiting a Routine starts it on the same owner and waits until it ends.
+// Awaiting a Routine starts it on the same owner and waits until it ends (resuming in the
+// frame it ended).
 // Only these waits can be awaited in a routine: a foreign awaitable could resume the frame
 // after its owner is gone, so it does not compile. Use Task<T> for asynchronous work.
 #pragma once

@@ -199,18 +199,18 @@ private:
 
 }  // namespace
 
-void Renderer::DrawLine(Vec2 a, Vec2 b, float width, Color color) { DrawPolyline({a, b}, width, color); }
+void Renderer::DrawLine(Vector2 a, Vector2 b, float width, Color color) { DrawPolyline({a, b}, width, color); }
 
-void Renderer::DrawPolyline(const std::vector<Vec2>& points, float width, Color color) {
+void Renderer::DrawPolyline(const std::vector<Vector2>& points, float width, Color color) {
     if (points.size() < 2 || width <= 0) return;
     std::vector<Vertex> v;
     v.reserve(points.size() * 12);
     float half = width * 0.5f;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        Vec2 a = points[i], b = points[i + 1];
-        Vec2 d = (b - a).Normalized();
-        if (d == Vec2{}) continue;
-        Vec2 n{-d.y * half, d.x * half};
+        Vector2 a = points[i], b = points[i + 1];
+        Vector2 d = Normalized(b - a);
+        if (d == Vector2{}) continue;
+        Vector2 n{-d.y * half, d.x * half};
         Vertex q[4] = {{a + n, color, {}}, {b + n, color, {}}, {b - n, color, {}}, {a - n, color, {}}};
         v.insert(v.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
     }
@@ -220,7 +220,7 @@ void Renderer::DrawPolyline(const std::vector<Vec2>& points, float width, Color 
         for (size_t i = 1; i + 1 < points.size(); ++i) FillCircle(points[i], half, color, 12);
 }
 
-void Renderer::FillCircle(Vec2 center, float radius, Color color, int segments) {
+void Renderer::FillCircle(Vector2 center, float radius, Color color, int segments) {
     if (radius <= 0 || segments < 3) return;
     std::vector<Vertex> v;
     v.reserve(static_cast<size_t>(segments) * 3);
@@ -228,13 +228,13 @@ void Renderer::FillCircle(Vec2 center, float radius, Color color, int segments) 
     for (int i = 0; i < segments; ++i) {
         float a0 = kTau * i / segments, a1 = kTau * (i + 1) / segments;
         v.push_back({center, color, {}});
-        v.push_back({center + Vec2{std::cos(a0), std::sin(a0)} * radius, color, {}});
-        v.push_back({center + Vec2{std::cos(a1), std::sin(a1)} * radius, color, {}});
+        v.push_back({center + Vector2{std::cos(a0), std::sin(a0)} * radius, color, {}});
+        v.push_back({center + Vector2{std::cos(a1), std::sin(a1)} * radius, color, {}});
     }
     DrawTriangles(v);
 }
 
-void Renderer::FillPolygon(const std::vector<Vec2>& pts, Color color) {
+void Renderer::FillPolygon(const std::vector<Vector2>& pts, Color color) {
     if (pts.size() < 3) return;
     std::vector<Vertex> v;
     for (size_t i = 1; i + 1 < pts.size(); ++i) {

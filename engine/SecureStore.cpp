@@ -1,37 +1,19 @@
 #include "engine/SecureStore.h"
 
-#include <memory>
-#include <mutex>
-
-#include "engine/Files.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/detail/DataDirStore.h"
 
 namespace engine {
 namespace {
 
-struct GlobalSecure {
-    std::mutex mutex;
-    std::unique_ptr<PreferenceStore> store;
-    std::uint64_t generation = 0;
-};
-
-GlobalSecure& Global() {
-    static GlobalSecure g;
-    return g;
+// The store's own logging names keys and paths only, never values.
+detail::DataDirStore& Global() {
+    static detail::DataDirStore store(SecureStore::FileName, 0600);
+    return store;
 }
 
-// The store's own logging names keys and paths only, never values.
 template <class F>
 auto WithStore(F&& f) {
-    GlobalSecure& g = Global();
-    std::lock_guard lock(g.mutex);
-    const auto gen = Files::PersistentDataPathGeneration();
-    if (!g.store || g.generation != gen) {
-        g.store.reset();
-        g.store = std::make_unique<PreferenceStore>(Files::PathInData(SecureStore::FileName), 0600);
-        g.generation = gen;
-    }
-    return f(*g.store);
+    return Global().With(std::forward<F>(f));
 }
 
 }  // namespace
@@ -69,11 +51,6 @@ bool SecureStore::DeleteAll() {
     });
 }
 
-void SecureStore::Discard() {
-    GlobalSecure& g = Global();
-    std::lock_guard lock(g.mutex);
-    g.store.reset();
-    g.generation = 0;
-}
+void SecureStore::Discard() { Global().Discard(); }
 
 }  // namespace engine

@@ -323,7 +323,7 @@ struct TextRenderer::Impl {
         return skip > 0 ? skip : style.fontSize;
     }
 
-    Vec2 Measure(std::string_view text, const TextStyle& style) {
+    Vector2 Measure(std::string_view text, const TextStyle& style) {
         auto& paths = Paths(LanguageOf(style));
         auto lines = Layout(text, style, paths);
         if (lines.empty()) return {};
@@ -420,7 +420,7 @@ TextRenderer& TextRenderer::Shared() {
 TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) {}
 TextRenderer::~TextRenderer() = default;
 
-Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style) { return impl_->Measure(text, style); }
+Vector2 TextRenderer::Measure(std::string_view text, const TextStyle& style) { return impl_->Measure(text, style); }
 int TextRenderer::LineCount(std::string_view text, const TextStyle& style) {
     return static_cast<int>(impl_->Layout(text, style, impl_->Paths(impl_->LanguageOf(style))).size());
 }

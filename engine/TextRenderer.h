@@ -54,7 +54,7 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     // Size in pixels the text takes when rendered with the style (effects included).
-    Vec2 Measure(std::string_view text, const TextStyle& style);
+    Vector2 Measure(std::string_view text, const TextStyle& style);
     // Number of lines after wrapping.
     int LineCount(std::string_view text, const TextStyle& style);
     Image Render(std::string_view text, const TextStyle& style);

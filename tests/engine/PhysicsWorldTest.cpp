@@ -13,12 +13,12 @@ protected:
     PhysicsWorld world;
     std::vector<ColliderPtr> keep;
 
-    Collider2D* Circle(Vec2 at, float r = 0.5f, int layer = 0) {
+    Collider2D* Circle(Vector2 at, float r = 0.5f, int layer = 0) {
         keep.push_back(world.CreateCircle(r, {at}));
         keep.back()->layer = layer;
         return keep.back().get();
     }
-    Collider2D* Box(Vec2 at, Vec2 size = {1, 1}, int layer = 0) {
+    Collider2D* Box(Vector2 at, Vector2 size = {1, 1}, int layer = 0) {
         keep.push_back(world.CreateBox(size, {at}));
         keep.back()->layer = layer;
         return keep.back().get();
@@ -90,7 +90,7 @@ TEST_F(PhysicsWorldTest, SeesMovesAndScalesMadeJustBeforeTheQuery) {
     EXPECT_EQ(world.OverlapPoint({21.3f, 0}), b);
 
     // A hook registered by the owner runs before every query (transforms synchronised).
-    Vec2 pushed{30, 30};
+    Vector2 pushed{30, 30};
     world.SetBeforeQuery([&] { c->SetPose({pushed}); });
     EXPECT_EQ(world.OverlapPoint({30, 30}), c);
     pushed = {40, 40};
