@@ -1,8 +1,9 @@
 // The shared random source that the game's odds draw from, behind a narrow interface so tests
-// can script the exact draws. The default forwards to the engine's shared source.
+// can script the exact draws and see what was asked. The default is the engine's shared source.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class IRandomSource {
 public:
@@ -25,13 +26,15 @@ public:
     static void Seed(uint32_t seed);
 };
 
-// A general-purpose generator object: Next(n) gives an integer in [0, n).
+// A general-purpose generator object (the engine's): Next(n) gives an integer in [0, n).
 class RandomGenerator {
 public:
     RandomGenerator();
-    explicit RandomGenerator(uint64_t seed);
+    explicit RandomGenerator(int seed);
+    ~RandomGenerator();
     int Next(int n);
 
 private:
-    uint64_t state_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
