@@ -2,8 +2,15 @@
 
 #include <string>
 
+#include "core/AudioManager.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "platform/CorvaneBrume.h"
+
+namespace {
+int g_audioSubscriptions = 0;
+}
 
 bool NewRVPointV2ABConfig::ShowReward() const {
     return Select == 2 || (Select == 1 && GameLanuch::d3NonPayerConfig.Value);
@@ -35,4 +42,31 @@ void GameLanuch::ResetStatics() {
 #define KEEPLINE_AB_RESET(slot, type, ...) slot = type{__VA_ARGS__};
     KEEPLINE_AB_SLOTS(KEEPLINE_AB_RESET)
 #undef KEEPLINE_AB_RESET
+}
+
+int GameLanuch::AudioSubscriptions() { return g_audioSubscriptions; }
+
+void GameLanuch::Awake() {
+    // Headphones in or out: start the music again. Added at every creation, never removed; the
+    // handler holds nothing of this object.
+    engine::Audio::AddConfigurationChangedListener([] {
+        if (auto* audio = AudioManager::Instance()) audio->PlayBGM("bg1");
+    });
+    ++g_audioSubscriptions;
+#ifdef NDEBUG
+    // Release builds keep warnings and errors but drop the diagnostic lines.
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+#else
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+#endif
+    // The desktop screen has no sleep timer to switch off; the phone build keeps it awake.
+    isLoadScene = false;
+    if (!SDKInited) CorvaneBrume::SubscribeOnInitFinishedEvent(&GameLanuch::FetchItems);
+}
+
+void GameLanuch::Update() {
+    if (isLoadScene || !SDKInited || !LocalizationInited) return;
+    isLoadScene = true;
+    engine::Log::Info("GameLanuch: SDK ready and languages loaded, loading the main scene");
+    engine::SceneManager::LoadScene(1);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ABConfigs.h"
+#include "engine/Component.h"
 
 struct InitResult;
 
@@ -42,7 +43,9 @@ struct InitResult;
     X(battleRecordABConfig, BattleRecordABConfig, false) \
     X(diceActivityFirstConfig, DiceActivityFirstABConfig, false)
 
-class GameLanuch {
+// Waits until the publisher SDK has initialised (and the A/B items are fetched) and the
+// language files are loaded, then loads the main scene, once.
+class GameLanuch : public engine::Component {
 public:
     // Start-up flags, all false at process start.
     static inline bool SDKInited = false;
@@ -60,4 +63,16 @@ public:
     static void FetchItems(const InitResult& result);
     // Puts every slot and flag back to its process-start value (tests).
     static void ResetStatics();
+    // Audio-output changes heard so far (each creation of the launch object subscribes once).
+    static int AudioSubscriptions();
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+// Opens the login screen when created.
+class GameLogin : public engine::Component {
+protected:
+    void Awake() override;
 };
