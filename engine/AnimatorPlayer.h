@@ -35,6 +35,7 @@ public:
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return controller_.get(); }
+    const std::shared_ptr<const AnimatorController>& SharedController() const { return controller_; }
 
     // Unknown names are logged and ignored. normalizedTime < 0 keeps the current time when
     // the state is already playing (else starts at 0).

@@ -28,7 +28,11 @@ std::string& DataPath() {
     return path;
 }
 std::atomic<std::uint64_t> g_generation{0};
-std::atomic<std::uint64_t> g_tempCounter{0};
+
+std::mutex& WriterLock(const fs::path& target) {
+    static std::mutex stripes[16];
+    return stripes[std::hash<std::string>{}(target.lexically_normal().string()) % 16];
+}
 
 void SetError(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + std::strerror(errno);
@@ -91,9 +95,11 @@ bool Files::WriteAtomic(const fs::path& target, std::string_view contents, unsig
         SetError(error, "cannot create directory " + dir.string());
         return false;
     }
-    // Unique per process and call, so two writers never share a temporary file.
+    // One temporary name per target, so a write killed half-way leaves at most one stray file,
+    // which the next write replaces. Writers of the same target take turns.
     fs::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(g_tempCounter++);
+    temp += ".tmp";
+    std::lock_guard turn(WriterLock(target));
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {

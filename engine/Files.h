@@ -24,8 +24,8 @@ public:
     // persistentDataPath() / relative.
     static std::string PathInData(std::string_view relative);
 
-    // Writes a temporary file next to the target, flushes it to disk, renames it over the
-    // target and flushes the directory. Creates missing parent directories. The file gets
+    // Writes a temporary file next to the target ("<target>.tmp"), flushes it to disk, renames
+    // it over the target and flushes the directory. Safe to call from several threads. Creates missing parent directories. The file gets
     // `mode` (before the umask for new files; exactly `mode` for 0600-style private files).
     // On failure the target is untouched, the temporary file is removed and false is returned
     // (with the reason in *error when given).

@@ -23,6 +23,14 @@ struct RectF {
     constexpr bool operator==(const RectF&) const = default;
 };
 
+// Axis-aligned bounds by centre and size (world units).
+struct Bounds2D {
+    Vector2 center;
+    Vector2 size;
+    Vector2 Min() const { return center - size * 0.5f; }
+    Vector2 Max() const { return center + size * 0.5f; }
+};
+
 // 8-bit RGBA colour. Float components in [0, 1] are available for tinting maths.
 struct Color {
     uint8_t r = 255, g = 255, b = 255, a = 255;

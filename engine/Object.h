@@ -23,7 +23,6 @@ extern std::vector<ObjectSlot> g_objectSlots;
 
 class Object {
 public:
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
@@ -40,6 +39,8 @@ public:
 
 protected:
     Object();
+    // A copy is a new object with its own identity (for Instantiate).
+    Object(const Object&) : Object() {}
 
 private:
     friend class GameObject;

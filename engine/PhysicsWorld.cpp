@@ -24,7 +24,7 @@ b2Transform ToXf(const Pose2D& p) {
     return xf;
 }
 
-bool FilterAccepts(const ContactFilter2D& f, const Collider2D& c) {
+bool FilterAccepts(const ContactFilter2D& f, const PhysicsCollider& c) {
     if (f.useLayerMask && (c.layer < 0 || c.layer > 31 || !(f.layerMask & (1u << c.layer)))) return false;
     if (!f.includeTriggers && c.isTrigger) return false;
     return true;
@@ -51,7 +51,7 @@ void SetPolygon(b2PolygonShape& shape, std::vector<b2Vec2> pts) {
 
 }  // namespace
 
-struct Collider2D::Native {
+struct PhysicsCollider::Native {
     b2CircleShape circle;
     b2PolygonShape polygon;
     b2Transform xf;
@@ -64,14 +64,14 @@ struct PhysicsWorld::Native {
     b2DynamicTree tree;
 };
 
-// --- Collider2D -------------------------------------------------------------------------------
+// --- PhysicsCollider -------------------------------------------------------------------------------
 
-Collider2D::Collider2D(PhysicsWorld* world, uint64_t id, ColliderShape shape)
+PhysicsCollider::PhysicsCollider(PhysicsWorld* world, uint64_t id, ColliderShape shape)
     : world_(world), id_(id), shape_(shape), native_(std::make_unique<Native>()) {}
 
-Collider2D::~Collider2D() { world_->Remove(this); }
+PhysicsCollider::~PhysicsCollider() { world_->Remove(this); }
 
-void Collider2D::SetPose(const Pose2D& pose) {
+void PhysicsCollider::SetPose(const Pose2D& pose) {
     if (pose == pose_) return;
     if (pose.scale != pose_.scale) shapeDirty_ = true;
     pose_ = pose;
@@ -79,7 +79,7 @@ void Collider2D::SetPose(const Pose2D& pose) {
     world_->Queue(this);
 }
 
-void Collider2D::SetCircle(float radius, Vector2 offset) {
+void PhysicsCollider::SetCircle(float radius, Vector2 offset) {
     shape_ = ColliderShape::Circle;
     radius_ = radius;
     offset_ = offset;
@@ -87,7 +87,7 @@ void Collider2D::SetCircle(float radius, Vector2 offset) {
     world_->Queue(this);
 }
 
-void Collider2D::SetBox(Vector2 size, Vector2 offset) {
+void PhysicsCollider::SetBox(Vector2 size, Vector2 offset) {
     shape_ = ColliderShape::Box;
     size_ = size;
     offset_ = offset;
@@ -95,7 +95,7 @@ void Collider2D::SetBox(Vector2 size, Vector2 offset) {
     world_->Queue(this);
 }
 
-void Collider2D::SetPolygon(std::vector<Vector2> points, Vector2 offset) {
+void PhysicsCollider::SetPolygon(std::vector<Vector2> points, Vector2 offset) {
     shape_ = ColliderShape::Polygon;
     points_ = std::move(points);
     offset_ = offset;
@@ -103,7 +103,7 @@ void Collider2D::SetPolygon(std::vector<Vector2> points, Vector2 offset) {
     world_->Queue(this);
 }
 
-Bounds2D Collider2D::Bounds() {
+Bounds2D PhysicsCollider::Bounds() {
     world_->SyncTransforms();
     const b2Transform& xf = native_->xf;
     if (shape_ == ColliderShape::Circle) {
@@ -121,15 +121,15 @@ Bounds2D Collider2D::Bounds() {
     return {V2(0.5f * (lo + hi)), V2(hi - lo)};
 }
 
-int Collider2D::Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results) {
+int PhysicsCollider::Overlap(const ContactFilter2D& filter, std::span<PhysicsCollider*> results) {
     return world_->OverlapCollider(*this, filter, results);
 }
 
-std::vector<Collider2D*> Collider2D::OverlapAll(const ContactFilter2D& filter) {
+std::vector<PhysicsCollider*> PhysicsCollider::OverlapAll(const ContactFilter2D& filter) {
     return world_->OverlapColliderAll(*this, filter);
 }
 
-bool Collider2D::OverlapPoint(Vector2 point) {
+bool PhysicsCollider::OverlapPoint(Vector2 point) {
     world_->SyncTransforms();
     return native_->Shape(shape_).TestPoint(native_->xf, B2(point));
 }
@@ -151,7 +151,7 @@ PhysicsWorld& PhysicsWorld::Main() {
 
 ColliderPtr PhysicsWorld::Make(ColliderShape shape) {
     ++count_;
-    return ColliderPtr(new Collider2D(this, nextId_++, shape));
+    return ColliderPtr(new PhysicsCollider(this, nextId_++, shape));
 }
 
 ColliderPtr PhysicsWorld::CreateCircle(float radius, const Pose2D& pose, Vector2 offset) {
@@ -175,21 +175,21 @@ ColliderPtr PhysicsWorld::CreatePolygon(std::vector<Vector2> points, const Pose2
     return c;
 }
 
-void PhysicsWorld::Queue(Collider2D* c) {
+void PhysicsWorld::Queue(PhysicsCollider* c) {
     if (c->queued_) return;
     c->queued_ = true;
     pending_.push_back(c);
 }
 
-void PhysicsWorld::Remove(Collider2D* c) {
+void PhysicsWorld::Remove(PhysicsCollider* c) {
     if (c->proxy_ >= 0) native_->tree.DestroyProxy(c->proxy_);
     c->proxy_ = -1;
     if (c->queued_) std::erase(pending_, c);
     --count_;
 }
 
-void PhysicsWorld::Rebuild(Collider2D* c) {
-    Collider2D::Native& n = *c->native_;
+void PhysicsWorld::Rebuild(PhysicsCollider* c) {
+    PhysicsCollider::Native& n = *c->native_;
     const Pose2D& p = c->pose_;
     Vector2 s = p.scale;
     if (c->shapeDirty_) {
@@ -228,7 +228,7 @@ void PhysicsWorld::SyncTransforms() {
     if (beforeQuery_) beforeQuery_();
     if (pending_.empty()) return;
     // Rebuilding never queues, so the list is stable while walked.
-    for (Collider2D* c : pending_) {
+    for (PhysicsCollider* c : pending_) {
         c->queued_ = false;
         Rebuild(c);
     }
@@ -236,8 +236,8 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Vector2* point, float minX, float minY,
-                           float maxX, float maxY, const ContactFilter2D& filter, const Collider2D* exclude,
-                           std::vector<Collider2D*>& out) {
+                           float maxX, float maxY, const ContactFilter2D& filter, const PhysicsCollider* exclude,
+                           std::vector<PhysicsCollider*>& out) {
     out.clear();
     struct Query {
         b2DynamicTree* tree;
@@ -245,10 +245,10 @@ void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Ve
         const b2Transform* xf;
         const Vector2* point;
         const ContactFilter2D* filter;
-        const Collider2D* exclude;
-        std::vector<Collider2D*>* out;
+        const PhysicsCollider* exclude;
+        std::vector<PhysicsCollider*>* out;
         bool QueryCallback(int32 proxy) {
-            auto* c = static_cast<Collider2D*>(tree->GetUserData(proxy));
+            auto* c = static_cast<PhysicsCollider*>(tree->GetUserData(proxy));
             if (c == exclude || !c->enabled || !FilterAccepts(*filter, *c)) return true;
             const b2Shape& mine = c->native_->Shape(c->shape_);
             bool hit = point ? mine.TestPoint(c->native_->xf, B2(*point))
@@ -262,35 +262,35 @@ void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Ve
     box.lowerBound = {minX, minY};
     box.upperBound = {maxX, maxY};
     native_->tree.Query(&q, box);
-    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
+    std::sort(out.begin(), out.end(), [](const PhysicsCollider* a, const PhysicsCollider* b) { return a->id_ < b->id_; });
 }
 
-int PhysicsWorld::CopyOut(const std::vector<Collider2D*>& found, std::span<Collider2D*> results) {
+int PhysicsWorld::CopyOut(const std::vector<PhysicsCollider*>& found, std::span<PhysicsCollider*> results) {
     size_t n = std::min(found.size(), results.size());
     std::copy_n(found.begin(), n, results.begin());
     return static_cast<int>(n);
 }
 
-int PhysicsWorld::OverlapPoint(Vector2 point, const ContactFilter2D& filter, std::span<Collider2D*> results) {
+int PhysicsWorld::OverlapPoint(Vector2 point, const ContactFilter2D& filter, std::span<PhysicsCollider*> results) {
     SyncTransforms();
     Collect(nullptr, nullptr, &point, point.x, point.y, point.x, point.y, filter, nullptr, scratch_);
     return CopyOut(scratch_, results);
 }
 
-Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t mask) {
-    Collider2D* r[1];
+PhysicsCollider* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t mask) {
+    PhysicsCollider* r[1];
     return OverlapPoint(point, ContactFilter2D::Layers(mask), r) ? r[0] : nullptr;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, uint32_t mask) {
+std::vector<PhysicsCollider*> PhysicsWorld::OverlapPointAll(Vector2 point, uint32_t mask) {
     SyncTransforms();
-    std::vector<Collider2D*> out;
+    std::vector<PhysicsCollider*> out;
     Collect(nullptr, nullptr, &point, point.x, point.y, point.x, point.y, ContactFilter2D::Layers(mask), nullptr, out);
     return out;
 }
 
 int PhysicsWorld::OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter,
-                                std::span<Collider2D*> results) {
+                                std::span<PhysicsCollider*> results) {
     SyncTransforms();
     b2CircleShape shape;
     shape.m_radius = std::max(0.f, radius);
@@ -301,18 +301,18 @@ int PhysicsWorld::OverlapCircle(Vector2 center, float radius, const ContactFilte
     return CopyOut(scratch_, results);
 }
 
-Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t mask) {
-    Collider2D* r[1];
+PhysicsCollider* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t mask) {
+    PhysicsCollider* r[1];
     return OverlapCircle(center, radius, ContactFilter2D::Layers(mask), r) ? r[0] : nullptr;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, uint32_t mask) {
+std::vector<PhysicsCollider*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, uint32_t mask) {
     OverlapCircle(center, radius, ContactFilter2D::Layers(mask), {});
     return scratch_;
 }
 
 int PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angle, const ContactFilter2D& filter,
-                             std::span<Collider2D*> results) {
+                             std::span<PhysicsCollider*> results) {
     SyncTransforms();
     b2PolygonShape shape;
     shape.SetAsBox(std::max(kMinExtent, std::fabs(size.x) * 0.5f), std::max(kMinExtent, std::fabs(size.y) * 0.5f));
@@ -324,24 +324,24 @@ int PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angle, const Co
     return CopyOut(scratch_, results);
 }
 
-Collider2D* PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angle, uint32_t mask) {
-    Collider2D* r[1];
+PhysicsCollider* PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angle, uint32_t mask) {
+    PhysicsCollider* r[1];
     return OverlapBox(center, size, angle, ContactFilter2D::Layers(mask), r) ? r[0] : nullptr;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vector2 center, Vector2 size, float angle, uint32_t mask) {
+std::vector<PhysicsCollider*> PhysicsWorld::OverlapBoxAll(Vector2 center, Vector2 size, float angle, uint32_t mask) {
     OverlapBox(center, size, angle, ContactFilter2D::Layers(mask), {});
     return scratch_;
 }
 
-int PhysicsWorld::OverlapCollider(Collider2D& c, const ContactFilter2D& filter, std::span<Collider2D*> results) {
+int PhysicsWorld::OverlapCollider(PhysicsCollider& c, const ContactFilter2D& filter, std::span<PhysicsCollider*> results) {
     auto all = OverlapColliderAll(c, filter);
     return CopyOut(all, results);
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapColliderAll(Collider2D& c, const ContactFilter2D& filter) {
+std::vector<PhysicsCollider*> PhysicsWorld::OverlapColliderAll(PhysicsCollider& c, const ContactFilter2D& filter) {
     SyncTransforms();
-    std::vector<Collider2D*> out;
+    std::vector<PhysicsCollider*> out;
     if (!c.enabled || c.proxy_ < 0) return out;
     const b2AABB& box = native_->tree.GetFatAABB(c.proxy_);
     Collect(&c.native_->Shape(c.shape_), &c.native_->xf, nullptr, box.lowerBound.x, box.lowerBound.y,
@@ -376,7 +376,7 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
             return std::max((*hits)[0].fraction, 1e-7f);
         }
         float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
-            auto* c = static_cast<Collider2D*>(tree->GetUserData(proxy));
+            auto* c = static_cast<PhysicsCollider*>(tree->GetUserData(proxy));
             if (!c->enabled || c->layer < 0 || c->layer > 31 || !(mask & (1u << c->layer))) return input.maxFraction;
             const b2Shape& shape = c->native_->Shape(c->shape_);
             if (shape.TestPoint(c->native_->xf, input.p1)) {

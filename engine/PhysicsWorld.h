@@ -7,7 +7,6 @@
 // creation order. A bounded result buffer keeps the first N of that order.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,18 +44,11 @@ struct ContactFilter2D {
     }
 };
 
-struct Bounds2D {
-    Vector2 center;
-    Vector2 size;
-    Vector2 Min() const { return center - size * 0.5f; }
-    Vector2 Max() const { return center + size * 0.5f; }
-};
-
-class Collider2D {
+class PhysicsCollider {
 public:
-    ~Collider2D();
-    Collider2D(const Collider2D&) = delete;
-    Collider2D& operator=(const Collider2D&) = delete;
+    ~PhysicsCollider();
+    PhysicsCollider(const PhysicsCollider&) = delete;
+    PhysicsCollider& operator=(const PhysicsCollider&) = delete;
 
     uint64_t Id() const { return id_; }  // creation order within its world
     ColliderShape Shape() const { return shape_; }
@@ -78,20 +70,19 @@ public:
     BodyType bodyType = BodyType::Static;
     std::string tag = "Untagged";
     std::string name;
-    // Whatever the owner wants to find from a query result (the component layer keeps a weak
-    // handle of the object here).
-    std::any userData;
+    // The component that owns this collider (it outlives the collider), for query results.
+    void* owner = nullptr;
 
     // World-space axis-aligned bounds of the shape.
     Bounds2D Bounds();
     // Colliders (other than this one) overlapping this collider.
-    int Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results);
-    std::vector<Collider2D*> OverlapAll(const ContactFilter2D& filter = {});
+    int Overlap(const ContactFilter2D& filter, std::span<PhysicsCollider*> results);
+    std::vector<PhysicsCollider*> OverlapAll(const ContactFilter2D& filter = {});
     bool OverlapPoint(Vector2 point);
 
 private:
     friend class PhysicsWorld;
-    Collider2D(PhysicsWorld* world, uint64_t id, ColliderShape shape);
+    PhysicsCollider(PhysicsWorld* world, uint64_t id, ColliderShape shape);
     PhysicsWorld* world_;
     uint64_t id_;
     ColliderShape shape_;
@@ -108,10 +99,10 @@ private:
     std::unique_ptr<Native> native_;
 };
 
-using ColliderPtr = std::unique_ptr<Collider2D>;
+using ColliderPtr = std::unique_ptr<PhysicsCollider>;
 
 struct RaycastHit2D {
-    Collider2D* collider = nullptr;
+    PhysicsCollider* collider = nullptr;
     Vector2 point;
     Vector2 normal;
     float distance = 0;
@@ -142,24 +133,24 @@ public:
     // Applies pending poses and shapes to Box2D (every query does this first).
     void SyncTransforms();
 
-    Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    int OverlapPoint(Vector2 point, const ContactFilter2D& filter, std::span<Collider2D*> results);
+    PhysicsCollider* OverlapPoint(Vector2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    std::vector<PhysicsCollider*> OverlapPointAll(Vector2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    int OverlapPoint(Vector2 point, const ContactFilter2D& filter, std::span<PhysicsCollider*> results);
 
-    Collider2D* OverlapCircle(Vector2 center, float radius, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
+    PhysicsCollider* OverlapCircle(Vector2 center, float radius, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    std::vector<PhysicsCollider*> OverlapCircleAll(Vector2 center, float radius,
                                               uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    int OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter, std::span<Collider2D*> results);
+    int OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter, std::span<PhysicsCollider*> results);
 
-    Collider2D* OverlapBox(Vector2 center, Vector2 size, float angleDegrees,
+    PhysicsCollider* OverlapBox(Vector2 center, Vector2 size, float angleDegrees,
                            uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
+    std::vector<PhysicsCollider*> OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
                                            uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
     int OverlapBox(Vector2 center, Vector2 size, float angleDegrees, const ContactFilter2D& filter,
-                   std::span<Collider2D*> results);
+                   std::span<PhysicsCollider*> results);
 
-    int OverlapCollider(Collider2D& collider, const ContactFilter2D& filter, std::span<Collider2D*> results);
-    std::vector<Collider2D*> OverlapColliderAll(Collider2D& collider, const ContactFilter2D& filter = {});
+    int OverlapCollider(PhysicsCollider& collider, const ContactFilter2D& filter, std::span<PhysicsCollider*> results);
+    std::vector<PhysicsCollider*> OverlapColliderAll(PhysicsCollider& collider, const ContactFilter2D& filter = {});
 
     // distance < 0 means unlimited. A ray starting inside a collider hits it at the origin with
     // distance 0 and the normal against the direction.
@@ -169,22 +160,22 @@ public:
                                          uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
 
 private:
-    friend class Collider2D;
+    friend class PhysicsCollider;
     struct Native;
     enum class ProbeKind { Point, Shape };
-    void Queue(Collider2D* c);
-    void Remove(Collider2D* c);
-    void Rebuild(Collider2D* c);
+    void Queue(PhysicsCollider* c);
+    void Remove(PhysicsCollider* c);
+    void Rebuild(PhysicsCollider* c);
     ColliderPtr Make(ColliderShape shape);
     // Every enabled collider passing the filter that overlaps the probe, in creation order.
     void Collect(const void* probeShape, const void* probeXf, const Vector2* point, float minX, float minY, float maxX,
-                 float maxY, const ContactFilter2D& filter, const Collider2D* exclude, std::vector<Collider2D*>& out);
-    int CopyOut(const std::vector<Collider2D*>& found, std::span<Collider2D*> results);
+                 float maxY, const ContactFilter2D& filter, const PhysicsCollider* exclude, std::vector<PhysicsCollider*>& out);
+    int CopyOut(const std::vector<PhysicsCollider*>& found, std::span<PhysicsCollider*> results);
     void Cast(Vector2 origin, Vector2 direction, float distance, uint32_t mask, bool closest,
               std::vector<RaycastHit2D>& hits);
     std::unique_ptr<Native> native_;
-    std::vector<Collider2D*> pending_;
-    std::vector<Collider2D*> scratch_;
+    std::vector<PhysicsCollider*> pending_;
+    std::vector<PhysicsCollider*> scratch_;
     std::vector<RaycastHit2D> castScratch_;
     std::function<void()> beforeQuery_;
     uint64_t nextId_ = 1;

@@ -9,24 +9,29 @@ namespace engine {
 void RandomScript::Set(std::vector<double> values) {
     std::lock_guard lock(mutex_);
     values_.assign(values.begin(), values.end());
+    size_ = values_.size();
 }
 void RandomScript::Add(double value) {
     std::lock_guard lock(mutex_);
     values_.push_back(value);
+    size_ = values_.size();
 }
 void RandomScript::Clear() {
     std::lock_guard lock(mutex_);
     values_.clear();
+    size_ = 0;
 }
 std::size_t RandomScript::Remaining() const {
     std::lock_guard lock(mutex_);
     return values_.size();
 }
 std::optional<double> RandomScript::Next() {
+    if (size_.load(std::memory_order_acquire) == 0) return std::nullopt;
     std::lock_guard lock(mutex_);
     if (values_.empty()) return std::nullopt;
     double v = values_.front();
     values_.pop_front();
+    size_ = values_.size();
     return v;
 }
 

@@ -7,6 +7,8 @@
 // the bounds of the draw that takes it; once it runs out the generator takes over again.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -28,6 +30,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::deque<double> values_;
+    std::atomic<std::size_t> size_{0};  // lets unscripted draws skip the lock
 };
 
 class Random {

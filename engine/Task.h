@@ -81,10 +81,8 @@ struct TaskPromiseBase {
         template <class Promise>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> h) noexcept {
             TaskPromiseBase& p = h.promise();
-            SyncContext* context = p.context;  // written before the waiter was published
             void* old = p.state.exchange(TaskDone(), std::memory_order_acq_rel);
-            // From here on the frame may be freed by its owner at any moment: touch nothing of it
-            // except in the branches that own it.
+            // With nobody waiting, the owner may free the frame from here on: touch nothing.
             if (old == nullptr) return std::noop_coroutine();
             if (old == TaskDetached()) {
                 std::exception_ptr error = h.promise().observed ? nullptr : h.promise().error;
@@ -92,7 +90,10 @@ struct TaskPromiseBase {
                 if (error) UnobservedErrors::Report(error);
                 return std::noop_coroutine();
             }
+            // A waiter keeps the frame alive until resumed; its context was written before it
+            // published itself, so read it only now.
             auto waiter = std::coroutine_handle<>::from_address(old);
+            SyncContext* context = p.context;
             if (context != nullptr && !context->IsCurrent()) {
                 context->Post([waiter] { waiter.resume(); });
                 return std::noop_coroutine();

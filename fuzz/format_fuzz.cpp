@@ -1,10 +1,11 @@
 // Format strings come from language files and configuration: any text must either format or
-// raise FormatError, for every kind of argument.
+// raise FormatError, for every kind of argument. Number texts from outside must parse or fail.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/Format.h"
+#include "engine/Parse.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -20,5 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const engine::FormatError&) {
         }
     }
+    (void)engine::TryParseDouble(text, engine::NumberStyles::Any);
+    (void)engine::TryParseInt32(text, engine::NumberStyles::Any);
+    (void)engine::TryParseFloat(text);
     return 0;
 }

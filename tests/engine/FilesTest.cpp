@@ -40,6 +40,22 @@ TEST(Files, WriteAtomicReplacesTheFileAndLeavesNoTemporaries) {
     EXPECT_EQ(FileMode(secret), 0600u);
 }
 
+TEST(Files, ConcurrentWritersOfOneFileNeverMixTheirContents) {
+    TempDir dir;
+    const auto target = dir / "shared.data";
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t)
+        writers.emplace_back([&, t] {
+            for (int i = 0; i < 20; ++i) EXPECT_TRUE(Files::WriteAtomic(target, Generation(t * 100 + i)));
+        });
+    for (auto& w : writers) w.join();
+    auto text = Files::ReadAllText(target);
+    ASSERT_TRUE(text.has_value());
+    int n = -1;
+    ASSERT_EQ(std::sscanf(text->c_str(), "generation %d", &n), 1);
+    EXPECT_EQ(*text, Generation(n));
+}
+
 TEST(Files, FailedWriteKeepsTheOldFileAndReportsWhy) {
     TempDir dir;
     const auto target = dir / "save.data";
@@ -91,16 +107,21 @@ TEST(Files, KillDuringWritesLeavesOldOrNewFile) {
         EXPECT_EQ(*text, Generation(n)) << "torn file in round " << round;
         lastSeen = n;
     }
-    // Killed writers may leave temporaries, never a damaged target.
-    EXPECT_TRUE(Files::FileExists(target));
+    // A killed writer may leave its temporary file, never a damaged target; the next write
+    // replaces the temporary.
+    ASSERT_TRUE(Files::WriteAtomic(target, "after"));
+    EXPECT_EQ(Files::List(dir.path()), std::vector<std::string>{"save.data"});
 }
 
 TEST(Files, DataPathDefaultsAndHelpers) {
     const std::string saved = Files::persistentDataPath();
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
     ::setenv("XDG_DATA_HOME", "/nonexistent-xdg", 1);
     EXPECT_EQ(Files::DefaultPersistentDataPath(), "/nonexistent-xdg/keepline");
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_NE(Files::DefaultPersistentDataPath().find(".local/share/keepline"), std::string::npos);
+    if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 
     TempDir dir;
     const auto before = Files::PersistentDataPathGeneration();

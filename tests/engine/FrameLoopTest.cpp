@@ -95,15 +95,15 @@ TEST_F(FrameLoop, EndOfFrameResumesInTheSameFrameAndNextFrameInTheNext) {
         void LateUpdate() override { Calls().push_back("late@" + std::to_string(Time::frameCount())); }
     };
     GameObject::Create("m")->AddComponent<Marker>();
-    FrameHooks::Clear();
-    FrameHooks::Add(FramePhase::EndOfFrame, [] { Calls().push_back("hook-end@" + std::to_string(Time::frameCount())); });
+    const int hook = FrameHooks::Add(FramePhase::EndOfFrame,
+                                     [] { Calls().push_back("hook-end@" + std::to_string(Time::frameCount())); });
     Frame();  // frame 1: Marker starts
     Calls().clear();
     // Started outside a frame after frame 1: both kinds wait for frame 2.
     owner->StartRoutine(Trace("next", {NextFrame, WaitForEndOfFrame, NextFrame}));
     owner->StartRoutine(Trace("eof", {WaitForEndOfFrame, WaitForEndOfFrame, NextFrame}));
     Frames(3);
-    FrameHooks::Clear();
+    FrameHooks::Remove(hook);
     EXPECT_EQ(Calls(), (Strings{"update@2", "next@2", "late@2", "eof@2", "next@2", "hook-end@2",
                                 "update@3", "next@3", "late@3", "eof@3", "hook-end@3",
                                 "update@4", "eof@4", "late@4", "hook-end@4"}));
@@ -185,7 +185,6 @@ TEST_F(FrameLoop, PredicateFrameAndChildRoutineWaits) {
 
 TEST_F(FrameLoop, MainThreadWorkAndHooksRunEachFrame) {
     int pumped = 0, begun = 0;
-    FrameHooks::Clear();
     int id = FrameHooks::Add(FramePhase::BeginFrame, [&] { ++begun; });
     MainThread::Post([&] { ++pumped; });
     Frame();

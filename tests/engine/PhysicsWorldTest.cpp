@@ -13,12 +13,12 @@ protected:
     PhysicsWorld world;
     std::vector<ColliderPtr> keep;
 
-    Collider2D* Circle(Vector2 at, float r = 0.5f, int layer = 0) {
+    PhysicsCollider* Circle(Vector2 at, float r = 0.5f, int layer = 0) {
         keep.push_back(world.CreateCircle(r, {at}));
         keep.back()->layer = layer;
         return keep.back().get();
     }
-    Collider2D* Box(Vector2 at, Vector2 size = {1, 1}, int layer = 0) {
+    PhysicsCollider* Box(Vector2 at, Vector2 size = {1, 1}, int layer = 0) {
         keep.push_back(world.CreateBox(size, {at}));
         keep.back()->layer = layer;
         return keep.back().get();
@@ -28,54 +28,54 @@ protected:
 
 TEST_F(PhysicsWorldTest, OverlapsReturnCreationOrderAndBoundedBuffersKeepTheFirst) {
     // Created far-to-near so that any distance- or tree-based order would differ.
-    Collider2D* c = Circle({0.6f, 0});
-    Collider2D* a = Box({0, 0});
-    Collider2D* b = Circle({-0.3f, 0.2f});
+    PhysicsCollider* c = Circle({0.6f, 0});
+    PhysicsCollider* a = Box({0, 0});
+    PhysicsCollider* b = Circle({-0.3f, 0.2f});
     Circle({5, 5});  // elsewhere
 
-    EXPECT_EQ(world.OverlapCircleAll({0, 0}, 0.5f), (std::vector<Collider2D*>{c, a, b}));
-    EXPECT_EQ(world.OverlapBoxAll({0, 0}, {1, 1}, 45), (std::vector<Collider2D*>{c, a, b}));
-    EXPECT_EQ(world.OverlapPointAll({0.3f, 0}), (std::vector<Collider2D*>{c, a}));
+    EXPECT_EQ(world.OverlapCircleAll({0, 0}, 0.5f), (std::vector<PhysicsCollider*>{c, a, b}));
+    EXPECT_EQ(world.OverlapBoxAll({0, 0}, {1, 1}, 45), (std::vector<PhysicsCollider*>{c, a, b}));
+    EXPECT_EQ(world.OverlapPointAll({0.3f, 0}), (std::vector<PhysicsCollider*>{c, a}));
     EXPECT_EQ(world.OverlapPoint({0.3f, 0}), c);
     EXPECT_EQ(world.OverlapCircle({0, 0}, 0.5f), c);
 
-    std::array<Collider2D*, 2> two{};
+    std::array<PhysicsCollider*, 2> two{};
     EXPECT_EQ(world.OverlapCircle({0, 0}, 0.5f, {}, two), 2);
     EXPECT_EQ(two[0], c);
     EXPECT_EQ(two[1], a);
     // The collider query leaves the collider itself out.
-    EXPECT_EQ(a->OverlapAll(), (std::vector<Collider2D*>{c, b}));
-    std::array<Collider2D*, 1> one{};
+    EXPECT_EQ(a->OverlapAll(), (std::vector<PhysicsCollider*>{c, b}));
+    std::array<PhysicsCollider*, 1> one{};
     EXPECT_EQ(b->Overlap({}, one), 1);
     EXPECT_EQ(one[0], c);
 }
 
 TEST_F(PhysicsWorldTest, FiltersOnLayersTriggersAndEnabledFlags) {
-    Collider2D* ob = Box({0, 0}, {1, 1}, LayerMask::kOB);
-    Collider2D* shadow = Circle({0, 0}, 0.5f, LayerMask::kShadow);
-    Collider2D* shadowTrigger = Circle({0.1f, 0}, 0.5f, LayerMask::kShadow);
+    PhysicsCollider* ob = Box({0, 0}, {1, 1}, LayerMask::kOB);
+    PhysicsCollider* shadow = Circle({0, 0}, 0.5f, LayerMask::kShadow);
+    PhysicsCollider* shadowTrigger = Circle({0.1f, 0}, 0.5f, LayerMask::kShadow);
     shadowTrigger->isTrigger = true;
-    Collider2D* off = Circle({0, 0}, 0.5f, LayerMask::kShadow);
+    PhysicsCollider* off = Circle({0, 0}, 0.5f, LayerMask::kShadow);
     off->enabled = false;
-    Collider2D* ignored = Circle({0, 0}, 0.5f, LayerMask::kIgnoreRaycast);
-    Collider2D* probe = Circle({0.2f, 0}, 0.3f);
+    PhysicsCollider* ignored = Circle({0, 0}, 0.5f, LayerMask::kIgnoreRaycast);
+    PhysicsCollider* probe = Circle({0.2f, 0}, 0.3f);
 
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
     EXPECT_EQ(LayerMask::NameToLayer("nope"), -1);
     uint32_t shadowMask = LayerMask::GetMask({"Shadow"});
-    EXPECT_EQ(probe->OverlapAll(ContactFilter2D::Layers(shadowMask, false)), (std::vector<Collider2D*>{shadow}));
-    EXPECT_EQ(probe->OverlapAll(ContactFilter2D::Layers(shadowMask)), (std::vector<Collider2D*>{shadow, shadowTrigger}));
-    EXPECT_EQ(world.OverlapCircleAll({0, 0}, 1, LayerMask::GetMask({"OB"})), (std::vector<Collider2D*>{ob}));
+    EXPECT_EQ(probe->OverlapAll(ContactFilter2D::Layers(shadowMask, false)), (std::vector<PhysicsCollider*>{shadow}));
+    EXPECT_EQ(probe->OverlapAll(ContactFilter2D::Layers(shadowMask)), (std::vector<PhysicsCollider*>{shadow, shadowTrigger}));
+    EXPECT_EQ(world.OverlapCircleAll({0, 0}, 1, LayerMask::GetMask({"OB"})), (std::vector<PhysicsCollider*>{ob}));
     // Default masks skip "Ignore Raycast"; an empty filter does not.
     EXPECT_EQ(world.OverlapPointAll({0, 0}).size(), 4u);
     EXPECT_EQ(probe->OverlapAll().size(), 4u);
     EXPECT_EQ(probe->OverlapAll().back(), ignored);
     off->enabled = true;
-    EXPECT_EQ(world.OverlapPointAll({0, 0}, shadowMask), (std::vector<Collider2D*>{shadow, shadowTrigger, off}));
+    EXPECT_EQ(world.OverlapPointAll({0, 0}, shadowMask), (std::vector<PhysicsCollider*>{shadow, shadowTrigger, off}));
 }
 
 TEST_F(PhysicsWorldTest, SeesMovesAndScalesMadeJustBeforeTheQuery) {
-    Collider2D* c = Circle({10, 0}, 0.5f);
+    PhysicsCollider* c = Circle({10, 0}, 0.5f);
     EXPECT_EQ(world.OverlapPoint({0, 0}), nullptr);
     c->SetPose({{0, 0}});
     EXPECT_EQ(world.OverlapPoint({0, 0}), c);
@@ -84,7 +84,7 @@ TEST_F(PhysicsWorldTest, SeesMovesAndScalesMadeJustBeforeTheQuery) {
     EXPECT_FLOAT_EQ(c->Bounds().size.x, 3);
 
     // A box rotated by 45 degrees reaches further along its diagonal.
-    Collider2D* b = Box({20, 0}, {2, 2});
+    PhysicsCollider* b = Box({20, 0}, {2, 2});
     EXPECT_EQ(world.OverlapPoint({21.3f, 0}), nullptr);
     b->SetPose({{20, 0}, 45});
     EXPECT_EQ(world.OverlapPoint({21.3f, 0}), b);
@@ -114,13 +114,13 @@ TEST_F(PhysicsWorldTest, BoundsFollowShapeOffsetAndScale) {
 }
 
 TEST_F(PhysicsWorldTest, RayCastsSortByDistanceThenCreationOrder) {
-    Collider2D* far = Box({6, 0});
-    Collider2D* tieB = Box({3, 1});
-    Collider2D* near = Circle({1.5f, 0}, 0.5f);
-    Collider2D* tieA = Box({3, -1});  // same distance as tieB, created later
+    PhysicsCollider* far = Box({6, 0});
+    PhysicsCollider* tieB = Box({3, 1});
+    PhysicsCollider* near = Circle({1.5f, 0}, 0.5f);
+    PhysicsCollider* tieA = Box({3, -1});  // same distance as tieB, created later
     tieB->SetBox({1, 3});
     tieA->SetBox({1, 3});
-    Collider2D* ob = Box({4.5f, 0}, {0.2f, 4}, LayerMask::kOB);
+    PhysicsCollider* ob = Box({4.5f, 0}, {0.2f, 4}, LayerMask::kOB);
     ob->tag = "Wall";
     Circle({0, 5});  // off the ray
 
@@ -149,8 +149,8 @@ TEST_F(PhysicsWorldTest, RayCastsSortByDistanceThenCreationOrder) {
 }
 
 TEST_F(PhysicsWorldTest, RayStartingInsideHitsAtItsOriginAndSeesMovedColliders) {
-    Collider2D* inside = Circle({0, 0}, 1);
-    Collider2D* later = Box({3, 0});
+    PhysicsCollider* inside = Circle({0, 0}, 1);
+    PhysicsCollider* later = Box({3, 0});
     RaycastHit2D hit = world.Raycast({0.2f, 0}, {1, 0}, 10);
     EXPECT_EQ(hit.collider, inside);
     EXPECT_FLOAT_EQ(hit.distance, 0);
@@ -165,10 +165,10 @@ TEST_F(PhysicsWorldTest, RayStartingInsideHitsAtItsOriginAndSeesMovedColliders) 
 }
 
 TEST_F(PhysicsWorldTest, DestroyedCollidersLeaveTheWorld) {
-    Collider2D* a = Circle({0, 0});
+    PhysicsCollider* a = Circle({0, 0});
     Circle({0, 0});
     keep.erase(keep.begin() + 1);
-    EXPECT_EQ(world.OverlapPointAll({0, 0}), (std::vector<Collider2D*>{a}));
+    EXPECT_EQ(world.OverlapPointAll({0, 0}), (std::vector<PhysicsCollider*>{a}));
     EXPECT_EQ(world.ColliderCount(), 1u);
     // Destroyed before its first sync.
     keep.push_back(world.CreateBox({1, 1}));

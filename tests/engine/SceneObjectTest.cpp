@@ -313,3 +313,47 @@ TEST_F(SceneObjects, ScenesReplaceObjectsButKeepSurvivors) {
 }
 
 }  // namespace
+
+namespace {
+
+class Coin : public engine::Cloneable<Coin> {
+public:
+    int value = 0;
+
+protected:
+    void Awake() override { Calls().push_back("coin" + std::to_string(value) + ".Awake"); }
+    void Update() override {}
+};
+
+TEST_F(SceneObjects, InstantiateCopiesTheTreeAndWakesTheCopy) {
+    GameObject* tpl = GameObject::Create("tpl");
+    tpl->SetTag("Coin");
+    tpl->transform()->SetLocalPosition({1, 2, 3});
+    GameObject* go = GameObject::Create("go", tpl);
+    GameObject::Create("num", go)->SetActive(false);
+    tpl->AddComponent<Coin>()->value = 5;
+    tpl->AddComponent<Idle>();  // not cloneable: left out
+    Calls().clear();
+
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetLocalPosition({10, 0, 0});
+    GameObject* copy = GameObject::Instantiate(tpl, parent);
+    EXPECT_EQ(Calls(), (Strings{"coin5.Awake"}));
+    EXPECT_EQ(copy->parent(), parent);
+    EXPECT_EQ(copy->name(), "tpl");
+    EXPECT_EQ(copy->tag(), "Coin");
+    EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3));
+    ASSERT_NE(copy->FindChild("go/num"), nullptr);
+    EXPECT_FALSE(copy->FindChild("go/num")->activeSelf());
+    EXPECT_EQ(copy->GetComponent<Coin>()->value, 5);
+    EXPECT_NE(copy->GetComponent<Coin>(), tpl->GetComponent<Coin>());
+    EXPECT_EQ(copy->GetComponent<Idle>(), nullptr);
+    Frame();
+    EXPECT_EQ(detail::ComponentLists::Size(detail::kUpdateList), 2u) << "the copy updates like the original";
+
+    GameObject* world = GameObject::Instantiate(tpl, parent, true);
+    EXPECT_NEAR(world->transform()->position().x, 1, 1e-5);
+    EXPECT_EQ(SceneManager::GetRootObjects().size(), 2u) << "no helper object left behind";
+}
+
+}  // namespace
