@@ -1,0 +1,50 @@
+// Opens screens by key: at most one instance per key, placed on the layer the screen declares,
+// handed the arguments of every open call. Arguments that arrive while a screen is loading are
+// queued and handed over, in order, once it is open.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "core/Params.h"
+#include "core/UIBase.h"
+#include "engine/Assets.h"
+#include "engine/Handle.h"
+
+class UIManager : public MonoSingleton<UIManager> {
+public:
+    // The device screen in pixels, for the canvas scaling rule (set by the window or the test).
+    static inline float screenWidth = 1080;
+    static inline float screenHeight = 1920;
+
+    // The screen layers, drawn in list order; index 0 also holds new screens while they are made.
+    std::vector<engine::Handle<ScreenLayer>> layers;
+    std::map<std::string, bool> isLoading;
+    std::map<std::string, engine::Handle<UIBase>> uiMap;
+    std::map<std::string, std::vector<ParamArray>> loadingParamDic;
+
+    void OpenUI(const std::string& name, ParamArray param = {});
+    void CloseUI(const std::string& name);
+    void CloseUI(engine::GameObject* go);
+    UIBase* GetUI(const std::string& name);
+    std::vector<std::string> GetAllUI();
+    float Width() const;
+    float Height() const;
+
+    void OnLoadSuc(const std::string& name, std::shared_ptr<const engine::ObjectTemplate> prefab, const ParamArray& param);
+    void OnLoadFail(const std::string& name, const ParamArray& param);
+
+    // Makes `count` plain layers under this object when the scene supplies none.
+    void CreateDefaultLayers(int count);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Created(const std::string& name, const engine::AssetHandle<engine::Handle<engine::GameObject>>& handle,
+                 const ParamArray& param);
+};
