@@ -11,7 +11,9 @@
 //   A task may be awaited once; a second await throws std::logic_error.
 // - Destroying (or Forget()-ing) an unfinished task detaches it: the coroutine keeps running to
 //   its end and frees its own frame. Nothing is cancelled and nothing dangles, but whatever the
-//   coroutine refers to must outlive it. A task that ends with an error that nobody observed
+//   coroutine refers to must outlive it. The same holds when the frame awaiting a task is
+//   destroyed while it waits (a stopped routine): on the awaiter's own thread that is safe, the
+//   task runs on and resumes nobody. A task that ends with an error that nobody observed
 //   (by awaiting, Result() or Exception()) hands it to UnobservedErrors once, which logs it.
 // - Completion and awaiting may happen on different threads; the hand-over is one atomic word.
 #pragma once
@@ -76,29 +78,45 @@ struct TaskPromiseBase {
 
     std::suspend_never initial_suspend() noexcept { return {}; }
 
+    // Ends a finished task: frees a detached one, hands over to the waiter, or marks it done.
+    // A waiter that wants another context is handed over there, by a posted call that makes the
+    // decision again on that thread: so a waiting frame destroyed there in the meantime (a
+    // stopped routine) is never resumed; its task is then detached instead.
+    static std::coroutine_handle<> Finish(TaskPromiseBase& p, std::coroutine_handle<> self,
+                                          bool mayPost) noexcept {
+        void* cur = p.state.load(std::memory_order_acquire);
+        for (;;) {
+            if (cur == TaskDetached()) {
+                std::exception_ptr error = p.observed ? nullptr : p.error;
+                self.destroy();
+                if (error) UnobservedErrors::Report(error);
+                return std::noop_coroutine();
+            }
+            if (cur == nullptr) {
+                // With nobody waiting, the owner may free the frame once this lands: touch nothing.
+                if (p.state.compare_exchange_weak(cur, TaskDone(), std::memory_order_acq_rel,
+                                                  std::memory_order_acquire))
+                    return std::noop_coroutine();
+                continue;
+            }
+            // A waiter published itself (after writing its context) and keeps the frame alive.
+            SyncContext* context = p.context;
+            if (mayPost && context != nullptr && !context->IsCurrent()) {
+                context->Post([&p, self] { Finish(p, self, false).resume(); });
+                return std::noop_coroutine();
+            }
+            void* waiter = cur;
+            if (p.state.compare_exchange_weak(cur, TaskDone(), std::memory_order_acq_rel,
+                                              std::memory_order_acquire))
+                return std::coroutine_handle<>::from_address(waiter);
+        }
+    }
+
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
         template <class Promise>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> h) noexcept {
-            TaskPromiseBase& p = h.promise();
-            void* old = p.state.exchange(TaskDone(), std::memory_order_acq_rel);
-            // With nobody waiting, the owner may free the frame from here on: touch nothing.
-            if (old == nullptr) return std::noop_coroutine();
-            if (old == TaskDetached()) {
-                std::exception_ptr error = h.promise().observed ? nullptr : h.promise().error;
-                h.destroy();
-                if (error) UnobservedErrors::Report(error);
-                return std::noop_coroutine();
-            }
-            // A waiter keeps the frame alive until resumed; its context was written before it
-            // published itself, so read it only now.
-            auto waiter = std::coroutine_handle<>::from_address(old);
-            SyncContext* context = p.context;
-            if (context != nullptr && !context->IsCurrent()) {
-                context->Post([waiter] { waiter.resume(); });
-                return std::noop_coroutine();
-            }
-            return waiter;
+            return Finish(h.promise(), h, true);
         }
         void await_resume() noexcept {}
     };
@@ -142,6 +160,8 @@ struct TaskPromise<void> : TaskPromiseBase {
 
 template <class T>
 class [[nodiscard]] Task {
+    static_assert(!std::is_reference_v<T>, "a task holds its result by value");
+
 public:
     using promise_type = detail::TaskPromise<T>;
     using Handle = std::coroutine_handle<promise_type>;
@@ -218,6 +238,7 @@ public:
         co_return std::move(value);
     }
     static Task FromException(std::exception_ptr error) {
+        if (!error) error = std::make_exception_ptr(std::invalid_argument("null exception"));
         co_await std::suspend_never{};
         std::rethrow_exception(error);
     }
@@ -243,11 +264,15 @@ private:
     void Release() {
         if (!h_) return;
         Handle h = std::exchange(h_, {});
-        void* expected = nullptr;
-        if (h.promise().state.compare_exchange_strong(expected, detail::TaskDetached(),
-                                                      std::memory_order_acq_rel, std::memory_order_acquire))
-            return;  // still running: it frees itself at the end
-        // Finished (an awaiter cannot be pending while its task is being dropped).
+        auto& state = h.promise().state;
+        void* cur = state.load(std::memory_order_acquire);
+        while (cur != detail::TaskDone()) {
+            // Still running (maybe with a waiter whose frame is going away): it frees itself at
+            // the end and resumes nobody.
+            if (state.compare_exchange_weak(cur, detail::TaskDetached(), std::memory_order_acq_rel,
+                                            std::memory_order_acquire))
+                return;
+        }
         std::exception_ptr error = h.promise().observed ? nullptr : h.promise().error;
         h.destroy();
         if (error) UnobservedErrors::Report(error);

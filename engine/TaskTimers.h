@@ -27,6 +27,12 @@ public:
     enum class Kind { Seconds, Frames };
     TimerAwaiter(Kind kind, DelayTime time, double amount, CancellationToken token)
         : kind_(kind), time_(time), amount_(amount), token_(std::move(token)) {}
+    // Moves only before it is awaited (as a coroutine argument); a pending wait never moves.
+    TimerAwaiter(TimerAwaiter&& other) noexcept = default;
+    TimerAwaiter(const TimerAwaiter&) = delete;
+    TimerAwaiter& operator=(const TimerAwaiter&) = delete;
+    // A frame destroyed while it waits (a stopped routine) withdraws its wait.
+    ~TimerAwaiter();
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const {
@@ -40,6 +46,7 @@ private:
     double amount_;  // seconds, or frames
     CancellationToken token_;
     bool canceled_ = false;
+    bool pending_ = false;  // guarded by the timers' lock
 };
 
 // co_await Delay(1.5f): 1.5 seconds of scaled game time.
@@ -62,6 +69,9 @@ public:
     // CancelAll, then forget the hook (after FrameHooks::Clear in tests).
     static void Reset();
     static std::size_t PendingCount();
+
+private:
+    static void ResumeReady();
 };
 
 }  // namespace engine

@@ -79,6 +79,18 @@ struct PunchDriver : Driver {
     }
 };
 
+struct BezierDriver : Driver {
+    std::function<Vector3()> get;
+    std::function<void(Vector3)> set;
+    Vector3 p0{}, c1{}, c2{}, end{};
+
+    void Startup(bool) override { p0 = get(); }
+    void Apply(float t, int, bool) override {
+        const float u = 1 - t;
+        set(p0 * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + end * (t * t * t));
+    }
+};
+
 struct Item {
     uint32_t child = kNoChild;
     double at = 0;
@@ -615,13 +627,11 @@ Tween RotateTween(Transform* t, bool local, float to, float duration, RotateMode
     return tween;
 }
 
-Tween PunchTween(Transform* t, Getter get, Setter set, Vector3 punch, float duration, int vibrato, float elasticity) {
-    if (!IsAlive(t)) return {};
+// A driver of type D reading and writing one Vector3 property of the transform.
+template <class D>
+std::unique_ptr<D> TransformDriver(Transform* t, Getter get, Setter set) {
     Handle<Transform> h(t);
-    auto [tween, d] = TweenSystem::Create();
-    d->duration = std::max(duration, 0.f);
-    d->forceLinear = true;
-    auto driver = std::make_unique<PunchDriver>();
+    auto driver = std::make_unique<D>();
     driver->get = [h, get] {
         Transform* x = h.Get();
         return x ? (x->*get)() : Vector3{};
@@ -629,12 +639,34 @@ Tween PunchTween(Transform* t, Getter get, Setter set, Vector3 punch, float dura
     driver->set = [h, set](Vector3 v) {
         if (Transform* x = h.Get()) (x->*set)(v);
     };
-    driver->punch = punch;
-    driver->segments = std::max(2, static_cast<int>(std::lround(std::max(vibrato, 0) * duration)));
-    driver->elasticity = Mathf::Clamp01(elasticity);
+    return driver;
+}
+
+Tween DriverTween(Transform* t, std::unique_ptr<Driver> driver, float duration, bool linear) {
+    auto [tween, d] = TweenSystem::Create();
+    d->duration = std::max(duration, 0.f);
+    d->forceLinear = linear;
     d->driver = std::move(driver);
     TweenSystem::SetTarget(*d, t);
     return tween;
+}
+
+Tween PunchTween(Transform* t, Getter get, Setter set, Vector3 punch, float duration, int vibrato, float elasticity) {
+    if (!IsAlive(t)) return {};
+    auto driver = TransformDriver<PunchDriver>(t, get, set);
+    driver->punch = punch;
+    driver->segments = std::max(2, static_cast<int>(std::lround(std::max(vibrato, 0) * duration)));
+    driver->elasticity = Mathf::Clamp01(elasticity);
+    return DriverTween(t, std::move(driver), duration, true);
+}
+
+Tween BezierTween(Transform* t, Getter get, Setter set, Vector3 c1, Vector3 c2, Vector3 end, float duration) {
+    if (!IsAlive(t)) return {};
+    auto driver = TransformDriver<BezierDriver>(t, get, set);
+    driver->c1 = c1;
+    driver->c2 = c2;
+    driver->end = end;
+    return DriverTween(t, std::move(driver), duration, false);
 }
 
 }  // namespace
@@ -719,6 +751,13 @@ Tween Tweens::PunchPosition(Transform* t, Vector3 punch, float duration, int vib
     return PunchTween(t, &Transform::localPosition, &Transform::SetLocalPosition, punch, duration, vibrato, elasticity);
 }
 
+Tween Tweens::BezierMove(Transform* t, Vector3 c1, Vector3 c2, Vector3 end, float duration) {
+    return BezierTween(t, &Transform::position, &Transform::SetPosition, c1, c2, end, duration);
+}
+Tween Tweens::LocalBezierMove(Transform* t, Vector3 c1, Vector3 c2, Vector3 end, float duration) {
+    return BezierTween(t, &Transform::localPosition, &Transform::SetLocalPosition, c1, c2, end, duration);
+}
+
 Tween Tweens::FadeObject(const Object* owner, AlphaTarget* target, float to, float duration) {
     if (!IsAlive(owner) || !target) return {};
     Handle<Object> h(owner);
@@ -731,31 +770,25 @@ Tween Tweens::FadeObject(const Object* owner, AlphaTarget* target, float to, flo
 
 // --- control ---
 
-int Tweens::Kill(const void* targetOrId, bool complete) {
-    if (!targetOrId) return 0;
+namespace {
+// Kills the top-level tweens that match; a null key matches all.
+int KillMatching(const void* key, bool complete) {
     int n = 0;
     const std::vector<uint32_t> snapshot = TweenSystem::active;
     for (uint32_t index : snapshot) {
         TweenData& d = TweenSystem::slots[index];
         if (!d.inUse || d.killed || d.parent >= 0) continue;
-        if (d.key != targetOrId && d.id != targetOrId) continue;
+        if (key && d.key != key && d.id != key) continue;
         TweenSystem::Kill(d, complete);
         ++n;
     }
     return n;
 }
+}  // namespace
 
-int Tweens::KillAll(bool complete) {
-    int n = 0;
-    const std::vector<uint32_t> snapshot = TweenSystem::active;
-    for (uint32_t index : snapshot) {
-        TweenData& d = TweenSystem::slots[index];
-        if (!d.inUse || d.killed || d.parent >= 0) continue;
-        TweenSystem::Kill(d, complete);
-        ++n;
-    }
-    return n;
-}
+int Tweens::Kill(const void* targetOrId, bool complete) { return targetOrId ? KillMatching(targetOrId, complete) : 0; }
+
+int Tweens::KillAll(bool complete) { return KillMatching(nullptr, complete); }
 
 bool Tweens::IsTweening(const void* targetOrId) {
     if (!targetOrId) return false;

@@ -134,6 +134,10 @@ public:
     // `elasticity` (0–1) how far each return overshoots; ends where it began.
     static Tween PunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    // Along the cubic Bézier curve from where the transform is at the start, through the
+    // control points c1 and c2, to `end` (world, or local to the parent).
+    static Tween BezierMove(Transform* t, Vector3 c1, Vector3 c2, Vector3 end, float duration);
+    static Tween LocalBezierMove(Transform* t, Vector3 c1, Vector3 c2, Vector3 end, float duration);
 
     // --- alpha (target: the component) ---
     template <class T>

@@ -5,6 +5,7 @@
 #include "engine/MainThread.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
+#include "engine/Tween.h"
 
 using namespace engine;
 using enginetest::Calls;
@@ -51,8 +52,11 @@ TEST_F(FrameLoop, FixedStepsComeFromTheAccumulatorAndStopAtTimeScaleZero) {
     EXPECT_FLOAT_EQ(s->lastUpdateDelta, 1.0f / 60);
 
     Time::SetTimeScale(0);
+    float uiValue = 0;
+    Tweens::Value(0, 1, 1, [&](float v) { uiValue = v; }).SetUnscaled().SetEase(Ease::Linear);
     Frames(30, 0.05);
     EXPECT_EQ(s->fixedSteps, 50) << "no fixed steps at time scale 0";
+    EXPECT_FLOAT_EQ(uiValue, 1) << "unscaled tweens run on";
     EXPECT_EQ(s->updates, 90);
     EXPECT_EQ(s->lastUpdateDelta, 0.f);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.05f);

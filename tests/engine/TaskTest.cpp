@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RawRoutine.h"
 #include "TaskFixture.h"
 #include "engine/Log.h"
 #include "engine/TaskCompletionSource.h"
@@ -102,6 +103,10 @@ TEST_F(TaskTest, MoveOnlyResultsAndSingleAwait) {
     EXPECT_TRUE(secondAwaitFailed);
     EXPECT_THROW(moved.Result(), std::logic_error);
     outer.Result();
+
+    EXPECT_EQ(Task<int>::FromResult(4).Result(), 4);
+    EXPECT_TRUE(Task<void>::Completed().IsCompletedSuccessfully());
+    EXPECT_THROW(Task<int>::FromException(std::make_exception_ptr(GameError("x", 1))).Result(), GameError);
 }
 
 TEST_F(TaskTest, UnobservedErrorsAreLoggedOnceAndObservedOnesNever) {
@@ -178,4 +183,23 @@ TEST_F(TaskTest, DroppedCompletionSourceFailsItsTask) {
     }
     ASSERT_TRUE(orphan.IsCompleted());
     EXPECT_THROW(orphan.Result(), engine::BrokenPromise);
+}
+
+TEST_F(TaskTest, RoutineStoppedWhileAwaitingDetachesTheTask) {
+    TaskCompletionSource<int> tcs;
+    bool resumed = false, innerFinished = false;
+    auto inner = [&]() -> Task<int> {
+        int v = co_await tcs.GetTask();
+        innerFinished = true;
+        co_return v;
+    };
+    auto body = [&]() -> RawRoutine {
+        co_await inner();
+        resumed = true;
+    };
+    RawRoutine routine = body();
+    routine.Stop();
+    tcs.SetResult(3);
+    EXPECT_TRUE(innerFinished);  // ran to its end and freed itself
+    EXPECT_FALSE(resumed);
 }

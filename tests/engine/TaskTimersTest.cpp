@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "RawRoutine.h"
 #include "TaskFixture.h"
 #include "engine/ThreadPool.h"
 
@@ -113,4 +114,31 @@ TEST_F(TaskTimersTest, HookIsInstalledOnceAndDelaysFromAPoolThreadResumeOnMain) 
     for (int i = 0; i < 3; ++i) Frame(0.016f);
     EXPECT_TRUE(onMain);
     EXPECT_TRUE(t.IsCompleted());
+}
+
+TEST_F(TaskTimersTest, StoppedRoutinesWithdrawTheirWaitsEvenDuringAPass) {
+    std::vector<std::string> log;
+    RawRoutine* victim = nullptr;
+    auto first = [&]() -> RawRoutine {
+        co_await engine::NextUpdate();
+        log.push_back("first");
+        victim->Stop();  // stops a routine that is due in this very pass
+    };
+    auto second = [&]() -> RawRoutine {
+        co_await engine::NextUpdate();
+        log.push_back("second");
+    };
+    auto third = [&]() -> RawRoutine {
+        co_await engine::Delay(1);
+        log.push_back("third");
+    };
+    RawRoutine a = first();
+    RawRoutine b = second();
+    RawRoutine c = third();
+    victim = &b;
+    c.Stop();
+    EXPECT_EQ(engine::TaskTimers::PendingCount(), 2u);
+    Frame(2.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(engine::TaskTimers::PendingCount(), 0u);
 }

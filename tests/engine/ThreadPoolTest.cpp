@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "RawRoutine.h"
 #include "TaskFixture.h"
 #include "engine/Log.h"
 #include "engine/TaskCompletionSource.h"
@@ -163,4 +164,27 @@ TEST_F(ThreadPoolTest, ManyRacingCompletionsAllComeBackOnce) {
     while (MainThread::Pump() > 0) {
     }
     for (int i = 0; i < 300; ++i) ASSERT_EQ(tasks[i].Result(), i * 2);
+}
+
+TEST_F(ThreadPoolTest, RoutineStoppedWhileItsAnswerIsPostedIsNeverResumed) {
+    // The answer comes back on the pool and is on its way to the main thread when the routine
+    // (say, of a screen that just closed) is stopped there: nothing may resume the dead frame.
+    engine::LogCapture log;
+    ThreadPool pool(1);
+    bool resumed = false;
+    std::atomic<bool> workRan{false};
+    auto body = [&]() -> RawRoutine {
+        co_await pool.Run([&] {
+            workRan = true;
+            throw std::runtime_error("late failure");
+        });
+        resumed = true;
+    };
+    RawRoutine routine = body();
+    pool.Shutdown();
+    EXPECT_TRUE(workRan);
+    routine.Stop();
+    MainThread::Pump();
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "late failure"), 1u);  // nobody saw it
 }

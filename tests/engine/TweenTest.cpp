@@ -237,6 +237,14 @@ TEST_F(Tweening, CounterRotationPunchAndAlpha) {
     EXPECT_NEAR(peak, 1.5f, 1e-3);
     EXPECT_EQ(p->localScale(), Vector3(1, 1, 1)) << "ends where it began";
 
+    Transform* fly = NewTransform("fly");
+    Tweens::BezierMove(fly, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}, 1).SetEase(Ease::Linear);
+    Tick(0.5f);
+    EXPECT_NEAR(fly->position().x, 2, 1e-4);
+    EXPECT_NEAR(fly->position().y, 3, 1e-4);
+    Tick(0.5f);
+    EXPECT_EQ(fly->position(), Vector3(4, 0, 0));
+
     struct Fader : Component, AlphaTarget {
         float alpha = 1;
         float GetAlpha() const override { return alpha; }
