@@ -1,21 +1,75 @@
-// The game executable: reads the command line, then runs the frame loop.
-// Without --headless the game runs the same loop with no window until drawing is added.
+// The game executable: reads the command line, then runs the frame loop with the window (or,
+// headless, a frame in memory), input and sound.
+#include <cstdio>
 #include <string>
 
 #include "core/BuildInfo.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/DemoScene.h"
 #include "engine/GameObject.h"
+#include "engine/GraphicsSystem.h"
+#include "engine/Input.h"
 #include "engine/LaunchOptions.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/SystemServices.h"
+#include "engine/TextRenderer.h"
+
+namespace {
+
+// "W" "x" "H" with both in 16..8192.
+bool ParseSize(std::string_view text, int& w, int& h) {
+    return std::sscanf(std::string(text).c_str(), "%dx%d", &w, &h) == 2 && w >= 16 && h >= 16 && w <= 8192 &&
+           h <= 8192;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     engine::LaunchOptions options;
+    engine::GraphicsOptions graphics;
+    bool demo = false;
+    std::string safeArea;
     const std::string version = std::string(keepline::kGameName) + " " + keepline::GameVersion();
-    if (auto exitCode = engine::ParseCommandLine(argc, argv, options, {}, version)) return *exitCode;
+    auto extend = [&](engine::OptionParser& p) {
+        p.AddText("--screenshot", "FILE", "write the last frame drawn to FILE as PNG", &graphics.screenshotPath);
+        p.AddFlag("--demo", "show the engine's demo scene instead of the game", &demo);
+        p.AddValue("--size", "WxH", "window or frame size in pixels (540x960)", [&](std::string_view v) {
+            return ParseSize(v, graphics.width, graphics.height) ? std::string() : std::string("expected WxH");
+        });
+        p.AddValue("--tap", "FRAME:X,Y", "tap the screen point X,Y (pixels from the bottom left) at FRAME",
+                   [](std::string_view v) {
+                       long long frame = 0;
+                       float x = 0, y = 0;
+                       if (std::sscanf(std::string(v).c_str(), "%lld:%f,%f", &frame, &x, &y) != 3 || frame < 0)
+                           return std::string("expected FRAME:X,Y");
+                       engine::InputDriver::Schedule(frame, [x, y] { engine::InputDriver::Tap({x, y}); });
+                       return std::string();
+                   });
+        p.AddText("--safe-area", "TOP,BOTTOM", "inset the safe area by TOP and BOTTOM pixels", &safeArea);
+    };
+    if (auto exitCode = engine::ParseCommandLine(argc, argv, options, extend, version)) return *exitCode;
+
+    engine::SystemInfo::SetVersion(keepline::GameVersion());
+    if (!options.lang.empty()) engine::SystemInfo::SetLanguageOverride(options.lang);
+    float top = 0, bottom = 0;
+    if (!safeArea.empty() && std::sscanf(safeArea.c_str(), "%f,%f", &top, &bottom) == 2)
+        engine::Screen::SetSafeAreaInsets(top, bottom);
+    graphics.headless = options.headless;
+    if (!options.headless) engine::Audio::StartDevice();
 
     engine::Application app(options);
-    engine::SceneManager::Register(0, [] { engine::GameObject::Create("Launch"); });
-    engine::SceneManager::Register(1, [] { engine::GameObject::Create("Main"); });
+    engine::GraphicsSystem display(graphics);
+    app.AddSystem(&display);
+    if (demo) {
+        engine::SceneManager::Register(0, [] { engine::BuildDemoScene(); });
+    } else {
+        engine::SceneManager::Register(0, [] { engine::GameObject::Create("Launch"); });
+        engine::SceneManager::Register(1, [] { engine::GameObject::Create("Main"); });
+    }
     engine::SceneManager::LoadScene(0);
-    return app.Run();
+    int code = app.Run();
+    app.RemoveSystem(&display);
+    return code;
 }
