@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/BuildInfo.h"
+#include "core/GameScenes.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/DemoScene.h"
@@ -15,6 +16,7 @@
 #include "engine/Screen.h"
 #include "engine/SystemServices.h"
 #include "engine/TextRenderer.h"
+#include "platform/CorvaneBrume.h"
 
 namespace {
 
@@ -65,8 +67,10 @@ int main(int argc, char** argv) {
     if (demo) {
         engine::SceneManager::Register(0, [] { engine::BuildDemoScene(); });
     } else {
-        engine::SceneManager::Register(0, [] { engine::GameObject::Create("Launch"); });
-        engine::SceneManager::Register(1, [] { engine::GameObject::Create("Main"); });
+        CorvaneBrumeOptions sdk;
+        sdk.debugPurchases = engine::SystemInfo::isDebugBuild();
+        CorvaneBrume::Initialize(sdk);
+        GameScenes::Register();
     }
     engine::SceneManager::LoadScene(0);
     int code = app.Run();

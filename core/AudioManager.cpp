@@ -1,6 +1,7 @@
 #include "core/AudioManager.h"
 
 #include "engine/Log.h"
+#include "engine/SystemServices.h"
 
 engine::AudioClipPtr AudioManager::Clip(const std::string& name, const char* folder) {
     auto it = audioClips.find(name);
@@ -69,7 +70,8 @@ void AudioManager::CloseBgm(bool state) {
 
 void AudioManager::Vibrate(float, int) {
     if (!Switch(vibrateOpen)) return;
-    ++vibrations_;  // the desktop build has no vibration motor; counted for the debug panel
+    ++vibrations_;
+    engine::SystemInfo::Vibrate();
 }
 
 const std::vector<std::unique_ptr<engine::AudioSourcePlayer>>& AudioManager::SourcesOf(const std::string& name) const {

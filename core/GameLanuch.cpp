@@ -6,6 +6,8 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/SystemServices.h"
 #include "platform/CorvaneBrume.h"
 
 namespace {
@@ -53,13 +55,9 @@ void GameLanuch::Awake() {
         if (auto* audio = AudioManager::Instance()) audio->PlayBGM("bg1");
     });
     ++g_audioSubscriptions;
-#ifdef NDEBUG
     // Release builds keep warnings and errors but drop the diagnostic lines.
-    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-#else
-    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
-#endif
-    // The desktop screen has no sleep timer to switch off; the phone build keeps it awake.
+    engine::Log::SetMinimumLevel(engine::SystemInfo::isDebugBuild() ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     isLoadScene = false;
     if (!SDKInited) CorvaneBrume::SubscribeOnInitFinishedEvent(&GameLanuch::FetchItems);
 }

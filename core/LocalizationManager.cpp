@@ -8,7 +8,7 @@
 
 #include "config/Constants.h"
 #include "core/GameLanuch.h"
-#include "engine/Application.h"
+#include "engine/SystemServices.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -41,12 +41,8 @@ void LocalizationManager::SetSystemLanguage(std::string code) {
 
 std::string LocalizationManager::SystemLanguage() {
     if (g_systemLanguageSet) return g_systemLanguage;
-    if (auto* app = engine::Application::Current(); app && !app->options().lang.empty()) return app->options().lang;
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return v;
-    }
-    return "en";
+    std::string code = engine::SystemInfo::languageCode();
+    return code.empty() ? "en" : code;
 }
 
 LanguageType LocalizationManager::MapSystemLanguage(const std::string& code) {

@@ -25,7 +25,7 @@ public:
     // Where the language files come from: the asset loader unless set (tests, tools).
     static void SetLoader(LanguageTextLoader loader);
     // The device language as a code ("en", "pt-BR", "zh-Hans", "zh-Hant", "nb" …); unset: the
-    // --lang option, else the environment's locale.
+    // engine's (the --lang option, else the environment's locale).
     static void SetSystemLanguage(std::string code);
     static std::string SystemLanguage();
     // The device language mapped onto the game's languages (English for anything else, and for

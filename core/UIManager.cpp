@@ -8,6 +8,7 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 
 void UIBase::Close() {
@@ -23,7 +24,9 @@ void UIManager::Awake() { MonoSingleton<UIManager>::Awake(); }
 
 void UIManager::Start() {
     // Wide screens (at least 0.6 wide per unit of height) scale the layers by height.
-    const float ratio = screenWidth / screenHeight;
+    const float w = screenWidth > 0 ? screenWidth : static_cast<float>(engine::Screen::width());
+    const float h = screenHeight > 0 ? screenHeight : static_cast<float>(engine::Screen::height());
+    const float ratio = h > 0 ? w / h : 0.0f;
     if (static_cast<double>(ratio) >= 0.6)
         for (auto& layer : layers)
             if (auto* l = layer.Get()) l->matchWidthOrHeight = 1;

@@ -16,9 +16,9 @@
 
 class UIManager : public MonoSingleton<UIManager> {
 public:
-    // The device screen in pixels, for the canvas scaling rule (set by the window or the test).
-    static inline float screenWidth = 1080;
-    static inline float screenHeight = 1920;
+    // The device screen in pixels for the canvas scaling rule; 0: the engine's screen size.
+    static inline float screenWidth = 0;
+    static inline float screenHeight = 0;
 
     // The screen layers, drawn in list order; index 0 also holds new screens while they are made.
     std::vector<engine::Handle<ScreenLayer>> layers;

@@ -127,8 +127,8 @@ TEST_F(UIManagerTest, LayersMatchHeightFromRatioPointSix) {
         EXPECT_EQ(manager->layers[1]->matchWidthOrHeight, c.match) << c.w << "x" << c.h;
         engine::Object::Destroy(go);
     }
-    UIManager::screenWidth = 1080;
-    UIManager::screenHeight = 1920;
+    UIManager::screenWidth = 0;
+    UIManager::screenHeight = 0;
 }
 
 }  // namespace
