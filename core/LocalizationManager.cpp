@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -80,7 +83,7 @@ void LocalizationManager::Awake() {
     }
     instance = engine::Handle<engine::Component>(this);
     engine::SceneManager::DontDestroyOnLoad(gameObject());
-    LoadNext(0);
+    LoadAll();
 }
 
 void LocalizationManager::Start() {
@@ -107,22 +110,34 @@ void LocalizationManager::ChooseStartLanguage() {
     _currentLanguageType = MapSystemLanguage(SystemLanguage());
 }
 
-void LocalizationManager::LoadNext(int index) {
-    if (index >= LanguageCount) {
-        FinishLoading();
-        return;
-    }
-    const auto type = static_cast<LanguageType>(index);
+void LocalizationManager::LoadAll() {
+    // All twelve requests go out at once; the files are then taken in language order, so the
+    // outcome is that of loading one after another, a dozen frames sooner.
+    struct Pending {
+        std::vector<std::optional<std::string>> texts = std::vector<std::optional<std::string>>(LanguageCount);
+        int remaining = LanguageCount;
+    };
+    auto pending = std::make_shared<Pending>();
     const auto self = engine::Handle<engine::Component>(this);
     LanguageTextLoader loader = g_loader ? g_loader : DefaultLanguageTextLoader();
-    loader(
-        LanguageCode(type),
-        [self, type, index](std::string text) {
-            auto* me = static_cast<LocalizationManager*>(self.Get());
-            if (!me) return;
-            auto parsed = nlohmann::json::parse(text, nullptr, false);
-            bool ok = parsed.is_object();
-            std::unordered_map<std::string, std::string> table;
+    for (int index = 0; index < LanguageCount; ++index) {
+        auto done = [self, pending, index](std::optional<std::string> text) {
+            pending->texts[index] = std::move(text);
+            if (--pending->remaining > 0) return;
+            if (auto* me = static_cast<LocalizationManager*>(self.Get())) me->TakeFiles(pending->texts);
+        };
+        loader(LanguageCode(static_cast<LanguageType>(index)), [done](std::string text) { done(std::move(text)); },
+               [done] { done(std::nullopt); });
+    }
+}
+
+void LocalizationManager::TakeFiles(const std::vector<std::optional<std::string>>& texts) {
+    for (int index = 0; index < LanguageCount; ++index) {
+        bool ok = texts[index].has_value();
+        std::unordered_map<std::string, std::string> table;
+        if (ok) {
+            auto parsed = nlohmann::json::parse(*texts[index], nullptr, false);
+            ok = parsed.is_object();
             if (ok)
                 for (auto& [k, v] : parsed.items()) {
                     if (!v.is_string()) {
@@ -131,18 +146,13 @@ void LocalizationManager::LoadNext(int index) {
                     }
                     table.emplace(k, v.get<std::string>());
                 }
-            if (ok)
-                me->languageDataMap[type] = std::move(table);
-            else
-                engine::Log::Warning("language config failed to load.");
-            me->LoadNext(index + 1);
-        },
-        [self, index] {
-            auto* me = static_cast<LocalizationManager*>(self.Get());
-            if (!me) return;
+        }
+        if (ok)
+            languageDataMap[static_cast<LanguageType>(index)] = std::move(table);
+        else
             engine::Log::Warning("language config failed to load.");
-            me->LoadNext(index + 1);
-        });
+    }
+    FinishLoading();
 }
 
 void LocalizationManager::FinishLoading() {

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 #include <string>
 #include <unordered_map>
 
@@ -52,7 +54,8 @@ protected:
 
 private:
     void ChooseStartLanguage();
-    void LoadNext(int index);
+    void LoadAll();
+    void TakeFiles(const std::vector<std::optional<std::string>>& texts);
     void FinishLoading();
 
     LanguageType _currentLanguageType = LanguageType::English;
