@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "tests/engine/TempDir.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(FormatNumberTest, ShortFormsAndPlainForms) {
 class TextFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Files::SetPersistentDataPath(std::filesystem::temp_directory_path() / "keepline-format-test");
+        engine::Files::SetPersistentDataPath(dir_.path());
         engine::PlayerPrefs::Discard();
         LocalizationManager::SetSystemLanguage("en");
         engine::MainThread::Bind();
@@ -56,8 +57,8 @@ protected:
         engine::SceneManager::Reset();
         LocalizationManager::SetLoader(nullptr);
         engine::PlayerPrefs::Discard();
-        std::filesystem::remove_all(std::filesystem::temp_directory_path() / "keepline-format-test");
     }
+    TempDir dir_;
     LocalizationManager* manager_ = nullptr;
 };
 

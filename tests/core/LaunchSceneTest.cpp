@@ -15,6 +15,7 @@
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
+#include "tests/engine/TempDir.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "platform/CorvaneBrume.h"
@@ -24,10 +25,8 @@ namespace {
 class LaunchSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("keepline-launch-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        engine::Files::SetPersistentDataPath(dir_);
+        dir_ = std::make_unique<TempDir>();
+        engine::Files::SetPersistentDataPath(dir_->path());
         engine::PlayerPrefs::Discard();
         GameLanuch::ResetStatics();
         CorvaneBrume::Reset();
@@ -41,7 +40,7 @@ protected:
         CorvaneBrume::Reset();
         GameLanuch::ResetStatics();
         engine::PlayerPrefs::Discard();
-        std::filesystem::remove_all(dir_);
+        dir_.reset();
     }
     void InitSdk() {
         CorvaneBrumeOptions o;
@@ -51,7 +50,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app_->StepSeconds(1.0 / 60);
     }
-    std::filesystem::path dir_;
+    std::unique_ptr<TempDir> dir_;
     std::unique_ptr<engine::Application> app_;
 };
 
@@ -107,11 +106,10 @@ TEST_F(LaunchSceneTest, AReloadGoesStraightOnWithoutTheSdkOrTheFiles) {
 }
 
 TEST(LaunchBinaryTest, HeadlessRunThroughTheLaunchSceneExitsCleanly) {
-    const auto dir = std::filesystem::temp_directory_path() / "keepline-launch-binary";
-    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --frames 60 --frame-time 0.016 --data-dir " +
-                            dir.string() + " > /dev/null 2>&1";
+    TempDir dir;
+    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --frames 60 --frame-time 0.016 --data-dir '" +
+                            dir.path().string() + "' > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -7,6 +9,7 @@
 #include "core/GameLanuch.h"
 #include "core/LocalizationManager.h"
 #include "engine/Files.h"
+#include "tests/engine/TempDir.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -18,10 +21,8 @@ namespace {
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("keepline-lang-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        engine::Files::SetPersistentDataPath(dir_);
+        dir_ = std::make_unique<TempDir>();
+        engine::Files::SetPersistentDataPath(dir_->path());
         engine::PlayerPrefs::Discard();
         engine::MainThread::Bind();
         engine::MainThread::Clear();
@@ -46,7 +47,7 @@ protected:
         LocalizationManager::SetSystemLanguage("en");
         GameLanuch::ResetStatics();
         engine::PlayerPrefs::Discard();
-        std::filesystem::remove_all(dir_);
+        dir_.reset();
     }
     LocalizationManager* Start(const std::string& device) {
         LocalizationManager::SetSystemLanguage(device);
@@ -54,7 +55,7 @@ protected:
         for (int i = 0; i < 20 && !m->Loaded(); ++i) engine::MainThread::Pump();
         return m;
     }
-    std::filesystem::path dir_;
+    std::unique_ptr<TempDir> dir_;
     std::map<std::string, std::string> files_;
     int loads_ = 0;
 };

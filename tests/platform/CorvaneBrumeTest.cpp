@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "core/GameLanuch.h"
 #include "engine/Files.h"
+#include "tests/engine/TempDir.h"
 #include "engine/MainThread.h"
 #include "platform/CorvaneBrume.h"
 
@@ -14,12 +17,8 @@ namespace {
 class CorvaneBrumeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("keepline-sdk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::Files::SetPersistentDataPath(dir_);
+        dir_ = std::make_unique<TempDir>();
+        engine::Files::SetPersistentDataPath(dir_->path());
         engine::MainThread::Bind();
         engine::MainThread::Clear();
         CorvaneBrume::Reset();
@@ -29,13 +28,13 @@ protected:
         CorvaneBrume::Reset();
         GameLanuch::ResetStatics();
         engine::MainThread::Clear();
-        std::filesystem::remove_all(dir_);
+        dir_.reset();
     }
     void WriteItems(const std::string& json) {
-        std::filesystem::create_directories(dir_ / "CorvaneBrume");
-        std::ofstream(dir_ / "CorvaneBrume" / "ab_items.json") << json;
+        std::filesystem::create_directories(dir_->path() / "CorvaneBrume");
+        std::ofstream(dir_->path() / "CorvaneBrume" / "ab_items.json") << json;
     }
-    std::filesystem::path dir_;
+    std::unique_ptr<TempDir> dir_;
 };
 
 CorvaneBrumeOptions InMemory(bool initSucceeds = true) {
@@ -122,7 +121,7 @@ TEST_F(CorvaneBrumeTest, AnalyticsAreKeptInMemoryAndAppendedAsJsonLines) {
     EXPECT_EQ(records[0].data["session"]["stage"], 3);
     EXPECT_EQ(records[1].data["name"], "log_in");
 
-    auto text = engine::Files::ReadAllText(dir_ / "CorvaneBrume" / "analytics.jsonl");
+    auto text = engine::Files::ReadAllText(dir_->path() / "CorvaneBrume" / "analytics.jsonl");
     ASSERT_TRUE(text.has_value());
     std::istringstream lines(*text);
     std::string line;
