@@ -5,3 +5,4 @@
 #include "core/RandomUtils.h"
 #include "core/UtilsGeometry.h"
 #include "core/UtilsText.h"
+#include "core/LocalizedText.h"

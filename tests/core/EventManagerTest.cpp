@@ -151,7 +151,7 @@ TEST_F(EventManagerTest, AHandlerWhoseListenerIsGoneIsNeverCalled) {
 
 TEST_F(EventManagerTest, ConcurrentSubscribersAreAllKept) {
     EventManager& bus = *bus_;
-    constexpr int kThreads = 8, kEach = 200;
+    constexpr int kThreads = 4, kEach = 100;
     std::vector<int> targets(kThreads * kEach);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)

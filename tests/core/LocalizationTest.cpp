@@ -8,6 +8,8 @@
 
 #include "core/GameLanuch.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
+#include "engine/RenderComponents.h"
 #include "engine/Files.h"
 #include "tests/engine/TempDir.h"
 #include "engine/GameObject.h"
@@ -27,8 +29,8 @@ protected:
         engine::MainThread::Bind();
         engine::MainThread::Clear();
         GameLanuch::ResetStatics();
-        files_ = {{"en", R"({"UITipScript1":"Hello","OnlyEn":"x"})"},
-                  {"zh", R"({"UITipScript1":"你好"})"},
+        files_ = {{"en", R"({"UITipScript1":"Hello","OnlyEn":"x","Ratio":"{0}/{1}","Count":"{0} left"})"},
+                  {"zh", R"({"UITipScript1":"你好","Count":"剩{0}"})"},
                   {"pt", R"({"UITipScript1":"Olá"})"},
                   {"fr", R"(["not", "an", "object"])"}};
         LocalizationManager::SetLoader([this](const std::string& key, std::function<void(std::string)> ok,
@@ -132,6 +134,33 @@ TEST_F(LocalizationTest, CurrentLanguageWithoutFileWritesNothing) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("CurrentLanguage"));
     EXPECT_EQ(m->GetTranslation("UITipScript1"), "UITipScript1");
     EXPECT_GE(capture.Count(engine::LogLevel::Warning, "Language data for Japanese not found!"), 1u);
+}
+
+TEST_F(LocalizationTest, LabelsFollowTheLanguageAndKeepTheirMaterialKind) {
+    auto* m = Start("en");
+    auto* go = engine::GameObject::Create("Label");
+    auto* label = go->AddComponent<engine::WorldText>();
+    label->text = "layout text";
+    label->style.effect = engine::TextEffect::Outline;
+    auto* text = go->AddComponent<LocalizedText>();
+    text->SetLang("");  // empty key: the layout's text stays
+    EXPECT_EQ(label->text, "layout text");
+
+    text->SetLang("Ratio", {"3"});  // placeholders that do not fit: shown unformatted
+    EXPECT_EQ(label->text, "{0}/{1}");
+    text->SetLang("Count", {"3"});
+    EXPECT_EQ(label->text, "3 left");
+    EXPECT_EQ(label->style.language, "en");
+
+    m->SwitchLanguage(LanguageType::ChineseSimplified);
+    EXPECT_EQ(label->text, "剩3");
+    EXPECT_EQ(label->style.language, "zh");
+    EXPECT_EQ(text->materialType, FontMaterialType::Outline);
+    EXPECT_EQ(text->FontMaterialName(), "CJK SDF Outline");
+    EXPECT_EQ(label->style.effect, engine::TextEffect::Outline);
+
+    engine::Object::Destroy(go);
+    m->SwitchLanguage(LanguageType::English);  // a destroyed label is not called
 }
 
 }  // namespace
