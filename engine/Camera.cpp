@@ -15,8 +15,8 @@ std::vector<Camera*>& Cameras() {
 }  // namespace
 
 TexturePtr RenderTexture::TextureFor(Renderer& renderer) {
-    if (owner_ != &renderer || !texture_) {
-        owner_ = &renderer;
+    if (owner_ != renderer.Id() || !texture_) {
+        owner_ = renderer.Id();
         texture_ = renderer.CreateRenderTarget(std::max(1, width), std::max(1, height));
     }
     return texture_;

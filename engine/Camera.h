@@ -31,7 +31,7 @@ public:
     TexturePtr TextureFor(Renderer& renderer);
 
 private:
-    const Renderer* owner_ = nullptr;
+    uint64_t owner_ = 0;
     TexturePtr texture_;
 };
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;

@@ -80,15 +80,31 @@ void Collider2D::SetOffset(Vector2 offset) {
     if (shape_) ApplyShape();
 }
 
+bool Collider2D::ChainUnchanged() const {
+    size_t i = 0;
+    for (const Transform* t = transform(); t; t = t->parent(), ++i) {
+        if (i >= chain_.size()) return false;
+        const Level& l = chain_[i];
+        if (l.transform != t || l.position != t->localPosition() || l.rotation != t->localEulerZ() ||
+            l.scale != t->localScale())
+            return false;
+    }
+    return i == chain_.size();
+}
+
 void Collider2D::SyncTransform() {
     if (!shape_) return;
+    shape_->layer = gameObject()->layer();
+    if (ChainUnchanged()) return;
+    chain_.clear();
+    for (const Transform* t = transform(); t; t = t->parent())
+        chain_.push_back({t, t->localPosition(), t->localEulerZ(), t->localScale()});
     // One walk up the parents: the world matrix gives position, rotation and scale.
     Affine m = transform()->localToWorld();
     float sx = std::hypot(m.a, m.b);
     float sy = sx > 0 ? (m.a * m.d - m.b * m.c) / sx : std::hypot(m.c, m.d);
     float rotation = sx > 0 ? std::atan2(m.b, m.a) * 57.2957795f : 0;
     shape_->SetPose({{m.tx, m.ty}, rotation, {sx, sy}});
-    shape_->layer = gameObject()->layer();
 }
 
 Bounds2D Collider2D::bounds() {
@@ -110,7 +126,8 @@ bool Collider2D::OverlapPoint(Vector2 point) { return shape_ && shape_->enabled 
 
 void Collider2D::CopyBaseTo(Collider2D& to) const {
     to.offset_ = offset_;
-    to.trigger_ = isTrigger();
+    to.SetIsTrigger(isTrigger());
+    if (to.shape_) to.ApplyShape();  // already awake: the copy's object is active
 }
 
 void CircleCollider2D::SetRadius(float radius) {
@@ -120,12 +137,8 @@ void CircleCollider2D::SetRadius(float radius) {
 void CircleCollider2D::ApplyShape() { shape_->SetCircle(radius_, offset_); }
 Component* CircleCollider2D::CopyTo(GameObject* target) const {
     auto* c = target->AddComponent<CircleCollider2D>();
-    CopyBaseTo(*c);
     c->radius_ = radius_;
-    if (c->shape_) {
-        c->ApplyShape();
-        c->shape_->isTrigger = c->trigger_;
-    }
+    CopyBaseTo(*c);
     return c;
 }
 
@@ -136,12 +149,8 @@ void BoxCollider2D::SetSize(Vector2 size) {
 void BoxCollider2D::ApplyShape() { shape_->SetBox(size_, offset_); }
 Component* BoxCollider2D::CopyTo(GameObject* target) const {
     auto* c = target->AddComponent<BoxCollider2D>();
-    CopyBaseTo(*c);
     c->size_ = size_;
-    if (c->shape_) {
-        c->ApplyShape();
-        c->shape_->isTrigger = c->trigger_;
-    }
+    CopyBaseTo(*c);
     return c;
 }
 
@@ -152,12 +161,8 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 void PolygonCollider2D::ApplyShape() { shape_->SetPolygon(points_, offset_); }
 Component* PolygonCollider2D::CopyTo(GameObject* target) const {
     auto* c = target->AddComponent<PolygonCollider2D>();
-    CopyBaseTo(*c);
     c->points_ = points_;
-    if (c->shape_) {
-        c->ApplyShape();
-        c->shape_->isTrigger = c->trigger_;
-    }
+    CopyBaseTo(*c);
     return c;
 }
 

@@ -46,6 +46,18 @@ protected:
     ColliderPtr shape_;
     Vector2 offset_;
     bool trigger_ = false;
+
+private:
+    // The local values of the transform and its parents at the last sync: without change
+    // notices from transforms, comparing them is much cheaper than recomputing the pose.
+    struct Level {
+        const Transform* transform;
+        Vector3 position;
+        float rotation;
+        Vector3 scale;
+    };
+    bool ChainUnchanged() const;
+    std::vector<Level> chain_;
 };
 
 class CircleCollider2D : public Collider2D {

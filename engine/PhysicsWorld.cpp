@@ -67,9 +67,15 @@ struct PhysicsWorld::Native {
 // --- PhysicsCollider -------------------------------------------------------------------------------
 
 PhysicsCollider::PhysicsCollider(PhysicsWorld* world, uint64_t id, ColliderShape shape)
-    : world_(world), id_(id), shape_(shape), native_(std::make_unique<Native>()) {}
+    : world_(world), id_(id), shape_(shape) {
+    static_assert(sizeof(Native) <= sizeof(native_) && alignof(Native) <= 16);
+    new (native_) Native();
+}
 
-PhysicsCollider::~PhysicsCollider() { world_->Remove(this); }
+PhysicsCollider::~PhysicsCollider() {
+    world_->Remove(this);
+    N().~Native();
+}
 
 void PhysicsCollider::SetPose(const Pose2D& pose) {
     if (pose == pose_) return;
@@ -105,13 +111,13 @@ void PhysicsCollider::SetPolygon(std::vector<Vector2> points, Vector2 offset) {
 
 Bounds2D PhysicsCollider::Bounds() {
     world_->SyncTransforms();
-    const b2Transform& xf = native_->xf;
+    const b2Transform& xf = N().xf;
     if (shape_ == ColliderShape::Circle) {
-        b2Vec2 c = b2Mul(xf, native_->circle.m_p);
-        float r = native_->circle.m_radius;
+        b2Vec2 c = b2Mul(xf, N().circle.m_p);
+        float r = N().circle.m_radius;
         return {V2(c), {2 * r, 2 * r}};
     }
-    const b2PolygonShape& p = native_->polygon;
+    const b2PolygonShape& p = N().polygon;
     b2Vec2 lo(1e30f, 1e30f), hi(-1e30f, -1e30f);
     for (int i = 0; i < p.m_count; ++i) {
         b2Vec2 v = b2Mul(xf, p.m_vertices[i]);
@@ -131,7 +137,7 @@ std::vector<PhysicsCollider*> PhysicsCollider::OverlapAll(const ContactFilter2D&
 
 bool PhysicsCollider::OverlapPoint(Vector2 point) {
     world_->SyncTransforms();
-    return native_->Shape(shape_).TestPoint(native_->xf, B2(point));
+    return N().Shape(shape_).TestPoint(N().xf, B2(point));
 }
 
 const std::string& RaycastHit2D::Tag() const {
@@ -189,7 +195,7 @@ void PhysicsWorld::Remove(PhysicsCollider* c) {
 }
 
 void PhysicsWorld::Rebuild(PhysicsCollider* c) {
-    PhysicsCollider::Native& n = *c->native_;
+    PhysicsCollider::Native& n = c->N();
     const Pose2D& p = c->pose_;
     Vector2 s = p.scale;
     if (c->shapeDirty_) {
@@ -250,9 +256,9 @@ void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Ve
         bool QueryCallback(int32 proxy) {
             auto* c = static_cast<PhysicsCollider*>(tree->GetUserData(proxy));
             if (c == exclude || !c->enabled || !FilterAccepts(*filter, *c)) return true;
-            const b2Shape& mine = c->native_->Shape(c->shape_);
-            bool hit = point ? mine.TestPoint(c->native_->xf, B2(*point))
-                             : b2TestOverlap(shape, 0, &mine, 0, *xf, c->native_->xf);
+            const b2Shape& mine = c->N().Shape(c->shape_);
+            bool hit = point ? mine.TestPoint(c->N().xf, B2(*point))
+                             : b2TestOverlap(shape, 0, &mine, 0, *xf, c->N().xf);
             if (hit) out->push_back(c);
             return true;
         }
@@ -344,7 +350,7 @@ std::vector<PhysicsCollider*> PhysicsWorld::OverlapColliderAll(PhysicsCollider& 
     std::vector<PhysicsCollider*> out;
     if (!c.enabled || c.proxy_ < 0) return out;
     const b2AABB& box = native_->tree.GetFatAABB(c.proxy_);
-    Collect(&c.native_->Shape(c.shape_), &c.native_->xf, nullptr, box.lowerBound.x, box.lowerBound.y,
+    Collect(&c.N().Shape(c.shape_), &c.N().xf, nullptr, box.lowerBound.x, box.lowerBound.y,
             box.upperBound.x, box.upperBound.y, filter, &c, out);
     return out;
 }
@@ -378,12 +384,12 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
         float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
             auto* c = static_cast<PhysicsCollider*>(tree->GetUserData(proxy));
             if (!c->enabled || c->layer < 0 || c->layer > 31 || !(mask & (1u << c->layer))) return input.maxFraction;
-            const b2Shape& shape = c->native_->Shape(c->shape_);
-            if (shape.TestPoint(c->native_->xf, input.p1)) {
+            const b2Shape& shape = c->N().Shape(c->shape_);
+            if (shape.TestPoint(c->N().xf, input.p1)) {
                 return Keep({c, V2(input.p1), -dir, 0, 0}, input.maxFraction);
             }
             b2RayCastOutput out;
-            if (shape.RayCast(&out, input, c->native_->xf, 0)) {
+            if (shape.RayCast(&out, input, c->N().xf, 0)) {
                 b2Vec2 p = input.p1 + out.fraction * (input.p2 - input.p1);
                 return Keep({c, V2(p), V2(out.normal), out.fraction * distance, out.fraction}, input.maxFraction);
             }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,8 +96,10 @@ private:
     bool shapeDirty_ = true;
     bool queued_ = false;
     int proxy_ = -1;
+    // Box2D's shapes and transform, kept inline: queries touch every candidate's.
     struct Native;
-    std::unique_ptr<Native> native_;
+    Native& N() const { return *std::launder(reinterpret_cast<Native*>(native_)); }
+    alignas(16) mutable unsigned char native_[256];
 };
 
 using ColliderPtr = std::unique_ptr<PhysicsCollider>;

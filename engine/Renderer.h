@@ -4,6 +4,7 @@
 // both can read back the frame and write it as PNG.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,12 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 enum class Flip { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
+// Edges of a picture that keep their size when it is stretched (pixels).
+struct Borders {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+
 struct Vertex {
     Vector2 position;  // target pixels
     Color color;
@@ -37,7 +44,11 @@ struct Vertex {
 
 class Renderer {
 public:
+    Renderer();
     virtual ~Renderer() = default;
+    // Unique for the life of the process: caches keyed by it never mix up a new renderer with
+    // a destroyed one at the same address.
+    uint64_t Id() const { return id_; }
 
     // Size of the current target (the window or frame, or the bound render texture).
     virtual int Width() const = 0;
@@ -64,6 +75,9 @@ public:
     // Triangles as vertex triples; textured when texture is given.
     virtual void DrawTriangles(const std::vector<Vertex>& vertices, const Texture* texture = nullptr) = 0;
 
+    // The picture stretched into dst with its borders kept at their size (panels, buttons).
+    void DrawNineSlice(const Texture& texture, RectF src, Borders borders, RectF dst, Color tint = Color::White());
+
     // Shapes built on triangles.
     void DrawLine(Vector2 a, Vector2 b, float width, Color color);
     void DrawPolyline(const std::vector<Vector2>& points, float width, Color color);
@@ -77,6 +91,13 @@ public:
     virtual void Present() = 0;
     // Window size changes; the software backend resizes its frame.
     virtual void Resize(int width, int height) = 0;
+
+protected:
+    // For a backend whose textures all became invalid.
+    void RenewId();
+
+private:
+    uint64_t id_;
 };
 
 // An SDL window with a GPU renderer (falling back to SDL's software renderer).

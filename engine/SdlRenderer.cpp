@@ -2,6 +2,8 @@
 // (a window, or a surface in memory for the software backend).
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -11,16 +13,20 @@ namespace engine {
 
 namespace {
 
+// Destroying a renderer frees its textures; a texture kept longer (in a cache) must then not
+// free itself again.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h) : texture(t) {
+    SdlTexture(SDL_Texture* t, int w, int h, std::shared_ptr<bool> rendererAlive)
+        : texture(t), alive(std::move(rendererAlive)) {
         width_ = w;
         height_ = h;
     }
     ~SdlTexture() override {
-        if (texture) SDL_DestroyTexture(texture);
+        if (texture && *alive) SDL_DestroyTexture(texture);
     }
     SDL_Texture* texture;
+    std::shared_ptr<bool> alive;
 };
 
 SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
@@ -33,6 +39,7 @@ public:
     }
     ~SdlRenderer() override {
         target_.reset();
+        *alive_ = false;
         SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
         if (window_) SDL_DestroyWindow(window_);
@@ -62,7 +69,7 @@ public:
         }
         SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return std::make_shared<SdlTexture>(t, image.width, image.height);
+        return std::make_shared<SdlTexture>(t, image.width, image.height, alive_);
     }
 
     TexturePtr CreateRenderTarget(int width, int height) override {
@@ -73,7 +80,7 @@ public:
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return std::make_shared<SdlTexture>(t, width, height);
+        return std::make_shared<SdlTexture>(t, width, height, alive_);
     }
 
     void SetTarget(const TexturePtr& target) override {
@@ -182,10 +189,13 @@ public:
             return;
         }
         target_.reset();
+        *alive_ = false;
+        alive_ = std::make_shared<bool>(true);
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
         surface_ = s;
         renderer_ = r;
+        RenewId();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
@@ -195,9 +205,33 @@ private:
     SDL_Renderer* renderer_;
     TexturePtr target_;
     std::vector<SDL_Vertex> scratch_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+std::atomic<uint64_t> gNextRendererId{1};
+
 }  // namespace
+
+Renderer::Renderer() : id_(gNextRendererId++) {}
+void Renderer::RenewId() { id_ = gNextRendererId++; }
+
+void Renderer::DrawNineSlice(const Texture& texture, RectF src, Borders b, RectF dst, Color tint) {
+    if (src.w <= 0 || src.h <= 0) src = {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+    // Borders larger than the destination shrink together.
+    float sx = std::min(1.f, dst.w / std::max(1e-3f, b.left + b.right));
+    float sy = std::min(1.f, dst.h / std::max(1e-3f, b.top + b.bottom));
+    float dl = b.left * sx, dr = b.right * sx, dt = b.top * sy, db = b.bottom * sy;
+    const float srcX[4] = {src.x, src.x + b.left, src.x + src.w - b.right, src.x + src.w};
+    const float srcY[4] = {src.y, src.y + b.top, src.y + src.h - b.bottom, src.y + src.h};
+    const float dstX[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
+    const float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            RectF s{srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j]};
+            RectF d{dstX[i], dstY[j], dstX[i + 1] - dstX[i], dstY[j + 1] - dstY[j]};
+            if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) DrawTexture(texture, s, d, 0, Flip::None, tint);
+        }
+}
 
 void Renderer::DrawLine(Vector2 a, Vector2 b, float width, Color color) { DrawPolyline({a, b}, width, color); }
 

@@ -13,8 +13,8 @@ Sprite::Sprite(std::string key, std::shared_ptr<const Image> image, bool placeho
 }
 
 TexturePtr Sprite::TextureFor(Renderer& renderer, bool grey) const {
-    if (owner_ != &renderer) {
-        owner_ = &renderer;
+    if (owner_ != renderer.Id()) {
+        owner_ = renderer.Id();
         texture_.reset();
         greyTexture_.reset();
     }

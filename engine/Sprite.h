@@ -24,8 +24,8 @@ public:
     RectF rect;  // area of the image, in pixels (the whole image by default)
     Vector2 pivot{0.5f, 0.5f};  // fraction of rect from its bottom left
     float pixelsPerUnit = 100;
-    // Tiled drawing repeats the area inside these borders (pixels); the borders stay.
-    float border = 0;
+    // Edges kept at their size when an image stretches the sprite (nine-slice), in pixels.
+    Borders border;
 
     // Size in world units.
     Vector2 WorldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
@@ -35,7 +35,7 @@ private:
     std::string key_;
     std::shared_ptr<const Image> image_;
     bool placeholder_;
-    mutable const Renderer* owner_ = nullptr;
+    mutable uint64_t owner_ = 0;
     mutable TexturePtr texture_;
     mutable TexturePtr greyTexture_;
 };

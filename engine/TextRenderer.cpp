@@ -171,7 +171,7 @@ struct TextRenderer::Impl {
     std::map<std::string, std::vector<std::string>> pathsByLanguage;
     std::map<std::tuple<std::string, int, uint32_t>, int> advances;
     std::unordered_map<std::string, Cached> textures;
-    const Renderer* texturesOwner = nullptr;
+    uint64_t texturesOwner = 0;
     bool warnedNoFont = false;
 
     Impl() {
@@ -381,9 +381,9 @@ struct TextRenderer::Impl {
 
     void Draw(Renderer& r, std::string_view text, const TextStyle& style, RectF box, float scale) {
         if (text.empty()) return;
-        if (texturesOwner != &r) {
+        if (texturesOwner != r.Id()) {
             textures.clear();
-            texturesOwner = &r;
+            texturesOwner = r.Id();
         }
         std::string key = CacheKey(text, style, LanguageOf(style));
         auto it = textures.find(key);
@@ -430,7 +430,7 @@ void TextRenderer::Draw(Renderer& r, std::string_view text, const TextStyle& sty
 }
 void TextRenderer::ClearCache() {
     impl_->textures.clear();
-    impl_->texturesOwner = nullptr;
+    impl_->texturesOwner = 0;
 }
 
 }  // namespace engine
