@@ -25,6 +25,13 @@ protected:
     void Update() override { ++ticks; }
 };
 
+// Items per second and nanoseconds per item under `name`.
+void ReportPerItem(benchmark::State& state, double items, const char* name) {
+    state.SetItemsProcessed(static_cast<int64_t>(items) * state.iterations());
+    state.counters[name] =
+        benchmark::Counter(items * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 std::unique_ptr<Application> MakeApp() {
     return std::make_unique<Application>(LaunchOptions{}, std::make_unique<ManualClock>());
 }
@@ -35,9 +42,7 @@ void BM_UpdateDispatch(benchmark::State& state) {
     for (int i = 0; i < kCount; ++i) GameObject::Create("c")->AddComponent<Counter>();
     detail::ComponentLists::RunStarts();
     for (auto _ : state) detail::ComponentLists::RunUpdate();
-    state.SetItemsProcessed(state.iterations() * kCount);
-    state.counters["ns_per_component"] =
-        benchmark::Counter(double(kCount) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerItem(state, double(kCount), "ns_per_component");
 }
 BENCHMARK(BM_UpdateDispatch);
 
@@ -46,9 +51,7 @@ void BM_FrameWithComponents(benchmark::State& state) {
     auto app = MakeApp();
     for (int i = 0; i < kCount; ++i) GameObject::Create("c")->AddComponent<Counter>();
     for (auto _ : state) app->StepSeconds(1.0 / 60);
-    state.SetItemsProcessed(state.iterations() * kCount);
-    state.counters["ns_per_component"] =
-        benchmark::Counter(double(kCount) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerItem(state, double(kCount), "ns_per_component");
 }
 BENCHMARK(BM_FrameWithComponents);
 
@@ -71,9 +74,7 @@ void BM_RoutineResume(benchmark::State& state) {
         state.ResumeTiming();
         Routines::ResumeAfterUpdate();
     }
-    state.SetItemsProcessed(state.iterations() * kCount);
-    state.counters["ns_per_routine"] =
-        benchmark::Counter(double(kCount) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerItem(state, double(kCount), "ns_per_routine");
 }
 BENCHMARK(BM_RoutineResume);
 
@@ -84,10 +85,30 @@ void BM_TweenUpdate(benchmark::State& state) {
         Tweens::LocalMove(t, {10, 10, 0}, 1).SetLoops(-1, LoopType::Yoyo);
     }
     for (auto _ : state) Tweens::Update(1.f / 60, 1.f / 60);
-    state.SetItemsProcessed(state.iterations() * kCount);
-    state.counters["ns_per_tween"] =
-        benchmark::Counter(double(kCount) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerItem(state, double(kCount), "ns_per_tween");
 }
 BENCHMARK(BM_TweenUpdate);
+
+}  // namespace
+
+namespace {
+
+// World placement of 10,000 leaves four levels deep, as a renderer reads it each frame.
+void BM_WorldMatrixDepth4(benchmark::State& state) {
+    auto app = MakeApp();
+    std::vector<Transform*> leaves;
+    for (int i = 0; i < kCount / 10; ++i) {
+        GameObject* a = GameObject::Create("a");
+        a->transform()->SetLocalEulerZ(30);
+        GameObject* b = GameObject::Create("b", a);
+        b->transform()->SetLocalScale({2, 2, 1});
+        GameObject* c = GameObject::Create("c", b);
+        for (int k = 0; k < 10; ++k) leaves.push_back(GameObject::Create("leaf", c)->transform());
+    }
+    for (auto _ : state)
+        for (Transform* t : leaves) benchmark::DoNotOptimize(t->localToWorld());
+    ReportPerItem(state, double(leaves.size()), "ns_per_transform");
+}
+BENCHMARK(BM_WorldMatrixDepth4);
 
 }  // namespace

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -63,12 +62,9 @@ public:
 
 protected:
     Component() = default;
-    // Copies the settings only (enabled); the copy belongs to no object yet.
+    // Copies the settings only (enabled); the copy belongs to no object yet. Lets a copyable
+    // component make its copy with its own copy constructor.
     Component(const Component& other) : Object(other), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
-
-    // A copy of this component for GameObject::Instantiate; null = not copied. Derive from
-    // Cloneable<YourClass> to get it from the copy constructor.
-    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -101,17 +97,6 @@ private:
     int32_t listIndex_[3] = {-1, -1, -1};
     int32_t startIndex_ = -1;
     std::vector<RoutineHandle> routines_;
-};
-
-// Gives a component class a Clone made by its copy constructor:
-//   class Coin : public Cloneable<Coin> { ... };
-template <class Derived, class Base = Component>
-class Cloneable : public Base {
-protected:
-    using Base::Base;
-    std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
 };
 
 namespace detail {

@@ -51,51 +51,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return go;
 }
 
-GameObject* GameObject::CopyTree(const GameObject* original, GameObject* parent) {
-    GameObject* copy = Create(original->name_, parent);
-    copy->tag_ = original->tag_;
-    copy->layer_ = original->layer_;
-    Transform* t = copy->transform_;
-    t->SetLocalPosition(original->transform_->localPosition());
-    t->SetLocalEulerZ(original->transform_->localEulerZ());
-    t->SetLocalScale(original->transform_->localScale());
-    if (copy->activeSelf_ != original->activeSelf_) {
-        copy->activeSelf_ = original->activeSelf_;
-        copy->activeInHierarchy_ = copy->activeSelf_ && (!parent || parent->activeInHierarchy_);
-        copy->transform_->live_ = copy->activeInHierarchy_;
-    }
-    for (std::size_t k = 1; k < original->components_.size(); ++k) {
-        const Component* c = original->components_[k].get();
-        if (!c->IsAlive()) continue;
-        if (auto clone = c->Clone()) {
-            const uint8_t callbacks = clone->callbacks_;
-            copy->AddComponentObject(std::move(clone), callbacks);
-        }
-    }
-    for (const GameObject* child : original->children_)
-        if (child->IsAlive()) CopyTree(child, copy);
-    return copy;
-}
-
-GameObject* GameObject::Instantiate(const GameObject* original, GameObject* parent, bool worldPositionStays) {
-    if (!engine::IsAlive(original)) return nullptr;
-    // Built under an inactive holder so that no callback sees a half-made copy.
-    GameObject* holder = Create("(instantiating)");
-    holder->SetActive(false);
-    GameObject* copy = CopyTree(original, holder);
-    if (worldPositionStays) {
-        copy->transform_->SetPosition(original->transform_->position());
-        copy->transform_->SetEulerZ(original->transform_->eulerZ());
-        Vector3 s = original->transform_->lossyScale();
-        copy->transform_->SetLocalScale(s);
-    }
-    copy->SetParent(parent && parent->IsAlive() ? parent : nullptr, worldPositionStays);
-    holder->MarkTreeDestroyed();
-    holder->DetachFromParent();
-    delete holder;
-    return copy;
-}
-
 void GameObject::SetLayerRecursively(int layer) {
     layer_ = layer;
     for (GameObject* child : children_) child->SetLayerRecursively(layer);

@@ -23,12 +23,6 @@ public:
     // active, with a Transform.
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
     ~GameObject() override;
-    // A copy of `original` and its subtree under `parent`: names, tags, layers, active flags,
-    // transforms and every component that can be cloned (see Cloneable). Handles and pointers
-    // held by the copied components are copied as they are. Awake/OnEnable run on the copy
-    // when it is active. With worldPositionStays the copy keeps the original's world placement.
-    static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr,
-                                   bool worldPositionStays = false);
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -147,7 +141,6 @@ private:
     explicit GameObject(std::string name);
 
     void UpdateActiveInHierarchy(bool parentActive);
-    static GameObject* CopyTree(const GameObject* original, GameObject* parent);
     void MarkTreeDestroyed();
     void DetachFromParent();
     std::vector<GameObject*>& SiblingList();

@@ -1,6 +1,7 @@
 // Weak handle to a scene object or component: the way to hold another object across frames.
 // Eight bytes, a table lookup to read; empty once the object is destroyed (at the Destroy call,
 // not at the end of the frame), and never names a later object that reuses the memory.
+// Main thread only, like the objects themselves.
 #pragma once
 
 #include <cstdint>

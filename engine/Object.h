@@ -39,7 +39,7 @@ public:
 
 protected:
     Object();
-    // A copy is a new object with its own identity (for Instantiate).
+    // A copy is a new object with its own identity (for copies of objects).
     Object(const Object&) : Object() {}
 
 private:

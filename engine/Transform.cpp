@@ -39,9 +39,16 @@ Affine Affine::Inverse() const {
     return r;
 }
 
+void Transform::SetLocalEulerZ(float degrees) {
+    if (degrees == localEulerZ_) return;
+    localEulerZ_ = degrees;
+    const float rad = degrees * Mathf::Deg2Rad;
+    cos_ = std::cos(rad);
+    sin_ = std::sin(rad);
+}
+
 Affine Transform::LocalMatrix() const {
-    const float rad = localEulerZ_ * Mathf::Deg2Rad;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    const float cs = cos_, sn = sin_;
     Affine m;
     m.a = cs * localScale_.x;
     m.b = sn * localScale_.x;
@@ -78,7 +85,7 @@ float Transform::eulerZ() const {
 
 void Transform::SetEulerZ(float degrees) {
     const GameObject* p = gameObject()->parent();
-    localEulerZ_ = p ? degrees - p->transform()->eulerZ() : degrees;
+    SetLocalEulerZ(p ? degrees - p->transform()->eulerZ() : degrees);
 }
 
 Vector3 Transform::lossyScale() const {

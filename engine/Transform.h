@@ -29,7 +29,7 @@ public:
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     // Degrees about z.
     float localEulerZ() const { return localEulerZ_; }
-    void SetLocalEulerZ(float degrees) { localEulerZ_ = degrees; }
+    void SetLocalEulerZ(float degrees);
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
 
@@ -64,6 +64,7 @@ public:
 private:
     Vector3 localPosition_{};
     float localEulerZ_ = 0;
+    float cos_ = 1, sin_ = 0;  // of localEulerZ_, kept with it: world placement is read often
     Vector3 localScale_{1, 1, 1};
 };
 

@@ -224,3 +224,50 @@ TEST_F(FrameLoop, RunStopsAfterTheFrameLimitOrOnQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Objects, routines and tweens changing each other from inside callbacks; the sanitizer
+// build checks that nothing reads freed memory.
+TEST_F(FrameLoop, ChangesFromInsideCallbacksStaySafe) {
+    class Chaos : public Component {
+    public:
+        Handle<GameObject> other;
+        RoutineHandle victim;
+
+    protected:
+        void Update() override {
+            if (GameObject* o = other.Get()) {
+                Object::Destroy(o);
+                GameObject::Create("spawned", o);  // under a dying parent: made a root
+            }
+            victim.Stop();
+            Object::Destroy(this);
+            Object::Destroy(this);  // twice is harmless
+        }
+        void OnDestroy() override { GameObject::Create("from-on-destroy")->AddComponent<Chaos>(); }
+    };
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    auto* chaos = a->AddComponent<Chaos>();
+    chaos->other = b;
+    int ticks = 0;
+    chaos->victim = b->AddComponent<Owner>()->StartRoutine([](int& n) -> Routine {
+        for (;;) {
+            ++n;
+            co_await NextFrame();
+        }
+    }(ticks));
+    Tween t = Tweens::LocalMoveX(b->transform(), 5, 1).OnUpdate([&] { Object::Destroy(b); });
+    Tween self = Tweens::Value(0, 1, 1, [](float) {});
+    self.OnUpdate([&self] { self.Kill(); });
+    Tweens::Delay(0, [&] { Object::Destroy(a); });
+    Frames(3);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(self.IsActive());
+    EXPECT_EQ(ticks, 1);
+    EXPECT_NE(GameObject::Find("spawned"), nullptr);
+    EXPECT_NE(GameObject::Find("from-on-destroy"), nullptr);
+}
+
+}  // namespace
