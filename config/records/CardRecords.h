@@ -36,6 +36,10 @@ struct Choose {
     int32_t CardType = 0;
     int32_t PropLvType = 0;
     int32_t PropLv = 0;
+
+    // The description key to show: the one of the card named for the skin level of the selected
+    // skin of prop kind Type, when SkinLv names that level; otherwise Desc.
+    const Text& GetDesc() const;
 };
 
 // Rows of the sheet Relics.

@@ -43,6 +43,9 @@ struct TalentReward {
     Text Icon;
     Text Desc;
     int32_t Format = 0;
+
+    // The localised description, filled with the property value or the manor income by Format.
+    std::string GetDesc() const;
 };
 
 // Rows of the sheet ManorLevel.

@@ -28,6 +28,9 @@ struct Skin {
     float HurtReduce = 0.0f;  // key "HurtReduce"
     float CritRatio = 0.0f;
     float Crit = 0.0f;
+
+    // The localised line for the first stat of the bonus that is not 0; empty when all are 0.
+    std::string GetDes() const;
 };
 
 // Rows of the sheet SkinNode.
