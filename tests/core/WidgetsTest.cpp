@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "core/Widgets.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RenderComponents.h"
 #include "engine/SceneManager.h"
 
 namespace {
@@ -107,6 +111,28 @@ TEST_F(WidgetsTest, ModuleLockShowsOneLook) {
     lock->Set(false);
     EXPECT_FALSE(lockLook->activeSelf());
     EXPECT_TRUE(openLook->activeSelf());
+}
+
+TEST_F(WidgetsTest, FillAmountStepsWithTheArrowKeysWithinZeroAndOne) {
+    engine::Application app(engine::LaunchOptions{}, std::make_unique<engine::ManualClock>());
+    auto* go = engine::GameObject::Create("Bar");
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    auto* fill = go->AddComponent<FillAmount>();
+    fill->_fillAmount = 0.95f;
+    auto press = [&](engine::KeyCode key) {
+        engine::InputDriver::BeginFrame();
+        engine::InputDriver::Key(key, true);
+        app.StepSeconds(0.02);  // the frame's Update sees the key go down
+        engine::InputDriver::Key(key, false);
+    };
+    app.StepSeconds(0.02);
+    press(engine::KeyCode::RightArrow);
+    EXPECT_FLOAT_EQ(fill->_fillAmount, 1.0f);
+    press(engine::KeyCode::RightArrow);
+    EXPECT_FLOAT_EQ(fill->_fillAmount, 1.0f);
+    press(engine::KeyCode::LeftArrow);
+    EXPECT_NEAR(fill->_fillAmount, 0.9f, 1e-6f);
+    EXPECT_NEAR(sprite->GetPropertyFloat("_FillAmount", -1), 0.9f, 1e-6f);
 }
 
 }  // namespace
