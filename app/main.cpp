@@ -16,6 +16,9 @@
 #include "engine/Screen.h"
 #include "engine/SystemServices.h"
 #include "engine/TextRenderer.h"
+#include "engine/ui/UIDemo.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITest.h"
 #include "platform/CorvaneBrume.h"
 
 namespace {
@@ -33,6 +36,8 @@ int main(int argc, char** argv) {
     engine::GraphicsOptions graphics;
     bool demo = false;
     std::string safeArea;
+    bool dumpUi = false;
+    std::string click;
     const std::string version = std::string(keepline::kGameName) + " " + keepline::GameVersion();
     auto extend = [&](engine::OptionParser& p) {
         p.AddText("--screenshot", "FILE", "write the last frame drawn to FILE as PNG", &graphics.screenshotPath);
@@ -49,6 +54,8 @@ int main(int argc, char** argv) {
                        engine::InputDriver::Schedule(frame, [x, y] { engine::InputDriver::Tap({x, y}); });
                        return std::string();
                    });
+        p.AddFlag("--dump-ui", "print the visible UI tree of the last frame", &dumpUi);
+        p.AddText("--click", "PATH", "tap the UI element at this path after the first frame", &click);
         p.AddText("--safe-area", "TOP,BOTTOM", "inset the safe area by TOP and BOTTOM pixels", &safeArea);
     };
     if (auto exitCode = engine::ParseCommandLine(argc, argv, options, extend, version)) return *exitCode;
@@ -62,8 +69,12 @@ int main(int argc, char** argv) {
     if (!options.headless) engine::Audio::StartDevice();
 
     engine::Application app(options);
+    // The UI lays out before the frame is drawn and draws over the cameras.
+    engine::UISystem ui(nullptr, true);
+    app.AddSystem(&ui);
     engine::GraphicsSystem display(graphics);
     app.AddSystem(&display);
+    int overlay = engine::GraphicsSystem::AddOverlay(100, [](engine::Renderer& r) { engine::UISystem::DrawCanvases(r); });
     if (demo) {
         engine::SceneManager::Register(0, [] { engine::BuildDemoScene(); });
     } else {
@@ -73,7 +84,14 @@ int main(int argc, char** argv) {
         GameScenes::Register();
     }
     engine::SceneManager::LoadScene(0);
+    if (!click.empty()) {
+        app.Step();
+        if (!engine::UITest::Click(click)) std::fprintf(stderr, "--click: %s was not reached\n", click.c_str());
+    }
     int code = app.Run();
+    if (dumpUi) std::fputs(engine::UITest::Dump().c_str(), stdout);
+    engine::GraphicsSystem::RemoveOverlay(overlay);
     app.RemoveSystem(&display);
+    app.RemoveSystem(&ui);
     return code;
 }

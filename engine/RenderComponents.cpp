@@ -38,15 +38,32 @@ Bounds2D BoundsOf(const std::vector<Vector2>& pts) {
     return {(lo + hi) * 0.5f, hi - lo};
 }
 
-// Appends a textured quad given in local units, with the uv rectangle it shows.
-void Quad(std::vector<Vertex>& out, const Affine& m, const Camera& cam, RectF local, RectF uv, Color c) {
+// Draws a rectangle given in local units showing the uv part of the texture. An axis-aligned
+// placement is a blit (much faster in the software backend); anything rotated or skewed goes
+// into `tris` as two textured triangles.
+void Quad(std::vector<Vertex>& tris, Renderer& r, const Texture& tex, const Affine& m, const Camera& cam, RectF local,
+          RectF uv, Color c) {
+    bool axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+    if (axisAligned) {
+        // Corners snapped to whole pixels, so that neighbouring tiles share their edge exactly.
+        auto snap = [](Vector2 v) { return Vector2{std::round(v.x), std::round(v.y)}; };
+        Vector2 p0 = snap(cam.WorldToPixel(Apply(m, {local.x, local.y})));
+        Vector2 p1 = snap(cam.WorldToPixel(Apply(m, {local.x + local.w, local.y + local.h})));
+        int flip = (p1.x < p0.x ? static_cast<int>(Flip::Horizontal) : 0) |
+                   (p1.y > p0.y ? static_cast<int>(Flip::Vertical) : 0);
+        RectF dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        float iw = static_cast<float>(tex.Width()), ih = static_cast<float>(tex.Height());
+        RectF src{uv.x * iw, uv.y * ih, std::max(1.f, uv.w * iw), std::max(1.f, uv.h * ih)};
+        r.DrawTexture(tex, src, dst, 0, static_cast<Flip>(flip), c);
+        return;
+    }
     Vector2 p[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
                     {local.x, local.y + local.h}};
     // uv runs top to bottom, local y bottom to top.
     Vector2 t[4] = {{uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
     Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {cam.WorldToPixel(Apply(m, p[i])), c, t[i]};
-    out.insert(out.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    tris.insert(tris.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
 }  // namespace
@@ -143,7 +160,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
         RectF local{-sprite->pivot.x * ws.x, -sprite->pivot.y * ws.y, ws.x * fill, ws.y};
         RectF part = uv;
         part.w *= fill;
-        Quad(v, m, ctx.camera, local, part, color);
+        Quad(v, ctx.renderer, *tex, m, ctx.camera, local, part, color);
     } else {
         Vector2 s{std::fabs(size.x), std::fabs(size.y)};
         if (ws.x <= 0 || ws.y <= 0 || s.x <= 0 || s.y <= 0) return;
@@ -156,10 +173,10 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
             for (int i = 0; i < nx; ++i) {
                 float w = std::min(ws.x, limitX - i * ws.x), h = std::min(ws.y, s.y - j * ws.y);
                 RectF part{uv.x, uv.y + uv.h * (1 - h / ws.y), uv.w * (w / ws.x), uv.h * (h / ws.y)};
-                Quad(v, m, ctx.camera, {x0 + i * ws.x, y0 + j * ws.y, w, h}, part, color);
+                Quad(v, ctx.renderer, *tex, m, ctx.camera, {x0 + i * ws.x, y0 + j * ws.y, w, h}, part, color);
             }
     }
-    ctx.renderer.DrawTriangles(v, tex.get());
+    if (!v.empty()) ctx.renderer.DrawTriangles(v, tex.get());
 }
 
 Component* SpriteRenderer::CopyTo(GameObject* target) const {

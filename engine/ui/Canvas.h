@@ -67,7 +67,7 @@ public:
     float ScaleFor(float screenWidth, float screenHeight) const;
 };
 
-class CanvasGroup : public Cloneable<CanvasGroup>, public AlphaTarget {
+class CanvasGroup : public Component, public AlphaTarget {
 public:
     float alpha = 1;
     bool interactable = true;
@@ -79,9 +79,9 @@ public:
 };
 
 // Children draw and take pointer events only inside this rectangle.
-class RectMask2D : public Cloneable<RectMask2D> {};
+class RectMask2D : public Component {};
 
 // Keeps its rectangle on the safe area of the screen (anchors follow Screen::safeArea).
-class SafeArea : public Cloneable<SafeArea> {};
+class SafeArea : public Component {};
 
 }  // namespace engine

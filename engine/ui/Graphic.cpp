@@ -134,13 +134,15 @@ void UIImage::Draw(UIDrawContext& ctx) {
         draw(s, d);
         return;
     }
-    if (type == ImageType::Sliced && sprite_ && sprite_->border > 0) {
-        float b = sprite_->border;
-        float bd = std::min({b * ctx.scaleFactor, dst.w / 2, dst.h / 2});
-        float sx[4] = {src.x, src.x + b, src.x + src.w - b, src.x + src.w};
-        float sy[4] = {src.y, src.y + b, src.y + src.h - b, src.y + src.h};
-        float dx[4] = {dst.x, dst.x + bd, dst.x + dst.w - bd, dst.x + dst.w};
-        float dy[4] = {dst.y, dst.y + bd, dst.y + dst.h - bd, dst.y + dst.h};
+    if (type == ImageType::Sliced && sprite_ && sprite_->border.Any()) {
+        const Borders& bo = sprite_->border;
+        float k = ctx.scaleFactor;
+        float l = std::min(bo.left * k, dst.w / 2), r = std::min(bo.right * k, dst.w / 2);
+        float t = std::min(bo.top * k, dst.h / 2), bt = std::min(bo.bottom * k, dst.h / 2);
+        float sx[4] = {src.x, src.x + bo.left, src.x + src.w - bo.right, src.x + src.w};
+        float sy[4] = {src.y, src.y + bo.top, src.y + src.h - bo.bottom, src.y + src.h};
+        float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
+        float dy[4] = {dst.y, dst.y + t, dst.y + dst.h - bt, dst.y + dst.h};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 draw({sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]}, {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});

@@ -58,7 +58,7 @@ protected:
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-class UIImage : public Cloneable<UIImage, Graphic> {
+class UIImage : public Graphic {
 public:
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -86,7 +86,7 @@ private:
     std::string spriteKey_;
 };
 
-class RawImage : public Cloneable<RawImage, Graphic> {
+class RawImage : public Graphic {
 public:
     TexturePtr texture;
     RenderTexturePtr renderTexture;  // drawn when set and no texture is
@@ -101,7 +101,7 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight
 };
 
-class Text : public Cloneable<Text, Graphic> {
+class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
 

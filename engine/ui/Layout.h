@@ -13,7 +13,7 @@ namespace engine {
 class RectTransform;
 
 // Overrides an element's sizes for layout groups; -1 leaves a size to the element.
-class LayoutElement : public Cloneable<LayoutElement> {
+class LayoutElement : public Component {
 public:
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
@@ -67,19 +67,19 @@ protected:
     void SetChildrenAlongAxis(int axis, bool vertical);
 };
 
-class HorizontalLayoutGroup : public Cloneable<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 protected:
     void CalculateLayout(int axis) override { CalcAlongAxis(axis, false); }
     void SetLayout(int axis) override { SetChildrenAlongAxis(axis, false); }
 };
 
-class VerticalLayoutGroup : public Cloneable<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 protected:
     void CalculateLayout(int axis) override { CalcAlongAxis(axis, true); }
     void SetLayout(int axis) override { SetChildrenAlongAxis(axis, true); }
 };
 
-class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
+class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
@@ -101,7 +101,7 @@ protected:
     void SetLayout(int axis) override;
 };
 
-class ContentSizeFitter : public Cloneable<ContentSizeFitter> {
+class ContentSizeFitter : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;

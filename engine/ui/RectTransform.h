@@ -19,7 +19,7 @@ struct LayoutSizes {
     float min = 0, preferred = 0, flexible = 0;
 };
 
-class RectTransform : public Cloneable<RectTransform> {
+class RectTransform : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

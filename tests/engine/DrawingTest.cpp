@@ -101,15 +101,21 @@ TEST_F(DrawingTest, TiledSpritesFillTheirSizeAndFillAmountCuts) {
     GameObject* g = GameObject::Create("wall");
     auto* sr = g->AddComponent<SpriteRenderer>();
     Image tile(10, 10, {200, 0, 0, 255});
-    for (int y = 0; y < 10; ++y) tile.Set(0, y, {0, 0, 200, 255});  // a blue left edge per tile
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 5; ++x) tile.Set(x, y, {0, 0, 200, 255});  // blue left half per tile
     sr->sprite = std::make_shared<Sprite>("tile", std::make_shared<Image>(tile));
     sr->drawMode = SpriteDrawMode::Tiled;
     sr->size = {1, 0.5f};  // 50 x 25 px: five tiles across at 0.1 units each
     Image img = Draw();
-    int blueColumns = 0;
-    for (int x = 70; x < 130; ++x)
+    int blueColumns = 0, redColumns = 0, changes = 0;
+    for (int x = 70; x < 130; ++x) {
         if (img.At(x, 50).b > 150) ++blueColumns;
-    EXPECT_GE(blueColumns, 9);  // ten tiles → ten edges, each about 5 px
+        if (img.At(x, 50).r > 150) ++redColumns;
+        if (x > 70 && img.At(x, 50) != img.At(x - 1, 50)) ++changes;
+    }
+    EXPECT_GE(blueColumns, 20);  // ten tiles of 5 px, half blue, half red
+    EXPECT_GE(redColumns, 20);
+    EXPECT_GE(changes, 15);
     EXPECT_EQ(img.At(100, 60).r > 150 || img.At(100, 60).b > 150, true);
     EXPECT_EQ(img.At(100, 70), Color::Black());  // 25 px tall: rows 37..62
     sr->SetPropertyFloat("_FillAmount", 0.5f);
