@@ -6,11 +6,15 @@
 
 #include "core/Params.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/ui/RectTransform.h"
 
 class UIBase : public engine::Component {
 public:
     // Index into UIManager::layers; set per screen template.
     int layer = 0;
+    // A top panel kept clear of the display cut-out; optional.
+    engine::Handle<engine::RectTransform> safeTop;
 
     // Receives the arguments of every open call, also when the screen is already open.
     virtual void UpdateData(const ParamArray& param) { (void)param; }
@@ -18,13 +22,8 @@ public:
     void Close();
     // Plays an effect (restart on, no loop); an empty name plays nothing.
     void PlaySound(const std::string& name);
-};
 
-// One full-screen layer of the screen manager, with the scaling setting of its canvas.
-class ScreenLayer : public engine::Component {
-public:
-    float width = 1080;
-    float height = 1920;
-    // Canvas scaler: 0 matches width, 1 matches height.
-    float matchWidthOrHeight = 0;
+protected:
+    // Moves safeTop down by half the top inset of the safe area, keeping its height.
+    void Awake() override;
 };

@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIBuilder.h"
 
 void UIBase::Close() {
     if (auto* ui = UIManager::Instance()) ui->CloseUI(gameObject());
@@ -18,6 +20,18 @@ void UIBase::Close() {
 void UIBase::PlaySound(const std::string& name) {
     if (name.empty()) return;
     if (auto* audio = AudioManager::Instance()) audio->Play(name, true, false);
+}
+
+void UIBase::Awake() {
+    engine::RectTransform* top = safeTop.Get();
+    if (!top) return;
+    const engine::RectF safe = engine::Screen::safeArea();
+    const float inset = static_cast<float>(engine::Screen::height()) - (safe.y + safe.h);
+    engine::Vector2 lo = top->offsetMin(), hi = top->offsetMax();
+    lo.y -= inset / 2;
+    hi.y -= inset / 2;
+    top->SetOffsetMin(lo);
+    top->SetOffsetMax(hi);
 }
 
 void UIManager::Awake() { MonoSingleton<UIManager>::Awake(); }
@@ -29,14 +43,14 @@ void UIManager::Start() {
     const float ratio = h > 0 ? w / h : 0.0f;
     if (static_cast<double>(ratio) >= 0.6)
         for (auto& layer : layers)
-            if (auto* l = layer.Get()) l->matchWidthOrHeight = 1;
+            if (auto* l = layer.Get())
+                if (auto* scaler = l->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = 1;
 }
 
 void UIManager::CreateDefaultLayers(int count) {
     for (int i = 0; i < count; ++i) {
-        auto* go = engine::GameObject::Create("Layer" + std::to_string(i), gameObject());
-        go->SetLayer(5);
-        layers.push_back(go->AddComponent<ScreenLayer>());
+        engine::UINode node = engine::UIBuilder::Canvas("UILayer" + std::to_string(i), {1080, 1920}, 0, i * 10);
+        layers.push_back(node.rect());
     }
 }
 
@@ -169,5 +183,14 @@ std::vector<std::string> UIManager::GetAllUI() {
     return names;
 }
 
-float UIManager::Width() const { return !layers.empty() && layers[0] ? layers[0]->width : 0; }
-float UIManager::Height() const { return !layers.empty() && layers[0] ? layers[0]->height : 0; }
+namespace {
+engine::Vector2 LayerSize(const std::vector<engine::Handle<engine::RectTransform>>& layers) {
+    if (layers.empty() || !layers[0]) return {};
+    // A layer that is a canvas of its own covers the canvas; a nested one has its rectangle.
+    if (auto* canvas = layers[0]->GetComponent<engine::Canvas>()) return canvas->size();
+    return layers[0]->size();
+}
+}  // namespace
+
+float UIManager::Width() const { return LayerSize(layers).x; }
+float UIManager::Height() const { return LayerSize(layers).y; }

@@ -13,6 +13,7 @@
 #include "core/UIBase.h"
 #include "engine/Assets.h"
 #include "engine/Handle.h"
+#include "engine/ui/RectTransform.h"
 
 class UIManager : public MonoSingleton<UIManager> {
 public:
@@ -20,8 +21,9 @@ public:
     static inline float screenWidth = 0;
     static inline float screenHeight = 0;
 
-    // The screen layers, drawn in list order; index 0 also holds new screens while they are made.
-    std::vector<engine::Handle<ScreenLayer>> layers;
+    // The screen layers (full-screen canvases), drawn in list order; index 0 also holds new
+    // screens while they are made.
+    std::vector<engine::Handle<engine::RectTransform>> layers;
     std::map<std::string, bool> isLoading;
     std::map<std::string, engine::Handle<UIBase>> uiMap;
     std::map<std::string, std::vector<ParamArray>> loadingParamDic;
@@ -37,7 +39,7 @@ public:
     void OnLoadSuc(const std::string& name, std::shared_ptr<const engine::ObjectTemplate> prefab, const ParamArray& param);
     void OnLoadFail(const std::string& name, const ParamArray& param);
 
-    // Makes `count` plain layers under this object when the scene supplies none.
+    // Makes `count` full-screen canvas layers (1080 × 1920 reference) when the scene supplies none.
     void CreateDefaultLayers(int count);
 
 protected:

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/Transform.h"
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIBuilder.h"
 #include "tests/core/CoreSceneFixture.h"
 
 namespace {
@@ -124,11 +127,38 @@ TEST_F(UIManagerTest, LayersMatchHeightFromRatioPointSix) {
         auto* manager = go->AddComponent<UIManager>();
         manager->CreateDefaultLayers(2);
         Frames(1);
-        EXPECT_EQ(manager->layers[1]->matchWidthOrHeight, c.match) << c.w << "x" << c.h;
+        EXPECT_EQ(manager->layers[1]->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, c.match)
+            << c.w << "x" << c.h;
         engine::Object::Destroy(go);
+        for (auto& layer : manager->layers) engine::Object::Destroy(layer->gameObject());
     }
     UIManager::screenWidth = 0;
     UIManager::screenHeight = 0;
+}
+
+TEST_F(UIManagerTest, LayerSizeInCanvasUnitsAndTheSafeTopPanel) {
+    engine::Screen::SetSize(1080, 1920);
+    engine::Screen::SetSafeAreaInsets(100, 0);
+    Frames(2);
+    EXPECT_NEAR(ui->Width(), 1080, 0.5f);
+    EXPECT_NEAR(ui->Height(), 1920, 0.5f);
+
+    engine::AssetCatalogue::Main().RegisterTemplate("UISafeTop", [](engine::GameObject* parent) {
+        auto* go = engine::GameObject::Create("made", parent);
+        go->SetActive(false);
+        auto* top = engine::UIBuilder::Node("Top", go).Top(160).rect();
+        go->AddComponent<TestScreen>()->safeTop = top;
+        go->SetActive(true);
+        return go;
+    });
+    ui->OpenUI("UISafeTop", {});
+    Frames(4);
+    auto* screen = ui->GetUI("UISafeTop");
+    ASSERT_NE(screen, nullptr);
+    auto* top = screen->safeTop.Get();
+    EXPECT_NEAR(top->offsetMax().y, -50, 1e-3f);
+    EXPECT_NEAR(top->offsetMax().y - top->offsetMin().y, 160, 1e-3f);
+    engine::Screen::SetSafeAreaInsets(0, 0);
 }
 
 }  // namespace
