@@ -9,6 +9,8 @@
 #include "engine/Geometry.h"
 #include "engine/Transform.h"
 #include "engine/Vector.h"
+#include "engine/ui/UICopy.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -19,13 +21,16 @@ struct LayoutSizes {
     float min = 0, preferred = 0, flexible = 0;
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public UICopy<RectTransform> {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{};
     Vector2 sizeDelta{100, 100};
+    // Raised after a layout that changed the size (canvas units), not on the first one.
+    UIEvent<Vector2> onSizeChanged;
+    void RemapReferences(const CopyMap&) override { onSizeChanged.RemoveAllListeners(); }
 
     // Lower-left and upper-right corners relative to the anchors.
     Vector2 offsetMin() const;
@@ -65,6 +70,7 @@ private:
     Vector2 worldScale_{1, 1};
     Vector3 written_{};  // the Transform local position the last layout wrote
     bool wroteOnce_ = false;
+    Vector2 laidOutSize_{-1, -1};
     float groupAlpha_ = 1;
     bool groupsInteractable_ = true;
     bool blocksRaycasts_ = true;

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-class UILayoutTest : public enginetest::UITest {};
+class UILayoutTest : public enginetest::UIFixture {};
 
 void ExpectRect(const RectF& r, float x, float y, float w, float h) {
     EXPECT_NEAR(r.x, x, 0.01f);
