@@ -12,7 +12,7 @@
 
 #include "config/ConfigObject.h"
 #include "config/ConfigReader.h"
-#include "config/OrderedMap.h"
+#include "engine/OrderedMap.h"
 #include "config/PassRewardData.h"
 
 // Loads a text asset by key; exactly one of the two callbacks runs, later, on the main thread.
@@ -42,8 +42,8 @@ struct ConfigRetryPolicy {
 };
 
 struct ConfigServices {
-    TextAssetLoader loadText;  // required for LoadConfig
-    DelayScheduler schedule;   // unset: the engine's frame hooks and unscaled clock
+    TextAssetLoader loadText;                        // required for LoadConfig
+    DelayScheduler schedule;                         // unset: the engine's frame hooks and unscaled clock
     std::function<StagePassItems()> stagePassItems;  // unset: the items' start values
     ConfigRetryPolicy retry;
 };
@@ -53,7 +53,7 @@ enum class ConfigLoadState {
     Loading,         // one request in flight
     WaitingToRetry,  // a failure happened; the next request is scheduled
     Indexed,
-    GaveUp,          // the policy's tries ran out; LastError says why; Retry starts again
+    GaveUp,  // the policy's tries ran out; LastError says why; Retry starts again
 };
 
 class ConfigManager {
@@ -90,17 +90,27 @@ public:
     // The property name of the stage-pass sheet chosen at load.
     const std::string& StagePassSheet() const { return stagePassSheet_; }
 
-    const OrderedMap<int, const QuickType::Food*>& FoodDict() const { return foodDict; }
-    const OrderedMap<int, std::vector<const QuickType::FoodLevel*>>& FoodLevels() const { return foodLevels; }
-    const OrderedMap<int, const QuickType::Prop*>& PropDict() const { return propDict; }
-    const OrderedMap<int, std::vector<const QuickType::PropLevel*>>& PropLevels() const { return propLevels; }
-    const OrderedMap<int, std::vector<const QuickType::Skill*>>& SkillLevels() const { return skillLevels; }
-    const OrderedMap<int, std::vector<const QuickType::Trap*>>& TrapLevels() const { return trapLevels; }
-    const OrderedMap<int, std::vector<const QuickType::PropUpgrades*>>& PropUpgreads() const { return propUpgreads; }
-    const OrderedMap<int, QuickType::PassRewardData>& StagePassRewards() const { return stagePassRewards; }
-    const OrderedMap<int, OrderedMap<int, const QuickType::PassPoint*>>& PassData() const { return passData; }
+    const engine::OrderedMap<int, const QuickType::Food*>& FoodDict() const { return foodDict; }
+    const engine::OrderedMap<int, std::vector<const QuickType::FoodLevel*>>& FoodLevels() const { return foodLevels; }
+    const engine::OrderedMap<int, const QuickType::Prop*>& PropDict() const { return propDict; }
+    const engine::OrderedMap<int, std::vector<const QuickType::PropLevel*>>& PropLevels() const { return propLevels; }
+    const engine::OrderedMap<int, std::vector<const QuickType::Skill*>>& SkillLevels() const { return skillLevels; }
+    const engine::OrderedMap<int, std::vector<const QuickType::Trap*>>& TrapLevels() const { return trapLevels; }
+    const engine::OrderedMap<int, std::vector<const QuickType::PropUpgrades*>>& PropUpgreads() const { return propUpgreads; }
+    const engine::OrderedMap<int, QuickType::PassRewardData>& StagePassRewards() const { return stagePassRewards; }
+    const engine::OrderedMap<int, engine::OrderedMap<int, const QuickType::PassPoint*>>& PassData() const { return passData; }
 
     std::function<void()> OnConfigLoaded;
+
+    // The first row of a sheet of the current instance's document that matches, or none.
+    template <class R, class Match>
+    static const R* FirstRow(QuickType::List<R> QuickType::ConfigObject::*sheet, Match match) {
+        const ConfigManager* config = Instance();
+        if (!config || !config->rootData) return nullptr;
+        for (const R& row : (*config->rootData).*sheet)
+            if (match(row)) return &row;
+        return nullptr;
+    }
 
 private:
     struct Indexes;
@@ -122,13 +132,13 @@ private:
 
     bool inited = false;
     std::unique_ptr<QuickType::ConfigObject> rootData;
-    OrderedMap<int, const QuickType::Food*> foodDict;
-    OrderedMap<int, std::vector<const QuickType::FoodLevel*>> foodLevels;
-    OrderedMap<int, const QuickType::Prop*> propDict;
-    OrderedMap<int, std::vector<const QuickType::PropLevel*>> propLevels;
-    OrderedMap<int, std::vector<const QuickType::Skill*>> skillLevels;
-    OrderedMap<int, std::vector<const QuickType::Trap*>> trapLevels;
-    OrderedMap<int, std::vector<const QuickType::PropUpgrades*>> propUpgreads;
-    OrderedMap<int, QuickType::PassRewardData> stagePassRewards;
-    OrderedMap<int, OrderedMap<int, const QuickType::PassPoint*>> passData;
+    engine::OrderedMap<int, const QuickType::Food*> foodDict;
+    engine::OrderedMap<int, std::vector<const QuickType::FoodLevel*>> foodLevels;
+    engine::OrderedMap<int, const QuickType::Prop*> propDict;
+    engine::OrderedMap<int, std::vector<const QuickType::PropLevel*>> propLevels;
+    engine::OrderedMap<int, std::vector<const QuickType::Skill*>> skillLevels;
+    engine::OrderedMap<int, std::vector<const QuickType::Trap*>> trapLevels;
+    engine::OrderedMap<int, std::vector<const QuickType::PropUpgrades*>> propUpgreads;
+    engine::OrderedMap<int, QuickType::PassRewardData> stagePassRewards;
+    engine::OrderedMap<int, engine::OrderedMap<int, const QuickType::PassPoint*>> passData;
 };
