@@ -384,6 +384,7 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
                         std::vector<RaycastHit2D>& hits) {
     SyncTransforms();
     hits.clear();
+    if (!closest) hits.reserve(16);
     Vector2 dir = Normalized(direction);
     if (dir == Vector2{}) return;
     if (distance < 0 || !std::isfinite(distance)) distance = 1e6f;
@@ -410,7 +411,11 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
             auto* c = static_cast<PhysicsCollider*>(tree->GetUserData(proxy));
             if (!c->enabled || c->layer < 0 || c->layer > 31 || !(mask & (1u << c->layer))) return input.maxFraction;
             const b2Shape& shape = c->N().Shape(c->shape_);
-            if (shape.TestPoint(c->N().xf, input.p1)) {
+            // Only a collider whose box holds the origin can hold it.
+            const b2AABB& box = tree->GetFatAABB(proxy);
+            bool maybeInside = input.p1.x >= box.lowerBound.x && input.p1.x <= box.upperBound.x &&
+                               input.p1.y >= box.lowerBound.y && input.p1.y <= box.upperBound.y;
+            if (maybeInside && shape.TestPoint(c->N().xf, input.p1)) {
                 return Keep({c, V2(input.p1), -dir, 0, 0}, input.maxFraction);
             }
             b2RayCastOutput out;
