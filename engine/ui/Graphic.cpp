@@ -111,6 +111,23 @@ void UIImage::DrawModified(UIDrawContext& ctx, const std::vector<MeshModifier*>&
     ctx.renderer.DrawTriangles(tris, tex);
 }
 
+void UIImage::DrawTurned(UIDrawContext& ctx, const Texture* tex, RectF src, RectF dst, Color tint, float angle) {
+    if (tex) {
+        // The renderer turns clockwise on screen; the angle is counter-clockwise.
+        ctx.renderer.DrawTexture(*tex, src, dst, -angle, Flip::None, tint);
+        return;
+    }
+    float r = -angle * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    Vector2 m = dst.Center();
+    auto corner = [&](float x, float y) {
+        Vector2 d{x - m.x, y - m.y};
+        return Vertex{{m.x + c * d.x - s * d.y, m.y + s * d.x + c * d.y}, tint, {}};
+    };
+    Vertex a = corner(dst.x, dst.y), b = corner(dst.x + dst.w, dst.y), e = corner(dst.x + dst.w, dst.y + dst.h),
+           f = corner(dst.x, dst.y + dst.h);
+    ctx.renderer.DrawTriangles({a, b, e, e, f, a}, nullptr);
+}
+
 void UIImage::Draw(UIDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
@@ -134,8 +151,13 @@ void UIImage::Draw(UIDrawContext& ctx) {
     for (const auto& c : gameObject()->components())
         if (c->IsAlive() && c->enabled())
             if (auto* m = dynamic_cast<MeshModifier*>(c.get())) modifiers.push_back(m);
+    float angle = rt->worldAngle();
     auto draw = [&](RectF s, RectF d) {
         if (d.w <= 0 || d.h <= 0) return;
+        if (angle != 0 && type == ImageType::Simple) {
+            DrawTurned(ctx, tex.get(), s, d, tint, angle);
+            return;
+        }
         if (!modifiers.empty()) {
             DrawModified(ctx, modifiers, tex.get(), s, d, tint);
             return;

@@ -99,6 +99,7 @@ public:
     std::string DumpSprite() const override { return spriteKey_.empty() && sprite_ ? sprite_->key() : spriteKey_; }
 
 private:
+    void DrawTurned(UIDrawContext& ctx, const Texture* tex, RectF src, RectF dst, Color tint, float angle);
     void DrawModified(UIDrawContext& ctx, const std::vector<MeshModifier*>& modifiers, const Texture* tex, RectF src,
                       RectF dst, Color tint);
     SpritePtr sprite_;

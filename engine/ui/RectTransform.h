@@ -45,11 +45,14 @@ public:
     // Local rectangle around the pivot, as of the last layout (x, y = lower left).
     RectF rect() const { return rect_; }
     Vector2 size() const { return {rect_.w, rect_.h}; }
-    // Screen pixels (origin bottom left) as of the last layout; rotation is not applied.
+    // Screen pixels (origin bottom left) as of the last layout: the rectangle before its
+    // rotation, placed where its rotated centre is. worldAngle turns it about that centre.
     RectF worldRect() const { return worldRect_; }
+    // Degrees counter-clockwise, the z rotations of this object and its parents summed.
+    float worldAngle() const { return worldAngle_; }
     // Canvas units to screen pixels along each axis.
     Vector2 worldScale() const { return worldScale_; }
-    bool ContainsScreenPoint(Vector2 screen) const { return worldRect_.Contains(screen); }
+    bool ContainsScreenPoint(Vector2 screen) const;
     // Screen point → point in this rectangle's local space (around the pivot).
     Vector2 ScreenToLocal(Vector2 screen) const;
 
@@ -68,6 +71,7 @@ private:
     RectF rect_{-50, -50, 100, 100};
     RectF worldRect_{};
     Vector2 worldScale_{1, 1};
+    float worldAngle_ = 0;
     Vector3 written_{};  // the Transform local position the last layout wrote
     bool wroteOnce_ = false;
     Vector2 laidOutSize_{-1, -1};

@@ -22,6 +22,12 @@ T* Enabled(const GameObject* go) {
 
 float& Comp(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
+Vector2 Turn(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
 }  // namespace
 
 // Friend of the layout classes: the passes in one place. The tree is read once into a flat
@@ -44,6 +50,7 @@ struct UILayoutPass {
     struct State {
         Vector2 pivot;  // screen pixels
         Vector2 scale;
+        float angle;    // degrees counter-clockwise
         float alpha;
         bool interactable;
         bool blocks;
@@ -193,8 +200,9 @@ struct UILayoutPass {
                 rt->written_ = {local.x, local.y, lp.z};
                 t->SetLocalPosition(rt->written_);
                 Vector3 ls = t->localScale();
-                s.pivot = ps.pivot + Vector2{ps.scale.x * local.x, ps.scale.y * local.y};
+                s.pivot = ps.pivot + Turn({ps.scale.x * local.x, ps.scale.y * local.y}, ps.angle);
                 s.scale = {ps.scale.x * ls.x, ps.scale.y * ls.y};
+                s.angle = ps.angle + t->localEulerZ();
             }
             rt->wroteOnce_ = true;
             Vector2 size{rt->rect_.w, rt->rect_.h};
@@ -208,8 +216,14 @@ struct UILayoutPass {
                 s.blocks = group->ignoreParentGroups ? group->blocksRaycasts : s.blocks && group->blocksRaycasts;
             }
             rt->worldScale_ = s.scale;
+            rt->worldAngle_ = s.angle;
             RectF w{s.pivot.x + rt->rect_.x * s.scale.x, s.pivot.y + rt->rect_.y * s.scale.y, rt->rect_.w * s.scale.x,
                     rt->rect_.h * s.scale.y};
+            if (s.angle != 0) {  // the box moves with its rotated centre
+                Vector2 c = Turn(w.Center() - s.pivot, s.angle) + s.pivot;
+                w.x = c.x - w.w / 2;
+                w.y = c.y - w.h / 2;
+            }
             if (w.w < 0) {
                 w.x += w.w;
                 w.w = -w.w;
@@ -264,7 +278,7 @@ void UILayout::Rebuild(Canvas& canvas, float screenW, float screenH) {
     pass.Set(0);
     pass.Calc(1);
     pass.Set(1);
-    pass.Place({{screenW / 2, screenH / 2}, {scale, scale}, 1, true, true, std::nullopt});
+    pass.Place({{screenW / 2, screenH / 2}, {scale, scale}, 0, 1, true, true, std::nullopt});
     // Told after the pass, so listeners may change the tree.
     for (auto& h : pass.resized)
         if (auto* r = dynamic_cast<RectTransform*>(h.Get())) r->onSizeChanged.Invoke(r->size());
