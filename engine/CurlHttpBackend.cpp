@@ -153,10 +153,14 @@ HttpResponse CurlHttpBackend::Send(const HttpRequest& request, const HttpCancelT
     if (request.body) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+    } else if (request.method == "POST" || request.method == "PUT" || request.method == "PATCH") {
+        // Like other HTTP stacks: a bodiless POST/PUT says so, or some servers wait for a body.
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
     }
     if (request.method == "HEAD") {
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    } else if (request.method != (request.body ? "POST" : "GET")) {
+    } else if (request.method != "POST" && !(request.method == "GET" && !request.body)) {
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 

@@ -154,7 +154,7 @@ void WriteWire(std::string& out, const R& record) {
     bool first = true;
     std::apply(
         [&](const auto&... field) {
-            auto one = [&](const auto& f) {
+            [[maybe_unused]] auto one = [&](const auto& f) {
                 const auto& value = record.*(f.member);
                 using T = std::remove_cvref_t<decltype(value)>;
                 if constexpr (IsOptional<T>::value) {
@@ -264,14 +264,14 @@ void ReadWire(const WireValue& v, R& out) {
     for (const auto& [key, item] : v.members) {
         std::apply(
             [&](const auto&... field) {
-                auto one = [&](const auto& f) {
+                [[maybe_unused]] auto one = [&](const auto& f) {
                     if (key == f.key) {
                         ReadWire(item, record.*(f.member));
                         return true;
                     }
                     return false;
                 };
-                (one(field) || ...);  // keys that match no member are skipped
+                (void)(one(field) || ...);  // keys that match no member are skipped
             },
             fields);
     }

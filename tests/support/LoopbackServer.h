@@ -15,6 +15,7 @@ public:
     httplib::Server server;
 
     void Start() {
+        server.set_tcp_nodelay(true);
         port_ = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
