@@ -29,6 +29,11 @@ std::string MakeBaseUri(std::string& scheme, const std::string& host, int32_t po
 
 }  // namespace
 
+engine::ThreadPool& NetworkThreads() {
+    static engine::ThreadPool pool(4);
+    return pool;
+}
+
 std::string SubstitutePath(const char* route, const PathArgs& args) {
     std::string path = route;
     for (const auto& [name, value] : args.Values()) {
