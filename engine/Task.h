@@ -160,6 +160,8 @@ struct TaskPromise<void> : TaskPromiseBase {
 
 template <class T>
 class [[nodiscard]] Task {
+    static_assert(!std::is_reference_v<T>, "a task holds its result by value");
+
 public:
     using promise_type = detail::TaskPromise<T>;
     using Handle = std::coroutine_handle<promise_type>;

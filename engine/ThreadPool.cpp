@@ -28,7 +28,12 @@ std::size_t ThreadPool::DefaultSize() {
 }
 
 ThreadPool& ThreadPool::Shared() {
-    static ThreadPool pool;
+    static ThreadPool pool([] {
+        // Workers may log while the pool drains at exit: the log's sinks, made on first use,
+        // must be made before the pool so they are destroyed after it.
+        { LogCapture warm(false); }
+        return DefaultSize();
+    }());
     return pool;
 }
 

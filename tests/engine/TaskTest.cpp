@@ -103,6 +103,10 @@ TEST_F(TaskTest, MoveOnlyResultsAndSingleAwait) {
     EXPECT_TRUE(secondAwaitFailed);
     EXPECT_THROW(moved.Result(), std::logic_error);
     outer.Result();
+
+    EXPECT_EQ(Task<int>::FromResult(4).Result(), 4);
+    EXPECT_TRUE(Task<void>::Completed().IsCompletedSuccessfully());
+    EXPECT_THROW(Task<int>::FromException(std::make_exception_ptr(GameError("x", 1))).Result(), GameError);
 }
 
 TEST_F(TaskTest, UnobservedErrorsAreLoggedOnceAndObservedOnesNever) {
