@@ -1,0 +1,81 @@
+#include "engine/Component.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneInternals.h"
+
+namespace engine {
+
+Component::~Component() {
+    if (listIndex_[0] >= 0 || listIndex_[1] >= 0 || listIndex_[2] >= 0) detail::ComponentLists::Leave(this);
+    detail::ComponentLists::UnqueueStart(this);
+    for (auto& r : routines_) r.Stop();
+}
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+bool Component::isActiveAndEnabled() const {
+    return IsAlive() && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    if (gameObject_ && static_cast<Component*>(gameObject_->transform()) == this) return;
+    enabled_ = enabled;
+    RefreshEnabledState();
+}
+
+void Component::Attach(GameObject* owner, uint8_t callbacks) {
+    gameObject_ = owner;
+    callbacks_ = callbacks;
+    if (!owner->activeInHierarchy()) return;  // Awake waits for the first activation
+    RefreshEnabledState();
+}
+
+void Component::RefreshEnabledState() {
+    if (!IsAlive() || !gameObject_) return;
+    const bool active = gameObject_->activeInHierarchy();
+    if (active && !awoken_) {
+        awoken_ = true;
+        Awake();
+        if (!IsAlive() || !gameObject_->activeInHierarchy()) return;
+    }
+    const bool shouldBeLive = enabled_ && gameObject_->activeInHierarchy();
+    if (shouldBeLive == live_) return;
+    live_ = shouldBeLive;
+    if (live_) {
+        if (started_)
+            detail::ComponentLists::Join(this);
+        else
+            detail::ComponentLists::QueueStart(this);
+        OnEnable();
+    } else {
+        detail::ComponentLists::Leave(this);
+        detail::ComponentLists::UnqueueStart(this);
+        OnDisable();
+    }
+}
+
+void Component::RunStart() {
+    if (!IsAlive() || !live_ || started_) return;
+    started_ = true;
+    detail::ComponentLists::Join(this);
+    Start();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
+
+void Component::StopRoutine(RoutineHandle& routine) {
+    routine.Stop();
+    routine = RoutineHandle{};
+}
+
+void Component::StopAllRoutines() {
+    auto running = std::move(routines_);
+    routines_.clear();
+    for (auto& r : running) r.Stop();
+}
+
+}  // namespace engine

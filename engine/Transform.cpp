@@ -1,0 +1,123 @@
+#include "engine/Transform.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Affine Affine::operator*(const Affine& o) const {
+    Affine r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    r.zs = zs * o.zs;
+    r.tz = zs * o.tz + tz;
+    return r;
+}
+
+Affine Affine::Inverse() const {
+    Affine r;
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) {
+        // A flattened transform has no inverse; map everything onto its origin.
+        r.a = r.b = r.c = r.d = 0;
+        r.tx = r.ty = 0;
+    } else {
+        r.a = d / det;
+        r.b = -b / det;
+        r.c = -c / det;
+        r.d = a / det;
+        r.tx = -(r.a * tx + r.c * ty);
+        r.ty = -(r.b * tx + r.d * ty);
+    }
+    r.zs = zs != 0 ? 1 / zs : 0;
+    r.tz = -tz * r.zs;
+    return r;
+}
+
+void Transform::SetLocalEulerZ(float degrees) {
+    if (degrees == localEulerZ_) return;
+    localEulerZ_ = degrees;
+    const float rad = degrees * Mathf::Deg2Rad;
+    cos_ = std::cos(rad);
+    sin_ = std::sin(rad);
+}
+
+Affine Transform::LocalMatrix() const {
+    const float cs = cos_, sn = sin_;
+    Affine m;
+    m.a = cs * localScale_.x;
+    m.b = sn * localScale_.x;
+    m.c = -sn * localScale_.y;
+    m.d = cs * localScale_.y;
+    m.tx = localPosition_.x;
+    m.ty = localPosition_.y;
+    m.zs = localScale_.z;
+    m.tz = localPosition_.z;
+    return m;
+}
+
+Affine Transform::localToWorld() const {
+    Affine m = LocalMatrix();
+    for (const GameObject* p = gameObject()->parent(); p; p = p->parent()) m = p->transform()->LocalMatrix() * m;
+    return m;
+}
+
+Vector3 Transform::position() const {
+    const GameObject* p = gameObject()->parent();
+    return p ? p->transform()->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const GameObject* p = gameObject()->parent();
+    localPosition_ = p ? p->transform()->InverseTransformPoint(world) : world;
+}
+
+float Transform::eulerZ() const {
+    float z = localEulerZ_;
+    for (const GameObject* p = gameObject()->parent(); p; p = p->parent()) z += p->transform()->localEulerZ_;
+    return z;
+}
+
+void Transform::SetEulerZ(float degrees) {
+    const GameObject* p = gameObject()->parent();
+    SetLocalEulerZ(p ? degrees - p->transform()->eulerZ() : degrees);
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (const GameObject* p = gameObject()->parent(); p; p = p->parent()) s = Vector3::Scale(s, p->transform()->localScale_);
+    return s;
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject()->parent();
+    return p ? p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    gameObject()->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
+}
+
+int Transform::childCount() const { return gameObject()->childCount(); }
+
+Transform* Transform::GetChild(int index) const {
+    GameObject* c = gameObject()->GetChild(index);
+    return c ? c->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* c = gameObject()->FindChild(path);
+    return c ? c->transform() : nullptr;
+}
+
+void Transform::SetAsLastSibling() { gameObject()->SetAsLastSibling(); }
+void Transform::SetAsFirstSibling() { gameObject()->SetAsFirstSibling(); }
+void Transform::SetSiblingIndex(int index) { gameObject()->SetSiblingIndex(index); }
+int Transform::GetSiblingIndex() const { return gameObject()->GetSiblingIndex(); }
+
+}  // namespace engine

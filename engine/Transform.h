@@ -1,0 +1,71 @@
+// Position, z rotation and scale of a game object, relative to its parent. Positions are 3D
+// with z as depth (the drawing order), rotation is about z only (degrees), scale is 3D.
+// World values are worked out from the parent chain when read.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+// The placement of a transform in world space: x' = a x + c y + tx, y' = b x + d y + ty,
+// z' = zs z + tz.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, zs = 1, tz = 0;
+
+    Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, zs * p.z + tz}; }
+    Vector3 ApplyVector(Vector3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, zs * v.z}; }
+    Affine operator*(const Affine& o) const;  // this after o
+    Affine Inverse() const;
+};
+
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    // Degrees about z.
+    float localEulerZ() const { return localEulerZ_; }
+    void SetLocalEulerZ(float degrees);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    float eulerZ() const;
+    void SetEulerZ(float degrees);
+    // World scale, ignoring the skew a rotated parent with uneven scale would add.
+    Vector3 lossyScale() const;
+
+    Affine localToWorld() const;
+    Affine worldToLocal() const { return localToWorld().Inverse(); }
+    Affine LocalMatrix() const;
+    // Local point of this transform → world, and back.
+    Vector3 TransformPoint(Vector3 local) const { return localToWorld().Apply(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocal().Apply(world); }
+    Vector3 TransformVector(Vector3 local) const { return localToWorld().ApplyVector(local); }
+    Vector3 InverseTransformVector(Vector3 world) const { return worldToLocal().ApplyVector(world); }
+
+    // Hierarchy through the transform, mirroring GameObject.
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // Child by name or slash path, as GameObject::FindChild.
+    Transform* Find(std::string_view path) const;
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    void SetSiblingIndex(int index);
+    int GetSiblingIndex() const;
+
+private:
+    Vector3 localPosition_{};
+    float localEulerZ_ = 0;
+    float cos_ = 1, sin_ = 0;  // of localEulerZ_, kept with it: world placement is read often
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

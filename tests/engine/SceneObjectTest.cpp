@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestFixture.h"
+#include "engine/GameObject.h"
+#include "engine/SceneInternals.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+
+using namespace engine;
+using enginetest::Calls;
+
+namespace {
+
+// Records every callback as "<label>.<Callback>".
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label) : label_(std::move(label)) {}
+    std::function<void()> onUpdate;
+
+protected:
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void FixedUpdate() override { Log("FixedUpdate"); }
+    void Update() override {
+        Log("Update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+
+private:
+    void Log(const char* what) { Calls().push_back(label_ + "." + what); }
+    std::string label_;
+};
+
+class Idle : public Component {};
+
+class HiddenUpdate : public Component {
+    void Update() override {}
+};
+
+class SceneObjects : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Calls().clear();
+    }
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(SceneObjects, LifecycleRunsInOrderAcrossFramesActivationAndDestroy) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>("a");
+    EXPECT_EQ(Calls(), (Strings{"a.Awake", "a.OnEnable"}));
+    Calls().clear();
+
+    Frame(0.02);  // exactly one fixed step
+    EXPECT_EQ(Calls(), (Strings{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    Calls().clear();
+
+    go->SetActive(false);
+    Frame();
+    go->SetActive(true);
+    EXPECT_EQ(Calls(), (Strings{"a.OnDisable", "a.OnEnable"}));
+    Calls().clear();
+
+    Object::Destroy(go);
+    EXPECT_TRUE(Calls().empty()) << "callbacks of a destroy wait for the end of the frame";
+    Frame();
+    EXPECT_EQ(Calls(), (Strings{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(SceneObjects, InactiveObjectsAwakeOnFirstActivationAndDisabledComponentsWaitForStart) {
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("c", parent);
+    auto* rec = child->AddComponent<Recorder>("c");
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    Frame();
+    EXPECT_TRUE(Calls().empty());
+
+    rec->SetEnabled(false);
+    parent->SetActive(true);
+    EXPECT_EQ(Calls(), (Strings{"c.Awake"}));
+    Frame();
+    EXPECT_EQ(Calls(), (Strings{"c.Awake"})) << "a disabled component gets no Start";
+    rec->SetEnabled(true);
+    Frame(0.01);
+    EXPECT_EQ(Calls(), (Strings{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+
+    // Destroying an object that never woke runs no OnDestroy.
+    GameObject* sleeper = GameObject::Create("s", parent);
+    parent->SetActive(false);
+    sleeper->AddComponent<Recorder>("s");
+    Object::Destroy(sleeper);
+    Calls().clear();
+    Frame();
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(SceneObjects, ComponentAddedDuringUpdateStartsNextFrame) {
+    Time::SetFixedDeltaTime(1);
+    GameObject* go = GameObject::Create("a");
+    auto* rec = go->AddComponent<Recorder>("a");
+    Frame(0.01);
+    rec->onUpdate = [&] {
+        GameObject::Create("b")->AddComponent<Recorder>("b");
+        rec->onUpdate = nullptr;
+    };
+    Calls().clear();
+    Frame(0.01);
+    EXPECT_EQ(Calls(), (Strings{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+    Calls().clear();
+    Frame(0.01);
+    EXPECT_EQ(Calls(), (Strings{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(SceneObjects, DestroyDuringUpdateIsDeferredButHandlesEmptyAtOnce) {
+    GameObject* killer = GameObject::Create("killer");
+    GameObject* victim = GameObject::Create("victim");
+    GameObject* child = GameObject::Create("child", victim);
+    auto* killerRec = killer->AddComponent<Recorder>("k");
+    auto* victimRec = victim->AddComponent<Recorder>("v");
+    Handle<GameObject> victimHandle = victim;
+    Handle<Recorder> recHandle = victimRec;
+    Handle<GameObject> childHandle = child;
+    Frame();
+
+    bool sawEmpty = false;
+    killerRec->onUpdate = [&] {
+        Object::Destroy(victim);
+        sawEmpty = !victimHandle && !recHandle && !childHandle && !IsAlive(victim);
+        // Memory stays valid until the end of the frame.
+        EXPECT_EQ(victim->name(), "victim");
+        killerRec->onUpdate = nullptr;
+    };
+    Calls().clear();
+    Frame(0.01);
+    EXPECT_TRUE(sawEmpty);
+    EXPECT_EQ(Calls(), (Strings{"k.Update", "k.LateUpdate", "v.OnDisable", "v.OnDestroy"}))
+        << "the destroyed component gets no more updates";
+    EXPECT_TRUE(SceneManager::GetRootObjects().size() == 1);
+
+    // A later object in the same slot is not reachable through the old handle.
+    GameObject* fresh = GameObject::Create("fresh");
+    EXPECT_FALSE(victimHandle);
+    EXPECT_EQ(Handle<GameObject>(fresh).Get(), fresh);
+}
+
+TEST_F(SceneObjects, DestroyingChildrenInALoopSeesTheWholeListUntilTheEndOfFrame) {
+    GameObject* parent = GameObject::Create("p");
+    for (int i = 0; i < 4; ++i) GameObject::Create(std::to_string(i), parent);
+    for (int i = 0; i < parent->childCount(); ++i) Object::Destroy(parent->GetChild(i));
+    EXPECT_EQ(parent->childCount(), 4);
+    EXPECT_EQ(parent->FindChild("2"), nullptr) << "destroyed children are not found";
+    Frame();
+    EXPECT_EQ(parent->childCount(), 0);
+}
+
+TEST_F(SceneObjects, DelayedDestroyWaitsScaledSeconds) {
+    Handle<GameObject> h = GameObject::Create("later");
+    Object::Destroy(h.Get(), 0.05f);
+    Frames(2);
+    EXPECT_TRUE(h);
+    Frame();
+    EXPECT_FALSE(h);
+}
+
+TEST_F(SceneObjects, OnlyOverriddenUpdatesJoinTheUpdateLists) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Idle>();
+    go->AddComponent<HiddenUpdate>();  // a private override still counts
+    Frame();
+    EXPECT_EQ(detail::ComponentLists::Size(detail::kUpdateList), 1u);
+    EXPECT_EQ(detail::ComponentLists::Size(detail::kFixedList), 0u);
+    go->AddComponent<Recorder>("r");
+    Frame();
+    EXPECT_EQ(detail::ComponentLists::Size(detail::kUpdateList), 2u);
+    EXPECT_EQ(detail::ComponentLists::Size(detail::kFixedList), 1u);
+    go->SetActive(false);
+    Frame();
+    EXPECT_EQ(detail::ComponentLists::Size(detail::kUpdateList), 0u);
+}
+
+TEST_F(SceneObjects, ComponentsByTypeInChildrenAndParents) {
+    GameObject* root = GameObject::Create("unit");
+    GameObject* mid = GameObject::Create("body", root);
+    GameObject* leaf = GameObject::Create("collider", mid);
+    auto* unit = root->AddComponent<Recorder>("unit");
+    auto* idle = leaf->AddComponent<Idle>();
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), unit);
+    EXPECT_EQ(root->GetComponentInChildren<Idle>(), idle);
+    EXPECT_EQ(idle->GetComponent<Transform>(), leaf->transform());
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Idle>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Idle>(true), idle);
+    std::vector<Component*> all;
+    root->GetComponentsInChildren(all, true);
+    EXPECT_EQ(all.size(), 5u);  // three transforms and two components
+}
+
+TEST_F(SceneObjects, HierarchyOrderAndPaths) {
+    GameObject* go = GameObject::Create("go");
+    GameObject* root = GameObject::Create("root", go);
+    GameObject* num = GameObject::Create("num", root);
+    GameObject* icon = GameObject::Create("icon", root);
+    EXPECT_EQ(go->FindChild("root/num"), num);
+    EXPECT_EQ(go->transform()->Find("root/icon"), icon->transform());
+    EXPECT_EQ(go->FindChild("root/missing"), nullptr);
+    EXPECT_EQ(go->FindDescendant("icon"), icon);
+    EXPECT_EQ(GameObject::Find("go/root/num"), num);
+    num->SetAsLastSibling();
+    EXPECT_EQ(root->GetChild(1), num);
+    EXPECT_EQ(num->GetSiblingIndex(), 1);
+    root->SetActive(false);
+    EXPECT_EQ(GameObject::Find("go/root/num"), nullptr) << "global find sees active objects only";
+
+    // No cycles.
+    go->SetParent(num);
+    EXPECT_EQ(go->parent(), nullptr);
+}
+
+TEST_F(SceneObjects, ReparentingKeepsWorldOrLocalValues) {
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetLocalPosition({10, 0, 1});
+    a->transform()->SetLocalEulerZ(90);
+    a->transform()->SetLocalScale({2, 2, 1});
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetLocalPosition({1, 1, 0});
+
+    b->SetParent(a, true);
+    Vector3 world = b->transform()->position();
+    EXPECT_NEAR(world.x, 1, 1e-4);
+    EXPECT_NEAR(world.y, 1, 1e-4);
+    Vector3 local = b->transform()->localPosition();
+    // (1,1) relative to (10,0) is (-9,1); undo the 90° turn and the scale of 2.
+    EXPECT_NEAR(local.x, 0.5, 1e-4);
+    EXPECT_NEAR(local.y, 4.5, 1e-4);
+    EXPECT_NEAR(b->transform()->lossyScale().x, 1, 1e-5);
+    EXPECT_NEAR(b->transform()->eulerZ(), 0, 1e-4);
+
+    GameObject* c = GameObject::Create("c");
+    c->transform()->SetLocalPosition({0, 0, 0});
+    c->SetParent(a, false);
+    EXPECT_EQ(c->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_NEAR(c->transform()->position().x, 10, 1e-5);
+    EXPECT_NEAR(c->transform()->position().z, 1, 1e-5);
+
+    // Point conversion round trip, depth included.
+    Vector3 p{3, -2, 5};
+    Vector3 back = a->transform()->TransformPoint(a->transform()->InverseTransformPoint(p));
+    EXPECT_NEAR(back.x, p.x, 1e-4);
+    EXPECT_NEAR(back.y, p.y, 1e-4);
+    EXPECT_NEAR(back.z, p.z, 1e-4);
+    Vector3 tp = a->transform()->TransformPoint({1, 0, 0});
+    EXPECT_NEAR(tp.x, 10, 1e-4);
+    EXPECT_NEAR(tp.y, 2, 1e-4);
+}
+
+TEST_F(SceneObjects, ReparentingUnderAnInactiveParentDisables) {
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Recorder>("r");
+    Calls().clear();
+    go->SetParent(hidden);
+    EXPECT_FALSE(go->activeInHierarchy());
+    go->SetParent(nullptr);
+    EXPECT_EQ(Calls(), (Strings{"r.OnDisable", "r.OnEnable"}));
+}
+
+TEST_F(SceneObjects, ScenesReplaceObjectsButKeepSurvivors) {
+    int builds0 = 0, builds1 = 0;
+    SceneManager::Register(0, [&] {
+        ++builds0;
+        GameObject::Create("launch")->AddComponent<Recorder>("launch");
+    });
+    SceneManager::Register(1, [&] {
+        ++builds1;
+        GameObject::Create("main");
+    });
+    SceneManager::LoadScene(0);
+    Frame();
+    EXPECT_EQ(builds0, 1);
+    Handle<GameObject> keeper = GameObject::Create("keeper");
+    GameObject* keptChild = GameObject::Create("kid", keeper.Get());
+    SceneManager::DontDestroyOnLoad(keptChild);  // marks the whole root
+    Handle<GameObject> launch = GameObject::Find("launch");
+    ASSERT_TRUE(launch);
+
+    Calls().clear();
+    SceneManager::LoadScene(1);
+    EXPECT_TRUE(launch) << "a load waits for the end of the frame";
+    Frame();
+    EXPECT_FALSE(launch);
+    EXPECT_TRUE(keeper);
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 1);
+    EXPECT_NE(GameObject::Find("main"), nullptr);
+    EXPECT_EQ(Calls(), (Strings{"launch.OnDisable", "launch.OnDestroy"}));
+
+    SceneManager::LoadScene(0);
+    Frame();
+    SceneManager::LoadScene(0);  // reload builds afresh
+    Frame();
+    EXPECT_EQ(builds0, 3);
+    EXPECT_EQ(builds1, 1);
+    EXPECT_TRUE(keeper);
+    EXPECT_EQ(SceneManager::GetRootObjects().size(), 2u);
+}
+
+}  // namespace
+
