@@ -76,6 +76,8 @@ int LocalServer::Start() {
         throw std::runtime_error("cannot bind " + s.host + ":" + std::to_string(s.port));
     }
     thread_ = std::thread([this] { http_.listen_after_bind(); });
+    // stop() only reaches a server that runs, so wait until it does.
+    while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     context_.log.Info("Listening on " + BaseUrl() + " with " + std::to_string(router_.Size()) +
                       " routes, database " + s.DatabasePath());
     return port_;
