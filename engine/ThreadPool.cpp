@@ -1,0 +1,93 @@
+#include "engine/ThreadPool.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+thread_local const ThreadPool* t_pool = nullptr;
+
+void RunContained(std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Unhandled exception on a pool thread: ") + e.what());
+    } catch (...) {
+        Log::Error("Unhandled exception on a pool thread.");
+    }
+}
+
+}  // namespace
+
+std::size_t ThreadPool::DefaultSize() {
+    return std::max<std::size_t>(2, std::thread::hardware_concurrency());
+}
+
+ThreadPool& ThreadPool::Shared() {
+    static ThreadPool pool;
+    return pool;
+}
+
+bool ThreadPool::OnPoolThread() { return t_pool != nullptr; }
+
+ThreadPool::ThreadPool(std::size_t threads) {
+    threads = std::max<std::size_t>(1, threads);
+    live_ = threads;
+    threads_.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Worker(); });
+}
+
+ThreadPool::~ThreadPool() { Shutdown(); }
+
+bool ThreadPool::IsCurrent() const { return t_pool == this; }
+
+void ThreadPool::Post(std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        if (live_ > 0) {
+            queue_.push_back(std::move(work));
+            wake_.notify_one();
+            return;
+        }
+    }
+    RunContained(work);
+}
+
+void ThreadPool::Shutdown() {
+    if (IsCurrent()) throw std::logic_error("a thread pool cannot shut down from its own thread");
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_)
+        if (t.joinable()) t.join();
+}
+
+void ThreadPool::Worker() {
+    t_pool = this;
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) {
+                // Decided under the lock, so a Post racing with the exit either lands in the
+                // queue before it (and is drained by a live worker) or runs inline after.
+                --live_;
+                if (live_ > 0) wake_.notify_all();
+                break;
+            }
+            work = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        RunContained(work);
+    }
+    t_pool = nullptr;
+}
+
+}  // namespace engine
