@@ -1,5 +1,6 @@
 // Fault injection for tests, the server's settings, and the executable itself: it reads
 // its settings file, binds loopback only, and ends cleanly on SIGTERM.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
