@@ -32,8 +32,9 @@ std::string Pad(int64_t v, std::size_t width) {
 }  // namespace
 
 void TrustedTime::Install() {
+    if (_hookId >= 0) return;
     ResetTime();
-    if (_hookId < 0) {
+    {
         _hookId = engine::FrameHooks::Add(engine::FramePhase::BeginFrame,
                                           [] { Update(engine::Time::unscaledDeltaTime()); });
     }

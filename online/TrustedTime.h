@@ -19,7 +19,8 @@ public:
     static inline bool Trusted = false;
     static inline bool DebugUsed = false;
 
-    // Resets the clock and adds the per-frame step (once).
+    // Resets the clock and adds the per-frame step; nothing when already installed.
+    static bool Installed() { return _hookId >= 0; }
     static void Install();
     // Removes the per-frame step (tests, shutdown).
     static void Uninstall();
