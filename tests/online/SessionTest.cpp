@@ -107,6 +107,7 @@ TEST_F(Session, RestoredTokenSignsInWithoutARequestAndExpiredOneSignsInAgain) {
     for (const std::string& token : {MakeToken("user-5", *now_ - 10), std::string("not a token")}) {
         engine::SecureStore::SetString("nakama.token", token);
         server->Dispose();
+        const int before = Requests();
         server->StartServer("c", {});
         EXPECT_FALSE(server->IsUserAuthenticated());
         ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
