@@ -143,7 +143,7 @@ TEST_F(ServerManager, TicksEvery120thFrameAndOnLifecycleEvents) {
     // Frame 1 onwards: nothing is written until frame 120.
     for (int frame = 1; frame < 120; ++frame) {
         Frame();
-        ASSERT_FALSE(engine::Files::FileExists(FileOf("FixtureStageData"))) << frame;
+        EXPECT_FALSE(engine::Files::FileExists(FileOf("FixtureStageData"))) << frame;
     }
     Frame();
     EXPECT_EQ(engine::Time::frameCount(), 120);
@@ -160,8 +160,11 @@ TEST_F(ServerManager, TicksEvery120thFrameAndOnLifecycleEvents) {
     EXPECT_FALSE(manager_->GetDataManager()->DataToSave().empty());
     manager_->OnAppEvent(SDL_QUIT);
     EXPECT_TRUE(manager_->GetDataManager()->DataToSave().empty());
-    const std::string coded = *engine::Files::ReadAllText(FileOf("FixtureStageData"));
-    EXPECT_EQ(nlohmann::json::parse(*NakamaUtils::Base64Decode(coded))["level"], 32);
+    const auto coded = engine::Files::ReadAllText(FileOf("FixtureStageData"));
+    ASSERT_TRUE(coded);
+    const auto json = NakamaUtils::Base64Decode(*coded);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(nlohmann::json::parse(*json)["level"], 32);
 }
 
 TEST_F(ServerManager, LogOutWritesOnceMoreThenClearsAndReloads) {

@@ -121,9 +121,9 @@ TEST_F(Session, SessionAlreadyPastExpiryReauthenticatesNextFrame) {
     server->StartServer("c", {});
     ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
     EXPECT_LE(Wait(*server), 0);
+    const int before = Requests();
     Frame(0.016f);
-    EXPECT_FALSE(server->IsUserAuthenticated());
-    PumpUntil([&] { return server->IsUserAuthenticated(); });
+    EXPECT_TRUE(PumpUntil([&] { return Requests() == before + 1 && server->IsUserAuthenticated(); }));
 }
 
 TEST_F(Session, RetryScheduleGrowsOnlineAndStaysShortOffline) {
@@ -139,18 +139,24 @@ TEST_F(Session, RetryScheduleGrowsOnlineAndStaysShortOffline) {
         EXPECT_TRUE(finished);  // the game goes on while sign-in retries
         const double wait = Wait(*server);
         waits.push_back(static_cast<int>(std::lround(wait)));
+        if (i == 6) {
+            std::lock_guard lock(mutex_);
+            failSignIn_ = false;  // the next attempt succeeds
+        }
         Frame(static_cast<float>(wait) + 0.01f);  // the retry fires and a new request starts
     }
     EXPECT_EQ(waits, (std::vector<int>{4, 8, 16, 32, 64, 120, 120}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[Nakama] Failed to log in. \n"), 7u);
 
     // A success resets the count.
-    failSignIn_ = false;
     ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[Nakama] Failed to log in. \n"), 7u);
     EXPECT_EQ(server->AuthenticationAttempts(), 0);
 
     // Unreachable: every 2 s, the count stays 0, nothing logged.
-    failSignIn_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        failSignIn_ = true;
+    }
     NakamaUtils::SetReachability([] { return false; });
     log.Clear();
     server->ReAuthenticate();
