@@ -102,8 +102,6 @@ TEST_F(ServerManager, OneInstanceAndDataBeforeStart) {
 }
 
 TEST_F(ServerManager, OnlineStartLoadsThenCallsBack) {
-    FixtureStageData stored;
-    stored.level = 4;
     Start();
     ASSERT_TRUE(PumpUntil([&] { return started_; }));
     EXPECT_EQ(config_->calls, (std::vector<std::string>{"install", "loaded"}));
