@@ -74,8 +74,10 @@ TEST_F(ThreadPoolTest, AwaitingOnTheMainThreadCapturesItsContext) {
     bool caughtOnMain = false;
     auto failing = FailOnPool(pool, caughtOnMain);
     pool.Shutdown();
-    EXPECT_FALSE(task.IsCompleted());
+    // The pool work may finish before the await suspends; then the task goes on at once on
+    // the main thread, otherwise its continuation waits for the pump. Either way: on main.
     MainThread::Pump();
+    EXPECT_TRUE(task.IsCompleted());
     EXPECT_TRUE(t.backOnMain);
     EXPECT_EQ(task.Result(), 21);
     EXPECT_TRUE(caughtOnMain);
