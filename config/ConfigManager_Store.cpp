@@ -89,7 +89,7 @@ ConfigManager::FacilityItem ConfigManager::GetFacilityUnluckItem(const FacilityS
                       std::vector<int>& outWeights) {
         for (std::size_t i = 0; i < ids.size(); ++i) {
             const MoneyConfig* money = GetMoneyConfig(ids[i]);
-            const Prop* const* prop = money ? propDict.Find(money->PropId) : nullptr;
+            const Prop* const* prop = money ? propDict.TryGet(money->PropId) : nullptr;
             if (!prop) {
                 // A piece that names no facility is never drawn.
                 engine::Log::Error("GetFacilityUnluckItem: store " + std::to_string(store.Id) + " piece " +

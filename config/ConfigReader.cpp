@@ -13,8 +13,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -55,14 +55,21 @@ struct ReadContext {
 
 const char* KindName(dom::element_type type) {
     switch (type) {
-        case dom::element_type::ARRAY: return "an array";
-        case dom::element_type::OBJECT: return "an object";
+        case dom::element_type::ARRAY:
+            return "an array";
+        case dom::element_type::OBJECT:
+            return "an object";
         case dom::element_type::INT64:
-        case dom::element_type::UINT64: return "an integer";
-        case dom::element_type::DOUBLE: return "a number with a fraction or exponent";
-        case dom::element_type::STRING: return "a string";
-        case dom::element_type::BOOL: return "a boolean";
-        case dom::element_type::NULL_VALUE: return "null";
+        case dom::element_type::UINT64:
+            return "an integer";
+        case dom::element_type::DOUBLE:
+            return "a number with a fraction or exponent";
+        case dom::element_type::STRING:
+            return "a string";
+        case dom::element_type::BOOL:
+            return "a boolean";
+        case dom::element_type::NULL_VALUE:
+            return "null";
     }
     return "an unknown value";
 }
@@ -146,8 +153,7 @@ KEEPLINE_HOT bool ReadIntList(dom::element v, List<int32_t>& out, ReadContext& c
         out.Reset();
         return true;
     }
-    if (v.type() != dom::element_type::ARRAY)
-        return FailExpected(ctx, key, "an array of integers", v);
+    if (v.type() != dom::element_type::ARRAY) return FailExpected(ctx, key, "an array of integers", v);
     dom::array array = v.get_array().value_unsafe();
     out.SetEmpty();
     auto& items = out.items();
@@ -165,15 +171,13 @@ KEEPLINE_HOT bool ReadTextList(dom::element v, List<std::string>& out, ReadConte
         out.Reset();
         return true;
     }
-    if (v.type() != dom::element_type::ARRAY)
-        return FailExpected(ctx, key, "an array of strings", v);
+    if (v.type() != dom::element_type::ARRAY) return FailExpected(ctx, key, "an array of strings", v);
     dom::array array = v.get_array().value_unsafe();
     out.SetEmpty();
     auto& items = out.items();
     items.reserve(array.size());
     for (dom::element e : array) {
-        if (e.type() != dom::element_type::STRING)
-            return FailExpected(ctx, key, "an array of strings", e, " in it");
+        if (e.type() != dom::element_type::STRING) return FailExpected(ctx, key, "an array of strings", e, " in it");
         items.emplace_back(e.get_string().value_unsafe());
     }
     return true;
@@ -191,11 +195,16 @@ const FieldSpec<R>* FindField(std::span<const FieldSpec<R>> fields, std::string_
 template <class R>
 bool ReadField(R& row, const FieldSpec<R>& f, dom::element v, ReadContext& ctx, std::string_view key) {
     switch (f.kind) {
-        case FieldKind::Int: return ReadInt(v, row.*(f.asInt), ctx, key);
-        case FieldKind::Float: return ReadFloat(v, row.*(f.asFloat), ctx, key);
-        case FieldKind::Text: return ReadText(v, row.*(f.asText), ctx, key);
-        case FieldKind::IntList: return ReadIntList(v, row.*(f.asIntList), ctx, key);
-        case FieldKind::TextList: return ReadTextList(v, row.*(f.asTextList), ctx, key);
+        case FieldKind::Int:
+            return ReadInt(v, row.*(f.asInt), ctx, key);
+        case FieldKind::Float:
+            return ReadFloat(v, row.*(f.asFloat), ctx, key);
+        case FieldKind::Text:
+            return ReadText(v, row.*(f.asText), ctx, key);
+        case FieldKind::IntList:
+            return ReadIntList(v, row.*(f.asIntList), ctx, key);
+        case FieldKind::TextList:
+            return ReadTextList(v, row.*(f.asTextList), ctx, key);
     }
     return false;
 }
@@ -292,16 +301,26 @@ constexpr SheetSpec kSheets[] = {
     {"StagePassReward", "StagePassReward", &ReadSheetMember<&ConfigObject::StagePassReward>},
     {"SweepStagePassReward", "SweepStagePassReward", &ReadSheetMember<&ConfigObject::SweepStagePassReward>},
     {"newStageProperty", "NewStageProperty", &ReadSheetMember<&ConfigObject::NewStageProperty>},
-    {"newDifficultyStageProperty", "NewDifficultyStageProperty", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty>},
-    {"newDifficultyStageProperty3", "NewDifficultyStageProperty3", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty3>},
-    {"newDifficultyStageProperty4", "NewDifficultyStageProperty4", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty4>},
-    {"newDifficultyStageProperty5", "NewDifficultyStageProperty5", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty5>},
-    {"newDifficultyStageProperty6", "NewDifficultyStageProperty6", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty6>},
-    {"newDifficultyStageProperty7", "NewDifficultyStageProperty7", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty7>},
-    {"newDifficultyStageProperty8", "NewDifficultyStageProperty8", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty8>},
-    {"newDifficultyStageProperty9", "NewDifficultyStageProperty9", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty9>},
-    {"newDifficultyStageProperty10", "NewDifficultyStageProperty10", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty10>},
-    {"newDifficultyStageProperty11", "NewDifficultyStageProperty11", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty11>},
+    {"newDifficultyStageProperty", "NewDifficultyStageProperty",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty>},
+    {"newDifficultyStageProperty3", "NewDifficultyStageProperty3",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty3>},
+    {"newDifficultyStageProperty4", "NewDifficultyStageProperty4",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty4>},
+    {"newDifficultyStageProperty5", "NewDifficultyStageProperty5",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty5>},
+    {"newDifficultyStageProperty6", "NewDifficultyStageProperty6",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty6>},
+    {"newDifficultyStageProperty7", "NewDifficultyStageProperty7",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty7>},
+    {"newDifficultyStageProperty8", "NewDifficultyStageProperty8",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty8>},
+    {"newDifficultyStageProperty9", "NewDifficultyStageProperty9",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty9>},
+    {"newDifficultyStageProperty10", "NewDifficultyStageProperty10",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty10>},
+    {"newDifficultyStageProperty11", "NewDifficultyStageProperty11",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty11>},
     {"newSweepStagePassReward", "NewSweepStagePassReward", &ReadSheetMember<&ConfigObject::NewSweepStagePassReward>},
     {"newSweepStagePassReward2", "NewSweepStagePassReward2", &ReadSheetMember<&ConfigObject::NewSweepStagePassReward2>},
     {"newStagePassReward", "NewStagePassReward", &ReadSheetMember<&ConfigObject::NewStagePassReward>},
@@ -436,9 +455,11 @@ void RunTask(ConfigObject& root, SheetTask& task) {
 // Sheets fill distinct members of the root, so they can be read side by side once the DOM is
 // built; the DOM is only read. Small documents are not worth the threads.
 constexpr std::size_t kParallelFrom = 512 * 1024;
+std::atomic<unsigned> g_threads{0};
 
 void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t size) {
-    const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned chosen = g_threads.load();
+    const unsigned threads = chosen ? chosen : std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
     if (size < kParallelFrom || threads == 1 || tasks.size() < 2) {
         for (SheetTask& task : tasks) {
             RunTask(root, task);
@@ -457,6 +478,8 @@ void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t siz
 }
 
 }  // namespace
+
+void ConfigReader::SetThreads(unsigned threads) { g_threads = threads; }
 
 ConfigReadResult ConfigReader::ReadPadded(const char* data, std::size_t size, dom::parser& parser) {
     ConfigReadResult result;
