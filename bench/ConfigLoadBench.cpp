@@ -55,7 +55,7 @@ private:
     void WriteRow(int id) {
         out_ += '{';
         bool first = true;
-        for (const FieldSpec<R>& f : FieldsOf<R>::value) {
+        for (const RecordField<R>& f : FieldsOf<R>::value) {
             if (!first) out_ += ',';
             first = false;
             out_ += '"';

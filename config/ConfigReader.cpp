@@ -184,7 +184,7 @@ KEEPLINE_HOT bool ReadTextList(dom::element v, List<std::string>& out, ReadConte
 }
 
 template <class R>
-const FieldSpec<R>* FindField(std::span<const FieldSpec<R>> fields, std::string_view key) {
+const RecordField<R>* FindField(std::span<const RecordField<R>> fields, std::string_view key) {
     for (const auto& f : fields)
         if (SameKey(f.key, key)) return &f;
     for (const auto& f : fields)
@@ -193,7 +193,7 @@ const FieldSpec<R>* FindField(std::span<const FieldSpec<R>> fields, std::string_
 }
 
 template <class R>
-bool ReadField(R& row, const FieldSpec<R>& f, dom::element v, ReadContext& ctx, std::string_view key) {
+bool ReadField(R& row, const RecordField<R>& f, dom::element v, ReadContext& ctx, std::string_view key) {
     switch (f.kind) {
         case FieldKind::Int:
             return ReadInt(v, row.*(f.asInt), ctx, key);
@@ -211,10 +211,10 @@ bool ReadField(R& row, const FieldSpec<R>& f, dom::element v, ReadContext& ctx, 
 
 template <class R>
 KEEPLINE_HOT bool ReadRecord(R& row, dom::object object, ReadContext& ctx) {
-    constexpr std::span<const FieldSpec<R>> fields = FieldsOf<R>::value;
+    constexpr std::span<const RecordField<R>> fields = FieldsOf<R>::value;
     std::size_t next = 0;
     for (dom::key_value_pair member : object) {
-        const FieldSpec<R>* f = nullptr;
+        const RecordField<R>* f = nullptr;
         if (next < fields.size() && SameKey(fields[next].key, member.key)) {
             f = &fields[next];
         } else {
@@ -255,13 +255,13 @@ bool ReadSheetMember(ConfigObject& root, dom::element v, ReadContext& ctx) {
     return true;
 }
 
-struct SheetSpec {
+struct SheetEntry {
     std::string_view key;
     std::string_view property;
     bool (*read)(ConfigObject&, dom::element, ReadContext&);
 };
 
-constexpr SheetSpec kSheets[] = {
+constexpr SheetEntry kSheets[] = {
     {"Buff", "Buff", &ReadSheetMember<&ConfigObject::Buff>},
     {"Choose", "Choose", &ReadSheetMember<&ConfigObject::Choose>},
     {"Lm1", "Lm1", &ReadSheetMember<&ConfigObject::Lm1>},
@@ -419,15 +419,15 @@ std::string Lowered(std::string_view s) {
 }
 
 struct SheetLookup {
-    std::unordered_map<std::string_view, const SheetSpec*> exact;
-    std::unordered_map<std::string, const SheetSpec*> folded;
+    std::unordered_map<std::string_view, const SheetEntry*> exact;
+    std::unordered_map<std::string, const SheetEntry*> folded;
     SheetLookup() {
         for (const auto& s : kSheets) {
             exact.emplace(s.key, &s);
             folded.emplace(Lowered(s.key), &s);
         }
     }
-    const SheetSpec* Find(std::string_view key) const {
+    const SheetEntry* Find(std::string_view key) const {
         if (auto it = exact.find(key); it != exact.end()) return it->second;
         if (auto it = folded.find(Lowered(key)); it != folded.end()) return it->second;
         return nullptr;
@@ -439,7 +439,7 @@ struct SheetLookup {
 namespace {
 
 struct SheetTask {
-    const SheetSpec* spec;
+    const SheetEntry* spec;
     dom::element value;
     ConfigError error;
     bool ok = true;
@@ -497,7 +497,7 @@ ConfigReadResult ConfigReader::ReadPadded(const char* data, std::size_t size, do
     bool repeated = false;  // a sheet written twice: the later one stands, read in order
     dom::object sheets = doc.get_object().value_unsafe();
     for (dom::key_value_pair member : sheets) {
-        const SheetSpec* spec = lookup.Find(member.key);
+        const SheetEntry* spec = lookup.Find(member.key);
         if (!spec) continue;  // a key that names no sheet
         for (const SheetTask& task : tasks) repeated = repeated || task.spec == spec;
         tasks.push_back({spec, member.value, {}});
