@@ -46,13 +46,13 @@ def wave_rows(stage, boss_every=5):
             rows.append({"id": rid, "time": float(g * 4), "wave": wave, "xLeft": -3.5, "xRight": 3.5,
                          "yDown": 1.0, "yUp": 0.0, "count": 3 + wave + g, "monster": enemy,
                          "hpF": round(1.0 + 0.12 * (wave - 1), 2), "atkF": round(1.0 + 0.06 * (wave - 1), 2),
-                         "rewards": [1], "rewardsNum": [1], "rewards1": [1001 if g % 2 else 1002],
+                         "rewards": [2], "rewardsNum": [1], "rewards1": [1001 if g % 2 else 1002],
                          "rewardsNum1": [1], "rewards2": [6], "rewardsNum2": [1]})
         if wave == waves and stage % boss_every == 0:
             rid += 1
             rows.append({"id": rid, "time": float(groups * 4), "wave": wave, "xLeft": 0.0, "xRight": 0.0,
                          "yDown": 0.5, "yUp": 0.5, "count": 1, "monster": BOSSES[(stage // boss_every - 1) % len(BOSSES)],
-                         "hpF": 1.0, "atkF": 1.0, "rewards": [1], "rewardsNum": [20], "rewards1": [1001, 1002],
+                         "hpF": 1.0, "atkF": 1.0, "rewards": [2], "rewardsNum": [20], "rewards1": [1001, 1002],
                          "rewardsNum1": [2, 2], "rewards2": [6], "rewardsNum2": [10]})
     return rows
 
@@ -75,7 +75,7 @@ def pass_rows(scale):
     for stage in range(1, NORMAL_STAGES + 1):
         for wave in (waves_of(stage) // 2, waves_of(stage)):
             pid += 1
-            rows.append({"id": pid, "stage": stage, "wave": wave, "ids": [1, 6],
+            rows.append({"id": pid, "stage": stage, "wave": wave, "ids": [2, 6],
                          "nums": [cost(100 * scale, stage), cost(10 * scale, stage)]})
     return rows
 
@@ -115,7 +115,7 @@ def sheets():
     out["stagePropertyTrail"] = trail
     for i, key in enumerate(PASS_SHEETS):
         out[key] = pass_rows(1.0 + 0.1 * (i % 3))
-    out["TrailChallenge"] = [{"theme": theme, "diff": diff, "stage": (theme - 1) * 3 + diff, "rewards": [1, 6],
+    out["TrailChallenge"] = [{"theme": theme, "diff": diff, "stage": (theme - 1) * 3 + diff, "rewards": [2, 6],
                               "rewardsNum": [cost(200, diff + theme), cost(20, diff + theme)],
                               "winReward": 6, "winRewardNum": cost(50, diff + theme)}
                              for theme in range(1, len(TRAIL_TEMPLATES) + 1) for diff in range(1, len(TRAIL_DIFFICULTY) + 1)]
