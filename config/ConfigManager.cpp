@@ -11,6 +11,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Assets.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -29,6 +30,22 @@ void ScheduleOnFrames(double seconds, std::function<void()> work) {
         if (engine::Time::unscaledTime() < due) return;
         engine::FrameHooks::Remove(*id);
         work();
+    });
+}
+
+// The game's asset layer: a failed load is released so that the next request reads again; the
+// handle of a loaded document is kept for the rest of the run.
+void LoadTextAsset(const std::string& key, std::function<void(std::string)> onLoaded,
+                   std::function<void(std::string)> onFailed) {
+    engine::Assets::LoadText(key).OnCompleted([onLoaded, onFailed](const engine::AssetHandle<engine::TextAsset>& done) {
+        if (done.Status() == engine::AsyncOperationStatus::Succeeded) {
+            onLoaded(done.Result()->text);
+            return;
+        }
+        std::string reason = done.Error();
+        engine::AssetHandle<engine::TextAsset> failed = done;
+        failed.Release();
+        onFailed(reason);
     });
 }
 
@@ -57,6 +74,7 @@ struct ConfigManager::Indexes {
 
 ConfigManager::ConfigManager(ConfigServices services)
     : services_(std::move(services)), alive_(std::make_shared<ConfigManager*>(this)) {
+    if (!services_.loadText) services_.loadText = LoadTextAsset;
     if (!services_.schedule) services_.schedule = ScheduleOnFrames;
     g_instance = this;
 }
@@ -94,10 +112,6 @@ void ConfigManager::Retry() {
 void ConfigManager::StartRequest() {
     state_ = ConfigLoadState::Loading;
     const int request = ++request_;
-    if (!services_.loadText) {
-        OnLoadFailed("no text loader is wired");
-        return;
-    }
     std::weak_ptr<ConfigManager*> alive = alive_;
     // Answers to an older request (Retry while one was in flight) are dropped.
     auto current = [alive, request]() -> ConfigManager* {

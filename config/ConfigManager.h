@@ -47,7 +47,7 @@ struct ConfigRetryPolicy {
 };
 
 struct ConfigServices {
-    TextAssetLoader loadText;                        // required for LoadConfig
+    TextAssetLoader loadText;                        // unset: the engine's assets by key
     DelayScheduler schedule;                         // unset: the engine's frame hooks and unscaled clock
     std::function<StagePassItems()> stagePassItems;  // unset: the items' start values
     ConfigRetryPolicy retry;

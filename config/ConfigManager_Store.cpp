@@ -112,6 +112,9 @@ std::vector<RewardData> ConfigManager::GetFacilityStoreReward(const FacilityStor
     auto open = [&](const List<int32_t>& range, const std::vector<int>& ids, const std::vector<int>& weights,
                     const char* name) {
         const int count = DrawCount(range, name);
+        int64_t total = 0;
+        for (std::size_t i = 0; i < ids.size() && i < weights.size(); ++i) total += weights[i] > 0 ? weights[i] : 0;
+        if (total <= 0) return;  // nothing can be drawn, however many picks
         for (int n = 0; n < count; ++n)
             if (auto id = DrawId(ids, weights)) AddRewardToRewards(out, RewardData(*id, 1));
     };

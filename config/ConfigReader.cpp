@@ -2,6 +2,8 @@
 // records. Each record type has a field table (RecordFields.h) in declaration order; a cursor
 // over it makes the usual case, a row writing its members in that order, one comparison per
 // member. Any other order falls back to a scan for the exact key, then one ignoring case.
+// Sheets of a large document are read on a few threads at once (each fills its own member of
+// the root; the DOM is only read); the fault reported is still the first in document order.
 // Nothing is kept from a document that fails anywhere.
 #include "config/ConfigReader.h"
 
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -99,12 +100,13 @@ inline bool SameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Keys are ASCII; folding only A to Z keeps the match independent of the C locale.
+char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
     return true;
 }
 
@@ -414,7 +416,7 @@ constexpr SheetEntry kSheets[] = {
 
 std::string Lowered(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = FoldCase(c);
     return out;
 }
 
