@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/BuildInfo.h"
+#include "core/GameScenes.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/DemoScene.h"
@@ -18,6 +19,10 @@
 #include "engine/SystemRandom.h"
 #include "engine/SystemServices.h"
 #include "engine/TextRenderer.h"
+#include "engine/ui/UIDemo.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITest.h"
+#include "platform/CorvaneBrume.h"
 
 namespace {
 
@@ -33,11 +38,15 @@ int main(int argc, char** argv) {
     engine::LaunchOptions options;
     engine::GraphicsOptions graphics;
     bool demo = false;
+    bool uiDemo = false;
     std::string safeArea;
+    bool dumpUi = false;
+    std::string click;
     const std::string version = std::string(keepline::kGameName) + " " + keepline::GameVersion();
     auto extend = [&](engine::OptionParser& p) {
         p.AddText("--screenshot", "FILE", "write the last frame drawn to FILE as PNG", &graphics.screenshotPath);
         p.AddFlag("--demo", "show the engine's demo scene instead of the game", &demo);
+        p.AddFlag("--ui-demo", "show the engine's UI demo screen instead of the game", &uiDemo);
         p.AddValue("--size", "WxH", "window or frame size in pixels (540x960)", [&](std::string_view v) {
             return ParseSize(v, graphics.width, graphics.height) ? std::string() : std::string("expected WxH");
         });
@@ -50,9 +59,17 @@ int main(int argc, char** argv) {
                        engine::InputDriver::Schedule(frame, [x, y] { engine::InputDriver::Tap({x, y}); });
                        return std::string();
                    });
+        p.AddFlag("--dump-ui", "print the visible UI tree of the last frame", &dumpUi);
+        p.AddText("--click", "PATH", "tap the UI element at this path after the first frame", &click);
         p.AddText("--safe-area", "TOP,BOTTOM", "inset the safe area by TOP and BOTTOM pixels", &safeArea);
     };
     if (auto exitCode = engine::ParseCommandLine(argc, argv, options, extend, version)) return *exitCode;
+
+    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+    if (options.seed) {
+        engine::Random::InitState(static_cast<int>(*options.seed));
+        engine::SystemRandom::SetDefaultSeed(static_cast<int>(*options.seed));
+    }
 
     engine::SystemInfo::SetVersion(keepline::GameVersion());
     if (!options.lang.empty()) engine::SystemInfo::SetLanguageOverride(options.lang);
@@ -62,23 +79,35 @@ int main(int argc, char** argv) {
     graphics.headless = options.headless;
     if (!options.headless) engine::Audio::StartDevice();
 
-    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
-    if (options.seed) {
-        engine::Random::InitState(static_cast<int>(*options.seed));
-        engine::SystemRandom::SetDefaultSeed(static_cast<int>(*options.seed));
-    }
-
     engine::Application app(options);
+    // The UI lays out before the frame is drawn and draws over the cameras.
+    engine::UISystem ui(nullptr, true);
+    app.AddSystem(&ui);
     engine::GraphicsSystem display(graphics);
     app.AddSystem(&display);
+    int overlay = engine::GraphicsSystem::AddOverlay(100, [](engine::Renderer& r) { engine::UISystem::DrawCanvases(r); });
     if (demo) {
         engine::SceneManager::Register(0, [] { engine::BuildDemoScene(); });
+    } else if (uiDemo) {
+        engine::SceneManager::Register(0, [] {
+            engine::GameObject::Create("Launch");
+            engine::UIDemo::Build();
+        });
     } else {
-        engine::SceneManager::Register(0, [] { engine::GameObject::Create("Launch"); });
-        engine::SceneManager::Register(1, [] { engine::GameObject::Create("Main"); });
+        CorvaneBrumeOptions sdk;
+        sdk.debugPurchases = engine::SystemInfo::isDebugBuild();
+        CorvaneBrume::Initialize(sdk);
+        GameScenes::Register();
     }
     engine::SceneManager::LoadScene(0);
+    if (!click.empty()) {
+        app.Step();
+        if (!engine::UITest::Click(click)) std::fprintf(stderr, "--click: %s was not reached\n", click.c_str());
+    }
     int code = app.Run();
+    if (dumpUi) std::fputs(engine::UITest::Dump().c_str(), stdout);
+    engine::GraphicsSystem::RemoveOverlay(overlay);
     app.RemoveSystem(&display);
+    app.RemoveSystem(&ui);
     return code;
 }
