@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigManager.h"
+#include "config/Constants.h"
 #include "config/ConfigValidator.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
@@ -152,6 +153,24 @@ TEST_F(ShippedContent, EveryTextKeyOfTheRowsHasAnEnglishText) {
     for (const Task& r : Root().Task) EXPECT_TRUE(has(r.Name)) << r.Id;
     for (const Skill& r : Root().Skill) EXPECT_TRUE(has(r.Desc)) << r.Id;
     EXPECT_TRUE(en.contains("mapName"));
+}
+
+// The ids the constants name are rows of the document.
+TEST_F(ShippedContent, AgreesWithTheConstants) {
+    for (const auto& [token, pools] : Constants::MoneyExchange)
+        for (const auto& [count, candidates] : pools) {
+            EXPECT_GE(candidates.size(), static_cast<std::size_t>(count)) << token;
+            for (int id : candidates) EXPECT_NE(config->GetMoneyConfig(id), nullptr) << id;
+        }
+    for (int id : Constants::GameInitEquipList) EXPECT_TRUE(config->GetEquipByTemplateId(id).has_value()) << id;
+    for (int id : Constants::PlayerSkillIds) EXPECT_NE(config->GetSkill(id, 1), nullptr) << id;
+    for (int id : Constants::BOSS_DEAD_BAN_CHOOSE) EXPECT_NE(config->GetChoose(id), nullptr) << id;
+    for (const auto& item : Constants::CardBagMoneyWeightedItems)
+        EXPECT_NE(config->GetMoneyConfig(static_cast<int>(item.Item)), nullptr);
+    EXPECT_NE(config->GetCellUnlock(Constants::InitWaveCellId), nullptr);
+    EXPECT_NE(config->GetMoneyConfig(Constants::LuckyMoneyId), nullptr);
+    // The wall outlasts a hundred hits of the first enemy kind.
+    EXPECT_GT(Constants::HP / config->GetZombie("e01")->Atk, 100);
 }
 
 // Walks every lookup with the ids and positions the document itself holds.
