@@ -155,6 +155,28 @@ TEST_F(ShippedContent, EveryTextKeyOfTheRowsHasAnEnglishText) {
     EXPECT_TRUE(en.contains("mapName"));
 }
 
+// Every skill id the battle's skill factory picks a class for has its level rows, as does
+// every skill a unit carries.
+TEST_F(ShippedContent, EverySkillKindHasItsLevels) {
+    std::vector<int> ids = {1011, 1021, 1022, 1023, 110101, 1031, 1032, 1033, 2004, 2061, 30007, 1041, 1051, 1071,
+                            1081, 10011, 10012, 10413, 10013, 10021, 10022, 10112, 10111, 10411, 10412, 10414,
+                            10415, 10512, 120301, 10712, 20011, 20311, 20321, 20331, 20341, 20342, 20411, 20511,
+                            20611, 30001, 30006, 110002, 110102, 110202, 110302, 200131, 203001, 203002, 990001};
+    for (int id = 2011; id <= 2016; ++id) ids.push_back(id);
+    for (int id = 2021; id <= 2024; ++id) ids.push_back(id);
+    for (int id : ids)
+        for (int level = 1; level <= 5; ++level) EXPECT_NE(config->GetSkill(id, level), nullptr) << id << " level " << level;
+    for (const Equip& e : Root().Equip)
+        for (int id : {e.SkillId, e.SpecialSkillId})
+            if (id > 0) {
+                EXPECT_NE(config->GetSkill(id, 1), nullptr) << e.Id;
+            }
+    for (const EquipProperty& p : Root().EquipProperty)
+        if (p.SkillId > 0) {
+            EXPECT_NE(config->GetSkill(p.SkillId, std::max(1, p.SkillLv)), nullptr) << p.Id;
+        }
+}
+
 // The ids the constants name are rows of the document.
 TEST_F(ShippedContent, AgreesWithTheConstants) {
     for (const auto& [token, pools] : Constants::MoneyExchange)
