@@ -9,6 +9,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* kDefaultConfigDocument = "assets/config.json";
+inline constexpr const char* kDefaultConfigDocument = "assets/config/config.json";
 
 int RunConfigTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
