@@ -104,9 +104,9 @@ std::string RunAndRead(const std::string& args) {
 
 TEST(UICommandLine, TapsFromTheInputReachTheUi) {
     const std::string still = "UIDemo/Safe/Controls/Badge active=1 sprite=\"UI/Icon/star\" rect=440,45,60,60\n";
-    EXPECT_NE(RunAndRead("--headless --frames 4 --frame-time 0.05 --dump-ui").find(still), std::string::npos);
+    EXPECT_NE(RunAndRead("--ui-demo --headless --frames 4 --frame-time 0.05 --dump-ui").find(still), std::string::npos);
     // The middle of "Start tween" on the 540×960 frame; the badge is being punched afterwards.
-    std::string out = RunAndRead("--headless --frames 4 --frame-time 0.05 --dump-ui --tap 1:135,75");
+    std::string out = RunAndRead("--ui-demo --headless --frames 4 --frame-time 0.05 --dump-ui --tap 1:135,75");
     EXPECT_NE(out.find("UIDemo/Safe/Controls/Badge active=1"), std::string::npos) << out;
     EXPECT_EQ(out.find(still), std::string::npos);
 }
@@ -114,7 +114,7 @@ TEST(UICommandLine, TapsFromTheInputReachTheUi) {
 TEST(UICommandLine, HeadlessDumpAndScreenshotOfTheDemo) {
     std::string png = testing::TempDir() + "/ui_demo.png";
     std::remove(png.c_str());
-    std::string out = RunAndRead("--headless --frames 5 --frame-time 0.02 --screenshot '" + png +
+    std::string out = RunAndRead("--ui-demo --headless --frames 5 --frame-time 0.02 --screenshot '" + png +
                                  "' --dump-ui --click UIDemo/Safe/Controls/TweenButton");
     EXPECT_NE(out.find("UIDemo/Safe/Header/Titles/Chinese active=1 text=\"守住防线\""), std::string::npos) << out;
     EXPECT_NE(out.find("UIDemo/Safe/List/Viewport/Content/Row0/Label active=1 text=\"Row 1 of 1000\""),
