@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Builds the game's configuration document, stage layouts and English texts from the source
+tables in tables/. Output is deterministic: sheets sorted by key, one row per line.
+
+  generate.py              writes assets/config/config.json, assets/config/map{n}.json and adds
+                           the texts to assets/lang/en.json
+  generate.py --check      writes nothing; exits 1 when a committed file is not what the tables
+                           make (run generate.py and commit the result)
+  generate.py --out DIR    writes under DIR instead of the project folder
+"""
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+from tables import cards, equipment, money, progress, props, skills, skins, stages, stores, units  # noqa: E402
+from text import TEXTS  # noqa: E402
+
+AREAS = [stages, units, skills, props, cards, equipment, skins, stores, progress, money]
+
+
+def build():
+    document = {}
+    for area in AREAS:
+        for key, rows in area.sheets().items():
+            if key in document:
+                raise ValueError("sheet %r is written by two tables" % key)
+            document[key] = rows
+    return document
+
+
+def dump_rows(document):
+    """One sheet per key, one row per line: small diffs when a designer changes a number."""
+    lines = ["{"]
+    keys = sorted(document)
+    for i, key in enumerate(keys):
+        rows = document[key]
+        lines.append("  %s: [" % json.dumps(key))
+        for j, row in enumerate(rows):
+            lines.append("    " + json.dumps(row, ensure_ascii=False) + ("," if j + 1 < len(rows) else ""))
+        lines.append("  ]" + ("," if i + 1 < len(keys) else ""))
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+def dump_layout(layout):
+    cells = layout["data"]
+    body = ",\n".join("    " + json.dumps(c) for c in cells)
+    return '{\n  "data": [\n' + body + "\n  ]\n}\n"
+
+
+def dump_texts(texts):
+    return json.dumps(dict(sorted(texts.items())), ensure_ascii=False, indent=2) + "\n"
+
+
+def outputs(existing_texts):
+    files = {os.path.join("assets", "config", "config.json"): dump_rows(build())}
+    for number, layout in stages.layouts().items():
+        files[os.path.join("assets", "config", "map%d.json" % number)] = dump_layout(layout)
+    merged = dict(existing_texts)
+    merged.update(TEXTS)
+    files[os.path.join("assets", "lang", "en.json")] = dump_texts(merged)
+    return files
+
+
+def read_texts(path):
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--out", default=ROOT)
+    args = parser.parse_args()
+    texts_path = os.path.join(ROOT if args.check else args.out, "assets", "lang", "en.json")
+    files = outputs(read_texts(texts_path))
+    stale = []
+    for rel, text in sorted(files.items()):
+        if args.check:
+            path = os.path.join(ROOT, rel)
+            current = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+            if current != text:
+                stale.append(rel)
+            continue
+        path = os.path.join(args.out, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    if stale:
+        for rel in stale:
+            print("out of date: %s (run tools/content/generate.py)" % rel, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

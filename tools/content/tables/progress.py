@@ -1,0 +1,93 @@
+"""Talents and the manor, passes, tasks, the dice board, activity gifts, avatars and frames."""
+from curve import cost
+from text import t
+
+TALENT_LEVELS = 30
+TALENT_STAGES = 5
+TALENT_STAGE_LEVELS = 10
+MANOR_LEVELS = 10
+MANOR_NODES = {1: ("house", "house_1"), 2: ("farm", "farm_1"), 3: ("tower", "tower_1"), 4: ("garden", "garden_1")}
+DICE_SQUARES = 28
+
+
+def talents():
+    talent = [{"level": lv, "gem": cost(50, lv), "hp": cost(50, lv), "atk": round(0.02 * lv, 3),
+               "minionHp": round(0.02 * lv, 3)} for lv in range(1, TALENT_LEVELS + 1)]
+    levels = [{"stage": s, "level": lv, "cost": cost(300, (s - 1) * TALENT_STAGE_LEVELS + lv), "wallHp": 50 * lv,
+               "atk": round(0.01 * lv * s, 3), "hp": round(0.01 * lv * s, 3)}
+              for s in range(1, TALENT_STAGES + 1) for lv in range(1, TALENT_STAGE_LEVELS + 1)]
+    rewards, exp = [], 0
+    for n in range(1, MANOR_LEVELS + 1):
+        span = cost(100, n)
+        rewards.append({"expMin": exp, "expMax": exp + span - 1, "showMin": exp, "showMax": exp + span - 1,
+                        "moneyId": [1, 6, 5][n % 3], "moneyNum": cost([2000, 50, 5][n % 3], n), "choose": "",
+                        "value": 0.0, "manorLevel": n, "name": t("TalentRewardName%d" % n, "Manor Level %d" % n),
+                        "icon": "Assets/Texture/Icon/Manor/%d.png" % n,
+                        "desc": t("TalentRewardDesc%d" % n, "Reach manor level %d." % n), "format": 0})
+        exp += span
+    manor = []
+    for lv in range(1, MANOR_LEVELS + 1):
+        node = 1 + (lv - 1) % len(MANOR_NODES)
+        manor.append({"level": lv, "node": [node], "res": "%s_%d" % (MANOR_NODES[node][0], 1 + (lv - 1) // len(MANOR_NODES) + 1),
+                      "coin": cost(10, lv), "gem": cost(1, lv)})
+    nodes = [{"id": nid, "node": name, "default": default} for nid, (name, default) in sorted(MANOR_NODES.items())]
+    return {"Talent": talent, "TalentLevel": levels, "TalentReward": rewards, "ManorLevel": manor, "ManorNode": nodes}
+
+
+def passes():
+    pass_rows = [{"id": 1, "name": t("PassName1", "Battle Pass"), "productId": "pass1", "buyBg": ""},
+                 {"id": 2, "name": t("PassName2", "Stage Pass"), "productId": "pass2", "buyBg": ""}]
+    points = []
+    for pid in (1, 2):
+        for sort in range(1, 21):
+            for kind in (0, 1):  # 0 free track, 1 paid track
+                points.append({"id": pid * 1000 + sort * 10 + kind, "sort": sort, "point": 10 * sort, "type": pid,
+                               "ids": [[1, 6][kind]], "nums": [cost([500, 30][kind], sort)],
+                               "skinId": 2 if pid == 1 and sort == 20 and kind == 1 else 0})
+    tasks = []
+    # sys 1 daily, 2 main; type: 1 kill enemies, 2 clear stages, 3 open boxes, 4 upgrade facilities
+    for sys in (1, 2):
+        for ttype, what in ((1, "Kill {0} enemies."), (2, "Clear {0} stages."), (3, "Open {0} boxes."),
+                            (4, "Upgrade facilities {0} times.")):
+            for stage in range(1, 6 if sys == 2 else 2):
+                tid = sys * 1000 + ttype * 100 + stage
+                tasks.append({"id": tid, "Name": t("TaskName%d_%d" % (sys, ttype), what), "sys": sys, "type": ttype,
+                              "stage": stage, "args": [100, 3, 2, 3][ttype - 1] * stage * (1 if sys == 1 else 5),
+                              "ids": [6], "nums": [cost(20, stage) * (1 if sys == 1 else 3)]})
+    return {"Pass": pass_rows, "PassPoint": points, "Task": tasks}
+
+
+def events():
+    dice = []
+    for sq in range(1, DICE_SQUARES + 1):
+        kind = 0 if sq == 1 else (2 if sq % 7 == 0 else 1)  # 0 start, 1 money, 2 gold chest
+        dice.append({"id": sq, "type": kind, "moneyId": 0 if kind != 1 else [1, 6, 28, 14][sq % 4],
+                     "moneyNum": 0 if kind != 1 else [500, 10, 1, 1][sq % 4], "goldNum": 2.0 if kind == 2 else 0.0,
+                     "bg": "square%d" % kind})
+    gifts = []
+    for n in range(1, 7):
+        daily = n <= 3
+        gifts.append({"id": n, "name": t("ActivityGiftName%d" % n, ("Daily Gift %d" if daily else "Event Gift %d") % n),
+                      "serial": "", "sys": 1 if daily else 2, "channel": 0, "limit": 1 if daily else 0,
+                      "limitCount": 1 if daily else 3, "excId": 0 if n % 3 == 1 else 6, "excNum": 0 if n % 3 == 1 else 50 * n,
+                      "productId": "", "ids": [1, 5], "nums": [cost(300, n), n]})
+    heads = [{"id": n, "name": t("AvatarHeadName%d" % n, name), "bg": "Assets/Texture/Avatar/head%d.png" % n,
+              "desc": t("AvatarHeadDesc%d" % n, desc), "condition": cond, "param": param}
+             for n, name, desc, cond, param in [(1, "Villager", "Available from the start.", [], ""),
+                                                (2, "Guard", "Clear stage 5.", [1], "5"),
+                                                (3, "Knight", "Clear stage 10.", [1], "10"),
+                                                (4, "Lord", "Clear stage 20.", [1], "20")]]
+    frames = [{"id": n, "name": t("AvatarFrameName%d" % n, name), "desc": t("AvatarFrameDesc%d" % n, desc),
+               "condition": cond, "param": param}
+              for n, name, desc, cond, param in [(1, "Wooden Frame", "Available from the start.", [], ""),
+                                                 (2, "Silver Frame", "Clear stage 10.", [1], "10"),
+                                                 (3, "Golden Frame", "Clear stage 20.", [1], "20")]]
+    return {"DiceBoard": dice, "ActivityGift": gifts, "AvatarHead": heads, "AvatarFrame": frames}
+
+
+def sheets():
+    out = {}
+    out.update(talents())
+    out.update(passes())
+    out.update(events())
+    return out

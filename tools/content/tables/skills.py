@@ -1,0 +1,103 @@
+"""Skills with their levels, buffs, traps and buff templates. Every id the battle's skill
+factory names has rows, as do the plain melee attacks of the unit table."""
+from curve import factor
+from text import t
+
+LEVELS = 5
+
+# kind -> (atkRange, cdAtk, atkType, round, roundAtkMax, bullet speed)
+KINDS = {
+    "melee": (1.2, 1.2, 1, 1, 1, 0.0), "arrow": (7.0, 1.0, 2, 1, 1, 12.0), "stone": (6.5, 2.2, 2, 1, 3, 6.9),
+    "fire": (6.0, 1.6, 2, 1, 3, 8.0), "bolt": (7.5, 2.0, 2, 1, 4, 0.0), "laser": (8.0, 2.5, 2, 1, 5, 0.0),
+    "seesaw": (5.0, 2.4, 2, 1, 2, 6.9), "skill": (5.0, 6.0, 2, 1, 6, 8.0), "passive": (0.0, 0.0, 0, 1, 0, 0.0),
+    "rage": (6.0, 0.0, 2, 3, 6, 10.0),
+}
+
+# id: (kind, base attack factor, buff id or 0, English description)
+SKILLS = {
+    10001: ("melee", 1.0, 0, "A royal sword strike."), 10002: ("melee", 1.0, 0, "A shield bash."),
+    10003: ("melee", 1.0, 0, "A sword slash."), 1011: ("arrow", 1.0, 0, "Shoots bolts at the nearest enemy."),
+    1021: ("arrow", 1.0, 0, "Shoots an arrow."), 1022: ("arrow", 0.8, 0, "Drops a dart from the air."),
+    1023: ("arrow", 0.7, 0, "Birds peck the enemies."), 1031: ("stone", 1.6, 0, "Hurls a boulder."),
+    1032: ("stone", 1.2, 1, "Hurls a frost boulder that slows."), 1033: ("stone", 2.0, 0, "Hurls a great boulder."),
+    1041: ("fire", 1.2, 3, "Casts a fireball that burns."), 1051: ("bolt", 1.4, 2, "Chains lightning between enemies."),
+    1071: ("laser", 1.5, 0, "Reflects a beam of light."), 1081: ("seesaw", 1.8, 0, "Catapults stones across the field."),
+    10011: ("skill", 1.5, 2, "Charges forward and stuns."), 10012: ("passive", 0.0, 5, "On death, shields the king."),
+    10013: ("passive", 0.0, 0, "Elite: on death, leaves a guardian."), 10021: ("skill", 1.6, 0, "Spins like a whirlwind."),
+    10022: ("passive", 0.0, 6, "On death, weakens nearby enemies."), 10111: ("skill", 1.4, 0, "Rains arrows on an area."),
+    10112: ("passive", 0.0, 1, "On death, slows nearby enemies."), 10411: ("skill", 2.0, 3, "Calls down a meteor."),
+    10412: ("skill", 0.0, 5, "Raises a magic shield."), 10413: ("passive", 0.0, 5, "On death, shields the king."),
+    10414: ("passive", 0.0, 0, "Elite: splits into two mages."), 10415: ("passive", 0.0, 1, "Elite: leaves a frost trap."),
+    10512: ("skill", 1.8, 2, "Calls thunder on the field."), 120301: ("skill", 2.2, 2, "Calls thunder on the field."),
+    10712: ("skill", 1.2, 4, "Holy light heals the wall."),
+    2001: ("melee", 1.0, 0, "Bites."), 2002: ("melee", 1.0, 0, "Scratches."), 2003: ("melee", 1.0, 0, "Smashes."),
+    2004: ("stone", 1.0, 0, "Throws stones."), 2005: ("melee", 1.0, 0, "Punches."), 2006: ("melee", 1.0, 0, "Slams."),
+    2007: ("melee", 1.0, 0, "Bites."), 2008: ("melee", 1.0, 0, "Nibbles."), 2009: ("melee", 1.0, 0, "Stomps."),
+    2010: ("melee", 1.0, 0, "Crushes."), 2011: ("arrow", 1.0, 0, "Shoots arrows."), 2012: ("arrow", 1.0, 0, "Shoots bolts."),
+    2013: ("arrow", 1.0, 1, "Shoots frost arrows."), 2014: ("arrow", 1.0, 0, "Shoots beams."),
+    2015: ("arrow", 1.0, 0, "Spits webs."), 2016: ("arrow", 1.0, 0, "Shoots arrows."),
+    2021: ("fire", 1.0, 3, "Throws fire."), 2022: ("fire", 1.0, 0, "Throws dark fire."),
+    2023: ("fire", 1.0, 0, "Throws spirit fire."), 2024: ("fire", 1.0, 0, "Throws wind blades."),
+    2061: ("stone", 1.2, 0, "Lobs rocks at the wall."), 30007: ("stone", 1.5, 0, "Lobs a boulder at the wall."),
+    20011: ("passive", 1.5, 0, "Explodes on death."), 20311: ("skill", 2.0, 2, "Stomps the ground."),
+    20321: ("skill", 2.0, 0, "Sweeps a laser across the field."), 20331: ("skill", 1.5, 1, "Summons a snowstorm."),
+    20341: ("skill", 0.0, 0, "Shifts place when wounded."), 20342: ("stone", 1.5, 0, "Hurls webbed stones."),
+    20411: ("skill", 1.5, 0, "Raises spikes from the ground."), 20511: ("skill", 1.5, 0, "Raises sand spikes."),
+    20611: ("skill", 0.0, 0, "Summons zombies."), 200131: ("passive", 0.0, 0, "On death, summons runners."),
+    203001: ("skill", 0.0, 0, "Hatches spiders."), 203002: ("passive", 0.0, 0, "Cannot be hurt while hatching."),
+    30001: ("skill", 0.0, 4, "Heals nearby enemies."), 30006: ("skill", 1.2, 0, "Sends a tornado."),
+    110001: ("melee", 1.2, 0, "Sword strike."), 110002: ("rage", 3.0, 0, "Rage: a storm of blades."),
+    110101: ("arrow", 1.1, 0, "Bow shot."), 110102: ("rage", 2.6, 0, "Rage: a volley of arrows."),
+    110201: ("melee", 1.4, 0, "Axe chop."), 110202: ("rage", 3.2, 2, "Rage: a ground-splitting chop."),
+    110301: ("fire", 1.2, 0, "Staff blast."), 110302: ("rage", 2.8, 3, "Rage: a rain of fire."),
+    990001: ("rage", 2.0, 2, "A rolling log crushes the enemies in its way."),
+}
+
+# Split skills name the skill their pieces fire.
+SPLITS = {10414: [1041]}
+
+# id: (effect, tick effect, debuff, stack count, English name)
+BUFFS = {
+    1: ("SlowMove", "", 1, 1, "Slow"), 2: ("StopMove", "", 1, 1, "Stun"), 3: ("Damage", "burn", 1, 3, "Burn"),
+    4: ("Heal", "heal", 0, 1, "Heal"), 5: ("MagicShield", "", 0, 1, "Magic Shield"), 6: ("SlowAtk", "", 1, 1, "Weaken"),
+    7: ("AddRage", "", 0, 1, "Rage"), 8: ("LifeSteal", "", 0, 1, "Life Steal"),
+}
+# buff id, effect amount, seconds
+BUFF_USE = {1: (-0.3, 2.0), 2: (0.0, 1.0), 3: (0.1, 3.0), 4: (0.1, 1.0), 5: (0.2, 5.0), 6: (-0.2, 3.0)}
+
+
+def skill_row(sid, level):
+    kind, atkf, buff, desc = SKILLS[sid]
+    rng, cd, atype, rounds, roundmax, speed = KINDS[kind]
+    row = {"id": sid, "level": level, "prefab": "Assets/Prefab/Game/Skill/%d.prefab" % sid, "anim": "",
+           "rage": 100 if kind == "rage" else 0, "minAtkRange1": 0.0, "atkRange1": rng, "atkRange2": rng,
+           "atkRange": rng, "atkAngle": 0.0, "atkType": atype,
+           "cdAtk": round(cd * (0.96 ** (level - 1)), 2), "cdAtk2": 0.0,
+           "atk": round(atkf * factor(level), 2), "atk2": 0.0, "atk3": 0.0,
+           "aoe": 1 if roundmax > 1 else 0, "bombRatio": 0.0, "bombAtk": 0.0, "bombRange": 1.0 if roundmax > 1 else 0.0,
+           "roundAtkMax": roundmax, "time": 0.0, "interval": 0.0, "speed": speed, "num": 1,
+           "round": rounds, "roundInterval": 0.2, "critRatio": 0.0, "crit": 0.0,
+           "split": 2 if sid in SPLITS else 0, "splitSkill": SPLITS.get(sid, []),
+           "trapRatio": 1.0 if sid == 10415 else 0.0, "trapLv": level if sid == 10415 else 0,
+           "comboRatio": 0.0, "killComboRatio": 0.0, "runRatio": 0.0,
+           "desc": t("SkillDesc%d" % sid, desc)}
+    if buff:
+        effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
+        row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
+                    "buffInteval1": 1.0 if buff in (3, 4) else 0.0})
+    return row
+
+
+def sheets():
+    skills = [skill_row(sid, lv) for sid in sorted(SKILLS) for lv in range(1, LEVELS + 1)]
+    buffs = [{"id": bid, "prefab": "Assets/Prefab/Game/Buff/%d.prefab" % bid, "pos": 0, "offsetY": 0.0,
+              "effect": [e], "tickEffect": [tick] if tick else [], "debuff": debuff, "stackCount": stack}
+             for bid, (e, tick, debuff, stack, _name) in sorted(BUFFS.items())]
+    traps = [{"id": 1, "desc": t("TrapDesc1", "A frost trap that slows the enemies on it."), "level": lv,
+              "prefab": ["Assets/Prefab/Game/Trap/1.prefab"], "range": 1.2, "duriation": 5.0, "interval": 1.0,
+              "atk": round(0.3 * factor(lv), 2), "roundAtkMax": 6, "buffRatio1": 1.0, "buffId1": 1,
+              "buffTime1": 2.0, "buffEffect1": -0.3, "buffInteval1": 0.0} for lv in range(1, LEVELS + 1)]
+    templates = [{"id": 1, "buffRatio": 1.0, "buffId": 7, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
+                 {"id": 2, "buffRatio": 1.0, "buffId": 5, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
+                 {"id": 3, "buffRatio": 1.0, "buffId": 8, "buffTime": 10.0, "buffEffect": 0.1, "buffInteval": 0.0}]
+    return {"Skill": skills, "Buff": buffs, "Trap": traps, "BuffTemplate": templates}

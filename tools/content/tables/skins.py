@@ -1,0 +1,42 @@
+"""Skins of the king (suits, heads, backs, weapons, faces) with their bones, and facility skins
+with their levels."""
+from curve import cost
+from text import t
+
+# id: (position 0 suit .. 4 face, quality, price in gems, English name)
+SKINS = {1: (0, 1, 0, "Royal Robe"), 2: (0, 3, 600, "Knight Plate"), 3: (0, 5, 1800, "Dragon Armor"),
+         11: (1, 1, 0, "Crown"), 12: (1, 3, 400, "Laurel"), 21: (2, 2, 300, "Red Cape"), 22: (2, 4, 900, "Angel Wings"),
+         31: (3, 2, 500, "Golden Sword"), 41: (4, 2, 200, "Moustache")}
+BONES = [("k1", "body", "Body"), ("k1", "head", "Body/Head"), ("k1", "back", "Body/Back"),
+         ("k1", "weapon", "Body/ArmR/Weapon"), ("k1", "face", "Body/Head/Face")]
+BONE_OF = {0: "body", 1: "head", 2: "back", 3: "weapon", 4: "face"}
+
+# Facility skins: skin id -> (prop id, default, quality, price in gems, minion or "", English name)
+PROP_SKINS = {10101: (101, 1, 1, 0, "m_dunb", "Shield Camp"), 10102: (101, 0, 3, 800, "m_dunb", "Fortress Camp"),
+              10201: (102, 1, 1, 0, "m_jianb", "Sword Camp"), 10301: (103, 1, 1, 0, "m_gongjb", "Archer Camp"),
+              10401: (104, 1, 1, 0, "m_fas", "Mage Tower"), 20101: (201, 1, 1, 0, "", "Ballista"),
+              20102: (201, 0, 4, 1200, "", "Golden Ballista")}
+SKIN_LEVELS = 5
+
+
+def sheets():
+    skins, nodes = [], []
+    for sid, (pos, quality, price, name) in sorted(SKINS.items()):
+        nodes.append({"id": sid, "bone": BONE_OF[pos], "name": "skin%d" % sid})
+        skins.append({"id": sid, "name": t("SkinName%d" % sid, name), "mid": "k1", "moneyId": 6 if price else 0,
+                      "icon": "Assets/Texture/Icon/Skin/%d.png" % sid, "quality": quality, "type": pos, "anim": "",
+                      "skinNodeIds": [sid], "channel": "", "order": sid, "hp": 10 * quality, "atk": 2 * quality,
+                      "speed": 0.0, "HurtReduce": 0.0, "critRatio": 0.0, "crit": 0.0})
+    bones = [{"mid": mid, "name": name, "path": path} for mid, name, path in BONES]
+    prop_skins, levels = [], []
+    for sid, (prop, default, quality, price, minion, name) in sorted(PROP_SKINS.items()):
+        prop_skins.append({"skinId": sid, "propId": prop, "default": default, "name": t("PropSkinName%d" % sid, name),
+                           "unlockType": 0 if default else 1, "productId": "", "moneyId": 6 if price else 0,
+                           "moneyNum": price, "quality": quality, "icon": "Assets/Texture/Icon/PropSkin/%d.png" % sid,
+                           "viewPrefab": "Assets/Prefab/UI/PropSkin/%d.prefab" % sid, "minion": minion,
+                           "desc": t("PropSkinDesc%d" % sid, "A look for the %s." % name.lower()),
+                           "chooseIcon": "Assets/Texture/Icon/PropSkin/%d.png" % sid})
+        for lv in range(1, SKIN_LEVELS + 1):
+            levels.append({"skinId": sid, "level": lv, "moneyId": 16, "moneyNum": cost(5, lv), "forProp": prop,
+                           "chooseId": 0, "desc": t("PropSkinLevelDesc%d" % lv, "Skin level %d: the facility grows stronger." % lv)})
+    return {"Skin": skins, "SkinNode": nodes, "Bone": bones, "PropSkin": prop_skins, "PropSkinLevel": levels}

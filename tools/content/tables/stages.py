@@ -1,0 +1,128 @@
+"""Stages and waves: the normal stages (the sheet in force and its sisters), the challenge
+stages, trail mode, their wave timelines, the stage-pass milestones and the board layouts."""
+from curve import cost, factor, linear
+from text import t
+
+NORMAL_STAGES = 20
+CHALLENGE_TEMPLATES = ["Lm101", "Lm102", "Lm200", "Lm201", "Lm202"]
+TRAIL_TEMPLATES = ["Lm203", "Lm204", "Lm205", "Sheet1"]  # one per theme
+TRAIL_DIFFICULTY = [1.0, 1.6, 2.4]
+LAYOUTS = [1, 2, 3]
+
+# Enemies by the stage they first appear at; bosses close every fifth stage.
+ENEMY_FROM = [("e01", 1), ("e02", 1), ("e04", 2), ("e03", 3), ("e07", 4), ("e05", 5), ("e08", 6),
+              ("e06", 7), ("e16", 8), ("e12", 9), ("e09", 10), ("e10", 11), ("e13", 12), ("e11", 13),
+              ("e14", 14), ("e15", 15)]
+BOSSES = ["b1", "b2", "b3", "b7"]
+
+# Normal-stage sheets and the extra difficulty each applies over the base curve.
+NORMAL_SHEETS = {
+    "stageProperty": 1.0, "difficultyStageProperty": 1.1, "difficultyStageProperty3": 1.05,
+    "difficultyStageProperty4": 1.15, "newStageProperty": 1.0, "newDifficultyStageProperty": 1.1,
+    "newDifficultyStageProperty3": 1.05, "newDifficultyStageProperty4": 1.15, "newDifficultyStageProperty5": 1.2,
+    "newDifficultyStageProperty6": 1.25, "newDifficultyStageProperty7": 1.1, "newDifficultyStageProperty8": 1.15,
+    "newDifficultyStageProperty9": 1.2, "newDifficultyStageProperty10": 1.25, "newDifficultyStageProperty11": 1.2,
+    "new2DiffStageP4": 1.15, "new2DiffStageP5": 1.2, "new2DiffStageP6": 1.25,
+}
+PASS_SHEETS = ["StagePassReward", "SweepStagePassReward", "newSweepStagePassReward", "newSweepStagePassReward2",
+               "newStagePassReward", "new2SweepStagePassRew", "new2StagePassReward"]
+
+
+def waves_of(stage):
+    return linear(5, 1, 1 + (stage - 1) // 4)
+
+
+def wave_rows(stage, boss_every=5):
+    """The timeline of one stage: more, tougher groups each wave, a boss on the last wave of
+    every fifth stage."""
+    pool = [e for e, first in ENEMY_FROM if first <= stage]
+    rows, rid = [], stage * 1000
+    waves = waves_of(stage)
+    for wave in range(1, waves + 1):
+        groups = 2 + wave // 2
+        for g in range(groups):
+            rid += 1
+            enemy = pool[(wave + g * 3 + stage) % len(pool)]
+            rows.append({"id": rid, "time": float(g * 4), "wave": wave, "xLeft": -3.5, "xRight": 3.5,
+                         "yDown": 1.0, "yUp": 0.0, "count": 3 + wave + g, "monster": enemy,
+                         "hpF": round(1.0 + 0.12 * (wave - 1), 2), "atkF": round(1.0 + 0.06 * (wave - 1), 2),
+                         "rewards": [1], "rewardsNum": [1], "rewards1": [1001 if g % 2 else 1002],
+                         "rewardsNum1": [1], "rewards2": [6], "rewardsNum2": [1]})
+        if wave == waves and stage % boss_every == 0:
+            rid += 1
+            rows.append({"id": rid, "time": float(groups * 4), "wave": wave, "xLeft": 0.0, "xRight": 0.0,
+                         "yDown": 0.5, "yUp": 0.5, "count": 1, "monster": BOSSES[(stage // boss_every - 1) % len(BOSSES)],
+                         "hpF": 1.0, "atkF": 1.0, "rewards": [1], "rewardsNum": [20], "rewards1": [1001, 1002],
+                         "rewardsNum1": [2, 2], "rewards2": [6], "rewardsNum2": [10]})
+    return rows
+
+
+def stage_row(stage, template, extra, kind):
+    layouts = LAYOUTS[: 1 + (stage - 1) % len(LAYOUTS)]
+    return {"stage": stage, "mapName": str(stage), "map": "Assets/Prefab/Game/Map/map%d.prefab" % (1 + (stage - 1) % 4),
+            "preview": "Assets/Texture/Stage/preview%d.png" % (1 + (stage - 1) % 4),
+            "stageMain": stage * 2 if kind == "challenge" else 0, "bgEffect": "", "fgEffect": "",
+            "template": template, "hpF": factor(stage, extra), "atkF": factor(stage, extra * 0.8 ** 0),
+            "specialSkillLevel": min(5, 1 + (stage - 1) // 4), "rewardsF": round(1 + 0.1 * (stage - 1), 2),
+            "rewardsF1": round(1 + 0.05 * (stage - 1), 2), "bgm": "battle%d" % (1 + (stage - 1) % 3),
+            "propIds": [101, 201] if stage == 1 else [], "summonPoint": 20 + 2 * stage,
+            "freeCellTemplates": [1, 2] if stage < 10 else [2, 3], "adCellTemplates": [11, 12],
+            "blockDataTemplate": layouts, "relicsTemplates": [1 + (i % 2) for i in range(len(layouts))]}
+
+
+def pass_rows(scale):
+    rows, pid = [], 0
+    for stage in range(1, NORMAL_STAGES + 1):
+        for wave in (waves_of(stage) // 2, waves_of(stage)):
+            pid += 1
+            rows.append({"id": pid, "stage": stage, "wave": wave, "ids": [1, 6],
+                         "nums": [cost(100 * scale, stage), cost(10 * scale, stage)]})
+    return rows
+
+
+def layout(number):
+    """A board of 8 columns by 18 rows: the lower rows are usable, a band above them is locked
+    and holds the relic groups, the top rows have no cells."""
+    data = []
+    for x in range(8):
+        for y in range(18):
+            typ, group = 0, 0
+            if y >= 12:
+                typ = 1
+            elif y >= 6 + (number - 1):
+                typ = 2
+                group = 1 + (x // 2) if y in (8, 9) else (5 if y == 10 and x in (3, 4) else 0)
+            cell = {"typ": typ, "block": x * 18 + y, "group": group, "noDrag": typ == 1 and y == 17 and x in (0, 7)}
+            data.append(cell)
+    return {"data": data}
+
+
+def sheets():
+    out = {}
+    for n in range(1, NORMAL_STAGES + 1):
+        out["Lm%d" % n] = wave_rows(n)
+    for i, name in enumerate(CHALLENGE_TEMPLATES):
+        out[name] = wave_rows(4 + 4 * i, boss_every=1)
+    for theme, name in enumerate(TRAIL_TEMPLATES, start=1):
+        out[name] = wave_rows(5 * theme, boss_every=1)
+    for key, extra in NORMAL_SHEETS.items():
+        out[key] = [stage_row(s, "Lm%d" % s, extra, "normal") for s in range(1, NORMAL_STAGES + 1)]
+    out["stageProperty2"] = [stage_row(i + 1, name, 1.3, "challenge") for i, name in enumerate(CHALLENGE_TEMPLATES)]
+    trail = []
+    for theme, name in enumerate(TRAIL_TEMPLATES, start=1):
+        for diff, extra in enumerate(TRAIL_DIFFICULTY, start=1):
+            trail.append(stage_row((theme - 1) * 3 + diff, name, extra, "trail"))
+    out["stagePropertyTrail"] = trail
+    for i, key in enumerate(PASS_SHEETS):
+        out[key] = pass_rows(1.0 + 0.1 * (i % 3))
+    out["TrailChallenge"] = [{"theme": theme, "diff": diff, "stage": (theme - 1) * 3 + diff, "rewards": [1, 6],
+                              "rewardsNum": [cost(200, diff + theme), cost(20, diff + theme)],
+                              "winReward": 6, "winRewardNum": cost(50, diff + theme)}
+                             for theme in range(1, len(TRAIL_TEMPLATES) + 1) for diff in range(1, len(TRAIL_DIFFICULTY) + 1)]
+    out["TrailBuyPlay"] = [{"moneyId": 6, "moneyNum": cost(50, n)} for n in range(1, 4)]
+    t("mapName", "Stage {0}")
+    return out
+
+
+def layouts():
+    return {n: layout(n) for n in LAYOUTS}
