@@ -1,0 +1,46 @@
+// What the lookups read from the layers above the configuration: the remote A/B items that pick
+// sheets, the player's level, the battle's money exchange and reward bonuses, texts and one
+// event. The start-up code hands ConfigManager a real one; without it a null state answers with
+// the A/B items' defaults, level 1, no exchange and no bonus, which tools and tests rely on.
+#pragma once
+
+#include <string>
+
+#include "config/OrderedMap.h"
+
+// The remote A/B items that decide which sheet is in force, read at every lookup.
+struct ConfigABItems {
+    bool moduleDifficulty = true;    // ModuleConfig.Difficulty
+    int newDifficulty = 4;           // NewDifficultyConfig.Difficulty
+    bool desertMapOpen = true;       // DesertMapABConfig.Open
+    int difficultyV3 = 5;            // DifficultyConfigureV3ABConfig.Difficulty
+    int difficultyV4 = 9;            // DifficultyConfigureV4ABConfig.Difficulty
+    int difficultyV5 = 11;           // DifficultyConfigureV5ABConfig.Difficulty
+    bool sweepAndMonthCard = true;   // SweepAndMonthCardConfig.SweepAndMonthCard
+    bool buyCellOpen = false;        // BuyCellABConfig.Open
+};
+
+// Money id → amount, in the order ids were first added.
+using MoneyMap = OrderedMap<int, int>;
+
+class IConfigGameState {
+public:
+    virtual ~IConfigGameState() = default;
+
+    virtual ConfigABItems ABItems() const { return {}; }
+    // UserData.level: the player's current main stage, from 1.
+    virtual int PlayerLevel() const { return 1; }
+    // Constants.MoneyExchange: the exchange currencies of a battle's rewards.
+    virtual bool IsExchangeMoney(int moneyId) const { return moneyId == 1001 || moneyId == 1002; }
+    // ZombieController.ExchangeMoney: turns the exchange currencies into rewards.
+    virtual void ExchangeMoney(const MoneyMap& exchange, MoneyMap& reward) {
+        (void)exchange;
+        (void)reward;
+    }
+    // GameRoot.CalcRewards: a new map with the player's bonuses applied.
+    virtual MoneyMap CalcRewards(const MoneyMap& reward) { return reward; }
+    // Utils.GetLanguage: the text of a language key in the current language.
+    virtual std::string GetLanguage(const std::string& key) const { return key; }
+    // EventManager.EmitOnVipCardChanged.
+    virtual void EmitOnVipCardChanged() {}
+};

@@ -1,0 +1,119 @@
+// The content tool: sheet summary with the sheets in force, and the dangling references that
+// make validate fail.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "config/ConfigReader.h"
+#include "config/ConfigTool.h"
+#include "config/ConfigValidator.h"
+
+namespace {
+
+const char* kCleanDoc = R"({
+    "monster": [{"id": "m1", "skillId": 10, "passiveSkillId": [10]}],
+    "Skill": [{"id": 10, "buffId1": 3}], "Buff": [{"id": 3}],
+    "Lm1": [{"monster": "m1", "rewards": [2, 1001]}, {"monster": ""}],
+    "CellTemplate": [{"id": 1}], "CellUnlock": [{"id": 4}], "BuyCell": [{"cells": [4]}],
+    "newStageProperty": [{"stage": 1, "template": "Lm1", "freeCellTemplates": [1], "adCellTemplates": []}],
+    "MoneyConfig": [{"id": 2}, {"id": 501, "propId": 1}], "Prop": [{"id": 1}],
+    "Equip": [{"id": 1, "func1": 0}], "EquipTemplate": [{"id": 7, "equipId": 1}],
+    "EquipStore": [{"equipTemplateIds": [7], "otherMoneyID": [2]}],
+    "FacilityStore": [{"ids1": [501]}]
+})";
+
+const char* kBrokenDoc = R"({
+    "monster": [{"id": "m1", "skillId": 11}],
+    "Skill": [{"id": 10, "buffId2": 8}],
+    "Lm1": [{"monster": "m1"}, {"monster": "m9", "rewards": [77]}],
+    "CellTemplate": [{"id": 1}],
+    "newStageProperty": [{"stage": 1, "template": "Lm1"}, {"stage": 2, "template": "Lm99", "freeCellTemplates": [1, 5]}],
+    "MoneyConfig": [{"id": 501, "propId": 3}],
+    "EquipTemplate": [{"id": 7, "equipId": 4}],
+    "EquipStore": [{"mustEquipTemplateIds": [8]}],
+    "FacilityStore": [{"ids1": [501, 502]}]
+})";
+
+std::string WriteTemp(const std::string& name, const std::string& text) {
+    const auto path = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+    std::ofstream(path) << text;
+    return path.string();
+}
+
+}  // namespace
+
+TEST(ConfigValidator, CleanDocumentHasNoProblems) {
+    ConfigReadResult read = ConfigReader::Read(kCleanDoc);
+    ASSERT_TRUE(read.ok());
+    for (const ConfigProblem& p : ConfigValidator::Validate(*read.root)) ADD_FAILURE() << p.ToString();
+}
+
+TEST(ConfigValidator, ListsEveryDanglingReferenceWithItsPlace) {
+    ConfigReadResult read = ConfigReader::Read(kBrokenDoc);
+    ASSERT_TRUE(read.ok());
+    std::vector<std::string> lines;
+    for (const ConfigProblem& p : ConfigValidator::Validate(*read.root)) lines.push_back(p.ToString());
+    const std::vector<std::string> expected = {
+        "Lm1[1].monster: names no unit \"m9\"",
+        "Lm1[1].rewards: names no money 77",
+        "NewStageProperty[1].template: names no wave sheet \"Lm99\"",
+        "NewStageProperty[1].freeCellTemplates: names no cell template 5",
+        "Monster[0].skillId: names no skill 11",
+        "Skill[0].buffId2: names no buff 8",
+        "EquipTemplate[0].equipId: names no equipment 4",
+        "EquipStore[0].mustEquipTemplateIds: names no equipment template 8",
+        "FacilityStore[0].ids1: piece 501 names no facility 3",
+        "FacilityStore[0].ids1: names no money 502",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ConfigValidator, SummaryCountsEverySheetAndNamesTheSheetsInForce) {
+    ConfigReadResult read = ConfigReader::Read(kCleanDoc);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(ConfigValidator::Sheets(*read.root).size(), 138u);
+    const std::string summary = ConfigValidator::Summary(*read.root, ConfigABItems{});
+    EXPECT_NE(summary.find("138 sheets"), std::string::npos);
+    EXPECT_NE(summary.find("Lm1 (\"Lm1\"): 2 rows"), std::string::npos);
+    EXPECT_NE(summary.find("Monster (\"monster\"): 1 rows"), std::string::npos);
+    EXPECT_NE(summary.find("Talent (\"Talent\"): absent"), std::string::npos);
+    // The A/B items' defaults: difficulty mode 4 with the desert map, V3 5, V4 9, V5 11.
+    EXPECT_NE(summary.find("normal stages: NewDifficultyStageProperty11"), std::string::npos);
+    EXPECT_NE(summary.find("stage-pass rewards: NewSweepStagePassReward2"), std::string::npos);
+    EXPECT_NE(summary.find("lucky stages: SweepLuckStage"), std::string::npos);
+    EXPECT_NE(summary.find("cell purchases: BuyCell"), std::string::npos);
+}
+
+TEST(ConfigTool, ExitCodesFollowTheOutcome) {
+    const std::string clean = WriteTemp("keepline-clean-config.json", kCleanDoc);
+    const std::string broken = WriteTemp("keepline-broken-config.json", kBrokenDoc);
+    const std::string unreadable = WriteTemp("keepline-unreadable-config.json", "{\"Buff\": 3");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* outFragment;
+    };
+    const Case cases[] = {
+        {{"validate", clean}, 0, "0 dangling references"},
+        {{"validate", broken}, 1, "10 dangling references"},
+        {{"summary", broken}, 0, "138 sheets"},
+        {{"validate", unreadable}, 2, ""},
+        {{"validate", clean + ".missing"}, 2, ""},
+        {{"check", clean}, 2, ""},
+        {{}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunConfigTool(c.args, out, err), c.code) << err.str();
+        EXPECT_NE(out.str().find(c.outFragment), std::string::npos) << out.str();
+        if (c.code == 2) {
+            EXPECT_FALSE(err.str().empty());
+        }
+    }
+    for (const auto& p : {clean, broken, unreadable}) std::filesystem::remove(p);
+}
