@@ -1,20 +1,75 @@
-// The game executable: reads the command line, then runs the frame loop.
-// Without --headless the game runs the same loop with no window until drawing is added.
+// The game executable: reads the command line, then runs the frame loop with the window (or,
+// headless, a frame in memory), input and sound.
+#include <cstdio>
 #include <string>
 
 #include "core/BuildInfo.h"
+#include "core/GameScenes.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/DemoScene.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/GraphicsSystem.h"
+#include "engine/Input.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/SystemRandom.h"
+#include "engine/SystemServices.h"
+#include "engine/TextRenderer.h"
+#include "engine/ui/UIDemo.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITest.h"
+#include "platform/CorvaneBrume.h"
+
+namespace {
+
+// "W" "x" "H" with both in 16..8192.
+bool ParseSize(std::string_view text, int& w, int& h) {
+    return std::sscanf(std::string(text).c_str(), "%dx%d", &w, &h) == 2 && w >= 16 && h >= 16 && w <= 8192 &&
+           h <= 8192;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     engine::LaunchOptions options;
+    engine::GraphicsOptions graphics;
+    bool demo = false;
+    std::string safeArea;
+    bool dumpUi = false;
+    std::string click;
     const std::string version = std::string(keepline::kGameName) + " " + keepline::GameVersion();
-    if (auto exitCode = engine::ParseCommandLine(argc, argv, options, {}, version)) return *exitCode;
+    auto extend = [&](engine::OptionParser& p) {
+        p.AddText("--screenshot", "FILE", "write the last frame drawn to FILE as PNG", &graphics.screenshotPath);
+        p.AddFlag("--demo", "show the engine's demo scene instead of the game", &demo);
+        p.AddValue("--size", "WxH", "window or frame size in pixels (540x960)", [&](std::string_view v) {
+            return ParseSize(v, graphics.width, graphics.height) ? std::string() : std::string("expected WxH");
+        });
+        p.AddValue("--tap", "FRAME:X,Y", "tap the screen point X,Y (pixels from the bottom left) at FRAME",
+                   [](std::string_view v) {
+                       long long frame = 0;
+                       float x = 0, y = 0;
+                       if (std::sscanf(std::string(v).c_str(), "%lld:%f,%f", &frame, &x, &y) != 3 || frame < 0)
+                           return std::string("expected FRAME:X,Y");
+                       engine::InputDriver::Schedule(frame, [x, y] { engine::InputDriver::Tap({x, y}); });
+                       return std::string();
+                   });
+        p.AddFlag("--dump-ui", "print the visible UI tree of the last frame", &dumpUi);
+        p.AddText("--click", "PATH", "tap the UI element at this path after the first frame", &click);
+        p.AddText("--safe-area", "TOP,BOTTOM", "inset the safe area by TOP and BOTTOM pixels", &safeArea);
+    };
+    if (auto exitCode = engine::ParseCommandLine(argc, argv, options, extend, version)) return *exitCode;
+
+    engine::SystemInfo::SetVersion(keepline::GameVersion());
+    if (!options.lang.empty()) engine::SystemInfo::SetLanguageOverride(options.lang);
+    float top = 0, bottom = 0;
+    if (!safeArea.empty() && std::sscanf(safeArea.c_str(), "%f,%f", &top, &bottom) == 2)
+        engine::Screen::SetSafeAreaInsets(top, bottom);
+    graphics.headless = options.headless;
+    if (!options.headless) engine::Audio::StartDevice();
 
     if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
     if (options.seed) {
@@ -23,8 +78,29 @@ int main(int argc, char** argv) {
     }
 
     engine::Application app(options);
-    engine::SceneManager::Register(0, [] { engine::GameObject::Create("Launch"); });
-    engine::SceneManager::Register(1, [] { engine::GameObject::Create("Main"); });
+    // The UI lays out before the frame is drawn and draws over the cameras.
+    engine::UISystem ui(nullptr, true);
+    app.AddSystem(&ui);
+    engine::GraphicsSystem display(graphics);
+    app.AddSystem(&display);
+    int overlay = engine::GraphicsSystem::AddOverlay(100, [](engine::Renderer& r) { engine::UISystem::DrawCanvases(r); });
+    if (demo) {
+        engine::SceneManager::Register(0, [] { engine::BuildDemoScene(); });
+    } else {
+        CorvaneBrumeOptions sdk;
+        sdk.debugPurchases = engine::SystemInfo::isDebugBuild();
+        CorvaneBrume::Initialize(sdk);
+        GameScenes::Register();
+    }
     engine::SceneManager::LoadScene(0);
-    return app.Run();
+    if (!click.empty()) {
+        app.Step();
+        if (!engine::UITest::Click(click)) std::fprintf(stderr, "--click: %s was not reached\n", click.c_str());
+    }
+    int code = app.Run();
+    if (dumpUi) std::fputs(engine::UITest::Dump().c_str(), stdout);
+    engine::GraphicsSystem::RemoveOverlay(overlay);
+    app.RemoveSystem(&display);
+    app.RemoveSystem(&ui);
+    return code;
 }

@@ -1,0 +1,39 @@
+// Which font and font materials each language's labels use (the Latin font for the European
+// languages and Indonesian, the CJK font for Chinese, Japanese and Korean), read from the
+// built-in resource "LanguageFontConfig" on first use.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/LanguageType.h"
+
+enum class FontMaterialType { Default = 0, Outline = 1, Shadow = 2 };
+
+struct FontMaterialSetting {
+    FontMaterialType fontMaterialType = FontMaterialType::Default;
+    std::string fontMaterial;
+};
+
+struct LanguageSetting {
+    LanguageType language = LanguageType::English;
+    std::string fontAsset;
+    std::vector<FontMaterialSetting> fontMaterial;
+};
+
+class LanguageFontConfig {
+public:
+    static const LanguageFontConfig& Instance();
+    // Reads a config from its JSON text (unknown or malformed entries are skipped).
+    static LanguageFontConfig FromJson(const std::string& text);
+
+    // The font of the first setting of the language; empty: no font.
+    std::optional<std::string> GetFontAsset(LanguageType language) const;
+    // The first material of that kind among the language's settings; empty: no material.
+    std::optional<std::string> GetFontMaterial(LanguageType language, FontMaterialType type) const;
+    // The kind of a font material from its name ("… Outline", "… Drop Shadow").
+    static FontMaterialType MaterialTypeOf(const std::string& materialName);
+
+    std::vector<LanguageSetting> languageSettings;
+};

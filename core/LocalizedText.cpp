@@ -1,0 +1,112 @@
+#include "core/LocalizedText.h"
+
+#include <span>
+
+#include "core/LocalizationManager.h"
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/RenderComponents.h"
+#include "engine/TextRenderer.h"
+
+namespace {
+
+// The engine picks the font from the language code; the CJK languages share one font file.
+std::string FontLanguageFor(LanguageType type) {
+    switch (type) {
+        case LanguageType::ChineseSimplified: return "zh";
+        case LanguageType::ChineseTraditional: return "zh-TW";
+        default: return LanguageCode(type);
+    }
+}
+
+engine::TextEffect EffectFor(FontMaterialType type) {
+    switch (type) {
+        case FontMaterialType::Outline: return engine::TextEffect::Outline;
+        case FontMaterialType::Shadow: return engine::TextEffect::Shadow;
+        default: return engine::TextEffect::None;
+    }
+}
+
+}  // namespace
+
+engine::WorldText* LocalizedText::Label() const { return GetComponent<engine::WorldText>(); }
+
+void LocalizedText::Awake() {
+    if (auto* manager = LocalizationManager::Instance())
+        manager->OnLanguageChanged += EventHandler<LanguageType>::Bind(this, &LocalizedText::OnLanguageChanged);
+}
+
+void LocalizedText::Start() { Refresh(); }
+
+void LocalizedText::OnLanguageChanged(LanguageType) { Refresh(); }
+
+void LocalizedText::SetLang(const std::string& newKey, std::vector<std::string> args) {
+    key = newKey;
+    formatArguments = std::move(args);
+    Refresh();
+}
+
+void LocalizedText::SetContent(const std::string& content) {
+    if (auto* label = Label()) label->text = content;
+}
+
+void LocalizedText::ForceUpdate() { ApplyFont(); }
+
+void LocalizedText::Refresh() {
+    ApplyText();
+    ApplyFont();
+}
+
+void LocalizedText::ApplyText() {
+    auto* label = Label();
+    if (!label || key.empty()) return;
+    auto* manager = LocalizationManager::Instance();
+    const std::string translation = manager ? manager->GetTranslation(key) : key;
+    if (formatArguments.empty()) {
+        label->text = translation;
+        return;
+    }
+    std::vector<engine::FormatArg> args(formatArguments.begin(), formatArguments.end());
+    try {
+        label->text = engine::FormatArgs(translation, std::span<const engine::FormatArg>(args));
+    } catch (const engine::FormatError&) {
+        label->text = translation;  // placeholders that do not fit the arguments
+    }
+}
+
+std::string LocalizedText::FontMaterialName() const {
+    auto* label = Label();
+    if (!label) return {};
+    auto* manager = LocalizationManager::Instance();
+    const LanguageType lang = manager ? manager->CurrentLanguageType() : LanguageType::English;
+    const std::string font = LanguageFontConfig::Instance().GetFontAsset(lang).value_or("Latin");
+    switch (label->style.effect) {
+        case engine::TextEffect::Outline:
+        case engine::TextEffect::ThickOutline:
+        case engine::TextEffect::OutlineShadow: return font + " SDF Outline";
+        case engine::TextEffect::Shadow: return font + " SDF Drop Shadow";
+        default: return font + " SDF";
+    }
+}
+
+void LocalizedText::ApplyFont() {
+    auto* label = Label();
+    auto* manager = LocalizationManager::Instance();
+    if (!label || !manager) return;
+    // The kind is read before the font is replaced.
+    materialType = LanguageFontConfig::MaterialTypeOf(FontMaterialName());
+    const LanguageType lang = manager->CurrentLanguageType();
+    const auto& config = LanguageFontConfig::Instance();
+    if (!config.GetFontAsset(lang)) return;  // no setting: the label keeps its font
+    label->style.language = FontLanguageFor(lang);
+    if (auto material = config.GetFontMaterial(lang, materialType);
+        material && LanguageFontConfig::MaterialTypeOf(*material) != materialType)
+        label->style.effect = EffectFor(LanguageFontConfig::MaterialTypeOf(*material));
+}
+
+namespace Utils {
+void SetLang(engine::Component* target, const std::string& key, std::vector<std::string> args) {
+    if (!target) return;
+    if (auto* localized = target->GetComponent<LocalizedText>()) localized->SetLang(key, std::move(args));
+}
+}  // namespace Utils

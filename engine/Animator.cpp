@@ -1,0 +1,112 @@
+#include "engine/Animator.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RenderComponents.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    player_.SetController(std::move(controller));
+    player_.SetEventHandler([this](const AnimationEvent& e) { Deliver(e); });
+}
+
+bool Animator::SetControllerKey(std::string_view key) {
+    auto text = Assets::LoadTextNow(key);
+    if (!text) return false;
+    std::string error;
+    auto c = AnimatorController::FromJson(nlohmann::json::parse(text->text, nullptr, false), &error);
+    if (!c) {
+        Log::Error("animator controller " + std::string(key) + ": " + error);
+        return false;
+    }
+    SetController(AnimatorController::Shared(std::move(*c)));
+    return true;
+}
+
+void Animator::OnEnable() {
+    // Showing the object again restarts its animation.
+    player_.Rebind();
+    hasRest_ = false;
+}
+
+void Animator::Update() {
+    player_.Tick();
+    ApplyLook();
+}
+
+void Animator::Advance(float seconds) {
+    player_.Update(seconds);
+    ApplyLook();
+}
+
+void Animator::ApplyLook() {
+    if (!IsAlive()) return;
+    auto info = player_.GetCurrentAnimatorStateInfo();
+    const AnimatorStateData* state = player_.Controller() ? player_.Controller()->Find(info.name) : nullptr;
+    if (!state) return;
+    if (!state->frames.empty())
+        if (auto* sr = GetComponent<SpriteRenderer>()) {
+            std::string frame = player_.CurrentFrame();
+            if (!sr->sprite || sr->sprite->key() != frame) sr->SetSpriteKey(frame);
+        }
+    if (state->motion.kind == MotionKind::None && !hasRest_) return;
+    Transform* t = transform();
+    if (!hasRest_) {
+        hasRest_ = true;
+        restPosition_ = t->localPosition();
+        restScale_ = t->localScale();
+        restRotation_ = t->localEulerZ();
+    }
+    MotionSample m = player_.Motion();
+    t->SetLocalPosition(restPosition_ + Vector3{m.offset.x, m.offset.y, 0});
+    t->SetLocalScale(restScale_ * m.scale);
+    t->SetLocalEulerZ(restRotation_ + m.rotationDegrees);
+    if (auto* sr = GetComponent<SpriteRenderer>(); sr && state->motion.kind == MotionKind::Fade)
+        sr->color = sr->color.WithAlpha(m.alpha);
+}
+
+int Animator::Bind(const std::string& event, std::function<void(const std::string&)> handler) {
+    handlers_.emplace(event, std::make_pair(nextHandler_, std::move(handler)));
+    return nextHandler_++;
+}
+
+void Animator::Unbind(int id) {
+    for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
+        if (it->second.first == id) {
+            handlers_.erase(it);
+            return;
+        }
+}
+
+void Animator::Deliver(const AnimationEvent& e) {
+    Handle<Animator> self(this);
+    auto range = handlers_.equal_range(e.name);
+    std::vector<std::function<void(const std::string&)>> bound;
+    for (auto it = range.first; it != range.second; ++it) bound.push_back(it->second.second);
+    for (auto& h : bound) {
+        if (!self) return;
+        h(e.argument);
+    }
+    if (!self) return;
+    std::vector<Handle<Component>> receivers;
+    for (auto& c : gameObject()->components())
+        if (c->IsAlive() && dynamic_cast<AnimationEventReceiver*>(c.get())) receivers.emplace_back(c.get());
+    for (auto& r : receivers)
+        if (Component* c = r.Get(); c && c->isActiveAndEnabled())
+            dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(e.name, e.argument);
+}
+
+Component* Animator::CopyTo(GameObject* target) const {
+    auto* a = target->AddComponent<Animator>();
+    if (player_.Controller()) a->SetController(player_.SharedController());
+    a->player_.speed = player_.speed;
+    a->player_.updateMode = player_.updateMode;
+    return a;
+}
+
+}  // namespace engine

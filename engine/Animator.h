@@ -1,0 +1,72 @@
+// The animator component: plays its controller every frame (scaled or unscaled time), shows
+// the current frame's sprite or procedural motion on the object's sprite renderer, and delivers
+// events by name: to handlers bound on the animator, and to every component of the object that
+// receives animation events.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/AnimatorPlayer.h"
+#include "engine/Component.h"
+#include "engine/ObjectCopy.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+// Implemented by components that want the animation events of their object.
+class AnimationEventReceiver {
+public:
+    virtual ~AnimationEventReceiver() = default;
+    virtual void OnAnimationEvent(const std::string& name, const std::string& argument) = 0;
+};
+
+class Animator : public Component, public CopyableComponent {
+public:
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    // Controller from a text asset key (JSON); logs and keeps none when it cannot be read.
+    bool SetControllerKey(std::string_view key);
+    const AnimatorController* controller() const { return player_.Controller(); }
+
+    void Play(std::string_view state, int layer = 0, float normalizedTime = -1) {
+        player_.Play(state, layer, normalizedTime);
+    }
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const {
+        return player_.GetCurrentAnimatorStateInfo(layer);
+    }
+    bool HasState(std::string_view state) const { return player_.HasState(state); }
+    int CompletedPlays() const { return player_.CompletedPlays(); }
+    float speed() const { return player_.speed; }
+    void SetSpeed(float speed) { player_.speed = speed; }
+    AnimatorUpdateMode updateMode() const { return player_.updateMode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { player_.updateMode = mode; }
+    void SetBool(const std::string& name, bool value) { player_.SetBool(name, value); }
+    bool GetBool(const std::string& name) const { return player_.GetBool(name); }
+    // Advances by an explicit time (tools, tests).
+    void Advance(float seconds);
+
+    // Handler for an event name; several per name run in the order bound.
+    int Bind(const std::string& event, std::function<void(const std::string& argument)> handler);
+    void Unbind(int id);
+
+    Component* CopyTo(GameObject* target) const override;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Deliver(const AnimationEvent& e);
+    void ApplyLook();
+    AnimatorPlayer player_;
+    std::multimap<std::string, std::pair<int, std::function<void(const std::string&)>>> handlers_;
+    int nextHandler_ = 1;
+    bool hasRest_ = false;
+    Vector3 restPosition_;
+    Vector3 restScale_;
+    float restRotation_ = 0;
+};
+
+}  // namespace engine

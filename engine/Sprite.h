@@ -1,0 +1,55 @@
+// A sprite: an area of an image with a pivot and a pixels-per-unit scale. Its pixels live in
+// memory, so sprites load and measure without a renderer; each renderer makes its texture (and
+// a grey copy for grey-scale materials) on first draw.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+class Sprite {
+public:
+    Sprite(std::string key, std::shared_ptr<const Image> image, bool placeholder = false);
+
+    const std::string& key() const { return key_; }
+    const Image& image() const { return *image_; }
+    // True when the sprite was generated because its key has no image file.
+    bool placeholder() const { return placeholder_; }
+
+    RectF rect;  // area of the image, in pixels (the whole image by default)
+    Vector2 pivot{0.5f, 0.5f};  // fraction of rect from its bottom left
+    float pixelsPerUnit = 100;
+    // Edges kept at their size when an image stretches the sprite (nine-slice), in pixels.
+    Borders border;
+
+    // Size in world units.
+    Vector2 WorldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+    TexturePtr TextureFor(Renderer& renderer, bool grey = false) const;
+
+private:
+    std::string key_;
+    std::shared_ptr<const Image> image_;
+    bool placeholder_;
+    mutable uint64_t owner_ = 0;
+    mutable TexturePtr texture_;
+    mutable TexturePtr greyTexture_;
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// Art for keys without files: a shape (chosen by the key) in a colour derived from the key,
+// labelled with the key's file name, so that everything is visible before real art exists.
+class PlaceholderArt {
+public:
+    static Color ColorFor(std::string_view key);
+    // The last path segment without extension ("Assets/Prefab/UI/Game/coin.prefab" → "coin").
+    static std::string LabelFor(std::string_view key);
+    static Image MakeImage(std::string_view key, int width = 128, int height = 128);
+    static SpritePtr MakeSprite(std::string_view key, int width = 128, int height = 128);
+};
+
+}  // namespace engine

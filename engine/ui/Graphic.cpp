@@ -1,0 +1,240 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+LayoutSizes Graphic::NaturalSize(int, float) const { return {}; }
+
+Color Graphic::Tinted(float alpha) const {
+    Color c = color;
+    if (auto* s = dynamic_cast<const Selectable*>(tintSource.Get())) c = c.Multiply(s->CurrentTint());
+    return c.WithAlpha(c.a / 255.f * alpha);
+}
+
+// --- UIImage -------------------------------------------------------------------------------
+
+void UIImage::SetSpriteKey(std::string_view key) {
+    spriteKey_ = std::string(key);
+    sprite_ = key.empty() ? nullptr : Assets::LoadSpriteNow(key);
+}
+
+void UIImage::SetNativeSize() {
+    if (!sprite_) return;
+    if (auto* rt = rectTransform()) {
+        rt->anchorMax = rt->anchorMin;
+        rt->sizeDelta = {sprite_->rect.w, sprite_->rect.h};
+    }
+}
+
+LayoutSizes UIImage::NaturalSize(int axis, float) const {
+    if (!sprite_) return {};
+    float v = axis == 0 ? sprite_->rect.w : sprite_->rect.h;
+    return {0, v, 0};
+}
+
+namespace {
+
+// Point on the unit square's edge in the direction of `degrees` from its centre.
+Vector2 SquareEdge(float degrees) {
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    float t = 0.5f / std::max(std::fabs(c), std::fabs(s));
+    return {0.5f + c * t, 0.5f + s * t};
+}
+
+void DrawRadial(UIDrawContext& ctx, const Texture* tex, RectF src, float texW, float texH, RectF dst, Color tint,
+                float amount, int origin, bool clockwise) {
+    if (amount <= 0) return;
+    // Origins: bottom, right, top, left, as angles from the centre.
+    static const float kStart[4] = {-90, 0, 90, 180};
+    float start = kStart[std::clamp(origin, 0, 3)];
+    float sweep = 360 * std::min(amount, 1.f) * (clockwise ? -1 : 1);
+    std::vector<float> angles{start};
+    for (float corner = -135; corner < 360 + 225; corner += 90) {
+        float rel = (corner - start) * (clockwise ? -1 : 1);
+        rel = std::fmod(rel + 720, 360);
+        if (rel > 0 && rel < std::fabs(sweep)) angles.push_back(start + rel * (clockwise ? -1 : 1));
+    }
+    std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return clockwise ? a > b : a < b; });
+    angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
+    angles.push_back(start + sweep);
+    auto vertex = [&](Vector2 unit) {
+        Vertex v;
+        v.position = {dst.x + unit.x * dst.w, dst.y + (1 - unit.y) * dst.h};
+        v.color = tint;
+        v.uv = tex ? Vector2{(src.x + unit.x * src.w) / texW, (src.y + (1 - unit.y) * src.h) / texH} : Vector2{};
+        return v;
+    };
+    std::vector<Vertex> tris;
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+        tris.push_back(vertex({0.5f, 0.5f}));
+        tris.push_back(vertex(SquareEdge(angles[i])));
+        tris.push_back(vertex(SquareEdge(angles[i + 1])));
+    }
+    ctx.renderer.DrawTriangles(tris, tex);
+}
+
+}  // namespace
+
+void UIImage::Draw(UIDrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    RectF dst = ctx.ToTarget(rt->worldRect());
+    Color tint = Tinted(ctx.alpha);
+    if (tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+    TexturePtr tex = sprite_ ? sprite_->TextureFor(ctx.renderer, greyScale) : nullptr;
+    RectF src = sprite_ ? sprite_->rect : RectF{};
+    if (sprite_ && preserveAspect && src.w > 0 && src.h > 0) {
+        float s = std::min(dst.w / src.w, dst.h / src.h);
+        RectF fit{0, 0, src.w * s, src.h * s};
+        fit.x = dst.x + (dst.w - fit.w) * rt->pivot.x;
+        fit.y = dst.y + (dst.h - fit.h) * (1 - rt->pivot.y);
+        dst = fit;
+    }
+    auto draw = [&](RectF s, RectF d) {
+        if (d.w <= 0 || d.h <= 0) return;
+        if (tex)
+            ctx.renderer.DrawTexture(*tex, s, d, 0, Flip::None, tint);
+        else
+            ctx.renderer.FillRect(d, tint);
+    };
+    if (type == ImageType::Filled) {
+        float f = Mathf::Clamp01(fillAmount);
+        if (fillMethod == FillMethod::Radial360) {
+            DrawRadial(ctx, tex.get(), src, tex ? float(tex->Width()) : 1, tex ? float(tex->Height()) : 1, dst, tint, f,
+                       fillOrigin, fillClockwise);
+            return;
+        }
+        RectF s = src, d = dst;
+        if (fillMethod == FillMethod::Horizontal) {
+            s.w *= f;
+            d.w *= f;
+            if (fillOrigin == 1) {
+                s.x += src.w - s.w;
+                d.x += dst.w - d.w;
+            }
+        } else {
+            s.h *= f;
+            d.h *= f;
+            if (fillOrigin == 0) {  // from the bottom, which is the end of the rows
+                s.y += src.h - s.h;
+                d.y += dst.h - d.h;
+            }
+        }
+        draw(s, d);
+        return;
+    }
+    if (type == ImageType::Sliced && sprite_ && sprite_->border.Any()) {
+        const Borders& bo = sprite_->border;
+        float k = ctx.scaleFactor;
+        float l = std::min(bo.left * k, dst.w / 2), r = std::min(bo.right * k, dst.w / 2);
+        float t = std::min(bo.top * k, dst.h / 2), bt = std::min(bo.bottom * k, dst.h / 2);
+        float sx[4] = {src.x, src.x + bo.left, src.x + src.w - bo.right, src.x + src.w};
+        float sy[4] = {src.y, src.y + bo.top, src.y + src.h - bo.bottom, src.y + src.h};
+        float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
+        float dy[4] = {dst.y, dst.y + t, dst.y + dst.h - bt, dst.y + dst.h};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                draw({sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]}, {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
+        return;
+    }
+    draw(src, dst);
+}
+
+// --- RawImage ----------------------------------------------------------------------------
+
+void RawImage::Draw(UIDrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    RectF dst = ctx.ToTarget(rt->worldRect());
+    Color tint = Tinted(ctx.alpha);
+    TexturePtr tex = texture ? texture : (renderTexture ? renderTexture->TextureFor(ctx.renderer) : nullptr);
+    if (!tex) {
+        ctx.renderer.FillRect(dst, tint);
+        return;
+    }
+    float w = float(tex->Width()), h = float(tex->Height());
+    // uv y runs upwards; texture rows downwards.
+    RectF src{uvRect.x * w, (1 - uvRect.y - uvRect.h) * h, uvRect.w * w, uvRect.h * h};
+    ctx.renderer.DrawTexture(*tex, src, dst, 0, Flip::None, tint);
+}
+
+// --- Text --------------------------------------------------------------------------------
+
+namespace {
+std::function<std::string(std::string_view)>& Translator() {
+    static std::function<std::string(std::string_view)> t;
+    return t;
+}
+}  // namespace
+
+void Text::SetTranslator(std::function<std::string(std::string_view key)> translator) {
+    Translator() = std::move(translator);
+}
+
+std::string Text::shownText() const {
+    if (key_.empty()) return text_;
+    return Translator() ? Translator()(key_) : key_;
+}
+
+void Text::SetPreset(std::string_view preset) {
+    TextStyle s = TextStyle::Preset(preset, fontSize, color);
+    effect = s.effect;
+    effectColor = s.effectColor;
+}
+
+TextStyle Text::Style(float scale, float wrapWidth) const {
+    TextStyle s;
+    s.fontSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    s.color = color;
+    s.effect = effect;
+    s.effectColor = effectColor;
+    int a = static_cast<int>(alignment);
+    s.align = a % 3 == 0 ? TextAlign::Left : (a % 3 == 1 ? TextAlign::Center : TextAlign::Right);
+    s.vAlign = a / 3 == 0 ? TextVAlign::Top : (a / 3 == 1 ? TextVAlign::Middle : TextVAlign::Bottom);
+    s.wrapWidth = wrap ? wrapWidth : 0;
+    s.richText = richText;
+    s.language = language;
+    return s;
+}
+
+void Text::Draw(UIDrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    std::string shown = shownText();
+    if (shown.empty()) return;
+    RectF box = ctx.ToTarget(rt->worldRect());
+    TextStyle style = Style(rt->worldScale().y, box.w);
+    style.color = Tinted(ctx.alpha);
+    style.effectColor = effectColor.WithAlpha(effectColor.a / 255.f * ctx.alpha);
+    TextRenderer::Shared().Draw(ctx.renderer, shown, style, box);
+}
+
+LayoutSizes Text::NaturalSize(int axis, float width) const {
+    std::string shown = shownText();
+    if (shown != measuredText_ || fontSize != measuredSize_) {
+        measuredText_ = shown;
+        measuredSize_ = fontSize;
+        measuredFor_ = -2;
+        measuredPrefWidth_ = shown.empty() ? 0 : TextRenderer::Shared().Measure(shown, Style(1, 0)).x;
+    }
+    if (axis == 0) return {0, measuredPrefWidth_, 0};
+    float w = wrap ? width : 0;
+    if (w != measuredFor_) {
+        measuredFor_ = w;
+        measuredHeight_ = shown.empty() ? 0 : TextRenderer::Shared().Measure(shown, Style(1, w)).y;
+    }
+    return {0, measuredHeight_, 0};
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+// What a UI element shows: the Graphic base (colour, ray cast target, alpha for tweens) and the
+// UIImage, RawImage and Text widgets. Graphics draw into their RectTransform's world rectangle.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Geometry.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/TextRenderer.h"
+#include "engine/Tween.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+struct UIDrawContext {
+    Renderer& renderer;
+    float alpha = 1;        // canvas groups above
+    float scaleFactor = 1;  // canvas units to pixels
+    // Screen pixels (origin bottom left) → renderer pixels (origin top left).
+    RectF ToTarget(RectF screen) const {
+        return {screen.x, static_cast<float>(renderer.Height()) - screen.y - screen.h, screen.w, screen.h};
+    }
+};
+
+class Graphic : public Component, public AlphaTarget {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+    // Drawn grey (the "_IsGrayScale" look of disabled items).
+    bool greyScale = false;
+
+    RectTransform* rectTransform() const;
+    virtual void Draw(UIDrawContext& context) = 0;
+    // Natural size for layout groups and fitters; Text and Image have one, a plain graphic not.
+    virtual bool HasNaturalSize() const { return false; }
+    virtual LayoutSizes NaturalSize(int axis, float width) const;
+    // The text or sprite key shown, for the UI dump.
+    virtual std::string DumpText() const { return {}; }
+    virtual std::string DumpSprite() const { return {}; }
+
+    float GetAlpha() const override { return color.a / 255.f; }
+    void SetAlpha(float alpha) override { color = color.WithAlpha(alpha); }
+
+    // The widget whose state tints this graphic (set by Selectable).
+    Handle<Component> tintSource;
+
+protected:
+    // Colour with the canvas groups' alpha and the widget state's tint.
+    Color Tinted(float alpha) const;
+};
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class UIImage : public Graphic {
+public:
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
+    int fillOrigin = 0;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    // Loads the sprite by key now (placeholder art when the key has no file).
+    void SetSpriteKey(std::string_view key);
+    const std::string& spriteKey() const { return spriteKey_; }
+    // Size of the element set to the sprite's pixel size.
+    void SetNativeSize();
+
+    void Draw(UIDrawContext& context) override;
+    bool HasNaturalSize() const override { return sprite_ != nullptr; }
+    LayoutSizes NaturalSize(int axis, float width) const override;
+    std::string DumpSprite() const override { return spriteKey_.empty() && sprite_ ? sprite_->key() : spriteKey_; }
+
+private:
+    SpritePtr sprite_;
+    std::string spriteKey_;
+};
+
+class RawImage : public Graphic {
+public:
+    TexturePtr texture;
+    RenderTexturePtr renderTexture;  // drawn when set and no texture is
+    RectF uvRect{0, 0, 1, 1};
+
+    void Draw(UIDrawContext& context) override;
+};
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    int fontSize = 28;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;  // wrap at the rectangle's width; off: each line stays whole
+    bool richText = true;
+    TextEffect effect = TextEffect::None;
+    Color effectColor = Color::Black();
+    std::string language;  // empty: the current UI language
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) {
+        text_ = std::move(text);
+        key_.clear();
+    }
+    // Localised text: shows the translation of the key and follows language changes.
+    void SetKey(std::string key) { key_ = std::move(key); }
+    const std::string& key() const { return key_; }
+    // What is shown: the translation of the key, else the text.
+    std::string shownText() const;
+    // The localisation hook: key → text in the current language. Unset: the key itself.
+    static void SetTranslator(std::function<std::string(std::string_view key)> translator);
+    // "Default", "Outline", "ThickOutline", "Shadow", "OutlineShadow".
+    void SetPreset(std::string_view preset);
+
+    TextStyle Style(float scale, float wrapWidth) const;
+    void Draw(UIDrawContext& context) override;
+    bool HasNaturalSize() const override { return true; }
+    LayoutSizes NaturalSize(int axis, float width) const override;
+    std::string DumpText() const override { return shownText(); }
+
+private:
+    std::string text_;
+    std::string key_;
+    // Measuring shapes the text, so the last answer is kept per axis.
+    mutable std::string measuredText_;
+    mutable float measuredFor_ = -2, measuredHeight_ = 0, measuredPrefWidth_ = 0;
+    mutable int measuredSize_ = 0;
+};
+
+}  // namespace engine

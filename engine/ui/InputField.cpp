@@ -1,0 +1,138 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+namespace {
+// Decodes one code point at i and moves i past it; a broken byte decodes as itself.
+char32_t NextCodePoint(const std::string& s, size_t& i) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+    if (i + static_cast<size_t>(len) > s.size()) len = 1;
+    char32_t c = len == 1 ? b : (b & (0x7F >> len));
+    for (int k = 1; k < len; ++k) {
+        auto n = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((n & 0xC0) != 0x80) {
+            len = 1;
+            c = b;
+            break;
+        }
+        c = (c << 6) | (n & 0x3F);
+    }
+    i += static_cast<size_t>(len);
+    return c;
+}
+}  // namespace
+
+size_t Utf8Length(const std::string& s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++n) NextCodePoint(s, i);
+    return n;
+}
+
+void InputField::Awake() {
+    Selectable::Awake();
+    Show();
+}
+
+bool InputField::Accepts(char32_t c, size_t position) const {
+    if (c < 32 || c == 127) return false;
+    switch (contentType) {
+        case ContentType::Standard: return true;
+        case ContentType::IntegerNumber: return (c >= '0' && c <= '9') || (c == '-' && position == 0);
+        case ContentType::DecimalNumber:
+            return (c >= '0' && c <= '9') || (c == '-' && position == 0) ||
+                   (c == '.' && text_.find('.') == std::string::npos);
+        case ContentType::Alphanumeric:
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+    return false;
+}
+
+void InputField::Set(std::string text, bool notify) {
+    if (characterLimit > 0) {
+        size_t i = 0, n = 0;
+        while (i < text.size() && n < static_cast<size_t>(characterLimit)) {
+            NextCodePoint(text, i);
+            ++n;
+        }
+        text.resize(i);
+    }
+    if (text == text_) return;
+    text_ = std::move(text);
+    Show();
+    if (notify) onValueChanged.Invoke(text_);
+}
+
+void InputField::Show() {
+    if (auto* t = dynamic_cast<Text*>(textComponent.Get())) t->SetText(text_);
+    if (Graphic* p = placeholder.Get()) p->gameObject()->SetActive(text_.empty());
+}
+
+void InputField::ActivateInputField() {
+    if (!IsInteractable()) return;
+    EventSystem::current().SetSelectedGameObject(gameObject());
+}
+
+void InputField::DeactivateInputField() {
+    if (EventSystem::current().currentSelectedGameObject() == gameObject())
+        EventSystem::current().SetSelectedGameObject(nullptr);
+}
+
+void InputField::OnSelect() {
+    if (focused_) return;
+    focused_ = true;
+    original_ = text_;
+}
+
+void InputField::OnDeselect() {
+    if (!focused_) return;
+    focused_ = false;
+    onEndEdit.Invoke(text_);
+}
+
+void InputField::OnTextInput(const std::string& utf8) {
+    if (!focused_ || !IsInteractable()) return;
+    std::string next = text_;
+    size_t count = Utf8Length(next);
+    for (size_t i = 0; i < utf8.size();) {
+        size_t start = i;
+        char32_t c = NextCodePoint(utf8, i);
+        if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
+        std::string saved = text_;
+        text_ = next;  // Accepts looks at the text so far
+        bool ok = Accepts(c, count);
+        text_ = saved;
+        if (!ok) continue;
+        next.append(utf8, start, i - start);
+        ++count;
+    }
+    Set(std::move(next), true);
+}
+
+void InputField::OnKey(UIKey key) {
+    if (!focused_) return;
+    switch (key) {
+        case UIKey::Backspace: {
+            if (text_.empty()) return;
+            size_t i = text_.size() - 1;
+            while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
+            Set(text_.substr(0, i), true);
+            return;
+        }
+        case UIKey::Escape:
+            Set(original_, true);
+            DeactivateInputField();
+            return;
+        case UIKey::Return:
+        case UIKey::Tab: DeactivateInputField(); return;
+    }
+}
+
+void InputField::OnWidgetEvent(PointerEventType type, PointerEventData&) {
+    if (type == PointerEventType::Click) ActivateInputField();
+}
+
+}  // namespace engine

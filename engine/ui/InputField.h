@@ -1,0 +1,53 @@
+// A one-line text entry: a press focuses it (the event system's selection), typed text and
+// Backspace edit it within the character limit (counted in characters, not bytes), Return or
+// a press elsewhere ends the edit (onEndEdit), Escape ends it and restores the text it had.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Text;
+
+class InputField : public Selectable, public KeyboardHandler {
+public:
+    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
+    ContentType contentType = ContentType::Standard;
+    int characterLimit = 0;  // 0: no limit
+    Handle<Graphic> textComponent;  // a Text showing the value
+    Handle<Graphic> placeholder;    // shown while the value is empty
+    UIEvent<const std::string&> onValueChanged;
+    UIEvent<const std::string&> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { Set(std::move(text), true); }
+    void SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
+    bool isFocused() const { return focused_; }
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnTextInput(const std::string& utf8) override;
+    void OnKey(UIKey key) override;
+
+protected:
+    void Awake() override;
+    uint32_t MoreEvents() const override { return PointerBit(PointerEventType::Click); }
+    void OnWidgetEvent(PointerEventType type, PointerEventData& data) override;
+
+private:
+    void Set(std::string text, bool notify);
+    bool Accepts(char32_t c, size_t position) const;
+    void Show();
+    std::string text_;
+    std::string original_;
+    bool focused_ = false;
+};
+
+// Code points in a UTF-8 text (broken bytes count one each).
+size_t Utf8Length(const std::string& s);
+
+}  // namespace engine

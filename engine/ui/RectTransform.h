@@ -1,0 +1,74 @@
+// The rectangle of a UI element: anchors (fractions of the parent's rectangle), a pivot, the
+// anchored position of the pivot and the size beyond the anchors, as on the usual engines.
+// UI positions are canvas units with y up; the layout pass writes the resulting local position
+// into the object's Transform (so tweens of the Transform keep working) and keeps the world
+// rectangle in screen pixels, origin at the bottom left, for drawing and ray casts.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Geometry.h"
+#include "engine/Transform.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+class Canvas;
+
+// Sizes an element asks of a layout group along one axis.
+struct LayoutSizes {
+    float min = 0, preferred = 0, flexible = 0;
+};
+
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{};
+    Vector2 sizeDelta{100, 100};
+
+    // Lower-left and upper-right corners relative to the anchors.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
+    // Stretches over the parent with margins (left, bottom, right, top).
+    void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+    // Size through sizeDelta, whatever the anchors (needs the parent's size from the last layout).
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // Local rectangle around the pivot, as of the last layout (x, y = lower left).
+    RectF rect() const { return rect_; }
+    Vector2 size() const { return {rect_.w, rect_.h}; }
+    // Screen pixels (origin bottom left) as of the last layout; rotation is not applied.
+    RectF worldRect() const { return worldRect_; }
+    // Canvas units to screen pixels along each axis.
+    Vector2 worldScale() const { return worldScale_; }
+    bool ContainsScreenPoint(Vector2 screen) const { return worldRect_.Contains(screen); }
+    // Screen point → point in this rectangle's local space (around the pivot).
+    Vector2 ScreenToLocal(Vector2 screen) const;
+
+    // State the layout pass found for this element: the product of the canvas groups' alpha,
+    // whether the groups allow interaction and ray casts, and the layout sizes it asks for.
+    float groupAlpha() const { return groupAlpha_; }
+    bool groupsInteractable() const { return groupsInteractable_; }
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    const LayoutSizes& layoutSizes(int axis) const { return layoutSizes_[axis]; }
+
+    static RectTransform* Of(const GameObject* go);
+
+private:
+    friend class UILayout;
+    friend struct UILayoutPass;
+    RectF rect_{-50, -50, 100, 100};
+    RectF worldRect_{};
+    Vector2 worldScale_{1, 1};
+    Vector3 written_{};  // the Transform local position the last layout wrote
+    bool wroteOnce_ = false;
+    float groupAlpha_ = 1;
+    bool groupsInteractable_ = true;
+    bool blocksRaycasts_ = true;
+    LayoutSizes layoutSizes_[2];
+};
+
+}  // namespace engine

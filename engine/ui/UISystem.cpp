@@ -1,0 +1,71 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UILayout.h"
+
+namespace engine {
+
+namespace {
+UISystem* g_current = nullptr;
+}
+
+UISystem::UISystem(Renderer* renderer, bool readInput) : renderer_(renderer), readInput_(readInput) {
+    if (renderer_) Screen::SetSize(renderer_->OutputWidth(), renderer_->OutputHeight());
+    g_current = this;
+}
+
+UISystem::~UISystem() {
+    if (g_current == this) g_current = nullptr;
+}
+
+UISystem* UISystem::Current() { return g_current; }
+
+void UISystem::Render() {
+    if (readInput_) {
+        // Pointer input of this frame, ray cast against the layout the player saw.
+        EventSystem& es = EventSystem::current();
+        Vector3 m = Input::mousePosition();
+        Vector2 p{m.x, m.y};
+        if (Input::GetMouseButtonDown(0))
+            es.PointerDown(p);
+        else if (Input::GetMouseButton(0))
+            es.PointerMove(p);
+        if (Input::GetMouseButtonUp(0)) es.PointerUp(p, 0, false);
+        if (!Input::inputString().empty()) es.SubmitText(Input::inputString());
+    }
+    if (renderer_) {
+        LayoutAndDraw(*renderer_);
+    } else {
+        UILayout::RebuildAll();
+    }
+}
+
+void UISystem::LayoutAndDraw(Renderer& renderer) {
+    UILayout::RebuildAll();
+    DrawCanvases(renderer);
+}
+
+void UISystem::DrawCanvases(Renderer& renderer) {
+    for (Canvas* canvas : Canvas::All()) {
+        UIDrawContext ctx{renderer, 1, canvas->scaleFactor()};
+        std::optional<RectF> clip;
+        bool clipSet = false;
+        for (const Canvas::DrawItem& item : canvas->drawList()) {
+            if (!item.graphic->IsAlive() || !item.graphic->isActiveAndEnabled()) continue;
+            if (item.clip != clip || !clipSet) {
+                clip = item.clip;
+                clipSet = true;
+                renderer.SetClip(clip ? std::optional<RectF>(ctx.ToTarget(*clip)) : std::nullopt);
+            }
+            ctx.alpha = item.alpha;
+            item.graphic->Draw(ctx);
+        }
+        renderer.SetClip(std::nullopt);
+    }
+}
+
+}  // namespace engine

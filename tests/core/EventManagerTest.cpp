@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+
+namespace {
+
+struct Listener : EventListener {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void OnMoney() { log->push_back(name); }
+    void OnOpen(const std::string& key) { log->push_back(name + ":" + key); }
+};
+
+using H0 = EventHandler<>;
+
+struct ComponentListener : engine::Component {
+    int calls = 0;
+    void OnMoney() { ++calls; }
+};
+
+class EventManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::MainThread::Bind();
+        bus_ = engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+    }
+    void TearDown() override { engine::SceneManager::Reset(); }
+    EventManager* bus_ = nullptr;
+};
+
+TEST_F(EventManagerTest, EmitWithoutSubscribersDoesNothing) {
+    EventManager& bus = *bus_;
+    EXPECT_TRUE(bus.MoneyChanged.Empty());
+    bus.EmitMoneyChanged();
+    EXPECT_EQ(EventManager::Instance(), &bus);
+    EXPECT_EQ(EventManager::EventCount, 92);
+}
+
+TEST_F(EventManagerTest, HandlersRunInOrderAndDuplicatesRunTwice) {
+    EventManager& bus = *bus_;
+    std::vector<std::string> log;
+    Listener a, b;
+    a.log = b.log = &log;
+    a.name = "a";
+    b.name = "b";
+    bus.MoneyChanged += H0::Bind(&a, &Listener::OnMoney);
+    bus.MoneyChanged += H0::Bind(&b, &Listener::OnMoney);
+    bus.MoneyChanged += H0::Bind(&a, &Listener::OnMoney);
+    bus.EmitMoneyChanged();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a"}));
+
+    // A freshly made equal handler removes the later duplicate only.
+    log.clear();
+    bus.MoneyChanged -= H0::Bind(&a, &Listener::OnMoney);
+    bus.EmitMoneyChanged();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+
+    // Unsubscribing something never subscribed changes nothing.
+    Listener c;
+    c.log = &log;
+    bus.MoneyChanged -= H0::Bind(&c, &Listener::OnMoney);
+    EXPECT_EQ(bus.MoneyChanged.Count(), 2u);
+}
+
+TEST_F(EventManagerTest, ArgumentsReachHandlersAndRenamedEmittersWork) {
+    EventManager& bus = *bus_;
+    std::vector<std::string> log;
+    Listener a;
+    a.log = &log;
+    a.name = "a";
+    bus.OpenUI += EventHandler<const std::string&>::Bind(&a, &Listener::OnOpen);
+    bus.EmitOpenUI(std::string("UIMain"));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:UIMain"}));
+
+    int seen = 0;
+    bus.OnFacilityLevelUp += EventHandler<int>::Lambda(&seen, "id", [&](int id) { seen = id; });
+    bus.EmitFacilityLevelUp(7);
+    EXPECT_EQ(seen, 7);
+    float value = 0;
+    bus.AttributeChange += EventHandler<UnitType, MinionType, AttributeType, float>::Lambda(
+        &value, "attr", [&](UnitType, MinionType, AttributeType, float v) { value = v; });
+    bus.PublishAttributeChange(UnitType{}, MinionType{}, AttributeType{}, 0.5f);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+}
+
+TEST_F(EventManagerTest, ChangesDuringEmissionCountFromTheNextEmission) {
+    EventManager& bus = *bus_;
+    std::vector<std::string> log;
+    H0 self, added;
+    added = H0::Lambda(&log, "added", [&] { log.push_back("added"); });
+    self = H0::Lambda(&log, "self", [&] {
+        log.push_back("self");
+        bus.MoneyChanged -= self;
+        bus.MoneyChanged += added;
+    });
+    bus.MoneyChanged += self;
+    bus.MoneyChanged += H0::Lambda(&log, "last", [&] { log.push_back("last"); });
+    bus.EmitMoneyChanged();
+    EXPECT_EQ(log, (std::vector<std::string>{"self", "last"}));
+    log.clear();
+    bus.EmitMoneyChanged();
+    EXPECT_EQ(log, (std::vector<std::string>{"last", "added"}));
+}
+
+TEST_F(EventManagerTest, AThrowingHandlerIsLoggedAndTheRestStillRun) {
+    EventManager& bus = *bus_;
+    engine::LogCapture capture;
+    std::vector<std::string> log;
+    bus.HpChange += H0::Lambda(&log, "first", [&] { log.push_back("first"); });
+    bus.HpChange += H0::Lambda(&log, "boom", [] { throw std::runtime_error("broken listener"); });
+    bus.HpChange += H0::Lambda(&log, "after", [&] { log.push_back("after"); });
+    EXPECT_NO_THROW(bus.EmitHpChange());
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "after"}));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "HpChange"), 1u);
+}
+
+TEST_F(EventManagerTest, AHandlerWhoseListenerIsGoneIsNeverCalled) {
+    EventManager& bus = *bus_;
+    std::vector<std::string> log;
+    auto gone = std::make_unique<Listener>();
+    gone->log = &log;
+    gone->name = "gone";
+    Listener stays;
+    stays.log = &log;
+    stays.name = "stays";
+    bus.MoneyChanged += H0::Bind(gone.get(), &Listener::OnMoney);
+    bus.MoneyChanged += H0::Bind(&stays, &Listener::OnMoney);
+    gone.reset();  // destroyed without unsubscribing
+    bus.EmitMoneyChanged();
+    EXPECT_EQ(log, (std::vector<std::string>{"stays"}));
+    EXPECT_EQ(bus.MoneyChanged.Count(), 1u);
+
+    // An explicit token works for listeners that are not EventListeners.
+    auto token = std::make_shared<int>(0);
+    int calls = 0;
+    bus.ExitGame += H0::Lambda(&calls, "count", [&] { ++calls; }, token);
+    bus.EmitExitGame();
+    token.reset();
+    bus.EmitExitGame();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EventManagerTest, ConcurrentSubscribersAreAllKept) {
+    EventManager& bus = *bus_;
+    constexpr int kThreads = 4, kEach = 100;
+    std::vector<int> targets(kThreads * kEach);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                int* target = &targets[t * kEach + i];
+                bus.StageChange += H0::Lambda(target, "inc", [target] { ++*target; });
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(bus.StageChange.Count(), static_cast<std::size_t>(kThreads * kEach));
+
+    threads.clear();
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; i += 2) {
+                int* target = &targets[t * kEach + i];
+                bus.StageChange -= H0::Lambda(target, "inc", nullptr);
+            }
+        });
+    for (auto& th : threads) th.join();
+    bus.EmitStageChange();
+    int called = 0;
+    for (int v : targets) called += v;
+    EXPECT_EQ(called, kThreads * kEach / 2);
+}
+
+TEST_F(EventManagerTest, ADestroyedComponentListenerIsSkipped) {
+    auto* listener = engine::GameObject::Create("Badge")->AddComponent<ComponentListener>();
+    auto* other = engine::GameObject::Create("Other")->AddComponent<ComponentListener>();
+    bus_->MoneyChanged += H0::Bind(listener, &ComponentListener::OnMoney);
+    bus_->MoneyChanged += H0::Bind(other, &ComponentListener::OnMoney);
+    bus_->EmitMoneyChanged();
+    engine::Object::Destroy(listener->gameObject());  // memory stays until the end of the frame
+    bus_->EmitMoneyChanged();
+    EXPECT_EQ(listener->calls, 1);
+    EXPECT_EQ(other->calls, 2);
+}
+
+TEST_F(EventManagerTest, SingletonSlotIsTheLastCreatedAndClearsOnDestroy) {
+    EXPECT_EQ(EventManager::Instance(), bus_);
+    auto* second = engine::GameObject::Create("Second")->AddComponent<EventManager>();
+    EXPECT_EQ(EventManager::Instance(), second);
+    engine::Object::Destroy(second->gameObject());
+    EXPECT_EQ(EventManager::Instance(), nullptr);  // not the earlier one: it is not told
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/RenderComponents.h"
+#include "engine/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+struct AssetsTest : engine_test::WorldTest {
+    void SetUp() override {
+        WorldTest::SetUp();
+        auto& cat = AssetCatalogue::Main();
+        cat.Add({"Tests/hello", AssetKind::Text, {}, nlohmann::json("hello"), {}, {"tests"}});
+        cat.RegisterTemplate("Tests/box.prefab", [](GameObject* parent) { return GameObject::Create("box", parent); },
+                             {"tests", "game"});
+        cat.RegisterTemplate("Tests/ball.prefab", [](GameObject* parent) { return GameObject::Create("ball", parent); },
+                             {"other"});
+    }
+};
+
+TEST_F(AssetsTest, NewLoadsCompleteOnALaterFrameAndCachedOnesAtOnce) {
+    int calls = 0;
+    auto first = Assets::LoadText("Tests/hello");
+    first.OnCompleted([&](const AssetHandle<TextAsset>& h) {
+        ++calls;
+        EXPECT_EQ(h.Result()->text, "hello");
+        // Asking again from inside the completion is answered at once, from the cache.
+        auto again = Assets::LoadText("Tests/hello");
+        EXPECT_TRUE(again.IsDone());
+        again.Release();
+    });
+    EXPECT_FALSE(first.IsDone());
+    EXPECT_EQ(calls, 0);
+    // A second request while loading joins the same load; callbacks run in request order.
+    auto second = Assets::LoadText("Tests/hello");
+    EXPECT_TRUE(second.SameOperation(first));
+    second.OnCompleted([&](const AssetHandle<TextAsset>&) { EXPECT_EQ(calls++, 1); });
+    Frames(1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(first.Status(), AsyncOperationStatus::Succeeded);
+
+    auto cached = Assets::LoadText("Tests/hello");
+    EXPECT_TRUE(cached.IsDone());
+    bool now = false;
+    cached.OnCompleted([&](const AssetHandle<TextAsset>&) { now = true; });
+    EXPECT_TRUE(now);
+
+    // Once every holder released it, the asset is forgotten and the next load is new.
+    for (auto* h : {&first, &second, &cached}) h->Release();
+    EXPECT_FALSE(first.IsValid());
+    auto fresh = Assets::LoadText("Tests/hello");
+    EXPECT_FALSE(fresh.IsDone());
+    Frames(1);
+    EXPECT_TRUE(fresh.IsDone());
+}
+
+TEST_F(AssetsTest, FailedLoadsReportLaterAndAreNotCached) {
+    LogCapture log;
+    auto h = Assets::LoadTemplate("Tests/missing.prefab");
+    bool failed = false;
+    h.OnCompleted([&](const AssetHandle<ObjectTemplate>& done) { failed = done.Status() == AsyncOperationStatus::Failed; });
+    EXPECT_FALSE(failed);
+    Frames(1);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(h.Result(), nullptr);
+    EXPECT_TRUE(log.Contains("Asset for Tests/missing.prefab failed to load"));
+    auto retry = Assets::LoadTemplate("Tests/missing.prefab");
+    EXPECT_FALSE(retry.SameOperation(h));
+    EXPECT_FALSE(retry.IsDone());
+    // A text key that is a template is a failure too.
+    auto wrong = Assets::LoadTemplate("Tests/hello");
+    Frames(1);
+    EXPECT_EQ(wrong.Status(), AsyncOperationStatus::Failed);
+}
+
+TEST_F(AssetsTest, SpritesWithoutImagesArePlaceholdersAndFilesAreRead) {
+    auto ph = Assets::LoadSprite("Assets/Sprites/Nothing/coin.png");
+    auto real = Assets::LoadSprite("Assets/Sprites/Demo/brick.png");
+    Frames(1);
+    ASSERT_TRUE(ph.Result());
+    EXPECT_TRUE(ph.Result()->placeholder());
+    EXPECT_EQ(ph.Result()->image().At(64, 64).a, 255);
+    EXPECT_EQ(PlaceholderArt::ColorFor("a"), PlaceholderArt::ColorFor("a"));
+    EXPECT_NE(PlaceholderArt::ColorFor("a"), PlaceholderArt::ColorFor("b"));
+    EXPECT_EQ(PlaceholderArt::LabelFor("Assets/Prefab/UI/Game/coin.prefab"), "coin");
+    ASSERT_TRUE(real.Result());
+    EXPECT_FALSE(real.Result()->placeholder());
+    EXPECT_EQ(real.Result()->image().width, 64);
+    EXPECT_FLOAT_EQ(real.Result()->WorldSize().x, 0.64f);
+}
+
+TEST_F(AssetsTest, LocationsGroupsAndInstancingByKey) {
+    auto locs = Assets::LoadResourceLocations({"tests", "Tests/ball.prefab", "tests"});
+    EXPECT_FALSE(locs.IsDone());
+    Frames(1);
+    ASSERT_TRUE(locs.Result());
+    std::vector<std::string> keys;
+    for (auto& l : *locs.Result()) keys.push_back(l.primaryKey);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Tests/box.prefab", "Tests/ball.prefab"}));  // templates only, once each
+    // The manifest's label rules and family tables are in the catalogue.
+    auto game = AssetCatalogue::Main().Locate({"game"});
+    EXPECT_TRUE(std::any_of(game.begin(), game.end(),
+                            [](auto& l) { return l.primaryKey == "Assets/Prefab/Game/Unit/k1.prefab"; }));
+
+    AssetGroup group;
+    auto a = Assets::LoadTemplate("Tests/box.prefab");
+    auto b = Assets::LoadText("Tests/hello");
+    group.Add(a);
+    group.Add(b);
+    int done = 0;
+    bool allOk = false;
+    group.OnCompleted([&](bool ok) {
+        ++done;
+        allOk = ok;
+    });
+    EXPECT_EQ(done, 0);
+    Frames(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(allOk);
+
+    GameObject* parent = GameObject::Create("parent");
+    auto made = Assets::InstantiateAsync("Tests/box.prefab", parent);
+    EXPECT_FALSE(made.IsDone());
+    Frames(1);
+    ASSERT_TRUE(made.Result());
+    GameObject* box = made.Result()->Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parent(), parent);
+    // The parent going away before the instance is made fails the instancing.
+    GameObject* doomed = GameObject::Create("doomed");
+    auto orphan = Assets::InstantiateAsync("Tests/box.prefab", doomed);
+    Object::Destroy(doomed);
+    Frames(2);
+    EXPECT_EQ(orphan.Status(), AsyncOperationStatus::Failed);
+}
+
+TEST_F(AssetsTest, FamilyRowsBuildTheirTemplates) {
+    GameObject* unit = Assets::InstantiateNow("Assets/Prefab/Game/Unit/m1.prefab");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->name(), "m1");
+    EXPECT_EQ(unit->tag(), "Unit");
+    EXPECT_EQ(unit->layer(), LayerMask::NameToLayer("Unit"));
+    auto* sr = unit->GetComponent<SpriteRenderer>();
+    ASSERT_NE(sr, nullptr);
+    EXPECT_TRUE(sr->sprite->placeholder());
+    EXPECT_NE(unit->GetComponent<CircleCollider2D>(), nullptr);
+    // The shadow collider sits two levels below the unit, on "Shadow".
+    GameObject* body = unit->FindChild("shadow/body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->layer(), LayerMask::NameToLayer("Shadow"));
+    EXPECT_NE(body->GetComponent<BoxCollider2D>(), nullptr);
+    GameObject* wall = Assets::InstantiateNow("Assets/Prefab/Game/Prop/wall.prefab");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->GetComponent<SpriteRenderer>()->drawMode, SpriteDrawMode::Tiled);
+    EXPECT_FALSE(wall->GetComponent<SpriteRenderer>()->sprite->placeholder());
+    EXPECT_EQ(Assets::InstantiateNow("Assets/Prefab/Game/Unit/zz.prefab"), nullptr);
+}
+
+TEST_F(AssetsTest, MaterialsAreDataAndCopiesAreIndependent) {
+    auto h = Assets::LoadMaterial("Assets/Materials/UIGray.mat");
+    Frames(1);
+    ASSERT_TRUE(h.Result());
+    EXPECT_TRUE(h.Result()->IsGrayScale());
+    MaterialPtr copy = h.Result()->Copy();
+    copy->SetFloat("_IsGrayScale", 0);
+    EXPECT_FALSE(copy->IsGrayScale());
+    EXPECT_TRUE(h.Result()->IsGrayScale());
+    EXPECT_FLOAT_EQ(copy->FillAmount(), 1);
+    ShaderGlobals::SetFloat("_UnscaleTime", 2.5f);
+    EXPECT_FLOAT_EQ(ShaderGlobals::GetFloat("_UnscaleTime"), 2.5f);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// Components of the engine's world on scene objects: copies, colliders following transforms,
+// animator events, audio sources.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "WorldFixture.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ObjectCopy.h"
+#include "engine/Physics2D.h"
+#include "engine/RenderComponents.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+// Holds references inside and outside its subtree, as list cells and visuals do.
+class Link : public Component, public CopyableComponent {
+public:
+    Handle<GameObject> inner;
+    Handle<GameObject> outer;
+    Handle<SpriteRenderer> look;
+    int value = 0;
+    Component* CopyTo(GameObject* target) const override {
+        auto* l = target->AddComponent<Link>();
+        l->inner = inner;
+        l->outer = outer;
+        l->look = look;
+        l->value = value;
+        return l;
+    }
+    void RemapReferences(const CopyMap& map) override {
+        inner = map.Map(inner);
+        outer = map.Map(outer);
+        look = map.Map(look);
+    }
+};
+
+class NotCopyable : public Component {};
+
+class Receiver : public Component, public AnimationEventReceiver {
+public:
+    std::vector<std::string> got;
+    void OnAnimationEvent(const std::string& name, const std::string& arg) override { got.push_back(name + ":" + arg); }
+};
+
+using SceneWorldTest = engine_test::WorldTest;
+
+TEST_F(SceneWorldTest, CopiesTakeTheSubtreeComponentsAndInnerReferences) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* cell = GameObject::Create("cell");
+    cell->SetTag("Cell");
+    cell->SetLayer(5);
+    cell->transform()->SetLocalPosition({1, 2, 3});
+    cell->transform()->SetLocalScale({2, 2, 1});
+    GameObject* icon = GameObject::Create("icon", cell);
+    auto* sr = icon->AddComponent<SpriteRenderer>();
+    sr->color = {10, 20, 30, 40};
+    sr->sortingOrder = 7;
+    GameObject* hidden = GameObject::Create("hidden", cell);
+    hidden->SetActive(false);
+    auto* link = cell->AddComponent<Link>();
+    link->inner = icon;
+    link->outer = outside;
+    link->look = sr;
+    link->value = 42;
+    cell->AddComponent<NotCopyable>();
+    icon->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+
+    GameObject* parent = GameObject::Create("list");
+    parent->transform()->SetLocalPosition({10, 0, 0});
+    LogCapture log;
+    GameObject* copy = Instantiate(cell, parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), parent);
+    EXPECT_EQ(copy->name(), "cell");
+    EXPECT_EQ(copy->tag(), "Cell");
+    EXPECT_EQ(copy->layer(), 5);
+    EXPECT_EQ(copy->transform()->localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(copy->transform()->position(), (Vector3{11, 2, 3}));
+    ASSERT_EQ(copy->childCount(), 2);
+    GameObject* copiedIcon = copy->FindChild("icon");
+    ASSERT_NE(copiedIcon, nullptr);
+    EXPECT_NE(copiedIcon, icon);
+    EXPECT_FALSE(copy->FindChild("hidden")->activeSelf());
+    auto* copiedSr = copiedIcon->GetComponent<SpriteRenderer>();
+    ASSERT_NE(copiedSr, nullptr);
+    EXPECT_EQ(copiedSr->color, (Color{10, 20, 30, 40}));
+    EXPECT_EQ(copiedSr->sortingOrder, 7);
+    auto* copiedLink = copy->GetComponent<Link>();
+    ASSERT_NE(copiedLink, nullptr);
+    EXPECT_EQ(copiedLink->value, 42);
+    EXPECT_EQ(copiedLink->inner.Get(), copiedIcon);
+    EXPECT_EQ(copiedLink->outer.Get(), outside);
+    EXPECT_EQ(copiedLink->look.Get(), copiedSr);
+    EXPECT_EQ(copy->GetComponent<NotCopyable>(), nullptr);
+    EXPECT_TRUE(log.Contains("cannot be copied"));
+    // The original is untouched and the copy's collider is live where the copy is.
+    EXPECT_EQ(link->inner.Get(), icon);
+    auto found = Physics2D::OverlapPointAll({11 + 0, 2});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->gameObject(), copiedIcon);
+    EXPECT_EQ(Physics2D::OverlapPointAll({1, 2}).size(), 1u);
+}
+
+TEST_F(SceneWorldTest, CollidersFollowTransformsMovedJustBeforeTheQuery) {
+    GameObject* unit = GameObject::Create("unit");
+    GameObject* shadow = GameObject::Create("shadow", unit);
+    auto* c = shadow->AddComponent<CircleCollider2D>();
+    c->SetRadius(0.5f);
+    shadow->SetLayer(LayerMask::kShadow);
+    GameObject* other = GameObject::Create("other");
+    other->AddComponent<BoxCollider2D>();
+
+    EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}).size(), 2u);
+    unit->transform()->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), c);  // moved, queried at once
+    unit->transform()->SetLocalScale({4, 4, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({6.5f, 0}), c);  // scaled through the parent
+    EXPECT_FLOAT_EQ(c->bounds().size.x, 4);
+    EXPECT_EQ(Physics2D::OverlapPoint({6.5f, 0}, LayerMask::GetMask({"OB"})), nullptr);
+    // Layer and active flags are read at the query too.
+    shadow->SetLayer(LayerMask::kOB);
+    EXPECT_EQ(Physics2D::OverlapPoint({6.5f, 0}, LayerMask::GetMask({"OB"})), c);
+    unit->SetActive(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({6.5f, 0}), nullptr);
+    unit->SetActive(true);
+    c->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({6.5f, 0}), nullptr);
+    c->SetEnabled(true);
+
+    // A probe placed and queried at once, with a bounded buffer: creation order decides.
+    GameObject* probe = GameObject::Create("probe");
+    auto* p = probe->AddComponent<CircleCollider2D>();
+    probe->transform()->SetLocalPosition({5, 0, 0});
+    std::array<Collider2D*, 1> one{};
+    EXPECT_EQ(p->OverlapCollider({}, one), 1);
+    EXPECT_EQ(one[0], c);
+    probe->transform()->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(p->OverlapCollider({}, one), 1);
+    EXPECT_EQ(one[0]->gameObject(), other);
+
+    auto hit = Physics2D::Raycast({-5, 0}, {1, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.gameObject(), other);  // the probe was made later and is further away
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4);
+    Object::Destroy(other);
+    Frames(1);
+    EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 20).gameObject(), probe);
+}
+
+TEST_F(SceneWorldTest, AnimatorEventsReachComponentsAndCountPlaysOnBothClocks) {
+    auto ctrl = AnimatorController::FromJson(nlohmann::json::parse(R"({"states": [
+        {"name": "idle", "length": 0.5, "loop": true, "events": [{"time": 0.25, "name": "atk", "arg": "x"}]}]})"));
+    ASSERT_TRUE(ctrl);
+    GameObject* g = GameObject::Create("unit");
+    auto* anim = g->AddComponent<Animator>();
+    anim->SetController(AnimatorController::Shared(*ctrl));
+    auto* r = g->AddComponent<Receiver>();
+    std::vector<std::string> bound;
+    anim->Bind("atk", [&](const std::string& a) { bound.push_back(a); });
+
+    Frames(30, 1.0 / 60);  // 0.5 s: one play
+    EXPECT_EQ(anim->CompletedPlays(), 1);
+    EXPECT_EQ(r->got, (std::vector<std::string>{"atk:x"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{"x"}));
+
+    Time::SetTimeScale(0);
+    Frames(30, 1.0 / 60);
+    EXPECT_EQ(anim->CompletedPlays(), 1);
+    anim->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+    Frames(30, 1.0 / 60);
+    EXPECT_EQ(anim->CompletedPlays(), 2);
+    EXPECT_EQ(r->got.size(), 2u);
+    Time::SetTimeScale(1);
+
+    // Hiding and showing restarts the animation.
+    g->SetActive(false);
+    g->SetActive(true);
+    EXPECT_EQ(anim->CompletedPlays(), 0);
+    // Copies share the controller and their own state.
+    GameObject* copy = Instantiate(g);
+    EXPECT_EQ(copy->GetComponent<Animator>()->controller(), anim->controller());
+    EXPECT_EQ(copy->GetComponent<Animator>()->updateMode(), AnimatorUpdateMode::UnscaledTime);
+}
+
+TEST_F(SceneWorldTest, AudioSourcesStopWhenDisabled) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "beep";
+    clip->length = 1;
+    GameObject* g = GameObject::Create("speaker");
+    auto* src = g->AddComponent<AudioSource>();
+    src->SetClip(clip);
+    src->Play();
+    EXPECT_TRUE(src->isPlaying());
+    Frames(30, 1.0 / 60);
+    EXPECT_TRUE(src->isPlaying());
+    g->SetActive(false);
+    EXPECT_FALSE(src->isPlaying());
+    src->Play();  // not while inactive
+    EXPECT_FALSE(src->isPlaying());
+}
+
+}  // namespace

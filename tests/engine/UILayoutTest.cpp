@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "tests/engine/UITestFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class UILayoutTest : public enginetest::UITest {};
+
+void ExpectRect(const RectF& r, float x, float y, float w, float h) {
+    EXPECT_NEAR(r.x, x, 0.01f);
+    EXPECT_NEAR(r.y, y, 0.01f);
+    EXPECT_NEAR(r.w, w, 0.01f);
+    EXPECT_NEAR(r.h, h, 0.01f);
+}
+
+TEST_F(UILayoutTest, AnchorsPivotAndOffsetsPlaceRectangles) {
+    UINode c = PixelCanvas();
+    UINode centred = c.Empty("Centred").Size(200, 100).Pivot({0, 0}).Pos(10, 20);
+    UINode stretched = c.Empty("Stretched").Stretch(10, 20, 30, 40);
+    UINode top = c.Empty("Top").Top(50, 5);
+    UINode corner = c.Empty("Corner").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Size(100, 40).Pos(-5, -5);
+    UINode nested = stretched.Empty("Nested").Anchors({0.5f, 0}, {1, 0.5f}).Pivot({0.5f, 0.5f});
+    nested.rect()->sizeDelta = {-20, 0};
+    Layout();
+    ExpectRect(centred.rect()->worldRect(), 510, 270, 200, 100);
+    ExpectRect(stretched.rect()->worldRect(), 10, 20, 960, 440);
+    ExpectRect(top.rect()->worldRect(), 0, 445, 1000, 50);
+    ExpectRect(corner.rect()->worldRect(), 895, 455, 100, 40);
+    // Half of the stretched parent's width (480) less 20, lower half of its height (220).
+    ExpectRect(nested.rect()->worldRect(), 10 + 480 + 10, 20, 460, 220);
+
+    // Offsets move the edges, the pivot stays a fraction of the size.
+    RectTransform* rt = centred.rect();
+    rt->SetOffsetMax({300, 200});
+    EXPECT_EQ(rt->sizeDelta, Vector2(290, 180));
+    EXPECT_EQ(rt->offsetMin(), Vector2(10, 20));
+}
+
+TEST_F(UILayoutTest, ScalerMatchesWidthHeightOrABlend) {
+    CanvasScaler s;
+    s.referenceResolution = {1080, 1920};
+    struct Case {
+        float w, h, match, scale;
+    } cases[] = {
+        {540, 960, 0, 0.5f}, {540, 960, 1, 0.5f},  {1080, 1800, 1, 0.9375f},
+        {1080, 1800, 0, 1},  {1080, 1800, 0.5f, 0.968246f}, {2160, 1920, 0.5f, 1.414214f},
+    };
+    for (const Case& k : cases) {
+        s.matchWidthOrHeight = k.match;
+        EXPECT_NEAR(s.ScaleFor(k.w, k.h), k.scale, 1e-4f) << k.w << "x" << k.h << " match " << k.match;
+    }
+    s.uiScaleMode = ScaleMode::ConstantPixelSize;
+    s.scaleFactor = 2;
+    EXPECT_EQ(s.ScaleFor(10, 10), 2);
+
+    // A canvas of 2000×1000 units on the 1000×500 screen: everything halves.
+    UINode c = UIBuilder::Canvas("Half", {2000, 1000}, 1);
+    UINode box = c.Empty("Box").Size(400, 200).Pos(200, 0);
+    Layout();
+    EXPECT_FLOAT_EQ(c.Get<Canvas>()->scaleFactor(), 0.5f);
+    ExpectRect(box.rect()->worldRect(), 500 + 100 - 100, 250 - 50, 200, 100);
+}
+
+TEST_F(UILayoutTest, SafeAreaShrinksToTheInsets) {
+    Screen::SetSafeAreaInsets(40, 20);
+    UINode safe = PixelCanvas().Empty("Safe").SafeArea();
+    Layout();
+    ExpectRect(safe.rect()->worldRect(), 0, 20, 1000, 440);
+}
+
+TEST_F(UILayoutTest, HorizontalGroupPlacesAndSizesChildren) {
+    UINode c = PixelCanvas();
+    UINode row = c.Row("Row", 10).Size(400, 100).Padding(5, 0, 0, 0);
+    row.ExpandChildren(false, false);
+    UINode a = row.Empty("A").Size(100, 40), b = row.Empty("B").Size(100, 40), d = row.Empty("C").Size(100, 40);
+    row.Empty("Hidden").Size(100, 40).Active(false);
+    row.Empty("Ignored").Size(100, 40).IgnoreLayout();
+    Layout();
+    float left = row.rect()->worldRect().x, top = row.rect()->worldRect().y + 100;
+    EXPECT_FLOAT_EQ(a.rect()->worldRect().x - left, 5);
+    EXPECT_FLOAT_EQ(b.rect()->worldRect().x - left, 115);
+    EXPECT_FLOAT_EQ(d.rect()->worldRect().x - left, 225);
+    EXPECT_FLOAT_EQ(top - (a.rect()->worldRect().y + 40), 0);  // upper left alignment
+
+    // Controlled and expanded: the width is shared out, the height filled.
+    row.ControlChildSize(true, true).ExpandChildren(true, true).Padding(0, 0, 0, 0);
+    Layout();
+    for (UINode n : {a, b, d}) {
+        EXPECT_NEAR(n.rect()->worldRect().w, (400 - 20) / 3.f, 0.01f);
+        EXPECT_NEAR(n.rect()->worldRect().h, 100, 0.01f);
+    }
+    // Preferred sizes first, the rest by flexible weight.
+    a.Layout(100, -1, 0);
+    b.Layout(50, -1, 1);
+    d.Layout(50, -1, 3);
+    row.ExpandChildren(false, true);
+    Layout();
+    EXPECT_NEAR(a.rect()->worldRect().w, 100, 0.01f);
+    EXPECT_NEAR(b.rect()->worldRect().w, 50 + 180 * 0.25f, 0.01f);
+    EXPECT_NEAR(d.rect()->worldRect().w, 50 + 180 * 0.75f, 0.01f);
+}
+
+TEST_F(UILayoutTest, VerticalGroupWithFitterAndAlignment) {
+    UINode c = PixelCanvas();
+    UINode col = c.Column("Col", 10).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Size(300, 0);
+    col.Padding(0, 0, 20, 30).ChildAlignment(TextAnchor::UpperCenter).ControlChildSize(false, true).ExpandChildren(false, false);
+    col.FitContent(false, true);
+    UINode a = col.Empty("A").Size(100, 0).Layout(-1, 50);
+    UINode b = col.Empty("B").Size(200, 0).Layout(-1, 100);
+    Layout();
+    EXPECT_FLOAT_EQ(col.rect()->worldRect().h, 20 + 50 + 10 + 100 + 30);
+    EXPECT_FLOAT_EQ(a.rect()->worldRect().h, 50);
+    EXPECT_FLOAT_EQ(500 - (a.rect()->worldRect().y + 50), 20);
+    EXPECT_FLOAT_EQ(500 - (b.rect()->worldRect().y + 100), 80);
+    // Centred along x: each child in the middle of the 300 wide column.
+    EXPECT_FLOAT_EQ(a.rect()->worldRect().Center().x, 500);
+    EXPECT_FLOAT_EQ(b.rect()->worldRect().Center().x, 500);
+}
+
+TEST_F(UILayoutTest, GridFillsRowsAndReportsItsHeight) {
+    UINode c = PixelCanvas();
+    UINode grid = c.Grid("Grid", {100, 50}, {10, 5}, 2).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Size(300, 0);
+    grid.Padding(4, 0, 6, 0).FitContent(false, true);
+    std::vector<UINode> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(grid.Empty("C" + std::to_string(i)));
+    Layout();
+    EXPECT_FLOAT_EQ(grid.rect()->worldRect().h, 6 + 3 * 50 + 2 * 5);
+    auto at = [&](int i) {
+        RectF r = cells[static_cast<size_t>(i)].rect()->worldRect();
+        return Vector2{r.x, 500 - (r.y + r.h)};  // from the grid's top left
+    };
+    EXPECT_EQ(at(0), Vector2(4, 6));
+    EXPECT_EQ(at(1), Vector2(114, 6));
+    EXPECT_EQ(at(2), Vector2(4, 61));
+    EXPECT_EQ(at(4), Vector2(4, 116));
+    EXPECT_FLOAT_EQ(cells[3].rect()->worldRect().w, 100);
+
+    // Flexible: as many columns as fit.
+    auto* g = grid.Get<GridLayoutGroup>();
+    g->constraint = GridLayoutGroup::Constraint::Flexible;
+    Layout();
+    EXPECT_EQ(g->ColumnCount(300), 2);  // 4 + 2 × 110 − 10 ≤ 300 < 4 + 3 × 110 − 10
+    EXPECT_EQ(g->ColumnCount(330), 3);
+}
+
+TEST_F(UILayoutTest, TransformMovesAndScalesShowInTheRectangle) {
+    UINode c = PixelCanvas();
+    UINode box = c.Empty("Box").Size(100, 100);
+    Layout();
+    Transform* t = box.go()->transform();
+    t->SetLocalPosition(t->localPosition() + Vector3{30, -10, 0});
+    Layout();
+    EXPECT_EQ(box.rect()->anchoredPosition, Vector2(30, -10));
+    ExpectRect(box.rect()->worldRect(), 480, 190, 100, 100);
+    t->SetLocalScale({2, 2, 1});
+    Layout();
+    ExpectRect(box.rect()->worldRect(), 430, 140, 200, 200);
+    // Rebuilding now lays out in the same frame.
+    box.rect()->anchoredPosition = {0, 0};
+    LayoutRebuilder::ForceRebuildLayoutImmediate(box.rect());
+    EXPECT_FLOAT_EQ(box.rect()->worldRect().Center().x, 500);
+}
+
+TEST_F(UILayoutTest, WrappedTextGrowsInHeightUnderAFitter) {
+    UINode c = PixelCanvas();
+    UINode t = c.Text("T", "a few words that will not fit on one line of this width", 20).Size(120, 0);
+    t.FitContent(false, true);
+    UINode one = c.Text("One", "short", 20).FitContent(true, true);
+    Layout();
+    EXPECT_GT(t.rect()->worldRect().h, 2 * 20);
+    EXPECT_LT(one.rect()->worldRect().h, 2 * 20.f + 8);
+    EXPECT_GT(one.rect()->worldRect().w, 20);
+}
+
+}  // namespace
