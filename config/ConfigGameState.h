@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "config/ConfigHooks.h"
 #include "config/OrderedMap.h"
 
 // The remote A/B items that decide which sheet is in force, read at every lookup.
@@ -40,7 +41,7 @@ public:
     // GameRoot.CalcRewards: a new map with the player's bonuses applied.
     virtual MoneyMap CalcRewards(const MoneyMap& reward) { return reward; }
     // Utils.GetLanguage: the text of a language key in the current language.
-    virtual std::string GetLanguage(const std::string& key) const { return key; }
+    virtual std::string GetLanguage(const std::string& key) const { return ConfigHooks::GetLanguage(key); }
     // EventManager.EmitOnVipCardChanged.
     virtual void EmitOnVipCardChanged() {}
 };

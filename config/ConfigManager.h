@@ -17,7 +17,7 @@
 #include "config/PassRewardData.h"
 #include "config/ConfigEnums.h"
 #include "config/ConfigGameState.h"
-#include "config/LookupTypes.h"
+#include "config/EquipData.h"
 #include "config/RewardData.h"
 
 // Loads a text asset by key; exactly one of the two callbacks runs, later, on the main thread.

@@ -40,7 +40,13 @@ const List<Monster>* ConfigManager::GetMonsters() const { return inited ? &rootD
 const List<Choose>* ConfigManager::GetChooses() const { return inited ? &rootData->Choose : nullptr; }
 
 const FightLevelup* ConfigManager::GetFightLevel(int level) const {
-    if (!inited || level < 1 || static_cast<std::size_t>(level) > rootData->FightLevelup.size()) return nullptr;
+    if (!inited) return nullptr;
+    if (level < 1) {
+        engine::Log::Error("GetFightLevel: battle level " + std::to_string(level) + " is below 1");
+        return nullptr;
+    }
+    // One above the last level is the normal end of the table, not a fault.
+    if (static_cast<std::size_t>(level) > rootData->FightLevelup.size()) return nullptr;
     return &rootData->FightLevelup[static_cast<std::size_t>(level) - 1];
 }
 
@@ -98,12 +104,7 @@ Structure::ChooseCardData ConfigManager::GetChooseWeight(int level) const {
             if (r.Level > level) row = &r;
     }
     if (!row) row = &sheet->front();
-    data.unputBarracks = row->UnputBarracks;
-    data.unputBuilding = row->UnputBuilding;
-    data.unputOther = row->UnputOther;
-    data.chooseWeights = {{row->Placed1, row->Unput1, row->Other1}, {row->Placed2, row->Unput2, row->Other2},
-                          {row->Placed3, row->Unput3, row->Other3}, {row->Placed4, row->Unput4, row->Other4},
-                          {row->Placed5, row->Unput5, row->Other5}, {row->Placed6, row->Unput6, row->Other6}};
+    data = Structure::ChooseCardData(*row);
     return data;
 }
 

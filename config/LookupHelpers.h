@@ -46,13 +46,18 @@ const T* RowAt(const QuickType::List<T>* sheet, int64_t position, const char* lo
     return &(*sheet)[static_cast<std::size_t>(position)];
 }
 
-// Position min(index, count - 1), clamped to 0 from below; none only for an empty sheet.
+// Position min(index, count - 1): the last row repeats for every larger index. A negative
+// index takes the first row with one error line; an empty sheet answers none with one line.
 template <class T>
 const T* ClampedRow(const QuickType::List<T>* sheet, int64_t index, const char* lookup) {
     const int64_t count = sheet ? static_cast<int64_t>(sheet->size()) : 0;
     if (count > 0) {
         if (index >= count) index = count - 1;
-        if (index < 0) index = 0;
+        if (index < 0) {
+            engine::Log::Error(std::string(lookup) + ": position " + std::to_string(index) +
+                               " is below the first row; the first row is used");
+            index = 0;
+        }
     }
     return RowAt(sheet, index, lookup);
 }

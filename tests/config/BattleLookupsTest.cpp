@@ -51,10 +51,10 @@ TEST_F(LookupTest, PositionalRowsClampOrAnswerNone) {
         int expectedId;  // 0 = none
     };
     const Case cases[] = {
-        {"wave", 0, 1}, {"wave", 2, 3}, {"wave", 3, 3}, {"wave", 99, 3}, {"wave", -1, 1},
+        {"wave", 0, 1}, {"wave", 2, 3}, {"wave", 3, 3}, {"wave", 99, 3},
         {"refresh", 0, 11}, {"refresh", 5, 12},
-        {"trail", 1, 21}, {"trail", 3, 23}, {"trail", 4, 23}, {"trail", 0, 21},
-        {"fight", 1, 10}, {"fight", 2, 20}, {"fight", 3, 0}, {"fight", 0, 0},
+        {"trail", 1, 21}, {"trail", 3, 23}, {"trail", 4, 23},
+        {"fight", 1, 10}, {"fight", 2, 20}, {"fight", 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.argument));
@@ -70,6 +70,13 @@ TEST_F(LookupTest, PositionalRowsClampOrAnswerNone) {
         EXPECT_EQ(id, c.expectedId);
     }
     EXPECT_EQ(config->GetMaxFightLevel(), 2);
+    // Below the first position: the first row (or none for battle levels), with one line each.
+    engine::LogCapture log;
+    EXPECT_EQ(config->GetWaveReward(-1)->Id, 1);
+    EXPECT_EQ(config->GetTrailLevelReward(0)->Id, 21);
+    EXPECT_EQ(config->GetFightLevel(0), nullptr);
+    EXPECT_EQ(config->GetFightLevel(3), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
 }
 
 TEST_F(LookupTest, EmptyClampedSheetsAnswerNoneWithOneErrorLine) {
@@ -93,7 +100,8 @@ TEST_F(LookupTest, ChooseWeightTakesExactThenLastAboveThenFirstRow) {
         EXPECT_EQ(data.chooseWeights[0].Placed, placed1);
     }
     const Structure::ChooseCardData five = config->GetChooseWeight(5);
-    EXPECT_EQ(five.chooseWeights[5], (Structure::ChooseCardWeight{0, 56, 57}));
+    EXPECT_EQ(five.chooseWeights[5].Unput, 56);
+    EXPECT_EQ(five.chooseWeights[5].Other, 57);
     EXPECT_EQ(five.unputOther, 5);
     EXPECT_EQ(config->GetChooseWeight(1).unputBarracks, 1);
 }

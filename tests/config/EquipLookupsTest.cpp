@@ -113,6 +113,11 @@ TEST_F(LookupTest, EquipmentQualityPropertiesAndTemplates) {
     EXPECT_TRUE(config->GetEquipByTemplateId(4)->S);
     EXPECT_FALSE(config->GetEquipByTemplateId(404).has_value());
 
+    // An item reads its type's row from the current configuration.
+    EXPECT_EQ(Item(5, 1, 0, 1, 0).Part(), 5);
+    EXPECT_EQ(Item(404, 1, 0, 1, 0).Part(), 0);
+    EXPECT_EQ(Item(1, 1, 0, 1, 0).Config(), config->GetEquip(1));
+
     EXPECT_EQ(config->GetMaxEquipStage(), 3);
     EXPECT_EQ(config->GetEquipStage(9), &config->RootData()->EquipStage[0]);
     EXPECT_EQ(config->GetEquipUpgrade(2)->MoneyNum, 5);
