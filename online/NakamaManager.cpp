@@ -11,7 +11,6 @@
 
 namespace {
 std::weak_ptr<NakamaManager> g_instance;
-std::vector<std::function<void()>> g_waitingForInstall;
 constexpr const char* kLogOutKey = "NakamaManager.LogOut";
 constexpr const char* kStartupKey = "NakamaManager.Startup";
 // The loading screen never waits longer than this for the first sign-in attempt.
@@ -156,14 +155,14 @@ void NakamaManager::WaitForDataInstallationAndDo(std::function<void()> callback)
         if (callback) callback();
         return;
     }
-    g_waitingForInstall.push_back(std::move(callback));
+    _waitingForInstall.push_back(std::move(callback));
 }
 
 void NakamaManager::Update() {
     if (_destroyed) return;
-    if (_dataLoaded && !g_waitingForInstall.empty()) {
-        auto waiting = std::move(g_waitingForInstall);
-        g_waitingForInstall.clear();
+    if (_dataLoaded && !_waitingForInstall.empty()) {
+        auto waiting = std::move(_waitingForInstall);
+        _waitingForInstall.clear();
         for (auto& cb : waiting) {
             if (cb) cb();
         }
