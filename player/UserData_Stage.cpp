@@ -122,10 +122,11 @@ int32_t UserData::GetTarget(const std::vector<int32_t>& lps, const std::vector<i
     const ConfigManager* config = ConfigManager::Instance();
     auto point = [&](int32_t entry) -> int32_t {
         if (!config) return 0;
-        const auto* ladder = config->PassData().Find(passIds[0]);
-        if (!ladder) return 0;
-        const auto* row = ladder->Find(entry);
-        return row && *row ? (*row)->Point : 0;
+        const auto& passes = config->PassData();
+        const auto ladder = passes.find(passIds[0]);
+        if (ladder == passes.end()) return 0;
+        const auto row = ladder->second.find(entry);
+        return row != ladder->second.end() && row->second ? row->second->Point : 0;
     };
     const int32_t held = GetMoneyNum(static_cast<int32_t>(MoneyType::Shell));
     const int32_t last = point(lps.back());
