@@ -26,6 +26,7 @@
 #include "online/NakamaEnvironment.h"
 #include "platform/CorvaneBrume.h"
 #include "ui/GameBoot.h"
+#include "ui/GameRoot.h"
 #include "ui/ServerLayer.h"
 
 namespace {
@@ -144,7 +145,10 @@ int main(int argc, char** argv) {
     }
     int code = app.Run();
     ServerLayer::Shutdown();
-    if (dumpUi) std::fputs(engine::UITest::Dump().c_str(), stdout);
+    if (dumpUi) {
+        for (const auto& step : GameRoot::road) std::printf("start-up: %s\n", step.c_str());
+        std::fputs(engine::UITest::Dump().c_str(), stdout);
+    }
     engine::GraphicsSystem::RemoveOverlay(overlay);
     app.RemoveSystem(&display);
     app.RemoveSystem(&ui);

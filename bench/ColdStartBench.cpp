@@ -3,12 +3,14 @@
 // "UIBottom" open. Goal: under 300 ms.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "core/GameLanuch.h"
 #include "core/UIManager.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
+#include "engine/Files.h"
 #include "engine/SceneManager.h"
 #include "online/NakamaEnvironment.h"
 #include "platform/CorvaneBrume.h"
@@ -24,7 +26,13 @@ bool HomeOpen() {
 
 void BM_ColdStartToHome(benchmark::State& state) {
     int frames = 0;
+    // Saves go to a scratch folder, fresh for each start.
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "keepline-coldstart-bench";
     for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(scratch);
+        engine::Files::SetPersistentDataPath(scratch.string());
+        state.ResumeTiming();
         engine::SceneManager::Reset();
         engine::Assets::ClearCache();
         GameLanuch::ResetStatics();
@@ -44,6 +52,7 @@ void BM_ColdStartToHome(benchmark::State& state) {
         ServerLayer::Shutdown();
     }
     state.counters["frames"] = frames;
+    std::filesystem::remove_all(scratch);
 }
 BENCHMARK(BM_ColdStartToHome)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -6,11 +6,13 @@
 #include "engine/GameObject.h"
 #include "ui/GameRoot.h"
 #include "ui/PlaceholderScreen.h"
+#include "ui/UIMessageBox.h"
 #include "ui/UILoading.h"
 
 void GameBoot::RegisterScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
     catalogue.RegisterTemplate(UILoading::Key, &UILoading::Build);
+    catalogue.RegisterTemplate(UIMessageBox::Key, &UIMessageBox::Build);
     // The home screens are preloaded with the label "main"; the login screen is not.
     struct Stand {
         const char* name;

@@ -4,6 +4,7 @@
 #include "core/GameLanuch.h"
 #include "core/UIManager.h"
 #include "engine/Animator.h"
+#include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -23,8 +24,15 @@ constexpr int kUILayer = 5;
 GameRoot::GameRoot() = default;
 GameRoot::~GameRoot() = default;
 
+void GameRoot::Note(std::string step) {
+    engine::Log::Info("start-up: " + step);
+    road.push_back(std::move(step));
+}
+
 void GameRoot::Awake() {
     MonoSingleton<GameRoot>::Awake();
+    Note(engine::Format("main scene (SDK ready {0}, languages loaded {1})", GameLanuch::SDKInited,
+                        GameLanuch::LocalizationInited));
     if (auto* camera = engine::Camera::main()) mainCamera = engine::Handle<engine::Camera>(camera);
 }
 
@@ -65,6 +73,7 @@ void GameRoot::Start() {
 
 void GameRoot::StepA() {
     startupLog.push_back("config");
+    Note("configuration indexed");
     auto self = engine::Handle<engine::Component>(this);
     auto stepB = [self] {
         if (auto* me = static_cast<GameRoot*>(self.Get())) me->StepB();
@@ -78,11 +87,12 @@ void GameRoot::StepA() {
 
 void GameRoot::StepB() {
     startupLog.push_back("server");
+    Note("server layer started, records loaded");
     GameLanuch::NakamaInit = true;
     userData = services.makeUserData ? services.makeUserData() : std::make_unique<UserData>();
     if (userData) userData->Init();
     startupLog.push_back("userdata");
-    engine::Log::Info("GameRoot: player data ready");
+    Note("player data ready");
 }
 
 void GameRoot::LoadMain() {
@@ -92,9 +102,11 @@ void GameRoot::LoadMain() {
     auto* ui = UIManager::Instance();
     if (GameLanuch::AccountLogOut) {
         GameLanuch::AccountLogOut = false;
+        Note("open UILogin");
         if (ui) ui->OpenUI("UILogin", {});
         return;
     }
+    Note("open UILoading main");
     if (ui) ui->OpenUI("UILoading", {std::string("main")});
 }
 
@@ -108,6 +120,7 @@ void GameRoot::OnLoadingComplete() {
     }
     if (!isLoadingMain) return;
     isLoadingMain = false;
+    Note("open UIMain, UIBottom");
     if (auto* ui = UIManager::Instance()) {
         ui->OpenUI("UIMain", {});
         ui->OpenUI("UIBottom", {});

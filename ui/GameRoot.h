@@ -73,6 +73,9 @@ public:
     // The kings may not walk lower than this.
     static constexpr float TapFloorY = -3.6f;
     static inline GameRootServices services;
+    // The start-up road of this process, one line per step (printed by --dump-ui).
+    static inline std::vector<std::string> road;
+    static void Note(std::string step);
 
     GameRoot();
     ~GameRoot() override;

@@ -88,7 +88,9 @@ void UILoading::RefreshLoadProgress(float percent) {
         const auto* whole = bar.Get();
         mask->sizeDelta.x = (whole ? whole->sizeDelta.x : 0) * percent;
     }
-    if (auto* t = progressText.Get()) t->SetText(engine::Format("{0:F1}%", percent * 100));
+    const std::string text = engine::Format("{0:F1}%", percent * 100);
+    if (auto* t = progressText.Get()) t->SetText(text);
+    GameRoot::Note("UILoading " + text);
 }
 
 void UILoading::Update() {
@@ -98,6 +100,7 @@ void UILoading::Update() {
     const bool configReady = ready ? ready() : config && config->Inited();
     if (!configReady || !GameLanuch::NakamaInit) return;
     isLoading = true;  // hand over once
+    GameRoot::Note("UILoading complete");
     if (auto* root = GameRoot::Instance()) root->OnLoadingComplete();
     Close();
 }
