@@ -3,9 +3,11 @@
 tables in tables/. Output is deterministic: sheets sorted by key, one row per line.
 
   generate.py              writes assets/config/config.json, assets/config/map{n}.json and adds
-                           the texts to assets/lang/en.json
+                           the texts to assets/lang/en.json (other keys of that file are kept in
+                           their place; a text of the tables replaces its key's value in place,
+                           new keys go to the end, sorted)
   generate.py --check      writes nothing; exits 1 when a committed file is not what the tables
-                           make (run generate.py and commit the result)
+                           make or en.json lacks one of their texts (run generate.py and commit)
   generate.py --out DIR    writes under DIR instead of the project folder
 """
 import argparse
@@ -53,17 +55,24 @@ def dump_layout(layout):
     return '{\n  "data": [\n' + body + "\n  ]\n}\n"
 
 
-def dump_texts(texts):
-    return json.dumps(dict(sorted(texts.items())), ensure_ascii=False, indent=2) + "\n"
+TEXTS_FILE = os.path.join("assets", "lang", "en.json")
 
 
-def outputs(existing_texts):
+def merged_texts(existing):
+    """Other helpers' keys keep their place, so merges of the shared file stay small."""
+    merged = dict(existing)
+    for key, text in TEXTS.items():
+        merged[key] = text
+    for key in sorted(k for k in TEXTS if k not in existing):
+        merged.pop(key)
+        merged[key] = TEXTS[key]
+    return json.dumps(merged, ensure_ascii=False, indent=2) + "\n"
+
+
+def outputs():
     files = {os.path.join("assets", "config", "config.json"): dump_rows(build())}
     for number, layout in stages.layouts().items():
         files[os.path.join("assets", "config", "map%d.json" % number)] = dump_layout(layout)
-    merged = dict(existing_texts)
-    merged.update(TEXTS)
-    files[os.path.join("assets", "lang", "en.json")] = dump_texts(merged)
     return files
 
 
@@ -79,9 +88,15 @@ def main():
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--out", default=ROOT)
     args = parser.parse_args()
-    texts_path = os.path.join(ROOT if args.check else args.out, "assets", "lang", "en.json")
-    files = outputs(read_texts(texts_path))
+    files = outputs()
+    texts = read_texts(os.path.join(ROOT if args.check else args.out, TEXTS_FILE))
     stale = []
+    if args.check:
+        missing = sorted(k for k, v in TEXTS.items() if texts.get(k) != v)
+        if missing:
+            stale.append("%s (%d texts missing or changed, first %s)" % (TEXTS_FILE, len(missing), missing[0]))
+    else:
+        files[TEXTS_FILE] = merged_texts(texts)
     for rel, text in sorted(files.items()):
         if args.check:
             path = os.path.join(ROOT, rel)

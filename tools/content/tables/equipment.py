@@ -80,7 +80,7 @@ def sheets():
     for suffix, base in STAT_SHEETS.items():
         out["Level" + suffix] = stat_rows(base, MAX_LEVEL, 0.08)
         out["Tier" + suffix] = stat_rows(base, TIERS, 0.5)
-    out["EquipUpgrade"] = [{"level": lv, "moneyId": 1, "moneyNum": cost(100, 1 + lv // 3)} for lv in range(1, MAX_LEVEL + 1)]
+    out["EquipUpgrade"] = [{"level": lv, "moneyId": 2, "moneyNum": cost(100, 1 + lv // 3)} for lv in range(1, MAX_LEVEL + 1)]
     out["EquipStage"] = [{"id": tier, "maxLevel": tier * (MAX_LEVEL // TIERS), "moneyId": 13,
                           "moneyNum": cost(5, tier)} for tier in range(1, TIERS + 1)]
     ladder = []

@@ -20,7 +20,7 @@ def talents():
     for n in range(1, MANOR_LEVELS + 1):
         span = cost(100, n)
         rewards.append({"expMin": exp, "expMax": exp + span - 1, "showMin": exp, "showMax": exp + span - 1,
-                        "moneyId": [1, 6, 5][n % 3], "moneyNum": cost([2000, 50, 5][n % 3], n), "choose": "",
+                        "moneyId": [2, 6, 5][n % 3], "moneyNum": cost([2000, 50, 5][n % 3], n), "choose": "",
                         "value": 0.0, "manorLevel": n, "name": t("TalentRewardName%d" % n, "Manor Level %d" % n),
                         "icon": "Assets/Texture/Icon/Manor/%d.png" % n,
                         "desc": t("TalentRewardDesc%d" % n, "Reach manor level %d." % n), "format": 0})
@@ -37,13 +37,14 @@ def talents():
 def passes():
     pass_rows = [{"id": 1, "name": t("PassName1", "Battle Pass"), "productId": "pass1", "buyBg": ""},
                  {"id": 2, "name": t("PassName2", "Stage Pass"), "productId": "pass2", "buyBg": ""}]
+    # One point per pass and level; the levels share their ids across passes so a pass screen
+    # can lay the passes side by side. Pass 1 pays gold, pass 2 (bought) gems and a skin at the end.
     points = []
     for pid in (1, 2):
         for sort in range(1, 21):
-            for kind in (0, 1):  # 0 free track, 1 paid track
-                points.append({"id": pid * 1000 + sort * 10 + kind, "sort": sort, "point": 10 * sort, "type": pid,
-                               "ids": [[1, 6][kind]], "nums": [cost([500, 30][kind], sort)],
-                               "skinId": 2 if pid == 1 and sort == 20 and kind == 1 else 0})
+            points.append({"id": sort, "sort": sort, "point": 10 * sort, "type": pid,
+                           "ids": [[2, 6][pid - 1]], "nums": [cost([500, 30][pid - 1], sort)],
+                           "skinId": 2 if pid == 2 and sort == 20 else 0})
     tasks = []
     # sys 1 daily, 2 main; type: 1 kill enemies, 2 clear stages, 3 open boxes, 4 upgrade facilities
     for sys in (1, 2):
@@ -61,7 +62,7 @@ def events():
     dice = []
     for sq in range(1, DICE_SQUARES + 1):
         kind = 0 if sq == 1 else (2 if sq % 7 == 0 else 1)  # 0 start, 1 money, 2 gold chest
-        dice.append({"id": sq, "type": kind, "moneyId": 0 if kind != 1 else [1, 6, 28, 14][sq % 4],
+        dice.append({"id": sq, "type": kind, "moneyId": 0 if kind != 1 else [2, 6, 28, 14][sq % 4],
                      "moneyNum": 0 if kind != 1 else [500, 10, 1, 1][sq % 4], "goldNum": 2.0 if kind == 2 else 0.0,
                      "bg": "square%d" % kind})
     gifts = []
@@ -70,7 +71,7 @@ def events():
         gifts.append({"id": n, "name": t("ActivityGiftName%d" % n, ("Daily Gift %d" if daily else "Event Gift %d") % n),
                       "serial": "", "sys": 1 if daily else 2, "channel": 0, "limit": 1 if daily else 0,
                       "limitCount": 1 if daily else 3, "excId": 0 if n % 3 == 1 else 6, "excNum": 0 if n % 3 == 1 else 50 * n,
-                      "productId": "", "ids": [1, 5], "nums": [cost(300, n), n]})
+                      "productId": "", "ids": [2, 5], "nums": [cost(300, n), n]})
     heads = [{"id": n, "name": t("AvatarHeadName%d" % n, name), "bg": "Assets/Texture/Avatar/head%d.png" % n,
               "desc": t("AvatarHeadDesc%d" % n, desc), "condition": cond, "param": param}
              for n, name, desc, cond, param in [(1, "Villager", "Available from the start.", [], ""),

@@ -63,7 +63,7 @@ def upgrade_rows():
                          "hp": cost(20, lv) if fighting else 0, "atk": cost(3, lv) if fighting else 0,
                          "atkPer": 0.0, "hpPer": 0.0, "wallHp": cost(100, lv), "wallHpPer": 0.0,
                          "unlockChoose": [], "unlockChoose2": [], "unlockChoose3": [], "chooseId": 0,
-                         "money1": 1, "money1NumA": cost(200, lv), "money1NumB": cost(160, lv),
+                         "money1": 2, "money1NumA": cost(200, lv), "money1NumB": cost(160, lv),
                          "money2": PIECE_OF.get(pid, 0), "money2Num": cost(2, lv) if pid in PIECE_OF else 0,
                          "property": ["atk", "hp", "wallHp"] if fighting else ["wallHp"]})
     return rows

@@ -1,6 +1,6 @@
 """Stages and waves: the normal stages (the sheet in force and its sisters), the challenge
 stages, trail mode, their wave timelines, the stage-pass milestones and the board layouts."""
-from curve import cost, factor, linear
+from curve import cost, factor, linear, step
 from text import t
 
 NORMAL_STAGES = 20
@@ -32,28 +32,35 @@ def waves_of(stage):
     return linear(5, 1, 1 + (stage - 1) // 4)
 
 
-def wave_rows(stage, boss_every=5):
+def wave_rows(stage, boss_every=5, id_base=None, continuous=False):
     """The timeline of one stage: more, tougher groups each wave, a boss on the last wave of
-    every fifth stage."""
+    every `boss_every`-th stage. A trail timeline is `continuous`: times count from its start,
+    and only the last group of each wave carries rewards (the reward points of the trail)."""
     pool = [e for e, first in ENEMY_FROM if first <= stage]
-    rows, rid = [], stage * 1000
+    rows, rid = [], (stage * 1000 if id_base is None else id_base)
     waves = waves_of(stage)
+    start = 0.0
     for wave in range(1, waves + 1):
         groups = 2 + wave // 2
-        for g in range(groups):
+        boss = wave == waves and stage % boss_every == 0
+        for g in range(groups + (1 if boss else 0)):
             rid += 1
-            enemy = pool[(wave + g * 3 + stage) % len(pool)]
-            rows.append({"id": rid, "time": float(g * 4), "wave": wave, "xLeft": -3.5, "xRight": 3.5,
-                         "yDown": 1.0, "yUp": 0.0, "count": 3 + wave + g, "monster": enemy,
-                         "hpF": round(1.0 + 0.12 * (wave - 1), 2), "atkF": round(1.0 + 0.06 * (wave - 1), 2),
-                         "rewards": [1], "rewardsNum": [1], "rewards1": [1001 if g % 2 else 1002],
-                         "rewardsNum1": [1], "rewards2": [6], "rewardsNum2": [1]})
-        if wave == waves and stage % boss_every == 0:
-            rid += 1
-            rows.append({"id": rid, "time": float(groups * 4), "wave": wave, "xLeft": 0.0, "xRight": 0.0,
-                         "yDown": 0.5, "yUp": 0.5, "count": 1, "monster": BOSSES[(stage // boss_every - 1) % len(BOSSES)],
-                         "hpF": 1.0, "atkF": 1.0, "rewards": [1], "rewardsNum": [20], "rewards1": [1001, 1002],
-                         "rewardsNum1": [2, 2], "rewards2": [6], "rewardsNum2": [10]})
+            last = g == groups - 1 + (1 if boss else 0)
+            paid = not continuous or last
+            if g < groups:
+                enemy, count, hpf, atkf = (pool[(wave + g * 3 + stage) % len(pool)], 3 + wave + g,
+                                           round(1.0 + 0.12 * (wave - 1), 2), round(1.0 + 0.06 * (wave - 1), 2))
+                x, y, gold, token = (-3.5, 3.5), (1.0, 0.0), 1, [1001 if g % 2 else 1002]
+            else:
+                enemy, count, hpf, atkf = BOSSES[(stage // boss_every - 1) % len(BOSSES)], 1, 1.0, 1.0
+                x, y, gold, token = (0.0, 0.0), (0.5, 0.5), 20, [1001, 1002]
+            rows.append({"id": rid, "time": start + g * 4.0, "wave": wave, "xLeft": x[0], "xRight": x[1],
+                         "yDown": y[0], "yUp": y[1], "count": count, "monster": enemy, "hpF": hpf, "atkF": atkf,
+                         "rewards": [2] if paid else [], "rewardsNum": [gold] if paid else [],
+                         "rewards1": token if paid else [], "rewardsNum1": [1] * len(token) if paid else [],
+                         "rewards2": [6] if paid else [], "rewardsNum2": [10 if enemy in BOSSES else 1] if paid else []})
+        if continuous:
+            start += (groups + 1) * 4.0 + 8.0
     return rows
 
 
@@ -62,7 +69,7 @@ def stage_row(stage, template, extra, kind):
     return {"stage": stage, "mapName": str(stage), "map": "Assets/Prefab/Game/Map/map%d.prefab" % (1 + (stage - 1) % 4),
             "preview": "Assets/Texture/Stage/preview%d.png" % (1 + (stage - 1) % 4),
             "stageMain": stage * 2 if kind == "challenge" else 0, "bgEffect": "", "fgEffect": "",
-            "template": template, "hpF": factor(stage, extra), "atkF": factor(stage, extra * 0.8 ** 0),
+            "template": template, "hpF": factor(stage, extra), "atkF": round(extra * (1 + (step(stage) - 1) / 2), 2),
             "specialSkillLevel": min(5, 1 + (stage - 1) // 4), "rewardsF": round(1 + 0.1 * (stage - 1), 2),
             "rewardsF1": round(1 + 0.05 * (stage - 1), 2), "bgm": "battle%d" % (1 + (stage - 1) % 3),
             "propIds": [101, 201] if stage == 1 else [], "summonPoint": 20 + 2 * stage,
@@ -75,7 +82,7 @@ def pass_rows(scale):
     for stage in range(1, NORMAL_STAGES + 1):
         for wave in (waves_of(stage) // 2, waves_of(stage)):
             pid += 1
-            rows.append({"id": pid, "stage": stage, "wave": wave, "ids": [1, 6],
+            rows.append({"id": pid, "stage": stage, "wave": wave, "ids": [2, 6],
                          "nums": [cost(100 * scale, stage), cost(10 * scale, stage)]})
     return rows
 
@@ -102,9 +109,9 @@ def sheets():
     for n in range(1, NORMAL_STAGES + 1):
         out["Lm%d" % n] = wave_rows(n)
     for i, name in enumerate(CHALLENGE_TEMPLATES):
-        out[name] = wave_rows(4 + 4 * i, boss_every=1)
+        out[name] = wave_rows(4 + 4 * i, boss_every=1, id_base=100000 + 1000 * i)
     for theme, name in enumerate(TRAIL_TEMPLATES, start=1):
-        out[name] = wave_rows(5 * theme, boss_every=1)
+        out[name] = wave_rows(5 * theme, boss_every=1, id_base=200000 + 1000 * theme, continuous=True)
     for key, extra in NORMAL_SHEETS.items():
         out[key] = [stage_row(s, "Lm%d" % s, extra, "normal") for s in range(1, NORMAL_STAGES + 1)]
     out["stageProperty2"] = [stage_row(i + 1, name, 1.3, "challenge") for i, name in enumerate(CHALLENGE_TEMPLATES)]
@@ -115,7 +122,7 @@ def sheets():
     out["stagePropertyTrail"] = trail
     for i, key in enumerate(PASS_SHEETS):
         out[key] = pass_rows(1.0 + 0.1 * (i % 3))
-    out["TrailChallenge"] = [{"theme": theme, "diff": diff, "stage": (theme - 1) * 3 + diff, "rewards": [1, 6],
+    out["TrailChallenge"] = [{"theme": theme, "diff": diff, "stage": (theme - 1) * 3 + diff, "rewards": [2, 6],
                               "rewardsNum": [cost(200, diff + theme), cost(20, diff + theme)],
                               "winReward": 6, "winRewardNum": cost(50, diff + theme)}
                              for theme in range(1, len(TRAIL_TEMPLATES) + 1) for diff in range(1, len(TRAIL_DIFFICULTY) + 1)]

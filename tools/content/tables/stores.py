@@ -7,7 +7,7 @@ from tables.money import PIECES
 
 def store_rows(prefix, period, count):
     return [{"id": n, "name": t("%sName%d" % (prefix, n), "%s Deal %d" % (period, n)), "productId": "",
-             "ids": [[1, 6, 14, 5, 16][(n - 1) % 5]], "nums": [cost([500, 50, 2, 5, 3][(n - 1) % 5], n)], "sort": n}
+             "ids": [[2, 6, 14, 5, 16][(n - 1) % 5]], "nums": [cost([500, 50, 2, 5, 3][(n - 1) % 5], n)], "sort": n}
             for n in range(1, count + 1)]
 
 
@@ -30,15 +30,15 @@ def sheets():
                  "moneyID": 6, "moneyNum": [80, 420, 880, 1800, 4700, 9800][n - 1], "bonus": [0, 20, 60, 150, 500, 1200][n - 1],
                  "icon": "Assets/Texture/Icon/Recharge/%d.png" % n, "desc": t("RechargeDesc%d" % n, "A pouch of gems.")}
                 for n in range(1, 7)]
-    money_packs = [{"id": n, "moneyId": [1, 5, 14][(n - 1) % 3], "name": t("MoneyPackName%d" % n, "Supply Pack %d" % n),
-                    "args": "", "repeate": 1, "moneyIds": [[1, 5, 14][(n - 1) % 3]], "moneyNums": [cost(1000, n)],
+    money_packs = [{"id": n, "moneyId": [2, 5, 14][(n - 1) % 3], "name": t("MoneyPackName%d" % n, "Supply Pack %d" % n),
+                    "args": "", "repeate": 1, "moneyIds": [[2, 5, 14][(n - 1) % 3]], "moneyNums": [cost(1000, n)],
                     "productId": "pack%d" % n, "sort": n, "online": 1} for n in range(1, 7)]
     chapter = [{"id": n, "name": t("ChapterPackName%d" % n, "Chapter %d Pack" % n), "chapterId": 5 * n,
                 "moneyIds": [6, 7], "moneyNums": [cost(300, n), n], "value": str(500 * n), "productId": "chapter%d" % n,
                 "bg": "Assets/Texture/Pack/chapter%d.png" % n} for n in range(1, 5)]
     gifts = [{"id": n, "name": t("Gift3DName%d" % n, "Hero Gift %d" % n), "args": "", "level": 3 * n,
               "template": n, "equipIds1": [1101 * 10 + 4], "moneyIDs1": [6],
-              "moneyNums1": [cost(200, n)], "equipIds2": [], "moneyIDs2": [1], "moneyNums2": [cost(2000, n)],
+              "moneyNums1": [cost(200, n)], "equipIds2": [], "moneyIDs2": [2], "moneyNums2": [cost(2000, n)],
               "equipIds3": [], "moneyIDs3": [13], "moneyNums3": [5 * n], "productId": "gift3d%d" % n} for n in range(1, 4)]
     exchange = [{"id": 1, "sort": 1, "type": 1, "moneyId": 1002, "moneyNum": 20, "exchangeMoneyId": 101,
                  "exchangeMoneyNum": 1, "equipTemplateId": 0, "skinId": 0, "limit": 5},
@@ -61,7 +61,7 @@ def sheets():
     lucky_reward = [{"id": n, "pointsMult": mult, "weight": w, "extraNum": extra, "quality": q}
                     for n, mult, w, extra, q in [(1, 1, 40, 0, 1), (2, 2, 30, 0, 1), (3, 3, 15, 1, 2), (4, 5, 10, 1, 2),
                                                  (5, 10, 4, 2, 3), (6, 20, 1, 3, 3)]]
-    lucky = [{"stage": s, "points": cost(50, s), "pixel": 60 * s, "moneyId": [6, 1, 13, 7][s % 4],
+    lucky = [{"stage": s, "points": cost(50, s), "pixel": 60 * s, "moneyId": [6, 2, 13, 7][s % 4],
               "moneyNum": cost([50, 2000, 5, 1][s % 4], s), "goldNum": cost(100, s), "bg": "bg%d" % (1 + s % 3)}
              for s in range(1, 16)]
     return {"FacilityStore": facility, "EquipStore": equip, "EverydayStore": store_rows("EverydayStore", "Daily", 4),
