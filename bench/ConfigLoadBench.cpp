@@ -55,7 +55,7 @@ private:
     void WriteRow(int id) {
         out_ += '{';
         bool first = true;
-        for (const FieldSpec<R>& f : FieldsOf<R>::value) {
+        for (const RecordField<R>& f : FieldsOf<R>::value) {
             if (!first) out_ += ',';
             first = false;
             out_ += '"';
@@ -63,15 +63,24 @@ private:
             out_ += "\":";
             const bool isId = f.key == "id";
             switch (f.kind) {
-                case FieldKind::Int: out_ += std::to_string(isId ? id : Next() % 1000); break;
-                case FieldKind::Float: out_ += std::to_string(Next() % 10000 / 100.0).substr(0, 5); break;
-                case FieldKind::Text: out_ += isId ? "\"m" + std::to_string(id) + "\"" : "\"" + Word() + "\""; break;
+                case FieldKind::Int:
+                    out_ += std::to_string(isId ? id : Next() % 1000);
+                    break;
+                case FieldKind::Float:
+                    out_ += std::to_string(Next() % 10000 / 100.0).substr(0, 5);
+                    break;
+                case FieldKind::Text:
+                    out_ += isId ? "\"m" + std::to_string(id) + "\"" : "\"" + Word() + "\"";
+                    break;
                 case FieldKind::IntList:
                     out_ += '[';
-                    for (int i = 0, n = 1 + Next() % 5; i < n; ++i) out_ += (i ? "," : "") + std::to_string(Next() % 500);
+                    for (int i = 0, n = 1 + Next() % 5; i < n; ++i)
+                        out_ += (i ? "," : "") + std::to_string(Next() % 500);
                     out_ += ']';
                     break;
-                case FieldKind::TextList: out_ += "[\"" + Word() + "\",\"" + Word() + "\"]"; break;
+                case FieldKind::TextList:
+                    out_ += "[\"" + Word() + "\",\"" + Word() + "\"]";
+                    break;
             }
         }
         out_ += '}';
@@ -81,8 +90,8 @@ private:
         return (seed_ >> 8) & 0xFFFFFF;
     }
     std::string Word() {
-        static const char* words[] = {"UIEquipScript4", "Assets/Prefabs/Bullet", "k1", "ui_open", "Lm12",
-                                      "effect_fire_big", "", "GenerateMinion"};
+        static const char* words[] = {"UIEquipScript4", "Assets/Prefabs/Bullet", "k1", "ui_open",
+                                      "Lm12",           "effect_fire_big",       "",   "GenerateMinion"};
         return words[Next() % 8];
     }
     std::string out_;
@@ -93,7 +102,7 @@ private:
 const std::string& DocumentForPhases();
 namespace {
 const std::string& Document() { return DocumentForPhases(); }
-}
+}  // namespace
 const std::string& DocumentForPhases() {
     static const std::string doc = [] {
         DocumentWriter writer;
@@ -134,8 +143,10 @@ void BM_ConfigLoadAndIndex(benchmark::State& state) {
 BENCHMARK(BM_ConfigLoadAndIndex)->Unit(benchmark::kMillisecond);
 
 // Both measured in turn in the same loop, so machine noise hits them alike.
+// Argument: reader threads (0 = the default choice, 1 = the calling thread only).
 void BM_ConfigLoadRatio(benchmark::State& state) {
     engine::Log::SetEnabled(false);
+    ConfigReader::SetThreads(static_cast<unsigned>(state.range(0)));
     simdjson::padded_string padded(Document());
     double bare = 0, load = 0;
     for (auto _ : state) {
@@ -159,7 +170,8 @@ void BM_ConfigLoadRatio(benchmark::State& state) {
     state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
     state.counters["load_ms"] = load * 1000 / static_cast<double>(state.iterations());
     state.counters["ratio"] = load / bare;
+    ConfigReader::SetThreads(0);
 }
-BENCHMARK(BM_ConfigLoadRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfigLoadRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

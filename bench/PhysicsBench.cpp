@@ -115,18 +115,27 @@ void BM_OverlapCircle_Engine(benchmark::State& state) {
     state.counters["hits/query"] = benchmark::Counter(static_cast<double>(total) / static_cast<double>(state.iterations()));
 }
 
-void BM_RaycastAll_Box2D(benchmark::State& state) {
+// Builds the world for the state's collider count and casts one ray of length 20 per iteration,
+// from the layout's probe points in its directions.
+template <class World, class CastFn>
+void Rays(benchmark::State& state, CastFn cast) {
     Layout l = MakeLayout(static_cast<int>(state.range(0)));
-    Box2DWorld w(l);
+    World w(l);
+    size_t i = 0;
+    for (auto _ : state) {
+        b2Vec2 o = l.probes[i % l.probes.size()];
+        b2Vec2 d = l.directions[i++ % l.directions.size()];
+        cast(w, o, d);
+    }
+}
+
+void BM_RaycastAll_Box2D(benchmark::State& state) {
     struct Hit {
         b2Fixture* f;
         float fraction;
     };
     std::vector<Hit> hits;
-    size_t i = 0;
-    for (auto _ : state) {
-        b2Vec2 o = l.probes[i % l.probes.size()];
-        b2Vec2 d = l.directions[i++ % l.directions.size()];
+    Rays<Box2DWorld>(state, [&](Box2DWorld& w, b2Vec2 o, b2Vec2 d) {
         struct Cb : b2RayCastCallback {
             std::vector<Hit>* hits;
             float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
@@ -139,29 +148,19 @@ void BM_RaycastAll_Box2D(benchmark::State& state) {
         w.world.RayCast(&cb, o, o + 20 * d);
         std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.fraction < b.fraction; });
         benchmark::DoNotOptimize(hits.data());
-    }
+    });
 }
 
 void BM_RaycastAll_Engine(benchmark::State& state) {
-    Layout l = MakeLayout(static_cast<int>(state.range(0)));
-    EngineWorld w(l);
-    size_t i = 0;
-    for (auto _ : state) {
-        b2Vec2 o = l.probes[i % l.probes.size()];
-        b2Vec2 d = l.directions[i++ % l.directions.size()];
+    Rays<EngineWorld>(state, [](EngineWorld& w, b2Vec2 o, b2Vec2 d) {
         auto hits = w.world.RaycastAll({o.x, o.y}, {d.x, d.y}, 20);
         benchmark::DoNotOptimize(hits.data());
-    }
+    });
 }
 
 // The nearest hit only: Box2D clips the ray at each hit.
 void BM_RaycastClosest_Box2D(benchmark::State& state) {
-    Layout l = MakeLayout(static_cast<int>(state.range(0)));
-    Box2DWorld w(l);
-    size_t i = 0;
-    for (auto _ : state) {
-        b2Vec2 o = l.probes[i % l.probes.size()];
-        b2Vec2 d = l.directions[i++ % l.directions.size()];
+    Rays<Box2DWorld>(state, [](Box2DWorld& w, b2Vec2 o, b2Vec2 d) {
         struct Cb : b2RayCastCallback {
             b2Fixture* best = nullptr;
             float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
@@ -171,19 +170,14 @@ void BM_RaycastClosest_Box2D(benchmark::State& state) {
         } cb;
         w.world.RayCast(&cb, o, o + 20 * d);
         benchmark::DoNotOptimize(cb.best);
-    }
+    });
 }
 
 void BM_RaycastClosest_Engine(benchmark::State& state) {
-    Layout l = MakeLayout(static_cast<int>(state.range(0)));
-    EngineWorld w(l);
-    size_t i = 0;
-    for (auto _ : state) {
-        b2Vec2 o = l.probes[i % l.probes.size()];
-        b2Vec2 d = l.directions[i++ % l.directions.size()];
+    Rays<EngineWorld>(state, [](EngineWorld& w, b2Vec2 o, b2Vec2 d) {
         auto hit = w.world.Raycast({o.x, o.y}, {d.x, d.y}, 20);
         benchmark::DoNotOptimize(hit.collider);
-    }
+    });
 }
 
 // The same circle query through collider components, which bring every collider to its

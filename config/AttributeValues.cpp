@@ -53,11 +53,16 @@ T Sum(std::string_view name) {
 
 std::string_view MinionAttributePrefix(int minionType) {
     switch (minionType) {
-        case 0: return "dunb";
-        case 1: return "jianb";
-        case 2: return "gongjb";
-        case 3: return "fas";
-        default: return {};
+        case 0:
+            return "dunb";
+        case 1:
+            return "jianb";
+        case 2:
+            return "gongjb";
+        case 3:
+            return "fas";
+        default:
+            return {};
     }
 }
 

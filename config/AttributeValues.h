@@ -16,7 +16,9 @@ struct OneFloatOverlay {
     explicit OneFloatOverlay(float delta_) : delta(delta_) {}
     // The text as a float ("en-US" digits); 0 when it is not a number.
     static OneFloatOverlay FromText(std::string_view text);
-    friend OneFloatOverlay operator+(OneFloatOverlay a, OneFloatOverlay b) { return OneFloatOverlay(a.delta + b.delta); }
+    friend OneFloatOverlay operator+(OneFloatOverlay a, OneFloatOverlay b) {
+        return OneFloatOverlay(a.delta + b.delta);
+    }
 
     // Sum of delta under the name; 0 when nothing is stored.
     static float Get(std::string_view name);

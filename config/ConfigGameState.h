@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/ConfigHooks.h"
-#include "config/OrderedMap.h"
+#include "engine/OrderedMap.h"
 
 // The remote A/B items that decide which sheet is in force, read at every lookup.
 struct ConfigABItems {
@@ -22,7 +22,7 @@ struct ConfigABItems {
 };
 
 // Money id → amount, in the order ids were first added.
-using MoneyMap = OrderedMap<int, int>;
+using MoneyMap = engine::OrderedMap<int, int>;
 
 class IConfigGameState {
 public:

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Assets.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -32,6 +33,22 @@ void ScheduleOnFrames(double seconds, std::function<void()> work) {
     });
 }
 
+// The game's asset layer: a failed load is released so that the next request reads again; the
+// handle of a loaded document is kept for the rest of the run.
+void LoadTextAsset(const std::string& key, std::function<void(std::string)> onLoaded,
+                   std::function<void(std::string)> onFailed) {
+    engine::Assets::LoadText(key).OnCompleted([onLoaded, onFailed](const engine::AssetHandle<engine::TextAsset>& done) {
+        if (done.Status() == engine::AsyncOperationStatus::Succeeded) {
+            onLoaded(done.Result()->text);
+            return;
+        }
+        std::string reason = done.Error();
+        engine::AssetHandle<engine::TextAsset> failed = done;
+        failed.Release();
+        onFailed(reason);
+    });
+}
+
 }  // namespace
 
 const char* StagePassSheetName(const StagePassItems& items) {
@@ -43,20 +60,21 @@ const char* StagePassSheetName(const StagePassItems& items) {
 }
 
 struct ConfigManager::Indexes {
-    OrderedMap<int, const Food*> foodDict;
-    OrderedMap<int, std::vector<const FoodLevel*>> foodLevels;
-    OrderedMap<int, const Prop*> propDict;
-    OrderedMap<int, std::vector<const PropLevel*>> propLevels;
-    OrderedMap<int, std::vector<const Skill*>> skillLevels;
-    OrderedMap<int, std::vector<const Trap*>> trapLevels;
-    OrderedMap<int, std::vector<const PropUpgrades*>> propUpgreads;
-    OrderedMap<int, PassRewardData> stagePassRewards;
-    OrderedMap<int, OrderedMap<int, const PassPoint*>> passData;
+    engine::OrderedMap<int, const Food*> foodDict;
+    engine::OrderedMap<int, std::vector<const FoodLevel*>> foodLevels;
+    engine::OrderedMap<int, const Prop*> propDict;
+    engine::OrderedMap<int, std::vector<const PropLevel*>> propLevels;
+    engine::OrderedMap<int, std::vector<const Skill*>> skillLevels;
+    engine::OrderedMap<int, std::vector<const Trap*>> trapLevels;
+    engine::OrderedMap<int, std::vector<const PropUpgrades*>> propUpgreads;
+    engine::OrderedMap<int, PassRewardData> stagePassRewards;
+    engine::OrderedMap<int, engine::OrderedMap<int, const PassPoint*>> passData;
     std::string stagePassSheet;
 };
 
 ConfigManager::ConfigManager(ConfigServices services)
     : services_(std::move(services)), alive_(std::make_shared<ConfigManager*>(this)) {
+    if (!services_.loadText) services_.loadText = LoadTextAsset;
     if (!services_.schedule) services_.schedule = ScheduleOnFrames;
     g_instance = this;
 }
@@ -94,10 +112,6 @@ void ConfigManager::Retry() {
 void ConfigManager::StartRequest() {
     state_ = ConfigLoadState::Loading;
     const int request = ++request_;
-    if (!services_.loadText) {
-        OnLoadFailed("no text loader is wired");
-        return;
-    }
     std::weak_ptr<ConfigManager*> alive = alive_;
     // Answers to an older request (Retry while one was in flight) are dropped.
     auto current = [alive, request]() -> ConfigManager* {
@@ -166,6 +180,7 @@ bool ConfigManager::LoadConfigText(const std::string& text) {
         error = std::move(read.error);
     } else if (BuildIndexes(*read.root, indexes, error)) {
         rootData = std::move(read.root);
+        lookupCache_.reset();  // the lookup indexes point into the old document
         foodDict = std::move(indexes.foodDict);
         foodLevels = std::move(indexes.foodLevels);
         propDict = std::move(indexes.propDict);
@@ -196,7 +211,7 @@ bool ConfigManager::LoadConfigText(const std::string& text) {
 namespace {
 
 template <class R>
-void AppendLevels(const List<R>& sheet, OrderedMap<int, std::vector<const R*>>& out) {
+void AppendLevels(const List<R>& sheet, engine::OrderedMap<int, std::vector<const R*>>& out) {
     for (const R& row : sheet) out[row.Id].push_back(&row);
 }
 
@@ -211,14 +226,14 @@ bool ConfigManager::BuildIndexes(ConfigObject& root, Indexes& out, ConfigError& 
     int row = 0;
     for (Food& food : root.Food) {
         food.Init();
-        if (!out.foodDict.Set(food.Id, &food)) return RepeatedId("Food", row, food.Id, error);
+        if (!out.foodDict.try_emplace(food.Id, &food).second) return RepeatedId("Food", row, food.Id, error);
         ++row;
     }
     AppendLevels(root.FoodLevel, out.foodLevels);
 
     row = 0;
     for (const Prop& prop : root.Prop) {
-        if (!out.propDict.Set(prop.Id, &prop))
+        if (!out.propDict.insert_or_assign(prop.Id, &prop).second)
             engine::Log::Warning("config: Prop[" + std::to_string(row) + "].id repeats id " + std::to_string(prop.Id) +
                                  "; the later row replaces the earlier one");
         ++row;
@@ -244,13 +259,13 @@ bool ConfigManager::BuildIndexes(ConfigObject& root, Indexes& out, ConfigError& 
             data.rewards.reserve(pass.Ids.size());
             for (std::size_t j = 0; j < pass.Ids.size(); ++j)
                 data.rewards.emplace_back(pass.Ids[j], j < pass.Nums.size() ? pass.Nums[j] : 0);
-            if (out.stagePassRewards.Contains(pass.Id))
+            if (out.stagePassRewards.contains(pass.Id))
                 return RepeatedId(out.stagePassSheet.c_str(), row, pass.Id, error);
-            out.stagePassRewards.Set(pass.Id, std::move(data));
+            out.stagePassRewards.try_emplace(pass.Id, std::move(data));
             ++row;
         }
     }
 
-    for (const PassPoint& point : root.PassPoint) out.passData[point.Type].Set(point.Id, &point);
+    for (const PassPoint& point : root.PassPoint) out.passData[point.Type].insert_or_assign(point.Id, &point);
     return true;
 }

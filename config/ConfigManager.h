@@ -13,7 +13,7 @@
 
 #include "config/ConfigObject.h"
 #include "config/ConfigReader.h"
-#include "config/OrderedMap.h"
+#include "engine/OrderedMap.h"
 #include "config/PassRewardData.h"
 #include "config/ConfigEnums.h"
 #include "config/ConfigGameState.h"
@@ -47,8 +47,8 @@ struct ConfigRetryPolicy {
 };
 
 struct ConfigServices {
-    TextAssetLoader loadText;  // required for LoadConfig
-    DelayScheduler schedule;   // unset: the engine's frame hooks and unscaled clock
+    TextAssetLoader loadText;                        // unset: the engine's assets by key
+    DelayScheduler schedule;                         // unset: the engine's frame hooks and unscaled clock
     std::function<StagePassItems()> stagePassItems;  // unset: the items' start values
     ConfigRetryPolicy retry;
 };
@@ -58,7 +58,7 @@ enum class ConfigLoadState {
     Loading,         // one request in flight
     WaitingToRetry,  // a failure happened; the next request is scheduled
     Indexed,
-    GaveUp,          // the policy's tries ran out; LastError says why; Retry starts again
+    GaveUp,  // the policy's tries ran out; LastError says why; Retry starts again
 };
 
 class ConfigManager {
@@ -95,15 +95,15 @@ public:
     // The property name of the stage-pass sheet chosen at load.
     const std::string& StagePassSheet() const { return stagePassSheet_; }
 
-    const OrderedMap<int, const QuickType::Food*>& FoodDict() const { return foodDict; }
-    const OrderedMap<int, std::vector<const QuickType::FoodLevel*>>& FoodLevels() const { return foodLevels; }
-    const OrderedMap<int, const QuickType::Prop*>& PropDict() const { return propDict; }
-    const OrderedMap<int, std::vector<const QuickType::PropLevel*>>& PropLevels() const { return propLevels; }
-    const OrderedMap<int, std::vector<const QuickType::Skill*>>& SkillLevels() const { return skillLevels; }
-    const OrderedMap<int, std::vector<const QuickType::Trap*>>& TrapLevels() const { return trapLevels; }
-    const OrderedMap<int, std::vector<const QuickType::PropUpgrades*>>& PropUpgreads() const { return propUpgreads; }
-    const OrderedMap<int, QuickType::PassRewardData>& StagePassRewards() const { return stagePassRewards; }
-    const OrderedMap<int, OrderedMap<int, const QuickType::PassPoint*>>& PassData() const { return passData; }
+    const engine::OrderedMap<int, const QuickType::Food*>& FoodDict() const { return foodDict; }
+    const engine::OrderedMap<int, std::vector<const QuickType::FoodLevel*>>& FoodLevels() const { return foodLevels; }
+    const engine::OrderedMap<int, const QuickType::Prop*>& PropDict() const { return propDict; }
+    const engine::OrderedMap<int, std::vector<const QuickType::PropLevel*>>& PropLevels() const { return propLevels; }
+    const engine::OrderedMap<int, std::vector<const QuickType::Skill*>>& SkillLevels() const { return skillLevels; }
+    const engine::OrderedMap<int, std::vector<const QuickType::Trap*>>& TrapLevels() const { return trapLevels; }
+    const engine::OrderedMap<int, std::vector<const QuickType::PropUpgrades*>>& PropUpgreads() const { return propUpgreads; }
+    const engine::OrderedMap<int, QuickType::PassRewardData>& StagePassRewards() const { return stagePassRewards; }
+    const engine::OrderedMap<int, engine::OrderedMap<int, const QuickType::PassPoint*>>& PassData() const { return passData; }
 
     std::function<void()> OnConfigLoaded;
 
@@ -128,7 +128,7 @@ public:
     int GetStageMaxWave(int level, EBattleType type) const;
     const QuickType::List<QuickType::Lm1>* GetZombiesTemplate(std::string_view name) const;
     const QuickType::List<QuickType::Reward>* GetRefreshRewardTemplate(std::string_view name) const;
-    std::vector<OrderedMap<int, MoneyMap>> GetChallengeLevelRewards(int level) const;
+    std::vector<engine::OrderedMap<int, MoneyMap>> GetChallengeLevelRewards(int level) const;
     std::vector<RewardData> GetStageRewards(int level, int mul) const;
     int GetStageRewardCoinNum(int level, int mul) const;
     const QuickType::PassRewardData* GetPassRewardData(int id) const;
@@ -169,7 +169,7 @@ public:
     const std::vector<const QuickType::Skill*>* GetSkillLevels(int id) const;
     const QuickType::Trap* GetTrap(int id, int level) const;
     const QuickType::PropUpgrades* GetPropUpgrades(int id, int level) const;
-    const OrderedMap<int, std::vector<const QuickType::PropUpgrades*>>& GetPropUpgrades() const;
+    const engine::OrderedMap<int, std::vector<const QuickType::PropUpgrades*>>& GetPropUpgrades() const;
     int GetMaxPropUpgradeLevel(int id) const;
     std::vector<const QuickType::PropUpgrades*> GetPropUpgradesPropertyList(int id) const;
     std::vector<const QuickType::PropUpgrades*> GetPropUpgradesList(int id) const;
@@ -200,8 +200,8 @@ public:
     const QuickType::ManorLevel* GetManorLevel(int level) const;
     int GetManorMaxStage() const;
     const QuickType::ManorNode* GetManorNodeById(int id) const;
-    OrderedMap<std::string, std::string> GetDefaultManorRes() const;
-    OrderedMap<std::string, std::string> GetManorResByManorLevel(int level) const;
+    engine::OrderedMap<std::string, std::string> GetDefaultManorRes() const;
+    engine::OrderedMap<std::string, std::string> GetManorResByManorLevel(int level) const;
 
     // Skins and prop skins.
     std::vector<const QuickType::Skin*> GetSkinByType(int pos) const;
@@ -305,6 +305,15 @@ private:
     // ---- end of lookups ------------------------------------------------------------------
 
 public:
+    // The first row of a sheet of the current instance's document that matches, or none.
+    template <class R, class Match>
+    static const R* FirstRow(QuickType::List<R> QuickType::ConfigObject::*sheet, Match match) {
+        const ConfigManager* config = Instance();
+        if (!config || !config->rootData) return nullptr;
+        for (const R& row : (*config->rootData).*sheet)
+            if (match(row)) return &row;
+        return nullptr;
+    }
 
 private:
     struct Indexes;
@@ -326,13 +335,13 @@ private:
 
     bool inited = false;
     std::unique_ptr<QuickType::ConfigObject> rootData;
-    OrderedMap<int, const QuickType::Food*> foodDict;
-    OrderedMap<int, std::vector<const QuickType::FoodLevel*>> foodLevels;
-    OrderedMap<int, const QuickType::Prop*> propDict;
-    OrderedMap<int, std::vector<const QuickType::PropLevel*>> propLevels;
-    OrderedMap<int, std::vector<const QuickType::Skill*>> skillLevels;
-    OrderedMap<int, std::vector<const QuickType::Trap*>> trapLevels;
-    OrderedMap<int, std::vector<const QuickType::PropUpgrades*>> propUpgreads;
-    OrderedMap<int, QuickType::PassRewardData> stagePassRewards;
-    OrderedMap<int, OrderedMap<int, const QuickType::PassPoint*>> passData;
+    engine::OrderedMap<int, const QuickType::Food*> foodDict;
+    engine::OrderedMap<int, std::vector<const QuickType::FoodLevel*>> foodLevels;
+    engine::OrderedMap<int, const QuickType::Prop*> propDict;
+    engine::OrderedMap<int, std::vector<const QuickType::PropLevel*>> propLevels;
+    engine::OrderedMap<int, std::vector<const QuickType::Skill*>> skillLevels;
+    engine::OrderedMap<int, std::vector<const QuickType::Trap*>> trapLevels;
+    engine::OrderedMap<int, std::vector<const QuickType::PropUpgrades*>> propUpgreads;
+    engine::OrderedMap<int, QuickType::PassRewardData> stagePassRewards;
+    engine::OrderedMap<int, engine::OrderedMap<int, const QuickType::PassPoint*>> passData;
 };

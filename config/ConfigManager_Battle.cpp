@@ -18,15 +18,15 @@ namespace {
 // Position level - 1 of a per-level list, or none (quietly: an unlisted id or a missing level
 // is an answer, not a fault, for these lookups).
 template <class T>
-const T* LevelOf(const OrderedMap<int, std::vector<const T*>>& index, int id, int level) {
-    const auto* levels = index.Find(id);
+const T* LevelOf(const engine::OrderedMap<int, std::vector<const T*>>& index, int id, int level) {
+    const auto* levels = index.TryGet(id);
     if (!levels || level < 1 || static_cast<std::size_t>(level) > levels->size()) return nullptr;
     return (*levels)[static_cast<std::size_t>(level) - 1];
 }
 
 // The same for the lookups whose callers always pass a listed id and level: a miss is logged.
 template <class T>
-const T* CheckedLevelOf(const OrderedMap<int, std::vector<const T*>>& index, int id, int level, const char* lookup) {
+const T* CheckedLevelOf(const engine::OrderedMap<int, std::vector<const T*>>& index, int id, int level, const char* lookup) {
     const T* row = LevelOf(index, id, level);
     if (!row)
         engine::Log::Error(std::string(lookup) + ": no level " + std::to_string(level) + " of id " + std::to_string(id));
@@ -143,27 +143,28 @@ const List<Food>* ConfigManager::GetFoods() const { return inited ? &rootData->F
 
 const Food* ConfigManager::GetFood(int id) const {
     if (!inited) return nullptr;
-    const Food* const* row = foodDict.Find(id);
+    const Food* const* row = foodDict.TryGet(id);
+    if (!row) engine::Log::Error("GetFood: no food " + std::to_string(id));
     return row ? *row : nullptr;
 }
 
 const FoodLevel* ConfigManager::GetFoodLevel(int id, int level) const { return LevelOf(foodLevels, id, level); }
 
 int ConfigManager::GetFoodMaxLevel(int id) const {
-    const auto* levels = foodLevels.Find(id);
+    const auto* levels = foodLevels.TryGet(id);
     return levels ? static_cast<int>(levels->size()) : 0;
 }
 
 const List<Prop>* ConfigManager::GetProps() const { return rootData ? &rootData->Prop : nullptr; }
 
 const Prop* ConfigManager::GetProp(int id) const {
-    const Prop* const* row = propDict.Find(id);
+    const Prop* const* row = propDict.TryGet(id);
     if (!row) engine::Log::Error("GetProp: no prop " + std::to_string(id));
     return row ? *row : nullptr;
 }
 
 const PropLevel* ConfigManager::GetPropLevel(int id, int level) const {
-    return propLevels.Contains(id) ? CheckedLevelOf(propLevels, id, level, "GetPropLevel") : nullptr;
+    return propLevels.contains(id) ? CheckedLevelOf(propLevels, id, level, "GetPropLevel") : nullptr;
 }
 
 std::vector<const PropLevel*> ConfigManager::GetPropLevels() const {
@@ -175,43 +176,43 @@ std::vector<const PropLevel*> ConfigManager::GetPropLevels() const {
 }
 
 int ConfigManager::GetPropMaxLevel(int id) const {
-    const auto* levels = propLevels.Find(id);
+    const auto* levels = propLevels.TryGet(id);
     return levels ? static_cast<int>(levels->size()) : 0;
 }
 
 const Skill* ConfigManager::GetSkill(int id, int level) const {
-    return skillLevels.Contains(id) ? CheckedLevelOf(skillLevels, id, level, "GetSkill") : nullptr;
+    return skillLevels.contains(id) ? CheckedLevelOf(skillLevels, id, level, "GetSkill") : nullptr;
 }
 
-const std::vector<const Skill*>* ConfigManager::GetSkillLevels(int id) const { return skillLevels.Find(id); }
+const std::vector<const Skill*>* ConfigManager::GetSkillLevels(int id) const { return skillLevels.TryGet(id); }
 
 const Trap* ConfigManager::GetTrap(int id, int level) const {
-    return trapLevels.Contains(id) ? CheckedLevelOf(trapLevels, id, level, "GetTrap") : nullptr;
+    return trapLevels.contains(id) ? CheckedLevelOf(trapLevels, id, level, "GetTrap") : nullptr;
 }
 
 const PropUpgrades* ConfigManager::GetPropUpgrades(int id, int level) const {
     return LevelOf(propUpgreads, id, level);
 }
 
-const OrderedMap<int, std::vector<const PropUpgrades*>>& ConfigManager::GetPropUpgrades() const {
+const engine::OrderedMap<int, std::vector<const PropUpgrades*>>& ConfigManager::GetPropUpgrades() const {
     return propUpgreads;
 }
 
 int ConfigManager::GetMaxPropUpgradeLevel(int id) const {
-    const auto* levels = propUpgreads.Find(id);
+    const auto* levels = propUpgreads.TryGet(id);
     if (!levels) engine::Log::Error("GetMaxPropUpgradeLevel: no upgrades of prop " + std::to_string(id));
     return levels ? static_cast<int>(levels->size()) : 0;
 }
 
 std::vector<const PropUpgrades*> ConfigManager::GetPropUpgradesPropertyList(int id) const {
     std::vector<const PropUpgrades*> out;
-    if (const auto* levels = propUpgreads.Find(id))
+    if (const auto* levels = propUpgreads.TryGet(id))
         for (const PropUpgrades* row : *levels)
             if (!row->Desc.empty()) out.push_back(row);
     return out;
 }
 
 std::vector<const PropUpgrades*> ConfigManager::GetPropUpgradesList(int id) const {
-    const auto* levels = propUpgreads.Find(id);
+    const auto* levels = propUpgreads.TryGet(id);
     return levels ? *levels : std::vector<const PropUpgrades*>{};
 }

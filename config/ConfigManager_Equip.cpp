@@ -219,15 +219,15 @@ const ManorNode* ConfigManager::GetManorNodeById(int id) const {
     return FirstWhere(rootData ? &rootData->ManorNode : nullptr, [id](const ManorNode& r) { return r.Id == id; });
 }
 
-OrderedMap<std::string, std::string> ConfigManager::GetDefaultManorRes() const {
-    OrderedMap<std::string, std::string> out;
+engine::OrderedMap<std::string, std::string> ConfigManager::GetDefaultManorRes() const {
+    engine::OrderedMap<std::string, std::string> out;
     if (rootData)
-        for (const ManorNode& n : rootData->ManorNode) out.Set(n.Node.str(), n.Default.str());
+        for (const ManorNode& n : rootData->ManorNode) out.insert_or_assign(n.Node.str(), n.Default.str());
     return out;
 }
 
-OrderedMap<std::string, std::string> ConfigManager::GetManorResByManorLevel(int level) const {
-    OrderedMap<std::string, std::string> out = GetDefaultManorRes();
+engine::OrderedMap<std::string, std::string> ConfigManager::GetManorResByManorLevel(int level) const {
+    engine::OrderedMap<std::string, std::string> out = GetDefaultManorRes();
     if (!rootData) return out;
     for (const ManorLevel& row : rootData->ManorLevel) {
         if (row.Res.empty() || row.Level > level) continue;
@@ -239,7 +239,7 @@ OrderedMap<std::string, std::string> ConfigManager::GetManorResByManorLevel(int 
                                    " has no resource or node for node " + std::to_string(row.Node[j]));
                 continue;
             }
-            out.Set(node->Node.str(), std::string(parts[j]));
+            out.insert_or_assign(node->Node.str(), std::string(parts[j]));
         }
     }
     return out;

@@ -28,7 +28,7 @@ std::vector<RewardData> ConfigManager::GetPassRewards(int passId) const {
             }
         out.emplace_back(id, num);
     };
-    const auto* points = passData.Find(passId);
+    const auto* points = passData.TryGet(passId);
     if (!points) {
         engine::Log::Error("GetPassRewards: pass " + std::to_string(passId) + " has no points");
         return out;
@@ -42,30 +42,30 @@ std::vector<RewardData> ConfigManager::GetPassRewards(int passId) const {
 
 std::vector<Structure::LevelPass> ConfigManager::GetLevelPass(const std::vector<int>& passIds) const {
     std::vector<Structure::LevelPass> out;
-    const auto* first = passIds.empty() ? nullptr : passData.Find(passIds.front());
+    const auto* first = passIds.empty() ? nullptr : passData.TryGet(passIds.front());
     if (!first) {
         engine::Log::Error("GetLevelPass: the first pass listed has no points");
         return out;
     }
-    OrderedMap<int, std::size_t> byPoint;  // point id → position in out
+    engine::OrderedMap<int, std::size_t> byPoint;  // point id → position in out
     for (const auto& [pointId, firstPoint] : *first) {
         for (int passId : passIds) {
-            const auto* points = passData.Find(passId);
+            const auto* points = passData.TryGet(passId);
             if (!points) continue;
-            const PassPoint* const* point = points->Find(pointId);
+            const PassPoint* const* point = points->TryGet(pointId);
             if (!point) {
                 // A pass without this level leaves its slot empty instead of failing the view.
                 engine::Log::Error("GetLevelPass: pass " + std::to_string(passId) + " has no point " +
                                    std::to_string(pointId));
                 continue;
             }
-            if (const std::size_t* at = byPoint.Find(pointId)) {
-                out[*at].passPoints.Set(passId, *point);
+            if (const std::size_t* at = byPoint.TryGet(pointId)) {
+                out[*at].passPoints.insert_or_assign(passId, *point);
             } else {
                 Structure::LevelPass level;
                 level.pass = GetPass(passId);
-                level.passPoints.Set(passId, *point);
-                byPoint.Set(pointId, out.size());
+                level.passPoints.insert_or_assign(passId, *point);
+                byPoint.insert_or_assign(pointId, out.size());
                 out.push_back(std::move(level));
             }
         }

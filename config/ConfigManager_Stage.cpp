@@ -162,15 +162,15 @@ int ConfigManager::GetStageMaxWave(int level, EBattleType type) const {
     return max;
 }
 
-std::vector<OrderedMap<int, MoneyMap>> ConfigManager::GetChallengeLevelRewards(int level) const {
-    std::vector<OrderedMap<int, MoneyMap>> out;
+std::vector<engine::OrderedMap<int, MoneyMap>> ConfigManager::GetChallengeLevelRewards(int level) const {
+    std::vector<engine::OrderedMap<int, MoneyMap>> out;
     const List<Lm1>* waves =
         WavesOf(*this, GetStageProperty(level, EBattleType::Challenge), "GetChallengeLevelRewards");
     if (!waves) return out;
     for (const Lm1& row : *waves) {
         for (std::size_t i = 0; i < row.Rewards2.size(); ++i) {
-            OrderedMap<int, MoneyMap> entry;
-            entry[row.Wave].Set(row.Rewards2[i], IntAt(row.RewardsNum2, i));
+            engine::OrderedMap<int, MoneyMap> entry;
+            entry[row.Wave].insert_or_assign(row.Rewards2[i], IntAt(row.RewardsNum2, i));
             out.push_back(std::move(entry));
         }
     }
@@ -210,6 +210,6 @@ int ConfigManager::GetStageRewardCoinNum(int level, int mul) const {
     return 0;
 }
 
-const PassRewardData* ConfigManager::GetPassRewardData(int id) const { return stagePassRewards.Find(id); }
+const PassRewardData* ConfigManager::GetPassRewardData(int id) const { return stagePassRewards.TryGet(id); }
 
-bool ConfigManager::CheckPassReward(int id) const { return stagePassRewards.Contains(id); }
+bool ConfigManager::CheckPassReward(int id) const { return stagePassRewards.contains(id); }

@@ -1,5 +1,6 @@
 // Store boxes and lucky rolls (draws and the odds shown), money rows and the shop catalogue.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -40,7 +41,7 @@ int DrawCount(const List<int32_t>& range, const char* pool) {
         engine::Log::Error(std::string("GetFacilityStoreReward: ") + pool + " does not hold two values");
         return 0;
     }
-    return engine::Random::Range(range[0], range[1] + 1);
+    return engine::Random::Range(range[0], range[1] < INT32_MAX ? range[1] + 1 : range[1]);
 }
 
 template <class T>
@@ -88,7 +89,7 @@ ConfigManager::FacilityItem ConfigManager::GetFacilityUnluckItem(const FacilityS
                       std::vector<int>& outWeights) {
         for (std::size_t i = 0; i < ids.size(); ++i) {
             const MoneyConfig* money = GetMoneyConfig(ids[i]);
-            const Prop* const* prop = money ? propDict.Find(money->PropId) : nullptr;
+            const Prop* const* prop = money ? propDict.TryGet(money->PropId) : nullptr;
             if (!prop) {
                 // A piece that names no facility is never drawn.
                 engine::Log::Error("GetFacilityUnluckItem: store " + std::to_string(store.Id) + " piece " +
@@ -111,6 +112,9 @@ std::vector<RewardData> ConfigManager::GetFacilityStoreReward(const FacilityStor
     auto open = [&](const List<int32_t>& range, const std::vector<int>& ids, const std::vector<int>& weights,
                     const char* name) {
         const int count = DrawCount(range, name);
+        int64_t total = 0;
+        for (std::size_t i = 0; i < ids.size() && i < weights.size(); ++i) total += weights[i] > 0 ? weights[i] : 0;
+        if (total <= 0) return;  // nothing can be drawn, however many picks
         for (int n = 0; n < count; ++n)
             if (auto id = DrawId(ids, weights)) AddRewardToRewards(out, RewardData(*id, 1));
     };

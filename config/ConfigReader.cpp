@@ -2,6 +2,8 @@
 // records. Each record type has a field table (RecordFields.h) in declaration order; a cursor
 // over it makes the usual case, a row writing its members in that order, one comparison per
 // member. Any other order falls back to a scan for the exact key, then one ignoring case.
+// Sheets of a large document are read on a few threads at once (each fills its own member of
+// the root; the DOM is only read); the fault reported is still the first in document order.
 // Nothing is kept from a document that fails anywhere.
 #include "config/ConfigReader.h"
 
@@ -9,12 +11,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -55,14 +56,21 @@ struct ReadContext {
 
 const char* KindName(dom::element_type type) {
     switch (type) {
-        case dom::element_type::ARRAY: return "an array";
-        case dom::element_type::OBJECT: return "an object";
+        case dom::element_type::ARRAY:
+            return "an array";
+        case dom::element_type::OBJECT:
+            return "an object";
         case dom::element_type::INT64:
-        case dom::element_type::UINT64: return "an integer";
-        case dom::element_type::DOUBLE: return "a number with a fraction or exponent";
-        case dom::element_type::STRING: return "a string";
-        case dom::element_type::BOOL: return "a boolean";
-        case dom::element_type::NULL_VALUE: return "null";
+        case dom::element_type::UINT64:
+            return "an integer";
+        case dom::element_type::DOUBLE:
+            return "a number with a fraction or exponent";
+        case dom::element_type::STRING:
+            return "a string";
+        case dom::element_type::BOOL:
+            return "a boolean";
+        case dom::element_type::NULL_VALUE:
+            return "null";
     }
     return "an unknown value";
 }
@@ -92,12 +100,13 @@ inline bool SameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Keys are ASCII; folding only A to Z keeps the match independent of the C locale.
+char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
     return true;
 }
 
@@ -146,8 +155,7 @@ KEEPLINE_HOT bool ReadIntList(dom::element v, List<int32_t>& out, ReadContext& c
         out.Reset();
         return true;
     }
-    if (v.type() != dom::element_type::ARRAY)
-        return FailExpected(ctx, key, "an array of integers", v);
+    if (v.type() != dom::element_type::ARRAY) return FailExpected(ctx, key, "an array of integers", v);
     dom::array array = v.get_array().value_unsafe();
     out.SetEmpty();
     auto& items = out.items();
@@ -165,22 +173,20 @@ KEEPLINE_HOT bool ReadTextList(dom::element v, List<std::string>& out, ReadConte
         out.Reset();
         return true;
     }
-    if (v.type() != dom::element_type::ARRAY)
-        return FailExpected(ctx, key, "an array of strings", v);
+    if (v.type() != dom::element_type::ARRAY) return FailExpected(ctx, key, "an array of strings", v);
     dom::array array = v.get_array().value_unsafe();
     out.SetEmpty();
     auto& items = out.items();
     items.reserve(array.size());
     for (dom::element e : array) {
-        if (e.type() != dom::element_type::STRING)
-            return FailExpected(ctx, key, "an array of strings", e, " in it");
+        if (e.type() != dom::element_type::STRING) return FailExpected(ctx, key, "an array of strings", e, " in it");
         items.emplace_back(e.get_string().value_unsafe());
     }
     return true;
 }
 
 template <class R>
-const FieldSpec<R>* FindField(std::span<const FieldSpec<R>> fields, std::string_view key) {
+const RecordField<R>* FindField(std::span<const RecordField<R>> fields, std::string_view key) {
     for (const auto& f : fields)
         if (SameKey(f.key, key)) return &f;
     for (const auto& f : fields)
@@ -189,23 +195,28 @@ const FieldSpec<R>* FindField(std::span<const FieldSpec<R>> fields, std::string_
 }
 
 template <class R>
-bool ReadField(R& row, const FieldSpec<R>& f, dom::element v, ReadContext& ctx, std::string_view key) {
+bool ReadField(R& row, const RecordField<R>& f, dom::element v, ReadContext& ctx, std::string_view key) {
     switch (f.kind) {
-        case FieldKind::Int: return ReadInt(v, row.*(f.asInt), ctx, key);
-        case FieldKind::Float: return ReadFloat(v, row.*(f.asFloat), ctx, key);
-        case FieldKind::Text: return ReadText(v, row.*(f.asText), ctx, key);
-        case FieldKind::IntList: return ReadIntList(v, row.*(f.asIntList), ctx, key);
-        case FieldKind::TextList: return ReadTextList(v, row.*(f.asTextList), ctx, key);
+        case FieldKind::Int:
+            return ReadInt(v, row.*(f.asInt), ctx, key);
+        case FieldKind::Float:
+            return ReadFloat(v, row.*(f.asFloat), ctx, key);
+        case FieldKind::Text:
+            return ReadText(v, row.*(f.asText), ctx, key);
+        case FieldKind::IntList:
+            return ReadIntList(v, row.*(f.asIntList), ctx, key);
+        case FieldKind::TextList:
+            return ReadTextList(v, row.*(f.asTextList), ctx, key);
     }
     return false;
 }
 
 template <class R>
 KEEPLINE_HOT bool ReadRecord(R& row, dom::object object, ReadContext& ctx) {
-    constexpr std::span<const FieldSpec<R>> fields = FieldsOf<R>::value;
+    constexpr std::span<const RecordField<R>> fields = FieldsOf<R>::value;
     std::size_t next = 0;
     for (dom::key_value_pair member : object) {
-        const FieldSpec<R>* f = nullptr;
+        const RecordField<R>* f = nullptr;
         if (next < fields.size() && SameKey(fields[next].key, member.key)) {
             f = &fields[next];
         } else {
@@ -246,13 +257,13 @@ bool ReadSheetMember(ConfigObject& root, dom::element v, ReadContext& ctx) {
     return true;
 }
 
-struct SheetSpec {
+struct SheetEntry {
     std::string_view key;
     std::string_view property;
     bool (*read)(ConfigObject&, dom::element, ReadContext&);
 };
 
-constexpr SheetSpec kSheets[] = {
+constexpr SheetEntry kSheets[] = {
     {"Buff", "Buff", &ReadSheetMember<&ConfigObject::Buff>},
     {"Choose", "Choose", &ReadSheetMember<&ConfigObject::Choose>},
     {"Lm1", "Lm1", &ReadSheetMember<&ConfigObject::Lm1>},
@@ -292,16 +303,26 @@ constexpr SheetSpec kSheets[] = {
     {"StagePassReward", "StagePassReward", &ReadSheetMember<&ConfigObject::StagePassReward>},
     {"SweepStagePassReward", "SweepStagePassReward", &ReadSheetMember<&ConfigObject::SweepStagePassReward>},
     {"newStageProperty", "NewStageProperty", &ReadSheetMember<&ConfigObject::NewStageProperty>},
-    {"newDifficultyStageProperty", "NewDifficultyStageProperty", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty>},
-    {"newDifficultyStageProperty3", "NewDifficultyStageProperty3", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty3>},
-    {"newDifficultyStageProperty4", "NewDifficultyStageProperty4", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty4>},
-    {"newDifficultyStageProperty5", "NewDifficultyStageProperty5", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty5>},
-    {"newDifficultyStageProperty6", "NewDifficultyStageProperty6", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty6>},
-    {"newDifficultyStageProperty7", "NewDifficultyStageProperty7", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty7>},
-    {"newDifficultyStageProperty8", "NewDifficultyStageProperty8", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty8>},
-    {"newDifficultyStageProperty9", "NewDifficultyStageProperty9", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty9>},
-    {"newDifficultyStageProperty10", "NewDifficultyStageProperty10", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty10>},
-    {"newDifficultyStageProperty11", "NewDifficultyStageProperty11", &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty11>},
+    {"newDifficultyStageProperty", "NewDifficultyStageProperty",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty>},
+    {"newDifficultyStageProperty3", "NewDifficultyStageProperty3",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty3>},
+    {"newDifficultyStageProperty4", "NewDifficultyStageProperty4",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty4>},
+    {"newDifficultyStageProperty5", "NewDifficultyStageProperty5",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty5>},
+    {"newDifficultyStageProperty6", "NewDifficultyStageProperty6",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty6>},
+    {"newDifficultyStageProperty7", "NewDifficultyStageProperty7",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty7>},
+    {"newDifficultyStageProperty8", "NewDifficultyStageProperty8",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty8>},
+    {"newDifficultyStageProperty9", "NewDifficultyStageProperty9",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty9>},
+    {"newDifficultyStageProperty10", "NewDifficultyStageProperty10",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty10>},
+    {"newDifficultyStageProperty11", "NewDifficultyStageProperty11",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty11>},
     {"newSweepStagePassReward", "NewSweepStagePassReward", &ReadSheetMember<&ConfigObject::NewSweepStagePassReward>},
     {"newSweepStagePassReward2", "NewSweepStagePassReward2", &ReadSheetMember<&ConfigObject::NewSweepStagePassReward2>},
     {"newStagePassReward", "NewStagePassReward", &ReadSheetMember<&ConfigObject::NewStagePassReward>},
@@ -395,20 +416,20 @@ constexpr SheetSpec kSheets[] = {
 
 std::string Lowered(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = FoldCase(c);
     return out;
 }
 
 struct SheetLookup {
-    std::unordered_map<std::string_view, const SheetSpec*> exact;
-    std::unordered_map<std::string, const SheetSpec*> folded;
+    std::unordered_map<std::string_view, const SheetEntry*> exact;
+    std::unordered_map<std::string, const SheetEntry*> folded;
     SheetLookup() {
         for (const auto& s : kSheets) {
             exact.emplace(s.key, &s);
             folded.emplace(Lowered(s.key), &s);
         }
     }
-    const SheetSpec* Find(std::string_view key) const {
+    const SheetEntry* Find(std::string_view key) const {
         if (auto it = exact.find(key); it != exact.end()) return it->second;
         if (auto it = folded.find(Lowered(key)); it != folded.end()) return it->second;
         return nullptr;
@@ -420,7 +441,7 @@ struct SheetLookup {
 namespace {
 
 struct SheetTask {
-    const SheetSpec* spec;
+    const SheetEntry* spec;
     dom::element value;
     ConfigError error;
     bool ok = true;
@@ -436,9 +457,11 @@ void RunTask(ConfigObject& root, SheetTask& task) {
 // Sheets fill distinct members of the root, so they can be read side by side once the DOM is
 // built; the DOM is only read. Small documents are not worth the threads.
 constexpr std::size_t kParallelFrom = 512 * 1024;
+std::atomic<unsigned> g_threads{0};
 
 void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t size) {
-    const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned chosen = g_threads.load();
+    const unsigned threads = chosen ? chosen : std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
     if (size < kParallelFrom || threads == 1 || tasks.size() < 2) {
         for (SheetTask& task : tasks) {
             RunTask(root, task);
@@ -458,6 +481,8 @@ void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t siz
 
 }  // namespace
 
+void ConfigReader::SetThreads(unsigned threads) { g_threads = threads; }
+
 ConfigReadResult ConfigReader::ReadPadded(const char* data, std::size_t size, dom::parser& parser) {
     ConfigReadResult result;
     dom::element doc;
@@ -474,7 +499,7 @@ ConfigReadResult ConfigReader::ReadPadded(const char* data, std::size_t size, do
     bool repeated = false;  // a sheet written twice: the later one stands, read in order
     dom::object sheets = doc.get_object().value_unsafe();
     for (dom::key_value_pair member : sheets) {
-        const SheetSpec* spec = lookup.Find(member.key);
+        const SheetEntry* spec = lookup.Find(member.key);
         if (!spec) continue;  // a key that names no sheet
         for (const SheetTask& task : tasks) repeated = repeated || task.spec == spec;
         tasks.push_back({spec, member.value, {}});

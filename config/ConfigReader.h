@@ -39,4 +39,8 @@ public:
     static ConfigReadResult Read(const std::string& text, simdjson::dom::parser& parser);
     // The caller guarantees the parser's padding (SIMDJSON_PADDING bytes) after data + size.
     static ConfigReadResult ReadPadded(const char* data, std::size_t size, simdjson::dom::parser& parser);
+
+    // Threads that read the sheets of a large document side by side: 0 (the default) picks up to
+    // four by the machine, 1 reads on the calling thread only.
+    static void SetThreads(unsigned threads);
 };

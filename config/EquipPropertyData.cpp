@@ -14,14 +14,6 @@ void AppendAll(std::vector<int32_t>& to, const List& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 
-const QuickType::BuffTemplate* FindBuffTemplate(int32_t id) {
-    const ConfigManager* config = ConfigManager::Instance();
-    if (!config || !config->RootData()) return nullptr;
-    for (const QuickType::BuffTemplate& row : config->RootData()->BuffTemplate)
-        if (row.Id == id) return &row;
-    return nullptr;
-}
-
 }  // namespace
 
 void EquipPropertyData::Overlay(const QuickType::EquipProperty& row) {
@@ -61,20 +53,22 @@ void EquipPropertyData::Overlay(const QuickType::EquipProperty& row) {
 }
 
 std::vector<BuffSeed> EquipPropertyData::MergeBuffs(const std::vector<int32_t>& templateIds) {
-    OrderedMap<int32_t, BuffSeed> byKind;
+    engine::OrderedMap<int32_t, BuffSeed> byKind;
     for (int32_t templateId : templateIds) {
-        const QuickType::BuffTemplate* t = FindBuffTemplate(templateId);
+        const QuickType::BuffTemplate* t =
+            ConfigManager::FirstRow(&QuickType::ConfigObject::BuffTemplate,
+                                    [&](const QuickType::BuffTemplate& row) { return row.Id == templateId; });
         if (!t) {
             engine::Log::Warning("config: no BuffTemplate row with id " + std::to_string(templateId));
             continue;
         }
-        if (BuffSeed* present = byKind.Find(t->BuffId)) {
+        if (BuffSeed* present = byKind.TryGet(t->BuffId)) {
             present->ratio += t->BuffRatio;
             present->time += t->BuffTime;
             present->effect += t->BuffEffect;
             present->interval += t->BuffInteval;
         } else {
-            byKind.Set(t->BuffId, BuffSeed{t->BuffId, t->BuffRatio, t->BuffTime, t->BuffEffect, t->BuffInteval});
+            byKind.try_emplace(t->BuffId, BuffSeed{t->BuffId, t->BuffRatio, t->BuffTime, t->BuffEffect, t->BuffInteval});
         }
     }
     std::vector<BuffSeed> out;

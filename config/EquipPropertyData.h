@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/OrderedMap.h"
+#include "engine/OrderedMap.h"
 #include "config/records/EquipRecords.h"
 
 namespace Structure {
@@ -34,7 +34,7 @@ public:
     std::vector<int32_t> KillBuffIds;
     std::vector<int32_t> MissBuffIds;
     // Skill id -> the levels at which rows name it, in the order rows were added.
-    OrderedMap<int32_t, std::vector<int32_t>> RageTriggerSkills;
+    engine::OrderedMap<int32_t, std::vector<int32_t>> RageTriggerSkills;
 
     // Adds one row into the aggregate.
     void Overlay(const QuickType::EquipProperty& row);

@@ -6,11 +6,11 @@
 #include <span>
 
 #include "config/ConfigObject.h"
-#include "config/FieldSpec.h"
+#include "config/RecordField.h"
 
 namespace QuickType {
 
-inline constexpr FieldSpec<Lm1> Lm1Fields[] = {
+inline constexpr RecordField<Lm1> Lm1Fields[] = {
     {"id", &Lm1::Id},
     {"time", &Lm1::Time},
     {"wave", &Lm1::Wave},
@@ -30,10 +30,10 @@ inline constexpr FieldSpec<Lm1> Lm1Fields[] = {
     {"rewardsNum2", &Lm1::RewardsNum2},
 };
 template <> struct FieldsOf<Lm1> {
-    static constexpr std::span<const FieldSpec<Lm1>> value = Lm1Fields;
+    static constexpr std::span<const RecordField<Lm1>> value = Lm1Fields;
 };
 
-inline constexpr FieldSpec<Monster> MonsterFields[] = {
+inline constexpr RecordField<Monster> MonsterFields[] = {
     {"id", &Monster::Id},
     {"name", &Monster::Name},
     {"showOrder", &Monster::ShowOrder},
@@ -72,18 +72,18 @@ inline constexpr FieldSpec<Monster> MonsterFields[] = {
     {"scaleY", &Monster::ScaleY},
 };
 template <> struct FieldsOf<Monster> {
-    static constexpr std::span<const FieldSpec<Monster>> value = MonsterFields;
+    static constexpr std::span<const RecordField<Monster>> value = MonsterFields;
 };
 
-inline constexpr FieldSpec<FightLevelup> FightLevelupFields[] = {
+inline constexpr RecordField<FightLevelup> FightLevelupFields[] = {
     {"level", &FightLevelup::Level},
     {"exp", &FightLevelup::Exp},
 };
 template <> struct FieldsOf<FightLevelup> {
-    static constexpr std::span<const FieldSpec<FightLevelup>> value = FightLevelupFields;
+    static constexpr std::span<const RecordField<FightLevelup>> value = FightLevelupFields;
 };
 
-inline constexpr FieldSpec<Skill> SkillFields[] = {
+inline constexpr RecordField<Skill> SkillFields[] = {
     {"id", &Skill::Id},
     {"level", &Skill::Level},
     {"prefab", &Skill::Prefab},
@@ -178,10 +178,10 @@ inline constexpr FieldSpec<Skill> SkillFields[] = {
     {"desc", &Skill::Desc},
 };
 template <> struct FieldsOf<Skill> {
-    static constexpr std::span<const FieldSpec<Skill>> value = SkillFields;
+    static constexpr std::span<const RecordField<Skill>> value = SkillFields;
 };
 
-inline constexpr FieldSpec<Trap> TrapFields[] = {
+inline constexpr RecordField<Trap> TrapFields[] = {
     {"id", &Trap::Id},
     {"desc", &Trap::Desc},
     {"level", &Trap::Level},
@@ -198,10 +198,10 @@ inline constexpr FieldSpec<Trap> TrapFields[] = {
     {"buffInteval1", &Trap::BuffInteval1},
 };
 template <> struct FieldsOf<Trap> {
-    static constexpr std::span<const FieldSpec<Trap>> value = TrapFields;
+    static constexpr std::span<const RecordField<Trap>> value = TrapFields;
 };
 
-inline constexpr FieldSpec<Buff> BuffFields[] = {
+inline constexpr RecordField<Buff> BuffFields[] = {
     {"id", &Buff::Id},
     {"prefab", &Buff::Prefab},
     {"pos", &Buff::Pos},
@@ -212,10 +212,10 @@ inline constexpr FieldSpec<Buff> BuffFields[] = {
     {"stackCount", &Buff::StackCount},
 };
 template <> struct FieldsOf<Buff> {
-    static constexpr std::span<const FieldSpec<Buff>> value = BuffFields;
+    static constexpr std::span<const RecordField<Buff>> value = BuffFields;
 };
 
-inline constexpr FieldSpec<Prop> PropFields[] = {
+inline constexpr RecordField<Prop> PropFields[] = {
     {"id", &Prop::Id},
     {"type", &Prop::Type},
     {"level", &Prop::Level},
@@ -233,10 +233,10 @@ inline constexpr FieldSpec<Prop> PropFields[] = {
     {"bubble", &Prop::Bubble},
 };
 template <> struct FieldsOf<Prop> {
-    static constexpr std::span<const FieldSpec<Prop>> value = PropFields;
+    static constexpr std::span<const RecordField<Prop>> value = PropFields;
 };
 
-inline constexpr FieldSpec<PropLevel> PropLevelFields[] = {
+inline constexpr RecordField<PropLevel> PropLevelFields[] = {
     {"id", &PropLevel::Id},
     {"level", &PropLevel::Level},
     {"cd", &PropLevel::Cd},
@@ -254,10 +254,10 @@ inline constexpr FieldSpec<PropLevel> PropLevelFields[] = {
     {"chooseId", &PropLevel::ChooseId},
 };
 template <> struct FieldsOf<PropLevel> {
-    static constexpr std::span<const FieldSpec<PropLevel>> value = PropLevelFields;
+    static constexpr std::span<const RecordField<PropLevel>> value = PropLevelFields;
 };
 
-inline constexpr FieldSpec<PropUpgrades> PropUpgradesFields[] = {
+inline constexpr RecordField<PropUpgrades> PropUpgradesFields[] = {
     {"id", &PropUpgrades::Id},
     {"level", &PropUpgrades::Level},
     {"desc", &PropUpgrades::Desc},
@@ -279,10 +279,10 @@ inline constexpr FieldSpec<PropUpgrades> PropUpgradesFields[] = {
     {"property", &PropUpgrades::Property},
 };
 template <> struct FieldsOf<PropUpgrades> {
-    static constexpr std::span<const FieldSpec<PropUpgrades>> value = PropUpgradesFields;
+    static constexpr std::span<const RecordField<PropUpgrades>> value = PropUpgradesFields;
 };
 
-inline constexpr FieldSpec<CellUnlock> CellUnlockFields[] = {
+inline constexpr RecordField<CellUnlock> CellUnlockFields[] = {
     {"id", &CellUnlock::Id},
     {"width", &CellUnlock::Width},
     {"height", &CellUnlock::Height},
@@ -292,10 +292,10 @@ inline constexpr FieldSpec<CellUnlock> CellUnlockFields[] = {
     {"icon", &CellUnlock::Icon},
 };
 template <> struct FieldsOf<CellUnlock> {
-    static constexpr std::span<const FieldSpec<CellUnlock>> value = CellUnlockFields;
+    static constexpr std::span<const RecordField<CellUnlock>> value = CellUnlockFields;
 };
 
-inline constexpr FieldSpec<BuyCell> BuyCellFields[] = {
+inline constexpr RecordField<BuyCell> BuyCellFields[] = {
     {"id", &BuyCell::Id},
     {"group", &BuyCell::Group},
     {"type", &BuyCell::Type},
@@ -303,10 +303,10 @@ inline constexpr FieldSpec<BuyCell> BuyCellFields[] = {
     {"cells", &BuyCell::Cells},
 };
 template <> struct FieldsOf<BuyCell> {
-    static constexpr std::span<const FieldSpec<BuyCell>> value = BuyCellFields;
+    static constexpr std::span<const RecordField<BuyCell>> value = BuyCellFields;
 };
 
-inline constexpr FieldSpec<Reward> RewardFields[] = {
+inline constexpr RecordField<Reward> RewardFields[] = {
     {"id", &Reward::Id},
     {"foodProb", &Reward::FoodProb},
     {"type0Prob", &Reward::Type0Prob},
@@ -321,10 +321,10 @@ inline constexpr FieldSpec<Reward> RewardFields[] = {
     {"gold", &Reward::Gold},
 };
 template <> struct FieldsOf<Reward> {
-    static constexpr std::span<const FieldSpec<Reward>> value = RewardFields;
+    static constexpr std::span<const RecordField<Reward>> value = RewardFields;
 };
 
-inline constexpr FieldSpec<MoneyConfig> MoneyConfigFields[] = {
+inline constexpr RecordField<MoneyConfig> MoneyConfigFields[] = {
     {"id", &MoneyConfig::Id},
     {"name", &MoneyConfig::Name},
     {"desc", &MoneyConfig::Desc},
@@ -337,10 +337,10 @@ inline constexpr FieldSpec<MoneyConfig> MoneyConfigFields[] = {
     {"propId", &MoneyConfig::PropId},
 };
 template <> struct FieldsOf<MoneyConfig> {
-    static constexpr std::span<const FieldSpec<MoneyConfig>> value = MoneyConfigFields;
+    static constexpr std::span<const RecordField<MoneyConfig>> value = MoneyConfigFields;
 };
 
-inline constexpr FieldSpec<Choose> ChooseFields[] = {
+inline constexpr RecordField<Choose> ChooseFields[] = {
     {"id", &Choose::Id},
     {"name", &Choose::Name},
     {"icon", &Choose::Icon},
@@ -368,10 +368,10 @@ inline constexpr FieldSpec<Choose> ChooseFields[] = {
     {"propLv", &Choose::PropLv},
 };
 template <> struct FieldsOf<Choose> {
-    static constexpr std::span<const FieldSpec<Choose>> value = ChooseFields;
+    static constexpr std::span<const RecordField<Choose>> value = ChooseFields;
 };
 
-inline constexpr FieldSpec<Relics> RelicsFields[] = {
+inline constexpr RecordField<Relics> RelicsFields[] = {
     {"id", &Relics::Id},
     {"type", &Relics::Type},
     {"childType", &Relics::ChildType},
@@ -388,10 +388,10 @@ inline constexpr FieldSpec<Relics> RelicsFields[] = {
     {"icon", &Relics::Icon},
 };
 template <> struct FieldsOf<Relics> {
-    static constexpr std::span<const FieldSpec<Relics>> value = RelicsFields;
+    static constexpr std::span<const RecordField<Relics>> value = RelicsFields;
 };
 
-inline constexpr FieldSpec<RelicsTalent> RelicsTalentFields[] = {
+inline constexpr RecordField<RelicsTalent> RelicsTalentFields[] = {
     {"id", &RelicsTalent::Id},
     {"type", &RelicsTalent::Type},
     {"lv", &RelicsTalent::Lv},
@@ -410,10 +410,10 @@ inline constexpr FieldSpec<RelicsTalent> RelicsTalentFields[] = {
     {"rage", &RelicsTalent::Rage},
 };
 template <> struct FieldsOf<RelicsTalent> {
-    static constexpr std::span<const FieldSpec<RelicsTalent>> value = RelicsTalentFields;
+    static constexpr std::span<const RecordField<RelicsTalent>> value = RelicsTalentFields;
 };
 
-inline constexpr FieldSpec<RelicsTalentClass> RelicsTalentClassFields[] = {
+inline constexpr RecordField<RelicsTalentClass> RelicsTalentClassFields[] = {
     {"id", &RelicsTalentClass::Id},
     {"type", &RelicsTalentClass::Type},
     {"col", &RelicsTalentClass::Col},
@@ -423,10 +423,10 @@ inline constexpr FieldSpec<RelicsTalentClass> RelicsTalentClassFields[] = {
     {"moneyId", &RelicsTalentClass::MoneyId},
 };
 template <> struct FieldsOf<RelicsTalentClass> {
-    static constexpr std::span<const FieldSpec<RelicsTalentClass>> value = RelicsTalentClassFields;
+    static constexpr std::span<const RecordField<RelicsTalentClass>> value = RelicsTalentClassFields;
 };
 
-inline constexpr FieldSpec<Food> FoodFields[] = {
+inline constexpr RecordField<Food> FoodFields[] = {
     {"id", &Food::Id},
     {"name", &Food::Name},
     {"desc", &Food::Desc},
@@ -445,10 +445,10 @@ inline constexpr FieldSpec<Food> FoodFields[] = {
     {"moveTime", &Food::MoveTime},
 };
 template <> struct FieldsOf<Food> {
-    static constexpr std::span<const FieldSpec<Food>> value = FoodFields;
+    static constexpr std::span<const RecordField<Food>> value = FoodFields;
 };
 
-inline constexpr FieldSpec<FoodLevel> FoodLevelFields[] = {
+inline constexpr RecordField<FoodLevel> FoodLevelFields[] = {
     {"id", &FoodLevel::Id},
     {"level", &FoodLevel::Level},
     {"atk", &FoodLevel::Atk},
@@ -461,10 +461,10 @@ inline constexpr FieldSpec<FoodLevel> FoodLevelFields[] = {
     {"bg", &FoodLevel::Bg},
 };
 template <> struct FieldsOf<FoodLevel> {
-    static constexpr std::span<const FieldSpec<FoodLevel>> value = FoodLevelFields;
+    static constexpr std::span<const RecordField<FoodLevel>> value = FoodLevelFields;
 };
 
-inline constexpr FieldSpec<Chef> ChefFields[] = {
+inline constexpr RecordField<Chef> ChefFields[] = {
     {"id", &Chef::Id},
     {"name", &Chef::Name},
     {"desc", &Chef::Desc},
@@ -476,10 +476,10 @@ inline constexpr FieldSpec<Chef> ChefFields[] = {
     {"speed", &Chef::Speed},
 };
 template <> struct FieldsOf<Chef> {
-    static constexpr std::span<const FieldSpec<Chef>> value = ChefFields;
+    static constexpr std::span<const RecordField<Chef>> value = ChefFields;
 };
 
-inline constexpr FieldSpec<ChefLevel> ChefLevelFields[] = {
+inline constexpr RecordField<ChefLevel> ChefLevelFields[] = {
     {"id", &ChefLevel::Id},
     {"level", &ChefLevel::Level},
     {"prop", &ChefLevel::Prop},
@@ -490,10 +490,10 @@ inline constexpr FieldSpec<ChefLevel> ChefLevelFields[] = {
     {"desc", &ChefLevel::Desc},
 };
 template <> struct FieldsOf<ChefLevel> {
-    static constexpr std::span<const FieldSpec<ChefLevel>> value = ChefLevelFields;
+    static constexpr std::span<const RecordField<ChefLevel>> value = ChefLevelFields;
 };
 
-inline constexpr FieldSpec<Facility> FacilityFields[] = {
+inline constexpr RecordField<Facility> FacilityFields[] = {
     {"id", &Facility::Id},
     {"level", &Facility::Level},
     {"type", &Facility::Type},
@@ -507,10 +507,10 @@ inline constexpr FieldSpec<Facility> FacilityFields[] = {
     {"time", &Facility::Time},
 };
 template <> struct FieldsOf<Facility> {
-    static constexpr std::span<const FieldSpec<Facility>> value = FacilityFields;
+    static constexpr std::span<const RecordField<Facility>> value = FacilityFields;
 };
 
-inline constexpr FieldSpec<StageProperty> StagePropertyFields[] = {
+inline constexpr RecordField<StageProperty> StagePropertyFields[] = {
     {"stage", &StageProperty::Stage},
     {"mapName", &StageProperty::MapName},
     {"map", &StageProperty::Map},
@@ -533,18 +533,18 @@ inline constexpr FieldSpec<StageProperty> StagePropertyFields[] = {
     {"relicsTemplates", &StageProperty::RelicsTemplates},
 };
 template <> struct FieldsOf<StageProperty> {
-    static constexpr std::span<const FieldSpec<StageProperty>> value = StagePropertyFields;
+    static constexpr std::span<const RecordField<StageProperty>> value = StagePropertyFields;
 };
 
-inline constexpr FieldSpec<CellTemplate> CellTemplateFields[] = {
+inline constexpr RecordField<CellTemplate> CellTemplateFields[] = {
     {"id", &CellTemplate::Id},
     {"cellCounts", &CellTemplate::CellCounts},
 };
 template <> struct FieldsOf<CellTemplate> {
-    static constexpr std::span<const FieldSpec<CellTemplate>> value = CellTemplateFields;
+    static constexpr std::span<const RecordField<CellTemplate>> value = CellTemplateFields;
 };
 
-inline constexpr FieldSpec<RelicsTemplate> RelicsTemplateFields[] = {
+inline constexpr RecordField<RelicsTemplate> RelicsTemplateFields[] = {
     {"id", &RelicsTemplate::Id},
     {"groupIds1", &RelicsTemplate::GroupIds1},
     {"relicsIds1", &RelicsTemplate::RelicsIds1},
@@ -563,10 +563,10 @@ inline constexpr FieldSpec<RelicsTemplate> RelicsTemplateFields[] = {
     {"num5", &RelicsTemplate::Num5},
 };
 template <> struct FieldsOf<RelicsTemplate> {
-    static constexpr std::span<const FieldSpec<RelicsTemplate>> value = RelicsTemplateFields;
+    static constexpr std::span<const RecordField<RelicsTemplate>> value = RelicsTemplateFields;
 };
 
-inline constexpr FieldSpec<StagePassReward> StagePassRewardFields[] = {
+inline constexpr RecordField<StagePassReward> StagePassRewardFields[] = {
     {"id", &StagePassReward::Id},
     {"stage", &StagePassReward::Stage},
     {"wave", &StagePassReward::Wave},
@@ -574,10 +574,10 @@ inline constexpr FieldSpec<StagePassReward> StagePassRewardFields[] = {
     {"nums", &StagePassReward::Nums},
 };
 template <> struct FieldsOf<StagePassReward> {
-    static constexpr std::span<const FieldSpec<StagePassReward>> value = StagePassRewardFields;
+    static constexpr std::span<const RecordField<StagePassReward>> value = StagePassRewardFields;
 };
 
-inline constexpr FieldSpec<Equip> EquipFields[] = {
+inline constexpr RecordField<Equip> EquipFields[] = {
     {"id", &Equip::Id},
     {"name", &Equip::Name},
     {"icon", &Equip::Icon},
@@ -598,10 +598,10 @@ inline constexpr FieldSpec<Equip> EquipFields[] = {
     {"desc5", &Equip::Desc5},
 };
 template <> struct FieldsOf<Equip> {
-    static constexpr std::span<const FieldSpec<Equip>> value = EquipFields;
+    static constexpr std::span<const RecordField<Equip>> value = EquipFields;
 };
 
-inline constexpr FieldSpec<EquipProperty> EquipPropertyFields[] = {
+inline constexpr RecordField<EquipProperty> EquipPropertyFields[] = {
     {"id", &EquipProperty::Id},
     {"name", &EquipProperty::Name},
     {"choose", &EquipProperty::Choose},
@@ -639,10 +639,10 @@ inline constexpr FieldSpec<EquipProperty> EquipPropertyFields[] = {
     {"desc", &EquipProperty::Desc},
 };
 template <> struct FieldsOf<EquipProperty> {
-    static constexpr std::span<const FieldSpec<EquipProperty>> value = EquipPropertyFields;
+    static constexpr std::span<const RecordField<EquipProperty>> value = EquipPropertyFields;
 };
 
-inline constexpr FieldSpec<LevelQualityProperty> LevelQualityPropertyFields[] = {
+inline constexpr RecordField<LevelQualityProperty> LevelQualityPropertyFields[] = {
     {"level", &LevelQualityProperty::Level},
     {"q10", &LevelQualityProperty::Q10},
     {"q20", &LevelQualityProperty::Q20},
@@ -661,29 +661,29 @@ inline constexpr FieldSpec<LevelQualityProperty> LevelQualityPropertyFields[] = 
     {"q64", &LevelQualityProperty::Q64},
 };
 template <> struct FieldsOf<LevelQualityProperty> {
-    static constexpr std::span<const FieldSpec<LevelQualityProperty>> value = LevelQualityPropertyFields;
+    static constexpr std::span<const RecordField<LevelQualityProperty>> value = LevelQualityPropertyFields;
 };
 
-inline constexpr FieldSpec<EquipUpgrade> EquipUpgradeFields[] = {
+inline constexpr RecordField<EquipUpgrade> EquipUpgradeFields[] = {
     {"level", &EquipUpgrade::Level},
     {"moneyId", &EquipUpgrade::MoneyId},
     {"moneyNum", &EquipUpgrade::MoneyNum},
 };
 template <> struct FieldsOf<EquipUpgrade> {
-    static constexpr std::span<const FieldSpec<EquipUpgrade>> value = EquipUpgradeFields;
+    static constexpr std::span<const RecordField<EquipUpgrade>> value = EquipUpgradeFields;
 };
 
-inline constexpr FieldSpec<EquipStage> EquipStageFields[] = {
+inline constexpr RecordField<EquipStage> EquipStageFields[] = {
     {"id", &EquipStage::Id},
     {"maxLevel", &EquipStage::MaxLevel},
     {"moneyId", &EquipStage::MoneyId},
     {"moneyNum", &EquipStage::MoneyNum},
 };
 template <> struct FieldsOf<EquipStage> {
-    static constexpr std::span<const FieldSpec<EquipStage>> value = EquipStageFields;
+    static constexpr std::span<const RecordField<EquipStage>> value = EquipStageFields;
 };
 
-inline constexpr FieldSpec<QualityUpgrade> QualityUpgradeFields[] = {
+inline constexpr RecordField<QualityUpgrade> QualityUpgradeFields[] = {
     {"quality", &QualityUpgrade::Quality},
     {"level", &QualityUpgrade::Level},
     {"nextQuality", &QualityUpgrade::NextQuality},
@@ -697,10 +697,10 @@ inline constexpr FieldSpec<QualityUpgrade> QualityUpgradeFields[] = {
     {"equality", &QualityUpgrade::Equality},
 };
 template <> struct FieldsOf<QualityUpgrade> {
-    static constexpr std::span<const FieldSpec<QualityUpgrade>> value = QualityUpgradeFields;
+    static constexpr std::span<const RecordField<QualityUpgrade>> value = QualityUpgradeFields;
 };
 
-inline constexpr FieldSpec<EquipTemplate> EquipTemplateFields[] = {
+inline constexpr RecordField<EquipTemplate> EquipTemplateFields[] = {
     {"id", &EquipTemplate::Id},
     {"equipId", &EquipTemplate::EquipId},
     {"quality", &EquipTemplate::Quality},
@@ -710,10 +710,10 @@ inline constexpr FieldSpec<EquipTemplate> EquipTemplateFields[] = {
     {"s", &EquipTemplate::S},
 };
 template <> struct FieldsOf<EquipTemplate> {
-    static constexpr std::span<const FieldSpec<EquipTemplate>> value = EquipTemplateFields;
+    static constexpr std::span<const RecordField<EquipTemplate>> value = EquipTemplateFields;
 };
 
-inline constexpr FieldSpec<BuffTemplate> BuffTemplateFields[] = {
+inline constexpr RecordField<BuffTemplate> BuffTemplateFields[] = {
     {"id", &BuffTemplate::Id},
     {"buffRatio", &BuffTemplate::BuffRatio},
     {"buffId", &BuffTemplate::BuffId},
@@ -722,10 +722,10 @@ inline constexpr FieldSpec<BuffTemplate> BuffTemplateFields[] = {
     {"buffInteval", &BuffTemplate::BuffInteval},
 };
 template <> struct FieldsOf<BuffTemplate> {
-    static constexpr std::span<const FieldSpec<BuffTemplate>> value = BuffTemplateFields;
+    static constexpr std::span<const RecordField<BuffTemplate>> value = BuffTemplateFields;
 };
 
-inline constexpr FieldSpec<Skin> SkinFields[] = {
+inline constexpr RecordField<Skin> SkinFields[] = {
     {"id", &Skin::Id},
     {"name", &Skin::Name},
     {"mid", &Skin::Mid},
@@ -745,28 +745,28 @@ inline constexpr FieldSpec<Skin> SkinFields[] = {
     {"crit", &Skin::Crit},
 };
 template <> struct FieldsOf<Skin> {
-    static constexpr std::span<const FieldSpec<Skin>> value = SkinFields;
+    static constexpr std::span<const RecordField<Skin>> value = SkinFields;
 };
 
-inline constexpr FieldSpec<SkinNode> SkinNodeFields[] = {
+inline constexpr RecordField<SkinNode> SkinNodeFields[] = {
     {"id", &SkinNode::Id},
     {"bone", &SkinNode::Bone},
     {"name", &SkinNode::Name},
 };
 template <> struct FieldsOf<SkinNode> {
-    static constexpr std::span<const FieldSpec<SkinNode>> value = SkinNodeFields;
+    static constexpr std::span<const RecordField<SkinNode>> value = SkinNodeFields;
 };
 
-inline constexpr FieldSpec<Bone> BoneFields[] = {
+inline constexpr RecordField<Bone> BoneFields[] = {
     {"mid", &Bone::Mid},
     {"name", &Bone::Name},
     {"path", &Bone::Path},
 };
 template <> struct FieldsOf<Bone> {
-    static constexpr std::span<const FieldSpec<Bone>> value = BoneFields;
+    static constexpr std::span<const RecordField<Bone>> value = BoneFields;
 };
 
-inline constexpr FieldSpec<PropSkin> PropSkinFields[] = {
+inline constexpr RecordField<PropSkin> PropSkinFields[] = {
     {"skinId", &PropSkin::SkinId},
     {"propId", &PropSkin::PropId},
     {"default", &PropSkin::Default},
@@ -783,10 +783,10 @@ inline constexpr FieldSpec<PropSkin> PropSkinFields[] = {
     {"chooseIcon", &PropSkin::ChooseIcon},
 };
 template <> struct FieldsOf<PropSkin> {
-    static constexpr std::span<const FieldSpec<PropSkin>> value = PropSkinFields;
+    static constexpr std::span<const RecordField<PropSkin>> value = PropSkinFields;
 };
 
-inline constexpr FieldSpec<PropSkinLevel> PropSkinLevelFields[] = {
+inline constexpr RecordField<PropSkinLevel> PropSkinLevelFields[] = {
     {"skinId", &PropSkinLevel::SkinId},
     {"level", &PropSkinLevel::Level},
     {"moneyId", &PropSkinLevel::MoneyId},
@@ -796,10 +796,10 @@ inline constexpr FieldSpec<PropSkinLevel> PropSkinLevelFields[] = {
     {"desc", &PropSkinLevel::Desc},
 };
 template <> struct FieldsOf<PropSkinLevel> {
-    static constexpr std::span<const FieldSpec<PropSkinLevel>> value = PropSkinLevelFields;
+    static constexpr std::span<const RecordField<PropSkinLevel>> value = PropSkinLevelFields;
 };
 
-inline constexpr FieldSpec<EverydayStore> EverydayStoreFields[] = {
+inline constexpr RecordField<EverydayStore> EverydayStoreFields[] = {
     {"id", &EverydayStore::Id},
     {"name", &EverydayStore::Name},
     {"productId", &EverydayStore::ProductId},
@@ -808,10 +808,10 @@ inline constexpr FieldSpec<EverydayStore> EverydayStoreFields[] = {
     {"sort", &EverydayStore::Sort},
 };
 template <> struct FieldsOf<EverydayStore> {
-    static constexpr std::span<const FieldSpec<EverydayStore>> value = EverydayStoreFields;
+    static constexpr std::span<const RecordField<EverydayStore>> value = EverydayStoreFields;
 };
 
-inline constexpr FieldSpec<EveryWeekStore> EveryWeekStoreFields[] = {
+inline constexpr RecordField<EveryWeekStore> EveryWeekStoreFields[] = {
     {"id", &EveryWeekStore::Id},
     {"name", &EveryWeekStore::Name},
     {"productId", &EveryWeekStore::ProductId},
@@ -820,10 +820,10 @@ inline constexpr FieldSpec<EveryWeekStore> EveryWeekStoreFields[] = {
     {"sort", &EveryWeekStore::Sort},
 };
 template <> struct FieldsOf<EveryWeekStore> {
-    static constexpr std::span<const FieldSpec<EveryWeekStore>> value = EveryWeekStoreFields;
+    static constexpr std::span<const RecordField<EveryWeekStore>> value = EveryWeekStoreFields;
 };
 
-inline constexpr FieldSpec<EveryMonthStore> EveryMonthStoreFields[] = {
+inline constexpr RecordField<EveryMonthStore> EveryMonthStoreFields[] = {
     {"id", &EveryMonthStore::Id},
     {"name", &EveryMonthStore::Name},
     {"productId", &EveryMonthStore::ProductId},
@@ -832,10 +832,10 @@ inline constexpr FieldSpec<EveryMonthStore> EveryMonthStoreFields[] = {
     {"sort", &EveryMonthStore::Sort},
 };
 template <> struct FieldsOf<EveryMonthStore> {
-    static constexpr std::span<const FieldSpec<EveryMonthStore>> value = EveryMonthStoreFields;
+    static constexpr std::span<const RecordField<EveryMonthStore>> value = EveryMonthStoreFields;
 };
 
-inline constexpr FieldSpec<FacilityStore> FacilityStoreFields[] = {
+inline constexpr RecordField<FacilityStore> FacilityStoreFields[] = {
     {"id", &FacilityStore::Id},
     {"onePrice", &FacilityStore::OnePrice},
     {"tenPrice", &FacilityStore::TenPrice},
@@ -850,10 +850,10 @@ inline constexpr FieldSpec<FacilityStore> FacilityStoreFields[] = {
     {"adCount", &FacilityStore::AdCount},
 };
 template <> struct FieldsOf<FacilityStore> {
-    static constexpr std::span<const FieldSpec<FacilityStore>> value = FacilityStoreFields;
+    static constexpr std::span<const RecordField<FacilityStore>> value = FacilityStoreFields;
 };
 
-inline constexpr FieldSpec<EquipStore> EquipStoreFields[] = {
+inline constexpr RecordField<EquipStore> EquipStoreFields[] = {
     {"id", &EquipStore::Id},
     {"onePrice", &EquipStore::OnePrice},
     {"tenPrice", &EquipStore::TenPrice},
@@ -870,10 +870,10 @@ inline constexpr FieldSpec<EquipStore> EquipStoreFields[] = {
     {"adCount", &EquipStore::AdCount},
 };
 template <> struct FieldsOf<EquipStore> {
-    static constexpr std::span<const FieldSpec<EquipStore>> value = EquipStoreFields;
+    static constexpr std::span<const RecordField<EquipStore>> value = EquipStoreFields;
 };
 
-inline constexpr FieldSpec<Recharge> RechargeFields[] = {
+inline constexpr RecordField<Recharge> RechargeFields[] = {
     {"id", &Recharge::Id},
     {"price", &Recharge::Price},
     {"productId", &Recharge::ProductId},
@@ -884,10 +884,10 @@ inline constexpr FieldSpec<Recharge> RechargeFields[] = {
     {"desc", &Recharge::Desc},
 };
 template <> struct FieldsOf<Recharge> {
-    static constexpr std::span<const FieldSpec<Recharge>> value = RechargeFields;
+    static constexpr std::span<const RecordField<Recharge>> value = RechargeFields;
 };
 
-inline constexpr FieldSpec<MoneyPack> MoneyPackFields[] = {
+inline constexpr RecordField<MoneyPack> MoneyPackFields[] = {
     {"id", &MoneyPack::Id},
     {"moneyId", &MoneyPack::MoneyId},
     {"name", &MoneyPack::Name},
@@ -900,10 +900,10 @@ inline constexpr FieldSpec<MoneyPack> MoneyPackFields[] = {
     {"online", &MoneyPack::Online},
 };
 template <> struct FieldsOf<MoneyPack> {
-    static constexpr std::span<const FieldSpec<MoneyPack>> value = MoneyPackFields;
+    static constexpr std::span<const RecordField<MoneyPack>> value = MoneyPackFields;
 };
 
-inline constexpr FieldSpec<ChapterPack> ChapterPackFields[] = {
+inline constexpr RecordField<ChapterPack> ChapterPackFields[] = {
     {"id", &ChapterPack::Id},
     {"name", &ChapterPack::Name},
     {"chapterId", &ChapterPack::ChapterId},
@@ -914,10 +914,10 @@ inline constexpr FieldSpec<ChapterPack> ChapterPackFields[] = {
     {"bg", &ChapterPack::Bg},
 };
 template <> struct FieldsOf<ChapterPack> {
-    static constexpr std::span<const FieldSpec<ChapterPack>> value = ChapterPackFields;
+    static constexpr std::span<const RecordField<ChapterPack>> value = ChapterPackFields;
 };
 
-inline constexpr FieldSpec<Gift3D> Gift3DFields[] = {
+inline constexpr RecordField<Gift3D> Gift3DFields[] = {
     {"id", &Gift3D::Id},
     {"name", &Gift3D::Name},
     {"args", &Gift3D::Args},
@@ -935,10 +935,10 @@ inline constexpr FieldSpec<Gift3D> Gift3DFields[] = {
     {"productId", &Gift3D::ProductId},
 };
 template <> struct FieldsOf<Gift3D> {
-    static constexpr std::span<const FieldSpec<Gift3D>> value = Gift3DFields;
+    static constexpr std::span<const RecordField<Gift3D>> value = Gift3DFields;
 };
 
-inline constexpr FieldSpec<ExchangeStore> ExchangeStoreFields[] = {
+inline constexpr RecordField<ExchangeStore> ExchangeStoreFields[] = {
     {"id", &ExchangeStore::Id},
     {"sort", &ExchangeStore::Sort},
     {"type", &ExchangeStore::Type},
@@ -951,10 +951,10 @@ inline constexpr FieldSpec<ExchangeStore> ExchangeStoreFields[] = {
     {"limit", &ExchangeStore::Limit},
 };
 template <> struct FieldsOf<ExchangeStore> {
-    static constexpr std::span<const FieldSpec<ExchangeStore>> value = ExchangeStoreFields;
+    static constexpr std::span<const RecordField<ExchangeStore>> value = ExchangeStoreFields;
 };
 
-inline constexpr FieldSpec<VipCard> VipCardFields[] = {
+inline constexpr RecordField<VipCard> VipCardFields[] = {
     {"id", &VipCard::Id},
     {"name", &VipCard::Name},
     {"productId", &VipCard::ProductId},
@@ -967,10 +967,10 @@ inline constexpr FieldSpec<VipCard> VipCardFields[] = {
     {"skins", &VipCard::Skins},
 };
 template <> struct FieldsOf<VipCard> {
-    static constexpr std::span<const FieldSpec<VipCard>> value = VipCardFields;
+    static constexpr std::span<const RecordField<VipCard>> value = VipCardFields;
 };
 
-inline constexpr FieldSpec<GachaInfoData> GachaInfoDataFields[] = {
+inline constexpr RecordField<GachaInfoData> GachaInfoDataFields[] = {
     {"id", &GachaInfoData::Id},
     {"type", &GachaInfoData::Type},
     {"icon", &GachaInfoData::Icon},
@@ -978,10 +978,10 @@ inline constexpr FieldSpec<GachaInfoData> GachaInfoDataFields[] = {
     {"ratio", &GachaInfoData::Ratio},
 };
 template <> struct FieldsOf<GachaInfoData> {
-    static constexpr std::span<const FieldSpec<GachaInfoData>> value = GachaInfoDataFields;
+    static constexpr std::span<const RecordField<GachaInfoData>> value = GachaInfoDataFields;
 };
 
-inline constexpr FieldSpec<LuckyReward> LuckyRewardFields[] = {
+inline constexpr RecordField<LuckyReward> LuckyRewardFields[] = {
     {"id", &LuckyReward::Id},
     {"pointsMult", &LuckyReward::PointsMult},
     {"weight", &LuckyReward::Weight},
@@ -989,10 +989,10 @@ inline constexpr FieldSpec<LuckyReward> LuckyRewardFields[] = {
     {"quality", &LuckyReward::Quality},
 };
 template <> struct FieldsOf<LuckyReward> {
-    static constexpr std::span<const FieldSpec<LuckyReward>> value = LuckyRewardFields;
+    static constexpr std::span<const RecordField<LuckyReward>> value = LuckyRewardFields;
 };
 
-inline constexpr FieldSpec<LuckyStage> LuckyStageFields[] = {
+inline constexpr RecordField<LuckyStage> LuckyStageFields[] = {
     {"stage", &LuckyStage::Stage},
     {"points", &LuckyStage::Points},
     {"pixel", &LuckyStage::Pixel},
@@ -1002,10 +1002,10 @@ inline constexpr FieldSpec<LuckyStage> LuckyStageFields[] = {
     {"bg", &LuckyStage::Bg},
 };
 template <> struct FieldsOf<LuckyStage> {
-    static constexpr std::span<const FieldSpec<LuckyStage>> value = LuckyStageFields;
+    static constexpr std::span<const RecordField<LuckyStage>> value = LuckyStageFields;
 };
 
-inline constexpr FieldSpec<Talent> TalentFields[] = {
+inline constexpr RecordField<Talent> TalentFields[] = {
     {"level", &Talent::Level},
     {"gem", &Talent::Gem},
     {"hp", &Talent::Hp},
@@ -1013,10 +1013,10 @@ inline constexpr FieldSpec<Talent> TalentFields[] = {
     {"minionHp", &Talent::MinionHp},
 };
 template <> struct FieldsOf<Talent> {
-    static constexpr std::span<const FieldSpec<Talent>> value = TalentFields;
+    static constexpr std::span<const RecordField<Talent>> value = TalentFields;
 };
 
-inline constexpr FieldSpec<TalentLevel> TalentLevelFields[] = {
+inline constexpr RecordField<TalentLevel> TalentLevelFields[] = {
     {"stage", &TalentLevel::Stage},
     {"level", &TalentLevel::Level},
     {"cost", &TalentLevel::Cost},
@@ -1025,10 +1025,10 @@ inline constexpr FieldSpec<TalentLevel> TalentLevelFields[] = {
     {"hp", &TalentLevel::Hp},
 };
 template <> struct FieldsOf<TalentLevel> {
-    static constexpr std::span<const FieldSpec<TalentLevel>> value = TalentLevelFields;
+    static constexpr std::span<const RecordField<TalentLevel>> value = TalentLevelFields;
 };
 
-inline constexpr FieldSpec<TalentReward> TalentRewardFields[] = {
+inline constexpr RecordField<TalentReward> TalentRewardFields[] = {
     {"expMin", &TalentReward::ExpMin},
     {"expMax", &TalentReward::ExpMax},
     {"showMin", &TalentReward::ShowMin},
@@ -1044,10 +1044,10 @@ inline constexpr FieldSpec<TalentReward> TalentRewardFields[] = {
     {"format", &TalentReward::Format},
 };
 template <> struct FieldsOf<TalentReward> {
-    static constexpr std::span<const FieldSpec<TalentReward>> value = TalentRewardFields;
+    static constexpr std::span<const RecordField<TalentReward>> value = TalentRewardFields;
 };
 
-inline constexpr FieldSpec<ManorLevel> ManorLevelFields[] = {
+inline constexpr RecordField<ManorLevel> ManorLevelFields[] = {
     {"level", &ManorLevel::Level},
     {"node", &ManorLevel::Node},
     {"res", &ManorLevel::Res},
@@ -1055,29 +1055,29 @@ inline constexpr FieldSpec<ManorLevel> ManorLevelFields[] = {
     {"gem", &ManorLevel::Gem},
 };
 template <> struct FieldsOf<ManorLevel> {
-    static constexpr std::span<const FieldSpec<ManorLevel>> value = ManorLevelFields;
+    static constexpr std::span<const RecordField<ManorLevel>> value = ManorLevelFields;
 };
 
-inline constexpr FieldSpec<ManorNode> ManorNodeFields[] = {
+inline constexpr RecordField<ManorNode> ManorNodeFields[] = {
     {"id", &ManorNode::Id},
     {"node", &ManorNode::Node},
     {"default", &ManorNode::Default},
 };
 template <> struct FieldsOf<ManorNode> {
-    static constexpr std::span<const FieldSpec<ManorNode>> value = ManorNodeFields;
+    static constexpr std::span<const RecordField<ManorNode>> value = ManorNodeFields;
 };
 
-inline constexpr FieldSpec<Pass> PassFields[] = {
+inline constexpr RecordField<Pass> PassFields[] = {
     {"id", &Pass::Id},
     {"name", &Pass::Name},
     {"productId", &Pass::ProductId},
     {"buyBg", &Pass::BuyBg},
 };
 template <> struct FieldsOf<Pass> {
-    static constexpr std::span<const FieldSpec<Pass>> value = PassFields;
+    static constexpr std::span<const RecordField<Pass>> value = PassFields;
 };
 
-inline constexpr FieldSpec<PassPoint> PassPointFields[] = {
+inline constexpr RecordField<PassPoint> PassPointFields[] = {
     {"id", &PassPoint::Id},
     {"sort", &PassPoint::Sort},
     {"point", &PassPoint::Point},
@@ -1087,10 +1087,10 @@ inline constexpr FieldSpec<PassPoint> PassPointFields[] = {
     {"skinId", &PassPoint::SkinId},
 };
 template <> struct FieldsOf<PassPoint> {
-    static constexpr std::span<const FieldSpec<PassPoint>> value = PassPointFields;
+    static constexpr std::span<const RecordField<PassPoint>> value = PassPointFields;
 };
 
-inline constexpr FieldSpec<Task> TaskFields[] = {
+inline constexpr RecordField<Task> TaskFields[] = {
     {"id", &Task::Id},
     {"Name", &Task::Name},
     {"sys", &Task::sys},
@@ -1101,10 +1101,10 @@ inline constexpr FieldSpec<Task> TaskFields[] = {
     {"nums", &Task::Nums},
 };
 template <> struct FieldsOf<Task> {
-    static constexpr std::span<const FieldSpec<Task>> value = TaskFields;
+    static constexpr std::span<const RecordField<Task>> value = TaskFields;
 };
 
-inline constexpr FieldSpec<ActivityGift> ActivityGiftFields[] = {
+inline constexpr RecordField<ActivityGift> ActivityGiftFields[] = {
     {"id", &ActivityGift::Id},
     {"name", &ActivityGift::Name},
     {"serial", &ActivityGift::Serial},
@@ -1119,10 +1119,10 @@ inline constexpr FieldSpec<ActivityGift> ActivityGiftFields[] = {
     {"nums", &ActivityGift::Nums},
 };
 template <> struct FieldsOf<ActivityGift> {
-    static constexpr std::span<const FieldSpec<ActivityGift>> value = ActivityGiftFields;
+    static constexpr std::span<const RecordField<ActivityGift>> value = ActivityGiftFields;
 };
 
-inline constexpr FieldSpec<DiceBoard> DiceBoardFields[] = {
+inline constexpr RecordField<DiceBoard> DiceBoardFields[] = {
     {"id", &DiceBoard::Id},
     {"type", &DiceBoard::Type},
     {"moneyId", &DiceBoard::MoneyId},
@@ -1131,10 +1131,10 @@ inline constexpr FieldSpec<DiceBoard> DiceBoardFields[] = {
     {"bg", &DiceBoard::BG},
 };
 template <> struct FieldsOf<DiceBoard> {
-    static constexpr std::span<const FieldSpec<DiceBoard>> value = DiceBoardFields;
+    static constexpr std::span<const RecordField<DiceBoard>> value = DiceBoardFields;
 };
 
-inline constexpr FieldSpec<TrailChallenge> TrailChallengeFields[] = {
+inline constexpr RecordField<TrailChallenge> TrailChallengeFields[] = {
     {"theme", &TrailChallenge::Theme},
     {"diff", &TrailChallenge::Diff},
     {"stage", &TrailChallenge::Stage},
@@ -1144,18 +1144,18 @@ inline constexpr FieldSpec<TrailChallenge> TrailChallengeFields[] = {
     {"winRewardNum", &TrailChallenge::WinRewardNum},
 };
 template <> struct FieldsOf<TrailChallenge> {
-    static constexpr std::span<const FieldSpec<TrailChallenge>> value = TrailChallengeFields;
+    static constexpr std::span<const RecordField<TrailChallenge>> value = TrailChallengeFields;
 };
 
-inline constexpr FieldSpec<TrailBuyPlay> TrailBuyPlayFields[] = {
+inline constexpr RecordField<TrailBuyPlay> TrailBuyPlayFields[] = {
     {"moneyId", &TrailBuyPlay::MoneyId},
     {"moneyNum", &TrailBuyPlay::MoneyNum},
 };
 template <> struct FieldsOf<TrailBuyPlay> {
-    static constexpr std::span<const FieldSpec<TrailBuyPlay>> value = TrailBuyPlayFields;
+    static constexpr std::span<const RecordField<TrailBuyPlay>> value = TrailBuyPlayFields;
 };
 
-inline constexpr FieldSpec<ChooseWeight> ChooseWeightFields[] = {
+inline constexpr RecordField<ChooseWeight> ChooseWeightFields[] = {
     {"level", &ChooseWeight::Level},
     {"placed1", &ChooseWeight::Placed1},
     {"unput1", &ChooseWeight::Unput1},
@@ -1180,10 +1180,10 @@ inline constexpr FieldSpec<ChooseWeight> ChooseWeightFields[] = {
     {"unputOther", &ChooseWeight::UnputOther},
 };
 template <> struct FieldsOf<ChooseWeight> {
-    static constexpr std::span<const FieldSpec<ChooseWeight>> value = ChooseWeightFields;
+    static constexpr std::span<const RecordField<ChooseWeight>> value = ChooseWeightFields;
 };
 
-inline constexpr FieldSpec<AvatarHead> AvatarHeadFields[] = {
+inline constexpr RecordField<AvatarHead> AvatarHeadFields[] = {
     {"id", &AvatarHead::Id},
     {"name", &AvatarHead::Name},
     {"bg", &AvatarHead::BG},
@@ -1192,10 +1192,10 @@ inline constexpr FieldSpec<AvatarHead> AvatarHeadFields[] = {
     {"param", &AvatarHead::Param},
 };
 template <> struct FieldsOf<AvatarHead> {
-    static constexpr std::span<const FieldSpec<AvatarHead>> value = AvatarHeadFields;
+    static constexpr std::span<const RecordField<AvatarHead>> value = AvatarHeadFields;
 };
 
-inline constexpr FieldSpec<AvatarFrame> AvatarFrameFields[] = {
+inline constexpr RecordField<AvatarFrame> AvatarFrameFields[] = {
     {"id", &AvatarFrame::Id},
     {"name", &AvatarFrame::Name},
     {"desc", &AvatarFrame::Desc},
@@ -1203,7 +1203,7 @@ inline constexpr FieldSpec<AvatarFrame> AvatarFrameFields[] = {
     {"param", &AvatarFrame::Param},
 };
 template <> struct FieldsOf<AvatarFrame> {
-    static constexpr std::span<const FieldSpec<AvatarFrame>> value = AvatarFrameFields;
+    static constexpr std::span<const RecordField<AvatarFrame>> value = AvatarFrameFields;
 };
 
 }  // namespace QuickType

@@ -7,26 +7,6 @@
 #include "config/ConfigManager.h"
 #include "engine/Log.h"
 
-namespace {
-
-const QuickType::Choose* FindChoose(int id) {
-    const ConfigManager* config = ConfigManager::Instance();
-    if (!config || !config->RootData()) return nullptr;
-    for (const QuickType::Choose& row : config->RootData()->Choose)
-        if (row.Id == id) return &row;
-    return nullptr;
-}
-
-const QuickType::ManorLevel* FindManorLevel(int level) {
-    const ConfigManager* config = ConfigManager::Instance();
-    if (!config || !config->RootData()) return nullptr;
-    for (const QuickType::ManorLevel& row : config->RootData()->ManorLevel)
-        if (row.Level == level) return &row;
-    return nullptr;
-}
-
-}  // namespace
-
 std::string FormatArgument(double value) {
     char buffer[64];
     if (std::fabs(value) < 1e15 && value == std::floor(value)) {
@@ -99,7 +79,9 @@ const Text& Choose::GetDesc() const {
         // A SkinDes shorter than SkinLv, or naming no card, falls back like a 0 entry.
         const int other = i < SkinDes.size() ? SkinDes[i] : 0;
         if (other != 0)
-            if (const Choose* card = FindChoose(other)) return card->Desc;
+            if (const Choose* card =
+                    ConfigManager::FirstRow(&ConfigObject::Choose, [&](const Choose& c) { return c.Id == other; }))
+                return card->Desc;
         break;
     }
     engine::Log::Error("三选一" + std::to_string(Id) + "当前等级" + std::to_string(level) + "没有找到对应的描述");
@@ -130,7 +112,8 @@ std::string TalentReward::GetDesc() const {
     if (Desc.empty()) return "";
     if (Format == 2) {
         const int level = ConfigHooks::manorLevel ? ConfigHooks::manorLevel() : 0;
-        if (const QuickType::ManorLevel* row = FindManorLevel(level))
+        auto atLevel = [&](const QuickType::ManorLevel& row) { return row.Level == level; };
+        if (const QuickType::ManorLevel* row = ConfigManager::FirstRow(&ConfigObject::ManorLevel, atLevel))
             return ConfigHooks::FormatLanguage(Desc.str(), {std::to_string(row->Coin), std::to_string(row->Gem)});
         engine::Log::Warning("config: no ManorLevel row for level " + std::to_string(level));
         return ConfigHooks::GetLanguage(Desc.str());

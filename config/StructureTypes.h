@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/OrderedMap.h"
+#include "engine/OrderedMap.h"
 #include "config/records/EventRecords.h"
 #include "config/records/ProgressRecords.h"
 #include "config/records/SkinRecords.h"
@@ -77,7 +77,7 @@ enum class KingStatus { Stay = 0, CanSummon = 1, Summoned = 2, Dead = 3 };
 // each pass's row of it.
 struct LevelPass {
     const QuickType::Pass* pass = nullptr;
-    OrderedMap<int32_t, const QuickType::PassPoint*> passPoints;
+    engine::OrderedMap<int32_t, const QuickType::PassPoint*> passPoints;
 };
 
 }  // namespace Structure

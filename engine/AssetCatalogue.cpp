@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -17,13 +18,18 @@ bool CatalogueEntry::HasLabel(std::string_view label) const {
     return std::find(labels.begin(), labels.end(), label) != labels.end();
 }
 
+std::string AssetRoot() {
+    const char* dir = std::getenv("KEEPLINE_ASSET_DIR");
+    return dir && *dir ? std::string(dir) : std::string(KEEPLINE_SOURCE_DIR) + "/assets";
+}
+
 AssetCatalogue& AssetCatalogue::Main() {
     static AssetCatalogue catalogue;
     return catalogue;
 }
 
 AssetCatalogue::AssetCatalogue(std::string root)
-    : root_(root.empty() ? std::string(KEEPLINE_SOURCE_DIR) + "/assets" : std::move(root)) {
+    : root_(root.empty() ? AssetRoot() : std::move(root)) {
     Rebuild();
 }
 

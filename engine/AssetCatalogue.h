@@ -27,6 +27,9 @@ namespace engine {
 
 class GameObject;
 
+// The asset folder: KEEPLINE_ASSET_DIR when set, else the project's assets/.
+std::string AssetRoot();
+
 enum class AssetKind { Text, Sprite, Template, Material, AudioClip };
 
 using TemplateFactory = std::function<GameObject*(GameObject* parent)>;

@@ -66,7 +66,7 @@ std::shared_ptr<detail::AssetOperation> Start(AssetKind kind, std::string_view k
         auto [value, error] = loader();
         if (!error.empty()) {
             Forget(ck, op.get());
-            Log::Error("Asset for " + ck.second + " failed to load: " + error);
+            Log::Error("loading " + ck.second + " failed: " + error);
         }
         op->Complete(std::move(value), std::move(error));
     });
@@ -81,7 +81,7 @@ std::shared_ptr<const void> Now(AssetKind kind, std::string_view key, const std:
         return it->second->result;
     auto [value, error] = loader();
     if (!error.empty()) {
-        Log::Error("Asset for " + ck.second + " failed to load: " + error);
+        Log::Error("loading " + ck.second + " failed: " + error);
         return nullptr;
     }
     if (auto it = cache.find(ck); it != cache.end()) {

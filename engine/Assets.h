@@ -6,6 +6,7 @@
 // at once. Requests for a key whose load is running join that load. A loaded asset stays cached
 // while any handle of it is unreleased; a failed load is forgotten, so the next request loads
 // again. Sprite keys never fail: a key without an image file gives placeholder art.
+// Main thread only (as are the completions).
 #pragma once
 
 #include <functional>

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -96,7 +97,7 @@ private:
 
 struct AudioState {
     std::unique_ptr<AudioBackend> backend = CreateNullAudioBackend();
-    std::string root = std::string(KEEPLINE_SOURCE_DIR) + "/assets";
+    std::string root = AssetRoot();
     std::map<std::string, AudioClipPtr, std::less<>> clips;
     std::map<int, std::function<void()>> listeners;
     int nextListener = 1;

@@ -31,8 +31,9 @@ GameObject* CopyTree(const GameObject* original, GameObject* parent, CopyMap& ma
         auto* source = dynamic_cast<const CopyableComponent*>(c.get());
         if (!source) {
             static std::set<std::type_index> warned;
-            if (warned.insert(typeid(*c)).second)
-                Log::Warning(std::string("a component of type ") + typeid(*c).name() + " cannot be copied");
+            const Component& kind = *c;
+            if (warned.insert(typeid(kind)).second)
+                Log::Warning(std::string("a component of type ") + typeid(kind).name() + " cannot be copied");
             continue;
         }
         Component* made = source->CopyTo(copy);

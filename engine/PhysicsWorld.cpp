@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace engine {
 
@@ -49,6 +50,29 @@ void SetPolygon(b2PolygonShape& shape, std::vector<b2Vec2> pts) {
     shape.SetAsBox(kMinExtent, kMinExtent, centre, 0);
 }
 
+// Exact overlap of two shapes; circles against circles and polygons skip the general
+// distance algorithm.
+bool Overlaps(const b2Shape& a, const b2Transform& xfa, const b2Shape& b, const b2Transform& xfb) {
+    bool circleA = a.GetType() == b2Shape::e_circle, circleB = b.GetType() == b2Shape::e_circle;
+    if (circleA && circleB) {
+        const auto& ca = static_cast<const b2CircleShape&>(a);
+        const auto& cb = static_cast<const b2CircleShape&>(b);
+        float r = ca.m_radius + cb.m_radius;
+        return b2DistanceSquared(b2Mul(xfa, ca.m_p), b2Mul(xfb, cb.m_p)) <= r * r;
+    }
+    if (circleA != circleB) {
+        b2Manifold m;
+        if (circleA)
+            b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&b), xfb,
+                                      static_cast<const b2CircleShape*>(&a), xfa);
+        else
+            b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&a), xfa,
+                                      static_cast<const b2CircleShape*>(&b), xfb);
+        return m.pointCount > 0;
+    }
+    return b2TestOverlap(&a, 0, &b, 0, xfa, xfb);
+}
+
 }  // namespace
 
 struct PhysicsCollider::Native {
@@ -63,6 +87,8 @@ struct PhysicsCollider::Native {
 struct PhysicsWorld::Native {
     b2DynamicTree tree;
 };
+
+PhysicsCollider::Native& PhysicsCollider::N() const { return *std::launder(reinterpret_cast<Native*>(native_)); }
 
 // --- PhysicsCollider -------------------------------------------------------------------------------
 
@@ -257,8 +283,7 @@ void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Ve
             auto* c = static_cast<PhysicsCollider*>(tree->GetUserData(proxy));
             if (c == exclude || !c->enabled || !FilterAccepts(*filter, *c)) return true;
             const b2Shape& mine = c->N().Shape(c->shape_);
-            bool hit = point ? mine.TestPoint(c->N().xf, B2(*point))
-                             : b2TestOverlap(shape, 0, &mine, 0, *xf, c->N().xf);
+            bool hit = point ? mine.TestPoint(c->N().xf, B2(*point)) : Overlaps(*shape, *xf, mine, c->N().xf);
             if (hit) out->push_back(c);
             return true;
         }
@@ -359,6 +384,7 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
                         std::vector<RaycastHit2D>& hits) {
     SyncTransforms();
     hits.clear();
+    if (!closest) hits.reserve(16);
     Vector2 dir = Normalized(direction);
     if (dir == Vector2{}) return;
     if (distance < 0 || !std::isfinite(distance)) distance = 1e6f;
@@ -385,7 +411,11 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
             auto* c = static_cast<PhysicsCollider*>(tree->GetUserData(proxy));
             if (!c->enabled || c->layer < 0 || c->layer > 31 || !(mask & (1u << c->layer))) return input.maxFraction;
             const b2Shape& shape = c->N().Shape(c->shape_);
-            if (shape.TestPoint(c->N().xf, input.p1)) {
+            // Only a collider whose box holds the origin can hold it.
+            const b2AABB& box = tree->GetFatAABB(proxy);
+            bool maybeInside = input.p1.x >= box.lowerBound.x && input.p1.x <= box.upperBound.x &&
+                               input.p1.y >= box.lowerBound.y && input.p1.y <= box.upperBound.y;
+            if (maybeInside && shape.TestPoint(c->N().xf, input.p1)) {
                 return Keep({c, V2(input.p1), -dir, 0, 0}, input.maxFraction);
             }
             b2RayCastOutput out;

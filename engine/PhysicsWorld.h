@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <new>
 #include <span>
 #include <string>
 #include <vector>
@@ -98,7 +97,7 @@ private:
     int proxy_ = -1;
     // Box2D's shapes and transform, kept inline: queries touch every candidate's.
     struct Native;
-    Native& N() const { return *std::launder(reinterpret_cast<Native*>(native_)); }
+    Native& N() const;
     alignas(16) mutable unsigned char native_[256];
 };
 

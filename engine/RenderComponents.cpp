@@ -272,9 +272,7 @@ void WorldText::Draw(DrawContext& ctx) {
     if (scale <= 0) return;
     TextStyle s = ScaledStyle(style, scale);
     Vector3 p = transform()->position();
-    Vector2 at = ctx.camera.WorldToPixel({p.x, p.y});
-    Vector2 size = TextRenderer::Shared().Measure(text, s);
-    TextRenderer::Shared().Draw(ctx.renderer, text, s, {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y});
+    TextRenderer::Shared().DrawAt(ctx.renderer, text, s, ctx.camera.WorldToPixel({p.x, p.y}));
 }
 
 Bounds2D WorldText::bounds() const {

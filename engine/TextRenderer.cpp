@@ -15,6 +15,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
 #include "engine/RichText.h"
 #include "engine/Time.h"
@@ -132,7 +133,7 @@ std::vector<std::string> Fonts::FontPathsFor(std::string_view language) {
     static const char* kCjk[] = {"wqy-microhei.ttc", "truetype/wqy/wqy-microhei.ttc",
                                  "truetype/wqy/wqy-zenhei.ttc", "opentype/noto/NotoSansCJK-Regular.ttc",
                                  "truetype/droid/DroidSansFallbackFull.ttf"};
-    std::vector<std::string> roots = {std::string(KEEPLINE_SOURCE_DIR) + "/assets/fonts"};
+    std::vector<std::string> roots = {AssetRoot() + "/fonts"};
     if (const char* dir = std::getenv("KEEPLINE_FONT_DIR")) roots.insert(roots.begin(), dir);
     roots.push_back("/usr/share/fonts");
     roots.push_back("/usr/local/share/fonts");
@@ -171,6 +172,7 @@ struct TextRenderer::Impl {
     std::map<std::string, std::vector<std::string>> pathsByLanguage;
     std::map<std::tuple<std::string, int, uint32_t>, int> advances;
     std::unordered_map<std::string, Cached> textures;
+    std::unordered_map<std::string, Vector2> measures;
     uint64_t texturesOwner = 0;
     bool warnedNoFont = false;
 
@@ -324,6 +326,13 @@ struct TextRenderer::Impl {
     }
 
     Vector2 Measure(std::string_view text, const TextStyle& style) {
+        std::string key = CacheKey(text, style, LanguageOf(style));
+        if (auto it = measures.find(key); it != measures.end()) return it->second;
+        if (measures.size() > 4096) measures.clear();
+        return measures[key] = MeasureNow(text, style);
+    }
+
+    Vector2 MeasureNow(std::string_view text, const TextStyle& style) {
         auto& paths = Paths(LanguageOf(style));
         auto lines = Layout(text, style, paths);
         if (lines.empty()) return {};
@@ -379,8 +388,7 @@ struct TextRenderer::Impl {
         return key;
     }
 
-    void Draw(Renderer& r, std::string_view text, const TextStyle& style, RectF box, float scale) {
-        if (text.empty()) return;
+    const Texture* TextureFor(Renderer& r, std::string_view text, const TextStyle& style) {
         if (texturesOwner != r.Id()) {
             textures.clear();
             texturesOwner = r.Id();
@@ -392,7 +400,12 @@ struct TextRenderer::Impl {
             it = textures.emplace(key, Cached{r.CreateTexture(Render(text, style)), 0}).first;
         }
         it->second.lastUsed = Time::frameCount();
-        const TexturePtr& t = it->second.texture;
+        return it->second.texture.get();
+    }
+
+    void Draw(Renderer& r, std::string_view text, const TextStyle& style, RectF box, float scale) {
+        if (text.empty()) return;
+        const Texture* t = TextureFor(r, text, style);
         if (!t) return;
         float w = t->Width() * scale, h = t->Height() * scale;
         float x = style.align == TextAlign::Left     ? box.x
@@ -428,8 +441,17 @@ Image TextRenderer::Render(std::string_view text, const TextStyle& style) { retu
 void TextRenderer::Draw(Renderer& r, std::string_view text, const TextStyle& style, RectF box, float scale) {
     impl_->Draw(r, text, style, box, scale);
 }
+void TextRenderer::DrawAt(Renderer& r, std::string_view text, const TextStyle& style, Vector2 point, Vector2 pivot) {
+    if (text.empty()) return;
+    const Texture* t = impl_->TextureFor(r, text, style);
+    if (!t) return;
+    float w = static_cast<float>(t->Width()), h = static_cast<float>(t->Height());
+    r.DrawTexture(*t, {}, {point.x - w * pivot.x, point.y - h * pivot.y, w, h});
+}
+
 void TextRenderer::ClearCache() {
     impl_->textures.clear();
+    impl_->measures.clear();
     impl_->texturesOwner = 0;
 }
 

@@ -60,6 +60,9 @@ public:
     Image Render(std::string_view text, const TextStyle& style);
     // Draws inside box, aligned as the style says; scale enlarges the rendered pixels.
     void Draw(Renderer& renderer, std::string_view text, const TextStyle& style, RectF box, float scale = 1);
+    // Draws with the point at the given fraction of the text's rectangle ({0.5, 0.5} centres it).
+    void DrawAt(Renderer& renderer, std::string_view text, const TextStyle& style, Vector2 point,
+                Vector2 pivot = {0.5f, 0.5f});
     // Forgets cached textures (fonts stay open).
     void ClearCache();
 

@@ -136,9 +136,11 @@ TEST_F(LookupTest, FirstMatchSearchesAgreeIndexedAndScanned) {
         EXPECT_EQ(config->GetChoose(4), nullptr);
         EXPECT_EQ(config->GetCellUnlock(4)->Count, 1);
     }
-    // A new document replaces the indexes.
-    ASSERT_TRUE(config->LoadConfigText(R"({"monster": [{"id": "m1", "hp": 99}]})"));
+    // A new document replaces the indexes, also when loads follow each other without lookups.
     config->SetLookupIndexes(true);
+    ASSERT_NE(config->GetZombie("m1"), nullptr);
+    for (int hp : {97, 98, 99})
+        ASSERT_TRUE(config->LoadConfigText(R"({"monster": [{"id": "m1", "hp": )" + std::to_string(hp) + "}]}"));
     EXPECT_EQ(config->GetZombie("m1")->Hp, 99);
     EXPECT_EQ(config->GetChoose(1), nullptr);
 }

@@ -87,34 +87,34 @@ TEST(ConfigManager, IndexesTheDocumentAndRunsTheCallbackOnceWhenIndexed) {
     ASSERT_NE(manager.RootData(), nullptr);
 
     // Foods: Init ran before indexing; levels go by position, not by the level column.
-    EXPECT_EQ((*manager.FoodDict().Find(3))->Materials.items(), (std::vector<int32_t>{1, 2}));
-    const auto& food3 = *manager.FoodLevels().Find(3);
+    EXPECT_EQ((*manager.FoodDict().TryGet(3))->Materials.items(), (std::vector<int32_t>{1, 2}));
+    const auto& food3 = *manager.FoodLevels().TryGet(3);
     ASSERT_EQ(food3.size(), 2u);
     EXPECT_EQ(food3[0]->CookNum, 20);
     EXPECT_EQ(food3[0], &manager.RootData()->FoodLevel[0]);  // the rows themselves, no copies
 
     // A repeated Prop.Id: the later row, a warning, loading goes on; the key keeps its place.
-    EXPECT_EQ((*manager.PropDict().Find(5))->Name, "second");
-    EXPECT_EQ(manager.PropDict().Entries()[0].first, 5);
+    EXPECT_EQ((*manager.PropDict().TryGet(5))->Name, "second");
+    EXPECT_EQ(manager.PropDict().begin()->first, 5);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Prop[2].id"), 1u);
-    EXPECT_EQ(manager.PropLevels().Find(5)->size(), 2u);
-    EXPECT_EQ(manager.SkillLevels().Find(100)->size(), 2u);
-    EXPECT_EQ(manager.TrapLevels().Find(100)->size(), 1u);
-    EXPECT_EQ(manager.PropUpgreads().Find(5)->size(), 1u);
+    EXPECT_EQ(manager.PropLevels().TryGet(5)->size(), 2u);
+    EXPECT_EQ(manager.SkillLevels().TryGet(100)->size(), 2u);
+    EXPECT_EQ(manager.TrapLevels().TryGet(100)->size(), 1u);
+    EXPECT_EQ(manager.PropUpgreads().TryGet(5)->size(), 1u);
 
     // PassPoint: a repeated (Type, Id) replaces, keys stay in order of first appearance.
-    const auto& pass2 = *manager.PassData().Find(2);
-    EXPECT_EQ((*pass2.Find(1))->Point, 99);
-    EXPECT_EQ(pass2.Entries()[0].first, 1);
-    EXPECT_EQ(manager.PassData().Entries()[0].first, 2);
+    const auto& pass2 = *manager.PassData().TryGet(2);
+    EXPECT_EQ((*pass2.TryGet(1))->Point, 99);
+    EXPECT_EQ(pass2.begin()->first, 1);
+    EXPECT_EQ(manager.PassData().begin()->first, 2);
 
     // Stage-pass rewards from the sheet in force under the start values of the A/B items.
     EXPECT_EQ(manager.StagePassSheet(), "NewStagePassReward");
-    const PassRewardData& first = *manager.StagePassRewards().Find(1);
+    const PassRewardData& first = *manager.StagePassRewards().TryGet(1);
     EXPECT_EQ(first.stage, 2);
     EXPECT_EQ(first.wave, 3);
     EXPECT_EQ(first.rewards, (std::vector<RewardData>{{2, 100}, {6, 5}}));
-    EXPECT_TRUE(manager.StagePassRewards().Find(2)->rewards.empty());
+    EXPECT_TRUE(manager.StagePassRewards().TryGet(2)->rewards.empty());
 
     manager.LoadConfig([&] { ++calls; });  // already indexed: the callback runs, nothing loads again
     EXPECT_EQ(calls, 2);
@@ -128,12 +128,9 @@ TEST(ConfigManager, StagePassSheetFollowsTheRemoteItems) {
         int id;
     };
     const Case cases[] = {
-        {{false, true, 10, 11}, "NewStagePassReward", 1},
-        {{true, false, 9, 11}, "New2SweepStagePassReward", 7},
-        {{true, true, 9, 9}, "NewSweepStagePassReward2", 9},
-        {{true, true, 10, 9}, "NewSweepStagePassReward2", 9},
-        {{true, true, 4, 11}, "NewSweepStagePassReward2", 9},
-        {{true, true, 4, 9}, "NewSweepStagePassReward", 8},
+        {{false, true, 10, 11}, "NewStagePassReward", 1},     {{true, false, 9, 11}, "New2SweepStagePassReward", 7},
+        {{true, true, 9, 9}, "NewSweepStagePassReward2", 9},  {{true, true, 10, 9}, "NewSweepStagePassReward2", 9},
+        {{true, true, 4, 11}, "NewSweepStagePassReward2", 9}, {{true, true, 4, 9}, "NewSweepStagePassReward", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sheet);
@@ -143,7 +140,7 @@ TEST(ConfigManager, StagePassSheetFollowsTheRemoteItems) {
         ASSERT_TRUE(manager.LoadConfigText(kDoc));
         EXPECT_EQ(manager.StagePassSheet(), c.sheet);
         ASSERT_EQ(manager.StagePassRewards().size(), c.id == 1 ? 2u : 1u);
-        EXPECT_EQ(manager.StagePassRewards().Entries()[0].first, c.id);
+        EXPECT_EQ(manager.StagePassRewards().begin()->first, c.id);
     }
 }
 
@@ -292,7 +289,7 @@ TEST(ConfigManager, FacilityUpgradePriceFollowsTheItemAtEveryCall) {
     FakePlatform platform;
     ConfigManager manager(platform.Services());
     ASSERT_TRUE(manager.LoadConfigText(kDoc));
-    const PropUpgrades& row = *(*manager.PropUpgreads().Find(5))[0];
+    const PropUpgrades& row = *(*manager.PropUpgreads().TryGet(5))[0];
     bool open = false;
     ConfigHooks::propUpgradeOpen = [&] { return open; };
     EXPECT_EQ(row.Money1Num(), 100);

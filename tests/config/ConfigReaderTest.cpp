@@ -224,9 +224,9 @@ std::string LargeDocument(const std::string& faultInLm5, const std::string& faul
         for (int row = 0; row < 400; ++row) {
             if (row) doc += ',';
             const bool fault = sheet == 5 && row == 300 && !faultInLm5.empty();
-            doc += "{\"id\":" + std::to_string(row) + ",\"time\":" + std::to_string(row) + ".5,\"wave\":" +
-                   (fault ? faultInLm5 : std::to_string(row % 7)) +
-                   ",\"monster\":\"m" + std::to_string(sheet) + "\",\"rewards\":[1,2,3],\"rewardsNum\":[4,5,6]}";
+            doc += "{\"id\":" + std::to_string(row) + ",\"time\":" + std::to_string(row) +
+                   ".5,\"wave\":" + (fault ? faultInLm5 : std::to_string(row % 7)) + ",\"monster\":\"m" +
+                   std::to_string(sheet) + "\",\"rewards\":[1,2,3],\"rewardsNum\":[4,5,6]}";
         }
         doc += "],";
     }

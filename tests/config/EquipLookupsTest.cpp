@@ -153,7 +153,7 @@ TEST_F(LookupTest, TalentLookups) {
 TEST_F(LookupTest, ManorResourcesOverrideTheDefaultsLevelByLevel) {
     Load(kEquipDoc);
     using Res = std::vector<std::pair<std::string, std::string>>;
-    auto flat = [](const OrderedMap<std::string, std::string>& m) { return Res(m.begin(), m.end()); };
+    auto flat = [](const engine::OrderedMap<std::string, std::string>& m) { return Res(m.begin(), m.end()); };
     EXPECT_EQ(flat(config->GetDefaultManorRes()), (Res{{"tree", "t0"}, {"well", "w0"}}));
     EXPECT_EQ(flat(config->GetManorResByManorLevel(0)), (Res{{"tree", "t0"}, {"well", "w0"}}));
     EXPECT_EQ(flat(config->GetManorResByManorLevel(1)), (Res{{"tree", "t1"}, {"well", "w0"}}));
@@ -168,8 +168,8 @@ TEST_F(LookupTest, ManorRowWithTooFewResourcesSkipsTheMissingNodes) {
              "ManorLevel": [{"level": 1, "node": [1, 2, 3], "res": "t1"}]})");
     engine::LogCapture log;
     const auto res = config->GetManorResByManorLevel(1);
-    EXPECT_EQ(*res.Find("tree"), "t1");
-    EXPECT_EQ(*res.Find("well"), "w0");
+    EXPECT_EQ(*res.TryGet("tree"), "t1");
+    EXPECT_EQ(*res.TryGet("well"), "w0");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
 }
 

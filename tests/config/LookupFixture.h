@@ -26,7 +26,7 @@ struct FakeGameState : IConfigGameState {
     MoneyMap CalcRewards(const MoneyMap& reward) override {
         MoneyMap out;
         for (const auto& [id, amount] : reward)
-            out.Set(id, id == 2 ? static_cast<int>(amount * (1 + goldBonus)) : amount);
+            out.insert_or_assign(id, id == 2 ? static_cast<int>(amount * (1 + goldBonus)) : amount);
         return out;
     }
     std::string GetLanguage(const std::string& key) const override { return "text of " + key; }

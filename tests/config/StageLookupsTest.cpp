@@ -171,11 +171,11 @@ TEST_F(LookupTest, ChallengeRewardsAreOneEntryPerPositionUnmerged) {
     const int expected[3][3] = {{1, 6, 10}, {1, 2, 20}, {2, 6, 30}};
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_EQ(list[i].size(), 1u);
-        const auto& [wave, money] = list[i].Entries().front();
+        const auto& [wave, money] = *list[i].begin();
         EXPECT_EQ(wave, expected[i][0]);
         ASSERT_EQ(money.size(), 1u);
-        EXPECT_EQ(money.Entries().front().first, expected[i][1]);
-        EXPECT_EQ(money.Entries().front().second, expected[i][2]);
+        EXPECT_EQ(money.begin()->first, expected[i][1]);
+        EXPECT_EQ(money.begin()->second, expected[i][2]);
     }
 }
 

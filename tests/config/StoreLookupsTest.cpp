@@ -1,5 +1,6 @@
 // Store boxes and lucky rolls with a scripted random source, the odds they show, money rows and
 // the shop catalogue, passes, relics, tasks, avatars and trail prices.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -204,9 +205,10 @@ TEST_F(LookupTest, PassRewardsMergeByIdAndTheSideBySideViewFollowsTheFirstPass) 
         ASSERT_NE(view[i].pass, nullptr);
         EXPECT_EQ(view[i].pass->Id, 2);
         ASSERT_EQ(view[i].passPoints.size(), 2u);  // pass 3 has no points and is ignored
-        EXPECT_EQ(view[i].passPoints.Entries()[0].first, 2);
-        EXPECT_EQ(view[i].passPoints.Entries()[1].first, 1);
-        EXPECT_EQ(view[i].passPoints.Entries()[1].second->Id, pointOrder[i]);
+        auto second = std::next(view[i].passPoints.begin());
+        EXPECT_EQ(view[i].passPoints.begin()->first, 2);
+        EXPECT_EQ(second->first, 1);
+        EXPECT_EQ(second->second->Id, pointOrder[i]);
     }
     engine::LogCapture log;
     EXPECT_TRUE(config->GetLevelPass({3}).empty());

@@ -34,11 +34,11 @@ TEST(EquipPropertyData, OverlayAddsRowsAndKeepsTheirIdLists) {
     EXPECT_EQ(sum.RageMeleeBuffIds, std::vector<int32_t>{9});
     EXPECT_FLOAT_EQ(sum.OnceHpThreshold, 0.3f);
     ASSERT_EQ(sum.RageTriggerSkills.size(), 1u);
-    EXPECT_EQ(*sum.RageTriggerSkills.Find(50), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(*sum.RageTriggerSkills.TryGet(50), (std::vector<int32_t>{1, 3}));
 
     EquipPropertyData copy = sum.Clone();
     copy.Overlay(a);
-    EXPECT_EQ(sum.RageTriggerSkills.Find(50)->size(), 2u);  // the clone shares nothing
+    EXPECT_EQ(sum.RageTriggerSkills.TryGet(50)->size(), 2u);  // the clone shares nothing
 
     ConfigServices services;
     ConfigManager config(std::move(services));

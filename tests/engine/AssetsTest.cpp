@@ -70,7 +70,7 @@ TEST_F(AssetsTest, FailedLoadsReportLaterAndAreNotCached) {
     Frames(1);
     EXPECT_TRUE(failed);
     EXPECT_EQ(h.Result(), nullptr);
-    EXPECT_TRUE(log.Contains("Asset for Tests/missing.prefab failed to load"));
+    EXPECT_TRUE(log.Contains("loading Tests/missing.prefab failed: unknown key"));
     auto retry = Assets::LoadTemplate("Tests/missing.prefab");
     EXPECT_FALSE(retry.SameOperation(h));
     EXPECT_FALSE(retry.IsDone());

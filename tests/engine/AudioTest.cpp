@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/AssetCatalogue.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -49,13 +50,13 @@ struct AudioTest : ::testing::Test {
         Audio::SetAssetRoot(root.string());
     }
     void TearDown() override {
-        Audio::SetAssetRoot(std::string(KEEPLINE_SOURCE_DIR) + "/assets");
+        Audio::SetAssetRoot(AssetRoot());
         std::filesystem::remove_all(root);
         TimeDriver::Reset();
     }
 };
 
-TEST_F(AudioTest, HeadlessClipsKnowTheirLengthSoIsPlayingEndsOnTime) {
+TEST_F(AudioTest, HeadlessClipsKnowTheirLengthSoReplayOffWaitsForTheEnd) {
     AudioClipPtr clip = Audio::LoadClip("Audio/ui_error");
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->length, 0.5f, 1e-3);
@@ -72,6 +73,18 @@ TEST_F(AudioTest, HeadlessClipsKnowTheirLengthSoIsPlayingEndsOnTime) {
     EXPECT_TRUE(source.IsPlaying());
     TimeDriver::BeginFrame(0.3f);
     EXPECT_FALSE(source.IsPlaying());
+    // "Play unless already playing", as callers with replay off do, works headless: refused
+    // during the clip, accepted once it has ended.
+    auto playUnlessPlaying = [&] {
+        if (source.IsPlaying()) return false;
+        source.Play();
+        return true;
+    };
+    EXPECT_TRUE(playUnlessPlaying());
+    TimeDriver::BeginFrame(0.25f);
+    EXPECT_FALSE(playUnlessPlaying());
+    TimeDriver::BeginFrame(0.3f);
+    EXPECT_TRUE(playUnlessPlaying());
     // A replay restarts the full length; stop ends it at once; a loop never ends by itself.
     source.Play();
     TimeDriver::BeginFrame(0.4f);

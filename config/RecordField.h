@@ -12,7 +12,7 @@ namespace QuickType {
 enum class FieldKind : uint8_t { Int, Float, Text, IntList, TextList };
 
 template <class R>
-struct FieldSpec {
+struct RecordField {
     std::string_view key;
     FieldKind kind;
     union {
@@ -23,12 +23,12 @@ struct FieldSpec {
         List<std::string> R::*asTextList;
     };
 
-    constexpr FieldSpec(std::string_view k, int32_t R::*m) : key(k), kind(FieldKind::Int), asInt(m) {}
-    constexpr FieldSpec(std::string_view k, float R::*m) : key(k), kind(FieldKind::Float), asFloat(m) {}
-    constexpr FieldSpec(std::string_view k, Text R::*m) : key(k), kind(FieldKind::Text), asText(m) {}
-    constexpr FieldSpec(std::string_view k, List<int32_t> R::*m)
+    constexpr RecordField(std::string_view k, int32_t R::*m) : key(k), kind(FieldKind::Int), asInt(m) {}
+    constexpr RecordField(std::string_view k, float R::*m) : key(k), kind(FieldKind::Float), asFloat(m) {}
+    constexpr RecordField(std::string_view k, Text R::*m) : key(k), kind(FieldKind::Text), asText(m) {}
+    constexpr RecordField(std::string_view k, List<int32_t> R::*m)
         : key(k), kind(FieldKind::IntList), asIntList(m) {}
-    constexpr FieldSpec(std::string_view k, List<std::string> R::*m)
+    constexpr RecordField(std::string_view k, List<std::string> R::*m)
         : key(k), kind(FieldKind::TextList), asTextList(m) {}
 };
 
