@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     engine::LaunchOptions options;
     engine::GraphicsOptions graphics;
     bool demo = false;
+    bool uiDemo = false;
     std::string safeArea;
     bool dumpUi = false;
     std::string click;
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     auto extend = [&](engine::OptionParser& p) {
         p.AddText("--screenshot", "FILE", "write the last frame drawn to FILE as PNG", &graphics.screenshotPath);
         p.AddFlag("--demo", "show the engine's demo scene instead of the game", &demo);
+        p.AddFlag("--ui-demo", "show the engine's UI demo screen instead of the game", &uiDemo);
         p.AddValue("--size", "WxH", "window or frame size in pixels (540x960)", [&](std::string_view v) {
             return ParseSize(v, graphics.width, graphics.height) ? std::string() : std::string("expected WxH");
         });
@@ -63,6 +65,12 @@ int main(int argc, char** argv) {
     };
     if (auto exitCode = engine::ParseCommandLine(argc, argv, options, extend, version)) return *exitCode;
 
+    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+    if (options.seed) {
+        engine::Random::InitState(static_cast<int>(*options.seed));
+        engine::SystemRandom::SetDefaultSeed(static_cast<int>(*options.seed));
+    }
+
     engine::SystemInfo::SetVersion(keepline::GameVersion());
     if (!options.lang.empty()) engine::SystemInfo::SetLanguageOverride(options.lang);
     float top = 0, bottom = 0;
@@ -70,12 +78,6 @@ int main(int argc, char** argv) {
         engine::Screen::SetSafeAreaInsets(top, bottom);
     graphics.headless = options.headless;
     if (!options.headless) engine::Audio::StartDevice();
-
-    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
-    if (options.seed) {
-        engine::Random::InitState(static_cast<int>(*options.seed));
-        engine::SystemRandom::SetDefaultSeed(static_cast<int>(*options.seed));
-    }
 
     engine::Application app(options);
     // The UI lays out before the frame is drawn and draws over the cameras.
@@ -86,6 +88,11 @@ int main(int argc, char** argv) {
     int overlay = engine::GraphicsSystem::AddOverlay(100, [](engine::Renderer& r) { engine::UISystem::DrawCanvases(r); });
     if (demo) {
         engine::SceneManager::Register(0, [] { engine::BuildDemoScene(); });
+    } else if (uiDemo) {
+        engine::SceneManager::Register(0, [] {
+            engine::GameObject::Create("Launch");
+            engine::UIDemo::Build();
+        });
     } else {
         CorvaneBrumeOptions sdk;
         sdk.debugPurchases = engine::SystemInfo::isDebugBuild();

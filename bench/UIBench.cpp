@@ -9,14 +9,14 @@
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/ui/UIBuilder.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UISystem.h"
 
 using namespace engine;
 
-static void BM_UILayoutAndDraw500Widgets(benchmark::State& state) {
-    Application app(LaunchOptions{}, std::make_unique<ManualClock>());
-    auto renderer = CreateSoftwareRenderer(540, 960);
-    Screen::SetSize(540, 960);
+namespace {
+// 500 widgets: a grid of panels, each with a number or an icon.
+int BuildScreen() {
     UINode root = UIBuilder::Canvas("Bench", {1080, 1920}, 1);
     UINode grid = root.Grid("Grid", {100, 60}, {4, 4}, 10).Stretch(10, 10, 10, 10);
     int widgets = 0;
@@ -31,6 +31,15 @@ static void BM_UILayoutAndDraw500Widgets(benchmark::State& state) {
             ++widgets;
         }
     }
+    return widgets;
+}
+}  // namespace
+
+static void BM_UILayoutAndDraw500Widgets(benchmark::State& state) {
+    Application app(LaunchOptions{}, std::make_unique<ManualClock>());
+    auto renderer = CreateSoftwareRenderer(540, 960);
+    Screen::SetSize(540, 960);
+    int widgets = BuildScreen();
     for (auto _ : state) {
         UISystem::LayoutAndDraw(*renderer);
         benchmark::ClobberMemory();
@@ -38,3 +47,15 @@ static void BM_UILayoutAndDraw500Widgets(benchmark::State& state) {
     state.counters["widgets"] = widgets;
 }
 BENCHMARK(BM_UILayoutAndDraw500Widgets)->Unit(benchmark::kMillisecond);
+
+static void BM_UILayoutOnly500Widgets(benchmark::State& state) {
+    Application app(LaunchOptions{}, std::make_unique<ManualClock>());
+    Screen::SetSize(540, 960);
+    int widgets = BuildScreen();
+    for (auto _ : state) {
+        UILayout::RebuildAll();
+        benchmark::ClobberMemory();
+    }
+    state.counters["widgets"] = widgets;
+}
+BENCHMARK(BM_UILayoutOnly500Widgets)->Unit(benchmark::kMillisecond);

@@ -11,61 +11,62 @@ engine::AudioClipPtr AudioManager::Clip(const std::string& name, const char* fol
     return clip;
 }
 
-engine::AudioSourcePlayer* AudioManager::Play(const std::string& name, bool replay, bool loop) {
+engine::AudioSource* AudioManager::AddSource(const std::string& name) {
+    auto* source = gameObject()->AddComponent<engine::AudioSource>();
+    source->SetClip(Clip(name, "Audio/"));
+    audioSources[name].push_back(source);
+    return source;
+}
+
+engine::AudioSource* AudioManager::Play(const std::string& name, bool replay, bool loop) {
     if (!Switch(soundOpen) || name.empty()) return nullptr;
-    auto& list = audioSources[name];
-    engine::AudioSourcePlayer* source = nullptr;
+    engine::AudioSource* source = nullptr;
+    auto list = SourcesOf(name);
     if (list.empty()) {
-        list.push_back(std::make_unique<engine::AudioSourcePlayer>());
-        source = list.back().get();
-        source->clip = Clip(name, "Audio/");
+        source = AddSource(name);
     } else {
         bool anyPlaying = false;
-        for (auto& s : list) anyPlaying = anyPlaying || s->IsPlaying();
+        for (auto* s : list) anyPlaying = anyPlaying || s->isPlaying();
         if (anyPlaying && !replay) return nullptr;
         for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if (!(*it)->IsPlaying()) {
-                source = it->get();
+            if (!(*it)->isPlaying()) {
+                source = *it;
                 break;
             }
-        if (!source) {
-            list.push_back(std::make_unique<engine::AudioSourcePlayer>());
-            source = list.back().get();
-            source->clip = Clip(name, "Audio/");
-        }
+        if (!source) source = AddSource(name);
     }
-    source->playOnAwake = true;
-    source->spatialBlend = 0;
-    source->enabled = true;
-    source->pitch = 1;
-    source->time = 0;
-    source->loop = loop;
+    source->SetPlayOnAwake(true);
+    source->SetSpatialBlend(0);
+    source->SetEnabled(true);
+    source->SetPitch(1);
+    source->SetTime(0);
+    source->SetLoop(loop);
     source->Play();
     return source;
 }
 
 void AudioManager::Stop(const std::string& name) {
-    auto it = audioSources.find(name);
-    if (it == audioSources.end()) return;
-    for (auto& s : it->second) s->Stop();
+    for (auto* s : SourcesOf(name)) s->Stop();
 }
 
 void AudioManager::PlayBGM(const std::string& name) {
     if (!bgmSource_) {
-        bgmSource_ = std::make_unique<engine::AudioSourcePlayer>();
-        bgmSource_->loop = true;
+        auto* source = gameObject()->AddComponent<engine::AudioSource>();
+        source->SetLoop(true);
+        bgmSource_ = source;
     }
-    bgmSource_->SetVolume(Switch(musicOpen) ? 1.0f : 0.0f);
-    bgmSource_->clip = Clip(name, "Bgm/");
-    bgmSource_->enabled = true;
-    bgmSource_->loop = true;
-    bgmSource_->Stop();
-    bgmSource_->time = 0;
-    bgmSource_->Play();
+    engine::AudioSource* music = bgmSource_.Get();
+    music->SetVolume(Switch(musicOpen) ? 1.0f : 0.0f);
+    music->SetClip(Clip(name, "Bgm/"));
+    music->SetEnabled(true);
+    music->SetLoop(true);
+    music->Stop();
+    music->SetTime(0);
+    music->Play();
 }
 
 void AudioManager::CloseBgm(bool state) {
-    if (bgmSource_) bgmSource_->SetVolume(state ? 1.0f : 0.0f);
+    if (auto* music = bgmSource_.Get()) music->SetVolume(state ? 1.0f : 0.0f);
 }
 
 void AudioManager::Vibrate(float, int) {
@@ -74,10 +75,13 @@ void AudioManager::Vibrate(float, int) {
     engine::SystemInfo::Vibrate();
 }
 
-const std::vector<std::unique_ptr<engine::AudioSourcePlayer>>& AudioManager::SourcesOf(const std::string& name) const {
-    static const std::vector<std::unique_ptr<engine::AudioSourcePlayer>> kNone;
+std::vector<engine::AudioSource*> AudioManager::SourcesOf(const std::string& name) const {
+    std::vector<engine::AudioSource*> out;
     auto it = audioSources.find(name);
-    return it == audioSources.end() ? kNone : it->second;
+    if (it != audioSources.end())
+        for (const auto& h : it->second)
+            if (auto* s = h.Get()) out.push_back(s);
+    return out;
 }
 
 void PlayAudio::OnEffAudio(const std::string& name) {

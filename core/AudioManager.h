@@ -10,6 +10,8 @@
 
 #include "core/MonoSingleton.h"
 #include "engine/Audio.h"
+#include "engine/AudioSource.h"
+#include "engine/Handle.h"
 
 class AudioManager : public MonoSingleton<AudioManager> {
 public:
@@ -20,15 +22,16 @@ public:
     static inline std::function<bool()> vibrateOpen;
 
     // The source that plays, or null. replay false: not again while a sound of this name plays.
-    engine::AudioSourcePlayer* Play(const std::string& name, bool replay, bool loop);
+    engine::AudioSource* Play(const std::string& name, bool replay, bool loop);
     void Stop(const std::string& name);
     void PlayBGM(const std::string& name);
     // Music volume 1 (true) or 0 (false).
     void CloseBgm(bool state);
     void Vibrate(float num, int interval);
 
-    engine::AudioSourcePlayer* bgmSource() const { return bgmSource_.get(); }
-    const std::vector<std::unique_ptr<engine::AudioSourcePlayer>>& SourcesOf(const std::string& name) const;
+    engine::AudioSource* bgmSource() const { return bgmSource_.Get(); }
+    // The effect sources made for a name, in order of making.
+    std::vector<engine::AudioSource*> SourcesOf(const std::string& name) const;
     int vibrations() const { return vibrations_; }
 
     std::map<std::string, engine::AudioClipPtr> audioClips;
@@ -37,8 +40,11 @@ private:
     static bool Switch(const std::function<bool()>& s) { return !s || s(); }
     engine::AudioClipPtr Clip(const std::string& name, const char* folder);
 
-    std::map<std::string, std::vector<std::unique_ptr<engine::AudioSourcePlayer>>> audioSources;
-    std::unique_ptr<engine::AudioSourcePlayer> bgmSource_;
+    engine::AudioSource* AddSource(const std::string& name);
+
+    // Sources are components on the manager's own object, never removed.
+    std::map<std::string, std::vector<engine::Handle<engine::AudioSource>>> audioSources;
+    engine::Handle<engine::AudioSource> bgmSource_;
     int vibrations_ = 0;
 };
 

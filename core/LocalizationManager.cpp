@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -83,6 +84,11 @@ void LocalizationManager::Awake() {
     }
     instance = engine::Handle<engine::Component>(this);
     engine::SceneManager::DontDestroyOnLoad(gameObject());
+    // UI labels given a key translate through the current language.
+    engine::Text::SetTranslator([](std::string_view key) {
+        auto* manager = Instance();
+        return manager ? manager->GetTranslation(std::string(key)) : std::string(key);
+    });
     LoadAll();
 }
 
@@ -91,7 +97,9 @@ void LocalizationManager::Start() {
 }
 
 void LocalizationManager::OnDestroy() {
-    if (Instance() == this) instance.Reset();
+    if (Instance() != this) return;
+    instance.Reset();
+    engine::Text::SetTranslator(nullptr);
 }
 
 void LocalizationManager::ChooseStartLanguage() {

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/RenderComponents.h"
 #include "engine/TextRenderer.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -29,7 +30,16 @@ engine::TextEffect EffectFor(FontMaterialType type) {
 
 }  // namespace
 
-engine::WorldText* LocalizedText::Label() const { return GetComponent<engine::WorldText>(); }
+LocalizedText::LabelRef LocalizedText::Label() const {
+    return {GetComponent<engine::Text>(), GetComponent<engine::WorldText>()};
+}
+
+void LocalizedText::SetLabelText(const LabelRef& label, std::string text) {
+    if (label.ui)
+        label.ui->SetText(std::move(text));
+    else if (label.world)
+        label.world->text = std::move(text);
+}
 
 void LocalizedText::Awake() {
     if (auto* manager = LocalizationManager::Instance())
@@ -47,7 +57,7 @@ void LocalizedText::SetLang(const std::string& newKey, std::vector<std::string> 
 }
 
 void LocalizedText::SetContent(const std::string& content) {
-    if (auto* label = Label()) label->text = content;
+    SetLabelText(Label(), content);
 }
 
 void LocalizedText::ForceUpdate() { ApplyFont(); }
@@ -58,29 +68,29 @@ void LocalizedText::Refresh() {
 }
 
 void LocalizedText::ApplyText() {
-    auto* label = Label();
+    const LabelRef label = Label();
     if (!label || key.empty()) return;
     auto* manager = LocalizationManager::Instance();
     const std::string translation = manager ? manager->GetTranslation(key) : key;
     if (formatArguments.empty()) {
-        label->text = translation;
+        SetLabelText(label, translation);
         return;
     }
     std::vector<engine::FormatArg> args(formatArguments.begin(), formatArguments.end());
     try {
-        label->text = engine::FormatArgs(translation, std::span<const engine::FormatArg>(args));
+        SetLabelText(label, engine::FormatArgs(translation, std::span<const engine::FormatArg>(args)));
     } catch (const engine::FormatError&) {
-        label->text = translation;  // placeholders that do not fit the arguments
+        SetLabelText(label, translation);  // placeholders that do not fit the arguments
     }
 }
 
 std::string LocalizedText::FontMaterialName() const {
-    auto* label = Label();
+    const LabelRef label = Label();
     if (!label) return {};
     auto* manager = LocalizationManager::Instance();
     const LanguageType lang = manager ? manager->CurrentLanguageType() : LanguageType::English;
     const std::string font = LanguageFontConfig::Instance().GetFontAsset(lang).value_or("Latin");
-    switch (label->style.effect) {
+    switch (label.ui ? label.ui->effect : label.world->style.effect) {
         case engine::TextEffect::Outline:
         case engine::TextEffect::ThickOutline:
         case engine::TextEffect::OutlineShadow: return font + " SDF Outline";
@@ -90,7 +100,7 @@ std::string LocalizedText::FontMaterialName() const {
 }
 
 void LocalizedText::ApplyFont() {
-    auto* label = Label();
+    const LabelRef label = Label();
     auto* manager = LocalizationManager::Instance();
     if (!label || !manager) return;
     // The kind is read before the font is replaced.
@@ -98,10 +108,12 @@ void LocalizedText::ApplyFont() {
     const LanguageType lang = manager->CurrentLanguageType();
     const auto& config = LanguageFontConfig::Instance();
     if (!config.GetFontAsset(lang)) return;  // no setting: the label keeps its font
-    label->style.language = FontLanguageFor(lang);
+    std::string& language = label.ui ? label.ui->language : label.world->style.language;
+    engine::TextEffect& effect = label.ui ? label.ui->effect : label.world->style.effect;
+    language = FontLanguageFor(lang);
     if (auto material = config.GetFontMaterial(lang, materialType);
         material && LanguageFontConfig::MaterialTypeOf(*material) != materialType)
-        label->style.effect = EffectFor(LanguageFontConfig::MaterialTypeOf(*material));
+        effect = EffectFor(LanguageFontConfig::MaterialTypeOf(*material));
 }
 
 namespace Utils {

@@ -1,6 +1,6 @@
 // The label side of localisation: holds a text key and optional format arguments, fills its
 // label from the current language and refreshes on every language change, together with the
-// label's font and font material for that language. Works on the engine's text component.
+// label's font and font material for that language. Works on the UI label and on world text.
 #pragma once
 
 #include <string>
@@ -12,8 +12,9 @@
 #include "engine/Handle.h"
 
 namespace engine {
+class Text;
 class WorldText;
-}
+}  // namespace engine
 
 class LocalizedText : public engine::Component {
 public:
@@ -36,7 +37,13 @@ protected:
     void Start() override;
 
 private:
-    engine::WorldText* Label() const;
+    struct LabelRef {
+        engine::Text* ui = nullptr;
+        engine::WorldText* world = nullptr;
+        explicit operator bool() const { return ui || world; }
+    };
+    LabelRef Label() const;
+    static void SetLabelText(const LabelRef& label, std::string text);
     void Refresh();
     void ApplyText();
     void ApplyFont();

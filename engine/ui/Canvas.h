@@ -11,13 +11,14 @@
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 #include "engine/Tween.h"
+#include "engine/ui/UICopy.h"
 
 namespace engine {
 
 class Graphic;
 class RectTransform;
 
-class Canvas : public Component {
+class Canvas : public Component, public UICopy<Canvas> {
 public:
     int sortingOrder = 0;
 
@@ -41,6 +42,11 @@ public:
     const std::vector<DrawItem>& drawList() const { return drawList_; }
     const std::vector<RaycastItem>& raycastList() const { return raycastList_; }
 
+    void RemapReferences(const CopyMap&) override {
+        drawList_.clear();
+        raycastList_.clear();
+    }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -56,7 +62,7 @@ private:
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-class CanvasScaler : public Component {
+class CanvasScaler : public Component, public UICopy<CanvasScaler> {
 public:
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1080, 1920};
@@ -67,7 +73,7 @@ public:
     float ScaleFor(float screenWidth, float screenHeight) const;
 };
 
-class CanvasGroup : public Component, public AlphaTarget {
+class CanvasGroup : public Component, public AlphaTarget, public UICopy<CanvasGroup> {
 public:
     float alpha = 1;
     bool interactable = true;
@@ -79,9 +85,9 @@ public:
 };
 
 // Children draw and take pointer events only inside this rectangle.
-class RectMask2D : public Component {};
+class RectMask2D : public Component, public UICopy<RectMask2D> {};
 
 // Keeps its rectangle on the safe area of the screen (anchors follow Screen::safeArea).
-class SafeArea : public Component {};
+class SafeArea : public Component, public UICopy<SafeArea> {};
 
 }  // namespace engine

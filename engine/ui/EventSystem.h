@@ -19,6 +19,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/PhysicsLayers.h"
+#include "engine/ui/UICopy.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -89,12 +90,13 @@ public:
 };
 
 // Callbacks per pointer event on any object (UI or world).
-class EventTrigger : public Component, public PointerHandler {
+class EventTrigger : public Component, public PointerHandler, public UICopy<EventTrigger> {
 public:
     using Callback = std::function<void(PointerEventData&)>;
     void AddListener(PointerEventType type, Callback callback);
     void RemoveAllListeners();
     uint32_t HandledPointerEvents() const override { return mask_; }
+    void RemapReferences(const CopyMap&) override { RemoveAllListeners(); }
     void OnPointerEvent(PointerEventType type, PointerEventData& data) override;
 
 private:

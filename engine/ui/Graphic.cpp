@@ -86,6 +86,48 @@ void DrawRadial(UIDrawContext& ctx, const Texture* tex, RectF src, float texW, f
 
 }  // namespace
 
+void UIImage::DrawModified(UIDrawContext& ctx, const std::vector<MeshModifier*>& modifiers, const Texture* tex,
+                           RectF src, RectF dst, Color tint) {
+    float h = static_cast<float>(ctx.renderer.Height());
+    float tw = tex ? static_cast<float>(tex->Width()) : 1, th = tex ? static_cast<float>(tex->Height()) : 1;
+    auto corner = [&](float fx, float fy) {  // fractions across, from the bottom left
+        UIVertex v;
+        v.position = {dst.x + fx * dst.w, h - (dst.y + (1 - fy) * dst.h)};
+        v.color = tint;
+        v.uv = {(src.x + fx * src.w) / tw, (src.y + (1 - fy) * src.h) / th};
+        return v;
+    };
+    std::vector<UIVertex> quad{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    for (MeshModifier* m : modifiers) m->ModifyMesh(quad);
+    if (quad.size() < 3) return;
+    std::vector<Vertex> tris;
+    auto put = [&](const UIVertex& v) { tris.push_back({{v.position.x, h - v.position.y}, v.color, v.uv}); };
+    // A fan over whatever the modifiers left (a quad makes two triangles).
+    for (size_t i = 1; i + 1 < quad.size(); ++i) {
+        put(quad[0]);
+        put(quad[i]);
+        put(quad[i + 1]);
+    }
+    ctx.renderer.DrawTriangles(tris, tex);
+}
+
+void UIImage::DrawTurned(UIDrawContext& ctx, const Texture* tex, RectF src, RectF dst, Color tint, float angle) {
+    if (tex) {
+        // The renderer turns clockwise on screen; the angle is counter-clockwise.
+        ctx.renderer.DrawTexture(*tex, src, dst, -angle, Flip::None, tint);
+        return;
+    }
+    float r = -angle * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    Vector2 m = dst.Center();
+    auto corner = [&](float x, float y) {
+        Vector2 d{x - m.x, y - m.y};
+        return Vertex{{m.x + c * d.x - s * d.y, m.y + s * d.x + c * d.y}, tint, {}};
+    };
+    Vertex a = corner(dst.x, dst.y), b = corner(dst.x + dst.w, dst.y), e = corner(dst.x + dst.w, dst.y + dst.h),
+           f = corner(dst.x, dst.y + dst.h);
+    ctx.renderer.DrawTriangles({a, b, e, e, f, a}, nullptr);
+}
+
 void UIImage::Draw(UIDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
@@ -93,6 +135,10 @@ void UIImage::Draw(UIDrawContext& ctx) {
     Color tint = Tinted(ctx.alpha);
     if (tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
     TexturePtr tex = sprite_ ? sprite_->TextureFor(ctx.renderer, greyScale) : nullptr;
+    if (greyScale && !tex) {
+        auto l = static_cast<uint8_t>((tint.r * 299 + tint.g * 587 + tint.b * 114) / 1000);
+        tint = {l, l, l, tint.a};
+    }
     RectF src = sprite_ ? sprite_->rect : RectF{};
     if (sprite_ && preserveAspect && src.w > 0 && src.h > 0) {
         float s = std::min(dst.w / src.w, dst.h / src.h);
@@ -101,8 +147,21 @@ void UIImage::Draw(UIDrawContext& ctx) {
         fit.y = dst.y + (dst.h - fit.h) * (1 - rt->pivot.y);
         dst = fit;
     }
+    std::vector<MeshModifier*> modifiers;
+    for (const auto& c : gameObject()->components())
+        if (c->IsAlive() && c->enabled())
+            if (auto* m = dynamic_cast<MeshModifier*>(c.get())) modifiers.push_back(m);
+    float angle = rt->worldAngle();
     auto draw = [&](RectF s, RectF d) {
         if (d.w <= 0 || d.h <= 0) return;
+        if (angle != 0 && type == ImageType::Simple) {
+            DrawTurned(ctx, tex.get(), s, d, tint, angle);
+            return;
+        }
+        if (!modifiers.empty()) {
+            DrawModified(ctx, modifiers, tex.get(), s, d, tint);
+            return;
+        }
         if (tex)
             ctx.renderer.DrawTexture(*tex, s, d, 0, Flip::None, tint);
         else

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Component.h"
@@ -28,7 +29,22 @@ struct UIDrawContext {
     }
 };
 
-class Graphic : public Component, public AlphaTarget {
+// A vertex of a UI graphic's mesh: screen pixels (origin bottom left), colour, texture uv.
+struct UIVertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+// A component next to an image that changes its vertices before they are drawn (a gradient,
+// a shadow). Quads come as bottom left, top left, top right, bottom right.
+class MeshModifier {
+public:
+    virtual ~MeshModifier() = default;
+    virtual void ModifyMesh(std::vector<UIVertex>& vertices) = 0;
+};
+
+class Graphic : public Component, public AlphaTarget, public virtual CopyableComponent {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
@@ -49,6 +65,7 @@ public:
 
     // The widget whose state tints this graphic (set by Selectable).
     Handle<Component> tintSource;
+    void RemapReferences(const CopyMap& map) override { tintSource = map.Map(tintSource); }
 
 protected:
     // Colour with the canvas groups' alpha and the widget state's tint.
@@ -58,7 +75,7 @@ protected:
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-class UIImage : public Graphic {
+class UIImage : public Graphic, public UICopy<UIImage> {
 public:
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -82,11 +99,14 @@ public:
     std::string DumpSprite() const override { return spriteKey_.empty() && sprite_ ? sprite_->key() : spriteKey_; }
 
 private:
+    void DrawTurned(UIDrawContext& ctx, const Texture* tex, RectF src, RectF dst, Color tint, float angle);
+    void DrawModified(UIDrawContext& ctx, const std::vector<MeshModifier*>& modifiers, const Texture* tex, RectF src,
+                      RectF dst, Color tint);
     SpritePtr sprite_;
     std::string spriteKey_;
 };
 
-class RawImage : public Graphic {
+class RawImage : public Graphic, public UICopy<RawImage> {
 public:
     TexturePtr texture;
     RenderTexturePtr renderTexture;  // drawn when set and no texture is
@@ -101,7 +121,7 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight
 };
 
-class Text : public Graphic {
+class Text : public Graphic, public UICopy<Text> {
 public:
     Text() { raycastTarget = false; }
 

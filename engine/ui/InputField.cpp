@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -129,6 +131,19 @@ void InputField::OnKey(UIKey key) {
         case UIKey::Return:
         case UIKey::Tab: DeactivateInputField(); return;
     }
+}
+
+void InputField::LateUpdate() {
+    Graphic* c = caret.Get();
+    if (!c) return;
+    if (c->gameObject()->activeSelf() != focused_) c->gameObject()->SetActive(focused_);
+    auto* t = dynamic_cast<Text*>(textComponent.Get());
+    RectTransform* crt = c->rectTransform();
+    RectTransform* trt = t ? t->rectTransform() : nullptr;
+    if (!focused_ || !crt || !trt) return;
+    float width = text_.empty() ? 0 : t->NaturalSize(0, 0).preferred;
+    crt->anchorMin = crt->anchorMax = {0, 0.5f};
+    crt->anchoredPosition.x = std::min(width, trt->size().x) + 2;
 }
 
 void InputField::OnWidgetEvent(PointerEventType type, PointerEventData&) {

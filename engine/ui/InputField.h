@@ -11,15 +11,26 @@ namespace engine {
 
 class Text;
 
-class InputField : public Selectable, public KeyboardHandler {
+class InputField : public Selectable, public KeyboardHandler, public UICopy<InputField> {
 public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;  // 0: no limit
     Handle<Graphic> textComponent;  // a Text showing the value
     Handle<Graphic> placeholder;    // shown while the value is empty
+    Handle<Graphic> caret;          // shown at the end of the text while focused
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
+
+    void RemapReferences(const CopyMap& map) override {
+        Selectable::RemapReferences(map);
+        textComponent = map.Map(textComponent);
+        placeholder = map.Map(placeholder);
+        caret = map.Map(caret);
+        onValueChanged.RemoveAllListeners();
+        onEndEdit.RemoveAllListeners();
+        focused_ = false;
+    }
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { Set(std::move(text), true); }
@@ -37,6 +48,7 @@ protected:
     void Awake() override;
     uint32_t MoreEvents() const override { return PointerBit(PointerEventType::Click); }
     void OnWidgetEvent(PointerEventType type, PointerEventData& data) override;
+    void LateUpdate() override;
 
 private:
     void Set(std::string text, bool notify);

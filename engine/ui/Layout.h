@@ -7,13 +7,14 @@
 #include "engine/Component.h"
 #include "engine/Vector.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UICopy.h"
 
 namespace engine {
 
 class RectTransform;
 
 // Overrides an element's sizes for layout groups; -1 leaves a size to the element.
-class LayoutElement : public Component {
+class LayoutElement : public Component, public UICopy<LayoutElement> {
 public:
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
@@ -67,19 +68,19 @@ protected:
     void SetChildrenAlongAxis(int axis, bool vertical);
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup, public UICopy<HorizontalLayoutGroup> {
 protected:
     void CalculateLayout(int axis) override { CalcAlongAxis(axis, false); }
     void SetLayout(int axis) override { SetChildrenAlongAxis(axis, false); }
 };
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup, public UICopy<VerticalLayoutGroup> {
 protected:
     void CalculateLayout(int axis) override { CalcAlongAxis(axis, true); }
     void SetLayout(int axis) override { SetChildrenAlongAxis(axis, true); }
 };
 
-class GridLayoutGroup : public LayoutGroup {
+class GridLayoutGroup : public LayoutGroup, public UICopy<GridLayoutGroup> {
 public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
@@ -101,7 +102,7 @@ protected:
     void SetLayout(int axis) override;
 };
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public Component, public UICopy<ContentSizeFitter> {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;

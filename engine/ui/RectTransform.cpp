@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -47,7 +49,21 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
         sizeDelta.y = size - parent.y * (anchorMax.y - anchorMin.y);
 }
 
+namespace {
+Vector2 Rotate(Vector2 v, float degrees) {
+    float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+}  // namespace
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    if (worldAngle_ == 0) return worldRect_.Contains(screen);
+    Vector2 c = worldRect_.Center();
+    return worldRect_.Contains(c + Rotate(screen - c, -worldAngle_));
+}
+
 Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
+    if (worldAngle_ != 0) screen = worldRect_.Center() + Rotate(screen - worldRect_.Center(), -worldAngle_);
     Vector2 pivotScreen{worldRect_.x + worldRect_.w * pivot.x, worldRect_.y + worldRect_.h * pivot.y};
     return {(screen.x - pivotScreen.x) / (worldScale_.x != 0 ? worldScale_.x : 1),
             (screen.y - pivotScreen.y) / (worldScale_.y != 0 ? worldScale_.y : 1)};

@@ -9,6 +9,8 @@
 #include "engine/Geometry.h"
 #include "engine/Transform.h"
 #include "engine/Vector.h"
+#include "engine/ui/UICopy.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -19,13 +21,16 @@ struct LayoutSizes {
     float min = 0, preferred = 0, flexible = 0;
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public UICopy<RectTransform> {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{};
     Vector2 sizeDelta{100, 100};
+    // Raised after a layout that changed the size (canvas units), not on the first one.
+    UIEvent<Vector2> onSizeChanged;
+    void RemapReferences(const CopyMap&) override { onSizeChanged.RemoveAllListeners(); }
 
     // Lower-left and upper-right corners relative to the anchors.
     Vector2 offsetMin() const;
@@ -40,11 +45,14 @@ public:
     // Local rectangle around the pivot, as of the last layout (x, y = lower left).
     RectF rect() const { return rect_; }
     Vector2 size() const { return {rect_.w, rect_.h}; }
-    // Screen pixels (origin bottom left) as of the last layout; rotation is not applied.
+    // Screen pixels (origin bottom left) as of the last layout: the rectangle before its
+    // rotation, placed where its rotated centre is. worldAngle turns it about that centre.
     RectF worldRect() const { return worldRect_; }
+    // Degrees counter-clockwise, the z rotations of this object and its parents summed.
+    float worldAngle() const { return worldAngle_; }
     // Canvas units to screen pixels along each axis.
     Vector2 worldScale() const { return worldScale_; }
-    bool ContainsScreenPoint(Vector2 screen) const { return worldRect_.Contains(screen); }
+    bool ContainsScreenPoint(Vector2 screen) const;
     // Screen point → point in this rectangle's local space (around the pivot).
     Vector2 ScreenToLocal(Vector2 screen) const;
 
@@ -63,8 +71,10 @@ private:
     RectF rect_{-50, -50, 100, 100};
     RectF worldRect_{};
     Vector2 worldScale_{1, 1};
+    float worldAngle_ = 0;
     Vector3 written_{};  // the Transform local position the last layout wrote
     bool wroteOnce_ = false;
+    Vector2 laidOutSize_{-1, -1};
     float groupAlpha_ = 1;
     bool groupsInteractable_ = true;
     bool blocksRaycasts_ = true;

@@ -15,11 +15,12 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UICopy.h"
 
 namespace engine {
 
 // Marks an item of a recycling view: its template and the index it shows.
-class RecyclingItem : public Component {
+class RecyclingItem : public Component, public UICopy<RecyclingItem> {
 public:
     std::string templateName;
     int index = -1;

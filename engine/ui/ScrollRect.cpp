@@ -75,7 +75,8 @@ void ScrollRect::OnPointerEvent(PointerEventType type, PointerEventData& data) {
         case PointerEventType::BeginDrag:
             dragging_ = true;
             dragStartOffset_ = scrollOffset();
-            dragStartPointer_ = data.position;
+            // From the press, so the content stays under the finger once the threshold is passed.
+            dragStartPointer_ = data.pressPosition;
             lastOffset_ = dragStartOffset_;
             break;
         case PointerEventType::Drag: {

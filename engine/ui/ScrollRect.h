@@ -8,10 +8,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
+#include "engine/ui/UICopy.h"
 
 namespace engine {
 
-class ScrollRect : public Component, public PointerHandler {
+class ScrollRect : public Component, public PointerHandler, public UICopy<ScrollRect> {
 public:
     enum class MovementType { Unrestricted, Clamped };
     Handle<RectTransform> content;
@@ -23,6 +24,14 @@ public:
     float decelerationRate = 0.135f;  // velocity kept after one second
     float scrollSensitivity = 30;
     UIEvent<Vector2> onValueChanged;
+
+    void RemapReferences(const CopyMap& map) override {
+        content = map.Map(content);
+        viewport = map.Map(viewport);
+        onValueChanged.RemoveAllListeners();
+        velocity_ = {};
+        dragging_ = false;
+    }
 
     Vector2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }

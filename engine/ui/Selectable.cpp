@@ -44,6 +44,11 @@ void Selectable::OnPointerEvent(PointerEventType type, PointerEventData& data) {
     OnWidgetEvent(type, data);
 }
 
+void Selectable::RemapReferences(const CopyMap& map) {
+    targetGraphic = map.Map(targetGraphic);
+    inside_ = down_ = false;
+}
+
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
     if (Graphic* g = targetGraphic.Get()) g->tintSource = handle();

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIEvent.h"
+#include "engine/ui/UICopy.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ struct ColorBlock {
     Color disabledColor{200, 200, 200, 128};
 };
 
-class Selectable : public Component, public PointerHandler {
+class Selectable : public Component, public PointerHandler, public virtual CopyableComponent {
 public:
     enum class Transition { None, ColorTint };
     Transition transition = Transition::ColorTint;
@@ -36,6 +37,7 @@ public:
 
     uint32_t HandledPointerEvents() const override;
     void OnPointerEvent(PointerEventType type, PointerEventData& data) override;
+    void RemapReferences(const CopyMap& map) override;
 
 protected:
     void Awake() override;
@@ -50,9 +52,13 @@ private:
     bool down_ = false;
 };
 
-class Button : public Selectable {
+class Button : public Selectable, public UICopy<Button> {
 public:
     UIEvent<> onClick;
+    void RemapReferences(const CopyMap& map) override {
+        Selectable::RemapReferences(map);
+        onClick.RemoveAllListeners();
+    }
     // Raises onClick as a click would (when interactable).
     void Press();
 

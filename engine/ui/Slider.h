@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Slider : public Selectable {
+class Slider : public Selectable, public UICopy<Slider> {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     Direction direction = Direction::LeftToRight;
@@ -17,6 +17,13 @@ public:
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
     UIEvent<float> onValueChanged;
+
+    void RemapReferences(const CopyMap& map) override {
+        Selectable::RemapReferences(map);
+        fillRect = map.Map(fillRect);
+        handleRect = map.Map(handleRect);
+        onValueChanged.RemoveAllListeners();
+    }
 
     float value() const { return value_; }
     void SetValue(float v) { Set(v, true); }

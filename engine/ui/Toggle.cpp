@@ -15,6 +15,15 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
+void Toggle::RemapReferences(const CopyMap& map) {
+    Selectable::RemapReferences(map);
+    graphic = map.Map(graphic);
+    onValueChanged.RemoveAllListeners();
+    Handle<Component> group = map.Map(group_);
+    group_.Reset();
+    SetGroup(dynamic_cast<ToggleGroup*>(group.Get()));
+}
+
 void Toggle::Set(bool on, bool notify) {
     if (on == isOn_) return;
     ToggleGroup* g = group();

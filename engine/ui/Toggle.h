@@ -10,10 +10,11 @@ namespace engine {
 
 class ToggleGroup;
 
-class Toggle : public Selectable {
+class Toggle : public Selectable, public UICopy<Toggle> {
 public:
     UIEvent<bool> onValueChanged;
     Handle<Graphic> graphic;  // shown while on
+    void RemapReferences(const CopyMap& map) override;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on) { Set(on, true); }
@@ -34,9 +35,11 @@ private:
     Handle<Component> group_;
 };
 
-class ToggleGroup : public Component {
+class ToggleGroup : public Component, public UICopy<ToggleGroup> {
 public:
     bool allowSwitchOff = false;
+    // Toggles join the copy of a group as they are copied.
+    void RemapReferences(const CopyMap&) override { toggles_.clear(); }
 
     bool AnyTogglesOn() const;
     // The toggles on (normally one).

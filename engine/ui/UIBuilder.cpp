@@ -58,22 +58,23 @@ UINode& UINode::Stretch(float l, float b, float r, float t) {
     rect()->Stretch(l, b, r, t);
     return *this;
 }
-UINode& UINode::Top(float height, float offset) {
-    RectTransform* rt = rect();
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.5f, 1};
+namespace {
+// A band across the parent at its top (edge 1) or bottom (edge 0).
+void Band(RectTransform* rt, float edge, float height, float offset) {
+    rt->anchorMin = {0, edge};
+    rt->anchorMax = {1, edge};
+    rt->pivot = {0.5f, edge};
     rt->sizeDelta = {0, height};
-    rt->anchoredPosition = {0, -offset};
+    rt->anchoredPosition = {0, edge > 0 ? -offset : offset};
+}
+}  // namespace
+
+UINode& UINode::Top(float height, float offset) {
+    Band(rect(), 1, height, offset);
     return *this;
 }
 UINode& UINode::Bottom(float height, float offset) {
-    RectTransform* rt = rect();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 0};
-    rt->pivot = {0.5f, 0};
-    rt->sizeDelta = {0, height};
-    rt->anchoredPosition = {0, offset};
+    Band(rect(), 0, height, offset);
     return *this;
 }
 UINode& UINode::Active(bool active) {
@@ -322,6 +323,9 @@ UINode UINode::InputField(std::string name, std::string placeholder) {
     auto* field = n.go()->AddComponent<engine::InputField>();
     field->textComponent = text.Get<Graphic>();
     field->placeholder = ph.Get<Graphic>();
+    UINode caret = text.Image("Caret", {}, {30, 30, 30, 255}).Size(3, 36).Active(false);
+    caret.RaycastTarget(false);
+    field->caret = caret.Get<Graphic>();
     return n;
 }
 

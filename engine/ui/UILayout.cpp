@@ -22,152 +22,236 @@ T* Enabled(const GameObject* go) {
 
 float& Comp(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
-LayoutSizes OwnSizes(const GameObject* go, RectTransform* rt, int axis) {
-    LayoutSizes s;
-    if (auto* group = Enabled<LayoutGroup>(go)) {
-        s = group->sizes(axis);
-    } else {
-        for (const auto& c : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->IsAlive() || !g->enabled() || !g->HasNaturalSize()) continue;
-            LayoutSizes n = g->NaturalSize(axis, rt->rect().w);
-            s.min = std::max(s.min, n.min);
-            s.preferred = std::max(s.preferred, n.preferred);
-            s.flexible = std::max(s.flexible, n.flexible);
-        }
-    }
-    if (auto* le = Enabled<LayoutElement>(go)) {
-        float mn = axis == 0 ? le->minWidth : le->minHeight;
-        float pr = axis == 0 ? le->preferredWidth : le->preferredHeight;
-        float fl = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
-        if (mn >= 0) s.min = mn;
-        if (pr >= 0) s.preferred = pr;
-        if (fl >= 0) s.flexible = fl;
-    }
-    s.preferred = std::max(s.preferred, s.min);
-    return s;
-}
-
-bool TakesPart(const GameObject* child) {
-    if (!child->IsAlive() || !child->activeSelf()) return false;
-    if (!child->GetComponent<RectTransform>()) return false;
-    auto* le = Enabled<LayoutElement>(child);
-    return !(le && le->ignoreLayout);
+Vector2 Turn(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
 }  // namespace
 
-// Friend of the layout classes: the passes in one place.
+// Friend of the layout classes: the passes in one place. The tree is read once into a flat
+// list in hierarchy order (each node knows where its subtree ends), with its layout components
+// looked up once; the passes then walk the list forwards (parents first) or backwards.
 struct UILayoutPass {
-    Canvas& canvas;
-    float screenW, screenH;
-
-    void Calc(GameObject* go, int axis) {
-        for (GameObject* child : go->children())
-            if (child->IsAlive() && child->activeSelf()) Calc(child, axis);
-        auto* rt = go->GetComponent<RectTransform>();
-        if (!rt) return;
-        if (auto* group = Enabled<LayoutGroup>(go)) {
-            group->rectChildren_.clear();
-            for (GameObject* child : go->children())
-                if (TakesPart(child)) group->rectChildren_.push_back(child->GetComponent<RectTransform>());
-            group->CalculateLayout(axis);
-        }
-        rt->layoutSizes_[axis] = OwnSizes(go, rt, axis);
-    }
-
-    void Set(GameObject* go, int axis, float parentSize) {
-        auto* rt = go->GetComponent<RectTransform>();
-        if (!rt) return;
-        if (go->GetComponent<SafeArea>() && screenW > 0 && screenH > 0) {
-            RectF safe = Screen::safeArea();
-            float total = axis == 0 ? screenW : screenH;
-            Comp(rt->anchorMin, axis) = (axis == 0 ? safe.x : safe.y) / total;
-            Comp(rt->anchorMax, axis) = (axis == 0 ? safe.x + safe.w : safe.y + safe.h) / total;
-            Comp(rt->sizeDelta, axis) = 0;
-            Comp(rt->anchoredPosition, axis) = 0;
-        }
-        if (auto* fitter = Enabled<ContentSizeFitter>(go)) {
-            auto mode = axis == 0 ? fitter->horizontalFit : fitter->verticalFit;
-            if (mode != ContentSizeFitter::FitMode::Unconstrained) {
-                const LayoutSizes& s = rt->layoutSizes_[axis];
-                float want = mode == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred;
-                Comp(rt->sizeDelta, axis) = want - parentSize * (Comp(rt->anchorMax, axis) - Comp(rt->anchorMin, axis));
-            }
-        }
-        float size = parentSize * (Comp(rt->anchorMax, axis) - Comp(rt->anchorMin, axis)) + Comp(rt->sizeDelta, axis);
-        if (axis == 0) {
-            rt->rect_.w = size;
-            rt->rect_.x = -rt->pivot.x * size;
-        } else {
-            rt->rect_.h = size;
-            rt->rect_.y = -rt->pivot.y * size;
-        }
-        if (auto* group = Enabled<LayoutGroup>(go)) group->SetLayout(axis);
-        for (GameObject* child : go->children())
-            if (child->IsAlive() && child->activeSelf()) Set(child, axis, size);
-    }
-
+    struct Node {
+        GameObject* go;
+        RectTransform* rt;
+        LayoutGroup* group = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        LayoutElement* element = nullptr;
+        CanvasGroup* canvasGroup = nullptr;
+        bool mask = false;
+        bool safe = false;
+        int parent = -1;
+        int end = 0;  // one past the last node of the subtree
+        uint32_t firstGraphic = 0, graphicCount = 0;
+    };
     struct State {
         Vector2 pivot;  // screen pixels
         Vector2 scale;
+        float angle;    // degrees counter-clockwise
         float alpha;
         bool interactable;
         bool blocks;
         std::optional<RectF> clip;
     };
 
-    void Place(GameObject* go, const RectTransform* parent, const State& ps) {
-        auto* rt = go->GetComponent<RectTransform>();
-        if (!rt) return;
-        State s = ps;
-        Transform* t = go->transform();
-        if (parent) {
-            Vector3 lp = t->localPosition();
-            if (rt->wroteOnce_ && (lp.x != rt->written_.x || lp.y != rt->written_.y))
-                rt->anchoredPosition += Vector2{lp.x - rt->written_.x, lp.y - rt->written_.y};
-            RectF pr = parent->rect_;
-            Vector2 ref{pr.x + pr.w * (rt->anchorMin.x + (rt->anchorMax.x - rt->anchorMin.x) * rt->pivot.x),
-                        pr.y + pr.h * (rt->anchorMin.y + (rt->anchorMax.y - rt->anchorMin.y) * rt->pivot.y)};
-            Vector2 local = ref + rt->anchoredPosition;
-            rt->written_ = {local.x, local.y, lp.z};
-            t->SetLocalPosition(rt->written_);
-            Vector3 ls = t->localScale();
-            s.pivot = ps.pivot + Vector2{ps.scale.x * local.x, ps.scale.y * local.y};
-            s.scale = {ps.scale.x * ls.x, ps.scale.y * ls.y};
-        }
-        rt->wroteOnce_ = true;
-        if (auto* group = Enabled<CanvasGroup>(go)) {
-            s.alpha = group->ignoreParentGroups ? group->alpha : s.alpha * group->alpha;
-            s.interactable = group->ignoreParentGroups ? group->interactable : s.interactable && group->interactable;
-            s.blocks = group->ignoreParentGroups ? group->blocksRaycasts : s.blocks && group->blocksRaycasts;
-        }
-        rt->worldScale_ = s.scale;
-        RectF w{s.pivot.x + rt->rect_.x * s.scale.x, s.pivot.y + rt->rect_.y * s.scale.y, rt->rect_.w * s.scale.x,
-                rt->rect_.h * s.scale.y};
-        if (w.w < 0) { w.x += w.w; w.w = -w.w; }
-        if (w.h < 0) { w.y += w.h; w.h = -w.h; }
-        rt->worldRect_ = w;
-        rt->groupAlpha_ = s.alpha;
-        rt->groupsInteractable_ = s.interactable;
-        rt->blocksRaycasts_ = s.blocks;
+    Canvas& canvas;
+    float screenW, screenH;
+    std::vector<Handle<Component>> resized{};
+    std::vector<Node> nodes{};
+    std::vector<Graphic*> graphics{};
+    std::vector<State> states{};
+
+    void Gather(GameObject* go, RectTransform* rt, int parent) {
+        int index = static_cast<int>(nodes.size());
+        nodes.push_back({go, rt});
+        Node& n = nodes.back();
+        n.parent = parent;
+        n.firstGraphic = static_cast<uint32_t>(graphics.size());
         for (const auto& c : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->IsAlive() || !g->enabled()) continue;
-            canvas.drawList_.push_back({g, s.clip, s.alpha});
-            if (g->raycastTarget && s.blocks) canvas.raycastList_.push_back({g, s.clip});
-        }
-        if (Enabled<RectMask2D>(go)) {
-            if (s.clip) {
-                float x0 = std::max(s.clip->x, w.x), y0 = std::max(s.clip->y, w.y);
-                float x1 = std::min(s.clip->x + s.clip->w, w.x + w.w), y1 = std::min(s.clip->y + s.clip->h, w.y + w.h);
-                s.clip = RectF{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-            } else {
-                s.clip = w;
+            Component* comp = c.get();
+            if (!comp->IsAlive() || !comp->enabled()) continue;
+            if (auto* g = dynamic_cast<Graphic*>(comp)) {
+                graphics.push_back(g);
+            } else if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) {
+                if (!n.group) n.group = lg;
+            } else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp)) {
+                n.fitter = f;
+            } else if (auto* e = dynamic_cast<LayoutElement*>(comp)) {
+                n.element = e;
+            } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
+                n.canvasGroup = cg;
+            } else if (dynamic_cast<RectMask2D*>(comp)) {
+                n.mask = true;
+            } else if (dynamic_cast<SafeArea*>(comp)) {
+                n.safe = true;
             }
         }
-        for (GameObject* child : go->children())
-            if (child->IsAlive() && child->activeSelf()) Place(child, rt, s);
+        nodes[static_cast<size_t>(index)].graphicCount =
+            static_cast<uint32_t>(graphics.size()) - nodes[static_cast<size_t>(index)].firstGraphic;
+        for (GameObject* child : go->children()) {
+            if (!child->IsAlive() || !child->activeSelf()) continue;
+            if (auto* crt = child->GetComponent<RectTransform>()) Gather(child, crt, index);
+        }
+        nodes[static_cast<size_t>(index)].end = static_cast<int>(nodes.size());
+    }
+
+    LayoutSizes OwnSizes(const Node& n, int axis) const {
+        LayoutSizes s;
+        if (n.group) {
+            s = n.group->sizes(axis);
+        } else {
+            for (uint32_t k = 0; k < n.graphicCount; ++k) {
+                Graphic* g = graphics[n.firstGraphic + k];
+                if (!g->HasNaturalSize()) continue;
+                LayoutSizes ns = g->NaturalSize(axis, n.rt->rect().w);
+                s.min = std::max(s.min, ns.min);
+                s.preferred = std::max(s.preferred, ns.preferred);
+                s.flexible = std::max(s.flexible, ns.flexible);
+            }
+        }
+        if (LayoutElement* le = n.element) {
+            float mn = axis == 0 ? le->minWidth : le->minHeight;
+            float pr = axis == 0 ? le->preferredWidth : le->preferredHeight;
+            float fl = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
+            if (mn >= 0) s.min = mn;
+            if (pr >= 0) s.preferred = pr;
+            if (fl >= 0) s.flexible = fl;
+        }
+        s.preferred = std::max(s.preferred, s.min);
+        return s;
+    }
+
+    // Sizes asked, children before parents.
+    void Calc(int axis) {
+        for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {
+            Node& n = nodes[static_cast<size_t>(i)];
+            if (n.group) {
+                n.group->rectChildren_.clear();
+                for (int j = i + 1; j < n.end; j = nodes[static_cast<size_t>(j)].end) {
+                    const Node& child = nodes[static_cast<size_t>(j)];
+                    if (!(child.element && child.element->ignoreLayout)) n.group->rectChildren_.push_back(child.rt);
+                }
+                n.group->CalculateLayout(axis);
+            }
+            n.rt->layoutSizes_[axis] = OwnSizes(n, axis);
+        }
+    }
+
+    // Sizes set, parents before children.
+    void Set(int axis) {
+        for (Node& n : nodes) {
+            RectTransform* rt = n.rt;
+            float parentSize = 0;
+            if (n.parent >= 0) {
+                RectF pr = nodes[static_cast<size_t>(n.parent)].rt->rect_;
+                parentSize = axis == 0 ? pr.w : pr.h;
+            }
+            if (n.safe && screenW > 0 && screenH > 0) {
+                RectF safe = Screen::safeArea();
+                float total = axis == 0 ? screenW : screenH;
+                Comp(rt->anchorMin, axis) = (axis == 0 ? safe.x : safe.y) / total;
+                Comp(rt->anchorMax, axis) = (axis == 0 ? safe.x + safe.w : safe.y + safe.h) / total;
+                Comp(rt->sizeDelta, axis) = 0;
+                Comp(rt->anchoredPosition, axis) = 0;
+            }
+            if (n.fitter) {
+                auto mode = axis == 0 ? n.fitter->horizontalFit : n.fitter->verticalFit;
+                if (mode != ContentSizeFitter::FitMode::Unconstrained) {
+                    const LayoutSizes& s = rt->layoutSizes_[axis];
+                    float want = mode == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred;
+                    Comp(rt->sizeDelta, axis) =
+                        want - parentSize * (Comp(rt->anchorMax, axis) - Comp(rt->anchorMin, axis));
+                }
+            }
+            float size = parentSize * (Comp(rt->anchorMax, axis) - Comp(rt->anchorMin, axis)) + Comp(rt->sizeDelta, axis);
+            if (axis == 0) {
+                rt->rect_.w = size;
+                rt->rect_.x = -rt->pivot.x * size;
+            } else {
+                rt->rect_.h = size;
+                rt->rect_.y = -rt->pivot.y * size;
+            }
+            if (n.group) n.group->SetLayout(axis);
+        }
+    }
+
+    // Positions, screen rectangles, group state, clipping, draw and ray-cast lists.
+    void Place(const State& rootState) {
+        states.resize(nodes.size());
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            Node& n = nodes[i];
+            RectTransform* rt = n.rt;
+            State s = n.parent >= 0 ? states[static_cast<size_t>(n.parent)] : rootState;
+            if (n.parent >= 0) {
+                const State& ps = states[static_cast<size_t>(n.parent)];
+                const RectTransform* parent = nodes[static_cast<size_t>(n.parent)].rt;
+                Transform* t = n.go->transform();
+                Vector3 lp = t->localPosition();
+                // A move of the Transform since the last layout (a tween) moves the anchored position.
+                if (rt->wroteOnce_ && (lp.x != rt->written_.x || lp.y != rt->written_.y))
+                    rt->anchoredPosition += Vector2{lp.x - rt->written_.x, lp.y - rt->written_.y};
+                RectF pr = parent->rect_;
+                Vector2 ref{pr.x + pr.w * (rt->anchorMin.x + (rt->anchorMax.x - rt->anchorMin.x) * rt->pivot.x),
+                            pr.y + pr.h * (rt->anchorMin.y + (rt->anchorMax.y - rt->anchorMin.y) * rt->pivot.y)};
+                Vector2 local = ref + rt->anchoredPosition;
+                rt->written_ = {local.x, local.y, lp.z};
+                t->SetLocalPosition(rt->written_);
+                Vector3 ls = t->localScale();
+                s.pivot = ps.pivot + Turn({ps.scale.x * local.x, ps.scale.y * local.y}, ps.angle);
+                s.scale = {ps.scale.x * ls.x, ps.scale.y * ls.y};
+                s.angle = ps.angle + t->localEulerZ();
+            }
+            rt->wroteOnce_ = true;
+            Vector2 size{rt->rect_.w, rt->rect_.h};
+            if (size != rt->laidOutSize_) {
+                if (rt->laidOutSize_.x >= 0 && rt->onSizeChanged.listenerCount() > 0) resized.push_back(rt->handle());
+                rt->laidOutSize_ = size;
+            }
+            if (CanvasGroup* group = n.canvasGroup) {
+                s.alpha = group->ignoreParentGroups ? group->alpha : s.alpha * group->alpha;
+                s.interactable = group->ignoreParentGroups ? group->interactable : s.interactable && group->interactable;
+                s.blocks = group->ignoreParentGroups ? group->blocksRaycasts : s.blocks && group->blocksRaycasts;
+            }
+            rt->worldScale_ = s.scale;
+            rt->worldAngle_ = s.angle;
+            RectF w{s.pivot.x + rt->rect_.x * s.scale.x, s.pivot.y + rt->rect_.y * s.scale.y, rt->rect_.w * s.scale.x,
+                    rt->rect_.h * s.scale.y};
+            if (s.angle != 0) {  // the box moves with its rotated centre
+                Vector2 c = Turn(w.Center() - s.pivot, s.angle) + s.pivot;
+                w.x = c.x - w.w / 2;
+                w.y = c.y - w.h / 2;
+            }
+            if (w.w < 0) {
+                w.x += w.w;
+                w.w = -w.w;
+            }
+            if (w.h < 0) {
+                w.y += w.h;
+                w.h = -w.h;
+            }
+            rt->worldRect_ = w;
+            rt->groupAlpha_ = s.alpha;
+            rt->groupsInteractable_ = s.interactable;
+            rt->blocksRaycasts_ = s.blocks;
+            for (uint32_t k = 0; k < n.graphicCount; ++k) {
+                Graphic* g = graphics[n.firstGraphic + k];
+                canvas.drawList_.push_back({g, s.clip, s.alpha});
+                if (g->raycastTarget && s.blocks) canvas.raycastList_.push_back({g, s.clip});
+            }
+            if (n.mask) {
+                if (s.clip) {
+                    float x0 = std::max(s.clip->x, w.x), y0 = std::max(s.clip->y, w.y);
+                    float x1 = std::min(s.clip->x + s.clip->w, w.x + w.w), y1 = std::min(s.clip->y + s.clip->h, w.y + w.h);
+                    s.clip = RectF{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+                } else {
+                    s.clip = w;
+                }
+            }
+            states[i] = s;
+        }
     }
 };
 
@@ -189,12 +273,15 @@ void UILayout::Rebuild(Canvas& canvas, float screenW, float screenH) {
     canvas.drawList_.clear();
     canvas.raycastList_.clear();
     UILayoutPass pass{canvas, screenW, screenH};
-    pass.Calc(root, 0);
-    pass.Set(root, 0, 0);
-    pass.Calc(root, 1);
-    pass.Set(root, 1, 0);
-    UILayoutPass::State s{{screenW / 2, screenH / 2}, {scale, scale}, 1, true, true, std::nullopt};
-    pass.Place(root, nullptr, s);
+    pass.Gather(root, rt, -1);
+    pass.Calc(0);
+    pass.Set(0);
+    pass.Calc(1);
+    pass.Set(1);
+    pass.Place({{screenW / 2, screenH / 2}, {scale, scale}, 0, 1, true, true, std::nullopt});
+    // Told after the pass, so listeners may change the tree.
+    for (auto& h : pass.resized)
+        if (auto* r = dynamic_cast<RectTransform*>(h.Get())) r->onSizeChanged.Invoke(r->size());
 }
 
 void UILayout::RebuildAll() {

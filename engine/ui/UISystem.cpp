@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.h"
 
+#include <utility>
+
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -26,16 +28,26 @@ UISystem* UISystem::Current() { return g_current; }
 
 void UISystem::Render() {
     if (readInput_) {
-        // Pointer input of this frame, ray cast against the layout the player saw.
+        // Pointer input of this frame, ray cast against the screen as it stands before this
+        // frame's changes are drawn (laid out now, as objects made since the last frame, or on
+        // the first frame, have no rectangles yet).
         EventSystem& es = EventSystem::current();
         Vector3 m = Input::mousePosition();
         Vector2 p{m.x, m.y};
+        if (Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0))
+            UILayout::RebuildAll();
         if (Input::GetMouseButtonDown(0))
             es.PointerDown(p);
         else if (Input::GetMouseButton(0))
             es.PointerMove(p);
         if (Input::GetMouseButtonUp(0)) es.PointerUp(p, 0, false);
         if (!Input::inputString().empty()) es.SubmitText(Input::inputString());
+        static constexpr std::pair<KeyCode, UIKey> kKeys[] = {{KeyCode::Backspace, UIKey::Backspace},
+                                                              {KeyCode::Return, UIKey::Return},
+                                                              {KeyCode::Escape, UIKey::Escape},
+                                                              {KeyCode::Tab, UIKey::Tab}};
+        for (auto [code, key] : kKeys)
+            if (Input::GetKeyDown(code)) es.SubmitKey(key);
     }
     if (renderer_) {
         LayoutAndDraw(*renderer_);

@@ -28,7 +28,7 @@ TEST_F(AudioManagerTest, ReplayMakesAsManySourcesAsOverlappingPlays) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_GT(first->clip->length, 0.0f);  // the placeholder tone
+    EXPECT_GT(first->clip()->length, 0.0f);  // the placeholder tone
     Wait(1.0f);
     EXPECT_EQ(audio_->Play("ui_error", true, false), second);  // the later-made idle source
     EXPECT_EQ(audio_->SourcesOf("ui_error").size(), 2u);
@@ -40,7 +40,7 @@ TEST_F(AudioManagerTest, NoReplayWhileTheSameSoundPlays) {
     Wait(1.0f);
     EXPECT_NE(audio_->Play("hit_wall", false, false), nullptr);
     audio_->Stop("hit_wall");
-    EXPECT_FALSE(audio_->SourcesOf("hit_wall")[0]->IsPlaying());
+    EXPECT_FALSE(audio_->SourcesOf("hit_wall")[0]->isPlaying());
     audio_->Stop("never_played");
     EXPECT_EQ(audio_->Play("", true, false), nullptr);
 }
@@ -66,14 +66,14 @@ TEST_F(AudioManagerTest, SwitchesOnBeforePlayerDataAndObeyedAfter) {
     // Music off: the battle music starts silent and becomes audible where it is.
     audio_->PlayBGM("bg1");
     ASSERT_NE(audio_->bgmSource(), nullptr);
-    EXPECT_TRUE(audio_->bgmSource()->IsPlaying());
-    EXPECT_EQ(audio_->bgmSource()->Volume(), 0.0f);
-    EXPECT_TRUE(audio_->bgmSource()->loop);
+    EXPECT_TRUE(audio_->bgmSource()->isPlaying());
+    EXPECT_EQ(audio_->bgmSource()->volume(), 0.0f);
+    EXPECT_TRUE(audio_->bgmSource()->loop());
     Wait(0.3f);
     music = true;
     audio_->CloseBgm(true);
-    EXPECT_EQ(audio_->bgmSource()->Volume(), 1.0f);
-    EXPECT_TRUE(audio_->bgmSource()->IsPlaying());
+    EXPECT_EQ(audio_->bgmSource()->volume(), 1.0f);
+    EXPECT_TRUE(audio_->bgmSource()->isPlaying());
 }
 
 }  // namespace

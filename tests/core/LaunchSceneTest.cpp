@@ -102,7 +102,7 @@ TEST_F(LaunchSceneTest, AReloadGoesStraightOnWithoutTheSdkOrTheFiles) {
     engine::Audio::RaiseConfigurationChanged();
     ASSERT_NE(AudioManager::Instance(), nullptr);
     ASSERT_NE(AudioManager::Instance()->bgmSource(), nullptr);
-    EXPECT_TRUE(AudioManager::Instance()->bgmSource()->IsPlaying());
+    EXPECT_TRUE(AudioManager::Instance()->bgmSource()->isPlaying());
 }
 
 TEST(LaunchBinaryTest, HeadlessRunThroughTheLaunchSceneExitsCleanly) {

@@ -10,6 +10,7 @@
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
 #include "engine/RenderComponents.h"
+#include "engine/ui/Graphic.h"
 #include "engine/Files.h"
 #include "tests/engine/TempDir.h"
 #include "engine/GameObject.h"
@@ -161,6 +162,15 @@ TEST_F(LocalizationTest, LabelsFollowTheLanguageAndKeepTheirMaterialKind) {
 
     engine::Object::Destroy(go);
     m->SwitchLanguage(LanguageType::English);  // a destroyed label is not called
+
+    // The UI label: through LocalizedText, and through its own key.
+    auto* uiGo = engine::GameObject::Create("UILabel");
+    auto* uiText = uiGo->AddComponent<engine::Text>();
+    uiGo->AddComponent<LocalizedText>()->SetLang("UITipScript1");
+    EXPECT_EQ(uiText->text(), "Hello");
+    auto* keyed = engine::GameObject::Create("Keyed")->AddComponent<engine::Text>();
+    keyed->SetKey("OnlyEn");
+    EXPECT_EQ(keyed->shownText(), "x");
 }
 
 }  // namespace

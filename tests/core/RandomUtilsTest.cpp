@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/RandomUtils.h"
+#include "engine/Random.h"
 #include "tests/core/ScriptedRandom.h"
 
 namespace {
@@ -151,6 +152,15 @@ TEST(RandomUtilsTest, ProbabilityHelpers) {
     EXPECT_EQ(RandomUtils::MonteCarloSimulate([] { return true; }, 0), 0.0f);
     int calls = 0;
     EXPECT_FLOAT_EQ(RandomUtils::MonteCarloSimulate([&] { return ++calls % 2 == 0; }, 4), 0.5f);
+}
+
+TEST(RandomUtilsTest, WithoutAnOverrideTheEngineSourceIsScripted) {
+    engine::Random::Script({7, 99});
+    std::vector<WeightedItem<char>> items{{'a', 3}, {'b', 7}};
+    EXPECT_EQ(RandomUtils::WeightedRandom(items), 'b');  // r = 7
+    EXPECT_FALSE(RandomUtils::Probability100(50));        // r = 99
+    EXPECT_EQ(engine::Random::ScriptRemaining(), 0u);
+    engine::Random::ClearScript();
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/UITest.h"
 #include "tests/engine/UITestFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class RecyclingListTest : public enginetest::UITest {
+class RecyclingListTest : public enginetest::UIFixture {
 protected:
     // A list 400 units high of rows 100 high.
     RecyclingListView* MakeList(int count) {
@@ -113,6 +114,23 @@ TEST_F(RecyclingListTest, GridGivesRowAndColumn) {
     RectF cell = grid->GetShownItemByIndex(21)->GetComponent<RectTransform>()->worldRect();
     RectF view = grid->scrollRect()->content->worldRect();
     EXPECT_FLOAT_EQ(cell.x - view.x, 105);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecyclingListTest, DraggingScrollsAndRecyclesRows) {
+    RecyclingListView* list = MakeList(1000);
+    list->scrollRect()->inertia = false;
+    // The content moves with the finger: dragging up by 250 pixels shows rows further down.
+    ASSERT_TRUE(UITest::Drag("Canvas/List", {0, 250}));
+    EXPECT_FLOAT_EQ(list->scrollRect()->scrollOffset().y, 250);
+    Frame();
+    EXPECT_EQ(list->ShownIndices().front(), 1);  // row 1 ends 50 above the top: within the recycle distance
+    // Past the top it stops at 0.
+    ASSERT_TRUE(UITest::Drag("Canvas/List", {0, -2000}));
+    EXPECT_FLOAT_EQ(list->scrollRect()->scrollOffset().y, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
+#include "engine/ObjectCopy.h"
 #include "engine/Physics2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -13,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-class UIEventTest : public enginetest::UITest {
+class UIEventTest : public enginetest::UIFixture {
 protected:
     // A world object with a collider at the world origin, which the main camera shows in the
     // middle of the screen; it counts the presses it gets.
@@ -84,10 +85,10 @@ TEST_F(UIEventTest, FrontCanvasAndLaterSiblingsComeFirst) {
     // The click helper reports a covered element.
     bool clicked = false;
     UINode under = back.Button("Under", "x").Size(40, 40).Pos(200, 0).OnClick([&] { clicked = true; });
-    EXPECT_FALSE(engine::UITest::Click("Back/Under"));
+    EXPECT_FALSE(UITest::Click("Back/Under"));
     EXPECT_FALSE(clicked);
     f.Active(false);
-    EXPECT_TRUE(engine::UITest::Click("Back/Under"));
+    EXPECT_TRUE(UITest::Click("Back/Under"));
     EXPECT_TRUE(clicked);
     (void)under;
 }
@@ -153,13 +154,13 @@ TEST_F(UIEventTest, ButtonsListenersTogglesAndCodeClicks) {
     UINode t2 = c2.Toggle("T2", "two", false, group).Pos(0, -100);
     std::vector<bool> changes;
     t1.OnToggle([&](bool on) { changes.push_back(on); });
-    EXPECT_TRUE(engine::UITest::Click("Toggles/T2"));
+    EXPECT_TRUE(UITest::Click("Toggles/T2"));
     EXPECT_TRUE(t2.Get<Toggle>()->isOn());
     EXPECT_FALSE(t1.Get<Toggle>()->isOn());
     EXPECT_FALSE(t1.Child("Background/Checkmark").go()->activeSelf());
     EXPECT_EQ(changes, std::vector<bool>{false});
     // The one toggle on stays on when the group needs one.
-    engine::UITest::Click("Toggles/T2");
+    UITest::Click("Toggles/T2");
     EXPECT_TRUE(t2.Get<Toggle>()->isOn());
     t1.Get<Toggle>()->SetIsOnWithoutNotify(true);
     EXPECT_EQ(changes.size(), 1u);
@@ -183,7 +184,7 @@ TEST_F(UIEventTest, SliderFollowsThePointerAndInputFieldEdits) {
     UINode field = c.InputField("F", "name").Pos(0, -100).CharacterLimit(5);
     std::vector<std::string> ended;
     field.OnEndEdit([&](const std::string& s) { ended.push_back(s); });
-    EXPECT_TRUE(engine::UITest::Type("Canvas/F", "héllo world"));
+    EXPECT_TRUE(UITest::Type("Canvas/F", "héllo world"));
     auto* f = field.Get<InputField>();
     EXPECT_EQ(f->text(), "héllo");
     EXPECT_EQ(ended, std::vector<std::string>{"héllo"});
@@ -192,15 +193,19 @@ TEST_F(UIEventTest, SliderFollowsThePointerAndInputFieldEdits) {
     EXPECT_EQ(field.Child("Text").Get<Text>()->text(), "héllo");
 
     // Escape gives back the text the edit began with; a press elsewhere ends an edit.
-    engine::UITest::Click("Canvas/F");
+    UITest::Click("Canvas/F");
     es.SubmitKey(UIKey::Backspace);
     es.SubmitKey(UIKey::Backspace);
     EXPECT_EQ(f->text(), "hél");
     es.SubmitKey(UIKey::Escape);
     EXPECT_EQ(f->text(), "héllo");
-    engine::UITest::Click("Canvas/F");
+    UITest::Click("Canvas/F");
     es.SubmitText("!");
+    Frame();
+    EXPECT_TRUE(field.Child("Text/Caret").go()->activeSelf());
     es.Tap({5, 5});
+    Frame();
+    EXPECT_FALSE(field.Child("Text/Caret").go()->activeSelf());
     EXPECT_FALSE(f->isFocused());
     EXPECT_EQ(ended.back(), "héllo");
 }
@@ -212,13 +217,45 @@ TEST_F(UIEventTest, DumpListsTheVisibleTree) {
     c.Image("Icon", "UI/Icon/coin").Size(64, 64);
     UINode hidden = c.Panel("Hidden").Active(false);
     hidden.Text("Inner", "secret");
-    std::string dump = engine::UITest::Dump();
+    std::string dump = UITest::Dump();
     EXPECT_NE(dump.find("Screen/Title active=1 text=\"Hello\" rect=400,230,200,40\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("Screen/Ok active=1 interactable=0 rect="), std::string::npos) << dump;
     EXPECT_NE(dump.find("Screen/Ok/Label active=1 text=\"OK\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("Screen/Icon active=1 sprite=\"UI/Icon/coin\" rect=468,218,64,64"), std::string::npos) << dump;
     EXPECT_NE(dump.find("Screen/Hidden active=0\n"), std::string::npos) << dump;
     EXPECT_EQ(dump.find("secret"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIEventTest, CopiedWidgetsPointAtTheirOwnParts) {
+    UINode c = PixelCanvas();
+    int clicks = 0;
+    UINode button = c.Button("Template", "Buy").Size(200, 100).Pos(-200, 0).OnClick([&] { ++clicks; });
+    UINode slider = c.Slider("Bar", 0, 1, 0.5f).Pos(0, 150);
+    GameObject* copy = engine::Instantiate(button.go(), c.go());
+    GameObject* sliderCopy = engine::Instantiate(slider.go(), c.go());
+    copy->SetName("Copy");
+    copy->GetComponent<RectTransform>()->anchoredPosition = {200, 0};
+    Layout();
+    auto* b = copy->GetComponent<Button>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->targetGraphic.Get(), copy->GetComponent<Graphic>());
+    EXPECT_EQ(copy->FindChild("Label")->GetComponent<Text>()->text(), "Buy");
+    EXPECT_EQ(sliderCopy->GetComponent<Slider>()->fillRect.Get(),
+              sliderCopy->FindChild("Fill Area/Fill")->GetComponent<RectTransform>());
+    EXPECT_FLOAT_EQ(copy->GetComponent<RectTransform>()->worldRect().x, 600);
+
+    // The copy takes taps of its own and has none of the template's listeners.
+    int copyClicks = 0;
+    b->onClick.AddListener([&] { ++copyClicks; });
+    EXPECT_TRUE(UITest::Click("Canvas/Copy"));
+    EXPECT_EQ(copyClicks, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(UITest::Click("Canvas/Template"));
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-class UILayoutTest : public enginetest::UITest {};
+class UILayoutTest : public enginetest::UIFixture {};
 
 void ExpectRect(const RectF& r, float x, float y, float w, float h) {
     EXPECT_NEAR(r.x, x, 0.01f);
@@ -164,6 +164,23 @@ TEST_F(UILayoutTest, TransformMovesAndScalesShowInTheRectangle) {
     box.rect()->anchoredPosition = {0, 0};
     LayoutRebuilder::ForceRebuildLayoutImmediate(box.rect());
     EXPECT_FLOAT_EQ(box.rect()->worldRect().Center().x, 500);
+}
+
+TEST_F(UILayoutTest, RotationTurnsChildrenAndHitTests) {
+    UINode c = PixelCanvas();
+    UINode bar = c.Empty("Bar").Size(200, 50);
+    UINode tip = bar.Empty("Tip").Size(20, 20).Pos(100, 0);
+    bar.go()->transform()->SetLocalEulerZ(90);
+    Layout();
+    EXPECT_FLOAT_EQ(bar.rect()->worldAngle(), 90);
+    Vector2 tipCentre = tip.rect()->worldRect().Center();
+    EXPECT_NEAR(tipCentre.x, 500, 0.01f);
+    EXPECT_NEAR(tipCentre.y, 350, 0.01f);
+    EXPECT_TRUE(bar.rect()->ContainsScreenPoint({500, 250 + 80}));
+    EXPECT_FALSE(bar.rect()->ContainsScreenPoint({500 + 80, 250}));
+    Vector2 local = bar.rect()->ScreenToLocal({500, 250 + 80});
+    EXPECT_NEAR(local.x, 80, 0.01f);
+    EXPECT_NEAR(local.y, 0, 0.01f);
 }
 
 TEST_F(UILayoutTest, WrappedTextGrowsInHeightUnderAFitter) {

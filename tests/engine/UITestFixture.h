@@ -10,7 +10,7 @@
 
 namespace enginetest {
 
-class UITest : public EngineTest {
+class UIFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
