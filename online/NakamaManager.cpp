@@ -316,6 +316,14 @@ auto ApiFailure(std::string message, std::function<void()> failure) {
         if (failure) failure();
     };
 }
+// The message alone, without the error's text.
+template <class Error>
+auto PlainFailure(std::string message, std::function<void()> failure) {
+    return [message, failure](const Error&) {
+        engine::Log::Error(message);
+        if (failure) failure();
+    };
+}
 auto OtherFailure(std::string message, std::function<void()> failure) {
     return [message, failure](const std::exception& e) {
         engine::Log::Error(message + Describe(e));
@@ -376,14 +384,8 @@ void NakamaManager::SetPersonalLeaderboardRecord(int32_t score, const std::strin
             [success](const NakamaHttp::LeaderboardRecord&) {
                 if (success) success();
             },
-            [message, failure](const NakamaHttp::ApiResponseException&) {
-                engine::Log::Error(message);
-                if (failure) failure();
-            },
-            [message, failure](const std::exception&) {
-                engine::Log::Error(message);
-                if (failure) failure();
-            });
+            PlainFailure<NakamaHttp::ApiResponseException>(message, failure),
+            PlainFailure<std::exception>(message, failure));
     });
 }
 
@@ -401,14 +403,8 @@ void NakamaManager::UpdatePlayerProfile(const std::string& name, const std::stri
             [success](const NakamaHttp::UpdatePlayerProfileResp&) {
                 if (success) success();
             },
-            [message, failure](const NakamaHttp::ApiResponseException&) {
-                engine::Log::Error(message);
-                if (failure) failure();
-            },
-            [message, failure](const std::exception&) {
-                engine::Log::Error(message);
-                if (failure) failure();
-            });
+            PlainFailure<NakamaHttp::ApiResponseException>(message, failure),
+            PlainFailure<std::exception>(message, failure));
     });
 }
 
