@@ -248,9 +248,10 @@ void NakamaManager::LogOut() {
         if (*remaining > 0 && --*remaining == 0) finish();
     };
     if (auto* timer = m_NakamaServer->Timer()) timer->DelayedCallback(LogOutWriteSeconds + 1, finish, kLogOutKey);
-    for (const auto& [key, record] : pending) {
+    for (const auto& entry : pending) {
+        const std::string key = entry.first;
         storage.WriteToCloud(
-            StorableObject{key, record->ToJsonText(), storage.GetLastSeenVersion(key)},
+            StorableObject{key, entry.second->ToJsonText(), storage.GetLastSeenVersion(key)},
             [settle, key](const NakamaHttp::StorageObjectAck&) { settle(key); }, settle, settle);
     }
 }
