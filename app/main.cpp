@@ -1,6 +1,7 @@
 // The game executable: reads the command line, then runs the frame loop with the window (or,
 // headless, a frame in memory), input and sound.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/BuildInfo.h"
@@ -22,7 +23,11 @@
 #include "engine/ui/UIDemo.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITest.h"
+#include "online/NakamaEnvironment.h"
 #include "platform/CorvaneBrume.h"
+#include "ui/GameBoot.h"
+#include "ui/GameRoot.h"
+#include "ui/ServerLayer.h"
 
 namespace {
 
@@ -30,6 +35,27 @@ namespace {
 bool ParseSize(std::string_view text, int& w, int& h) {
     return std::sscanf(std::string(text).c_str(), "%dx%d", &w, &h) == 2 && w >= 16 && h >= 16 && w <= 8192 &&
            h <= 8192;
+}
+
+// The Local environment at HOST:PORT with the shipped server key.
+std::optional<NakamaServerSettings> ServerLocal(const std::string& address) {
+    const auto colon = address.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    int port = 0;
+    if (std::sscanf(address.c_str() + colon + 1, "%d", &port) != 1 || port <= 0 || port > 65535) return std::nullopt;
+    NakamaServerSettings settings = NakamaServerSettings::LoadDefault();
+    NakamaEnvironmentDefinition local;
+    for (const auto& e : settings.environments)
+        if (e.type == NakamaEnvironmentType::Local) local = e;
+    local.type = NakamaEnvironmentType::Local;
+    local.scheme = "http";
+    local.host = address.substr(0, colon);
+    local.port = port;
+    local.trustedTimeEndpoint = "http://" + address + "/v2/server_time";
+    if (!local.HasSafeTransport()) return std::nullopt;
+    settings.environments = {local};
+    settings.forcedEnvironment = NakamaEnvironmentType::Local;
+    return settings;
 }
 
 }  // namespace
@@ -42,6 +68,8 @@ int main(int argc, char** argv) {
     std::string safeArea;
     bool dumpUi = false;
     std::string click;
+    bool offline = false;
+    std::string serverAddress;
     const std::string version = std::string(keepline::kGameName) + " " + keepline::GameVersion();
     auto extend = [&](engine::OptionParser& p) {
         p.AddText("--screenshot", "FILE", "write the last frame drawn to FILE as PNG", &graphics.screenshotPath);
@@ -61,6 +89,8 @@ int main(int argc, char** argv) {
                    });
         p.AddFlag("--dump-ui", "print the visible UI tree of the last frame", &dumpUi);
         p.AddText("--click", "PATH", "tap the UI element at this path after the first frame", &click);
+        p.AddFlag("--offline", "play from the local saves only, with no game server", &offline);
+        p.AddText("--server", "HOST:PORT", "use the game server at HOST:PORT (loopback, plain http)", &serverAddress);
         p.AddText("--safe-area", "TOP,BOTTOM", "inset the safe area by TOP and BOTTOM pixels", &safeArea);
     };
     if (auto exitCode = engine::ParseCommandLine(argc, argv, options, extend, version)) return *exitCode;
@@ -97,7 +127,16 @@ int main(int argc, char** argv) {
         CorvaneBrumeOptions sdk;
         sdk.debugPurchases = engine::SystemInfo::isDebugBuild();
         CorvaneBrume::Initialize(sdk);
-        GameScenes::Register();
+        if (offline) ServerLayer::settings = NakamaServerSettings{};
+        if (!serverAddress.empty()) {
+            auto settings = ServerLocal(serverAddress);
+            if (!settings) {
+                std::fprintf(stderr, "--server: expected HOST:PORT on a loopback host\n");
+                return 2;
+            }
+            ServerLayer::settings = *settings;
+        }
+        GameBoot::Register();
     }
     engine::SceneManager::LoadScene(0);
     if (!click.empty()) {
@@ -105,7 +144,11 @@ int main(int argc, char** argv) {
         if (!engine::UITest::Click(click)) std::fprintf(stderr, "--click: %s was not reached\n", click.c_str());
     }
     int code = app.Run();
-    if (dumpUi) std::fputs(engine::UITest::Dump().c_str(), stdout);
+    ServerLayer::Shutdown();
+    if (dumpUi) {
+        for (const auto& step : GameRoot::road) std::printf("start-up: %s\n", step.c_str());
+        std::fputs(engine::UITest::Dump().c_str(), stdout);
+    }
     engine::GraphicsSystem::RemoveOverlay(overlay);
     app.RemoveSystem(&display);
     app.RemoveSystem(&ui);

@@ -31,6 +31,7 @@ void GameScenes::Register() {
         auto* uiObject = engine::GameObject::Create("UIRoot", root);
         uiObject->SetLayer(5);
         uiObject->AddComponent<UIManager>()->CreateDefaultLayers(LayerCount);
+        if (onMainSceneBuilt) onMainSceneBuilt(root);
         engine::Log::Info("main scene loaded");
     });
 }

@@ -2,6 +2,12 @@
 // and the main scene (index 1: the root object with the scene-wide managers).
 #pragma once
 
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+
 class GameScenes {
 public:
     static constexpr int LaunchScene = 0;
@@ -12,4 +18,6 @@ public:
     static int MainSceneLoads();
     // Screen layers of the main scene.
     static constexpr int LayerCount = 4;
+    // Runs at the end of every main-scene build with its root object (the game adds its root here).
+    static inline std::function<void(engine::GameObject* root)> onMainSceneBuilt;
 };

@@ -1,0 +1,49 @@
+#include "ui/GameBoot.h"
+
+#include "core/GameScenes.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "ui/GameRoot.h"
+#include "ui/PlaceholderScreen.h"
+#include "ui/UIMessageBox.h"
+#include "ui/UILoading.h"
+
+void GameBoot::RegisterScreens() {
+    auto& catalogue = engine::AssetCatalogue::Main();
+    catalogue.RegisterTemplate(UILoading::Key, &UILoading::Build);
+    catalogue.RegisterTemplate(UIMessageBox::Key, &UIMessageBox::Build);
+    // The home screens are preloaded with the label "main"; the login screen is not.
+    struct Stand {
+        const char* name;
+        int layer;
+        bool main;
+    };
+    for (const Stand& s : {Stand{"UIMain", 0, true}, Stand{"UIBottom", 1, true}, Stand{"UILogin", 2, false}}) {
+        const std::string name = s.name;
+        const int layer = s.layer;
+        catalogue.RegisterTemplate(
+            name, [name, layer](engine::GameObject* parent) { return PlaceholderScreen::Build(parent, name, layer, name == "UILogin"); },
+            s.main ? std::vector<std::string>{"main"} : std::vector<std::string>{});
+    }
+}
+
+void GameBoot::Register() {
+    RegisterScreens();
+    GameScenes::Register();
+    GameScenes::onMainSceneBuilt = [](engine::GameObject* root) {
+        if (!engine::Camera::main()) {
+            auto* cameraObject = engine::GameObject::Create("Main Camera");
+            cameraObject->SetTag("MainCamera");
+            cameraObject->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
+            cameraObject->transform()->SetPosition({0, 0, -10});
+        }
+        // The character preview films into its own texture only.
+        auto* preview = engine::GameObject::Create("Camera");
+        auto* camera = preview->AddComponent<engine::Camera>();
+        camera->depth = -10;
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        preview->transform()->SetPosition({1000, 0, -10});
+        root->AddComponent<GameRoot>();
+    };
+}

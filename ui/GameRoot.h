@@ -1,0 +1,152 @@
+// The root object of the main scene: runs the start-up chain (configuration, then the server
+// layer, then the player data) while the loading screen preloads the home screens, opens the
+// home screens when both are done, turns battlefield taps into walk orders or target choices,
+// and offers the animation waits.
+//
+// Design note: battle units do not exist at this level yet, so taps reach them through the
+// narrow `BattleTapTargets` seam; the root holds one while a battle runs (it stands for the wave
+// controller). A tap is latched once per frame (in the first fixed step or the update that sees
+// it) and consumed by exactly one fixed step, so frames with zero or two fixed steps neither
+// lose nor double it; a tap latched while time is stopped is dropped.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "engine/AnimatorPlayer.h"
+#include "engine/Camera.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/Vector.h"
+
+class ConfigManager;
+class UserData;
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+// A battle unit as the tap routing sees it.
+struct TapUnit {
+    int32_t id = 0;
+    bool allowFocus = false;  // the monster configuration's AllowFocus is 1
+    bool concealed = false;
+};
+
+// What the tap routing asks of the running battle (its wave controller and units).
+class BattleTapTargets {
+public:
+    virtual ~BattleTapTargets() = default;
+    // The unit carried by a hit object, if any.
+    virtual std::optional<TapUnit> UnitOf(engine::GameObject* hit) = 0;
+    virtual bool Lives(int32_t id) = 0;
+    // Shows the unit's target marker; the unit sets GameRoot::AttackTargetId to its id.
+    virtual void BecomeAttackTarget(int32_t id) = 0;
+    // Sets GameRoot::AttackTargetId back to 0 and returns the marker to its pool.
+    virtual void UnBecomeAttackTarget(int32_t id) = 0;
+    // Ids of the units whose configuration id is "k1".
+    virtual std::vector<int32_t> Kings() = 0;
+    virtual void MoveTo(int32_t id, engine::Vector3 destination) = 0;
+    // MoveTo the unit's own position, then status Move.
+    virtual void StopAndMove(int32_t id) = 0;
+};
+
+// The three start-up steps; every member unset means the running game's own.
+struct GameRootServices {
+    std::function<void(std::function<void()> done)> loadConfig;
+    std::function<void(std::function<void()> done)> startServer;
+    std::function<std::unique_ptr<UserData>()> makeUserData;
+    // The loading screen's check that the configuration is indexed.
+    std::function<bool()> configReady;
+};
+
+class GameRoot : public MonoSingleton<GameRoot> {
+public:
+    static constexpr float BATTLE_NORMAL_CAMERA_Y = 0;
+    static constexpr float BATTLE_TRAIL_CAMERA_Y = -2.5f;
+    // The kings may not walk lower than this.
+    static constexpr float TapFloorY = -3.6f;
+    static inline GameRootServices services;
+    // The start-up road of this process, one line per step (printed by --dump-ui).
+    static inline std::vector<std::string> road;
+    static void Note(std::string step);
+
+    GameRoot();
+    ~GameRoot() override;
+
+    std::vector<engine::Handle<engine::Transform>> layers;
+    engine::Handle<engine::GameObject> maskObject;
+    engine::Handle<engine::GameObject> mainCells, noDragCells;
+    engine::Handle<engine::GameObject> arrow;
+    bool isLoadingMain = false;
+    bool isLoadingGame = false;
+    bool isRecoveryGame = false;
+    bool isGaming = false;
+    bool OpenGift3D = false;
+    bool paused = false;
+    std::unique_ptr<UserData> userData;
+    int32_t level = 0;
+    int32_t BattleType = 0;
+    float gameTime = 0;
+    float timeScale = 1;
+    int32_t totalGold = 0;
+    engine::RenderTexturePtr rt;
+    engine::Handle<engine::Camera> renderCamera;
+    engine::Handle<engine::Camera> mainCamera;
+    // Stands for the wave controller while a battle runs.
+    std::shared_ptr<BattleTapTargets> battle;
+    // Per-frame steps of the running battle (wave controller, battle state).
+    std::function<void()> zombieUpdate, gameDataUpdate;
+    // Start-up steps passed so far, in order ("config", "server", "userdata", "loadmain").
+    std::vector<std::string> startupLog;
+
+    void LoadMain();
+    void OnLoadingComplete();
+    // Battle operations that the loading screen hands over to; set by the battle flow.
+    std::function<void()> StartGame, RecoveryGame;
+
+    int32_t AttackTargetId() const { return attackTargetId_; }
+    void AttackTargetId(int32_t id);
+    void ChangeKingTargetId();
+
+    // A tap at a world point with the UI hit list at the pointer (front-most first).
+    void RouteTap(engine::Vector3 world, const std::vector<engine::GameObject*>& hits);
+
+    // Reads the animator's current state of layer 0.
+    using StateReader = std::function<engine::AnimatorStateInfo()>;
+    static StateReader ReaderOf(engine::Animator* animator);
+    static engine::Routine AnimCompleteCallback(StateReader state, std::string name, std::function<void()> callback,
+                                                int count = 1);
+    static engine::Routine AnimUnscaleTimeCompleteCallback(StateReader state, std::string name,
+                                                           std::function<void()> callback, int count = 1);
+    static engine::Routine AnimCompleteCallbackForGame(StateReader state, std::string name,
+                                                       std::function<void()> callback, int count = 1);
+    static engine::Routine AnimCompleteRealtimeCallback(StateReader state, std::string name,
+                                                        std::function<void()> callback);
+    // Runs on its own on the root object.
+    void AnimCompleteCallbackForAsync(StateReader state, std::string name, std::function<void()> callback,
+                                      int count = 1);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void LatchTap();
+    void StepA();
+    void StepB();
+    int32_t attackTargetId_ = 0;
+    std::unique_ptr<ConfigManager> ownConfig_;
+    bool tapPending_ = false;
+    int64_t tapFrame_ = -1;
+    engine::Vector2 tapScreen_;
+};
