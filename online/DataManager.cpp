@@ -39,7 +39,8 @@ void DataManager::Hook(const std::shared_ptr<ServerBaseData>& data) {
 
 void DataManager::ReplaceData(std::shared_ptr<ServerBaseData> newData) {
     if (!newData) return;
-    const std::type_index type(typeid(*newData));
+    const ServerBaseData& record = *newData;
+    const std::type_index type(typeid(record));
     const std::string name = newData->TypeName();
     if (auto* old = m_DataByTypes.TryGet(type)) {
         (*old)->OnSave = nullptr;
@@ -71,7 +72,8 @@ void DataManager::LoadAll(std::function<void()> finishCallback) {
 }
 
 void DataManager::OnDataLoaded(const std::shared_ptr<ServerBaseData>& data) {
-    m_DataByTypes.insert_or_assign(std::type_index(typeid(*data)), data);
+    const ServerBaseData& record = *data;
+    m_DataByTypes.insert_or_assign(std::type_index(typeid(record)), data);
     Hook(data);
     data->OnLoaded();
 }

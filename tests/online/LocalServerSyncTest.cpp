@@ -8,7 +8,7 @@
 #include "engine/CurlHttpBackend.h"
 #include "online/NakamaManager.h"
 #include "tests/online/OnlineFixture.h"
-#include "tools/server/LocalServer.h"
+#include "tests/tools/server/ServerTestSupport.h"
 
 namespace onlinetest {
 namespace {
@@ -55,13 +55,7 @@ protected:
         // The server signs tokens with the real clock; so does the device here.
         NakamaUtils::SetDeviceClock(nullptr);
         TrustedTime::ResetTime();
-        localserver::ServerSettings s;
-        s.port = 0;
-        s.databaseFile = ":memory:";
-        s.serverKey = "testkey";
-        s.passwordIterations = 1000;
-        s.logRequests = false;
-        local_ = std::make_unique<localserver::LocalServer>(s);
+        local_ = std::make_unique<localserver::LocalServer>(servertest::TestSettings());
         local_->Start();
         NakamaServerSettings settings;
         settings.environments.push_back({NakamaEnvironmentType::Local, "http", "127.0.0.1", local_->Port(), "testkey", ""});

@@ -30,22 +30,22 @@ protected:
     void SetUp() override {
         OnlineFixture::SetUp();
         NakamaManager::ReloadingGame = false;
-        backend_->SetHandler([this](const engine::HttpRequest& r) {
+        backend_->SetHandler([st = st_, now = now_, cloud = cloud_](const engine::HttpRequest& r) {
             {
-                std::lock_guard lock(mutex_);
-                seen_.push_back(r);
-                if (offline_) throw engine::HttpTransportError("connection refused");
+                std::lock_guard lock(st->mutex);
+                st->seen.push_back(r);
+                if (st->offline) throw engine::HttpTransportError("connection refused");
             }
             if (r.url.find("/v2/account/authenticate/device") != std::string::npos) {
-                nlohmann::json answer{{"token", MakeToken("user-1", *now_ + 7200)}, {"refresh_token", ""}, {"created", true}};
+                nlohmann::json answer{{"token", MakeToken("user-1", *now + 7200)}, {"refresh_token", ""}, {"created", true}};
                 return engine::HttpResponse{200, {}, answer.dump()};
             }
-            if (r.url.find("/v2/account/delete") != std::string::npos) return deleteAnswer_;
+            if (r.url.find("/v2/account/delete") != std::string::npos) return st->deleteAnswer;
             if (r.url.find("/v2/leaderboard") != std::string::npos) return engine::HttpResponse{200, {}, "{}"};
             if (r.url.find("/v2/player_profile") != std::string::npos) {
                 return engine::HttpResponse{200, {}, R"({"player_profile":{"display_name":"Ann","user_id":"user-1"}})"};
             }
-            return cloud_->Handle(r);
+            return cloud->Handle(r);
         });
         NakamaServerSettings s;
         s.environments.push_back({NakamaEnvironmentType::Local, "http", "127.0.0.1", 7350, "testkey", ""});
@@ -67,18 +67,22 @@ protected:
         server_->deviceId = nakama_->DeviceId();  // so Folder() and FileOf() name this device's files
     }
     std::vector<engine::HttpRequest> Seen(const std::string& fragment) {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(st_->mutex);
         std::vector<engine::HttpRequest> out;
-        for (const auto& r : seen_) {
+        for (const auto& r : st_->seen) {
             if (r.url.find(fragment) != std::string::npos) out.push_back(r);
         }
         return out;
     }
 
-    std::mutex mutex_;
-    std::vector<engine::HttpRequest> seen_;
-    bool offline_ = false;
-    engine::HttpResponse deleteAnswer_{200, {}, "{}"};
+    // Shared with the fake server's handler, which may still answer after the test ends.
+    struct State {
+        std::mutex mutex;
+        std::vector<engine::HttpRequest> seen;
+        bool offline = false;
+        engine::HttpResponse deleteAnswer{200, {}, "{}"};
+    };
+    std::shared_ptr<State> st_ = std::make_shared<State>();
     std::shared_ptr<NakamaServer> nakama_;
     std::shared_ptr<TestConfigurator> config_;
     std::shared_ptr<NakamaManager> manager_;
@@ -98,8 +102,6 @@ TEST_F(ServerManager, OneInstanceAndDataBeforeStart) {
 }
 
 TEST_F(ServerManager, OnlineStartLoadsThenCallsBack) {
-    FixtureStageData stored;
-    stored.level = 4;
     Start();
     ASSERT_TRUE(PumpUntil([&] { return started_; }));
     EXPECT_EQ(config_->calls, (std::vector<std::string>{"install", "loaded"}));
@@ -113,7 +115,7 @@ TEST_F(ServerManager, OnlineStartLoadsThenCallsBack) {
 }
 
 TEST_F(ServerManager, OfflineStartGoesOnWithLocalFiles) {
-    offline_ = true;
+    st_->offline = true;
     Start();
     ASSERT_TRUE(PumpUntil([&] { return started_; }));
     EXPECT_FALSE(nakama_->IsUserAuthenticated());
@@ -129,7 +131,7 @@ TEST_F(ServerManager, OfflineStartGoesOnWithLocalFiles) {
 }
 
 TEST_F(ServerManager, StartUpNeverWaitsLongOnAHangingNetwork) {
-    std::unique_lock hold(mutex_);  // every request hangs
+    std::unique_lock hold(st_->mutex);  // every request hangs
     Start();
     for (int i = 0; i < 3 && !started_; ++i) Frame(1.01f);
     EXPECT_TRUE(started_);
@@ -137,7 +139,7 @@ TEST_F(ServerManager, StartUpNeverWaitsLongOnAHangingNetwork) {
 }
 
 TEST_F(ServerManager, TicksEvery120thFrameAndOnLifecycleEvents) {
-    offline_ = true;
+    st_->offline = true;
     Start();
     ASSERT_TRUE(PumpUntil([&] { return started_; }));
     // Frame 1 onwards: nothing is written until frame 120.
@@ -200,7 +202,7 @@ TEST_F(ServerManager, LogOutWritesOnceMoreThenClearsAndReloads) {
 }
 
 TEST_F(ServerManager, LogOutOfflineStillClears) {
-    offline_ = true;
+    st_->offline = true;
     Start();
     ASSERT_TRUE(PumpUntil([&] { return started_; }));
     manager_->LogOut();
@@ -212,7 +214,7 @@ TEST_F(ServerManager, DeleteAccountApiErrorKeepsEverything) {
     Start();
     ASSERT_TRUE(PumpUntil([&] { return started_; }));
     manager_->SavePendingData();
-    deleteAnswer_ = {403, {}, R"({"code":7,"message":"not allowed"})"};
+    st_->deleteAnswer = {403, {}, R"({"code":7,"message":"not allowed"})"};
     int status = 0;
     std::string message;
     manager_->DeleteAccountAndRestart([&](int s, const std::string& m) { status = s, message = m; }, nullptr);
@@ -223,7 +225,7 @@ TEST_F(ServerManager, DeleteAccountApiErrorKeepsEverything) {
     EXPECT_TRUE(engine::SecureStore::HasKey("nakama.token"));
     EXPECT_TRUE(engine::Files::DirectoryExists(Folder()));
 
-    deleteAnswer_ = {200, {}, "{}"};
+    st_->deleteAnswer = {200, {}, "{}"};
     manager_->DeleteAccountAndRestart(nullptr, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return manager_->IsDestroyed(); }));
     EXPECT_FALSE(engine::SecureStore::HasKey("nakama.token"));

@@ -19,14 +19,14 @@ protected:
     void SetUp() override {
         OnlineFixture::SetUp();
         NakamaUtils::SetUtcOffsetMinutes([] { return -210; });  // -3:30
-        backend_->SetHandler([this](const engine::HttpRequest& r) {
-            std::lock_guard lock(mutex_);
-            ++requests_;
+        backend_->SetHandler([st = st_, now = now_](const engine::HttpRequest& r) {
+            std::lock_guard lock(st->mutex);
+            ++st->requests;
             if (r.url.find("/v2/account/authenticate/device") != std::string::npos) {
-                lastBody_ = nlohmann::json::parse(r.body.value_or("{}"), nullptr, false);
-                lastUrl_ = r.url;
-                if (failSignIn_) return engine::HttpResponse{500, {}, R"({"code":13,"message":"down"})"};
-                nlohmann::json answer{{"token", MakeToken("user-9", *now_ + expiresIn_)}, {"refresh_token", ""}, {"created", true}};
+                st->lastBody = nlohmann::json::parse(r.body.value_or("{}"), nullptr, false);
+                st->lastUrl = r.url;
+                if (st->failSignIn) return engine::HttpResponse{500, {}, R"({"code":13,"message":"down"})"};
+                nlohmann::json answer{{"token", MakeToken("user-9", *now + st->expiresIn)}, {"refresh_token", ""}, {"created", true}};
                 return engine::HttpResponse{200, {}, answer.dump()};
             }
             return engine::HttpResponse{404, {}, "{}"};
@@ -38,17 +38,21 @@ protected:
         return server;
     }
     int Requests() {
-        std::lock_guard lock(mutex_);
-        return requests_;
+        std::lock_guard lock(st_->mutex);
+        return st_->requests;
     }
     double Wait(NakamaServer& server) { return server.Timer()->DueTime(NakamaServer::ReAuthenticateKey) - engine::Time::unscaledTime(); }
 
-    std::mutex mutex_;
-    int requests_ = 0;
-    bool failSignIn_ = false;
-    int64_t expiresIn_ = 7200;
-    nlohmann::json lastBody_;
-    std::string lastUrl_;
+    // Shared with the fake server's handler, which may still answer after the test ends.
+    struct State {
+        std::mutex mutex;
+        int requests = 0;
+        bool failSignIn = false;
+        int64_t expiresIn = 7200;
+        nlohmann::json lastBody;
+        std::string lastUrl;
+    };
+    std::shared_ptr<State> st_ = std::make_shared<State>();
 };
 
 TEST_F(Session, DeviceSignInStoresTheTokenProtectedAndSchedulesExpiry) {
@@ -65,11 +69,11 @@ TEST_F(Session, DeviceSignInStoresTheTokenProtectedAndSchedulesExpiry) {
     EXPECT_EQ(authenticated, 1);
     EXPECT_EQ(server->UserId(), "user-9");
     {
-        std::lock_guard lock(mutex_);
-        EXPECT_EQ(lastBody_["id"], server->DeviceId());
-        EXPECT_NE(lastUrl_.find("corvane_id=corvane-1"), std::string::npos) << lastUrl_;
-        EXPECT_NE(lastUrl_.find("utc_offset=-3"), std::string::npos) << lastUrl_;
-        EXPECT_EQ(lastUrl_.find("create="), std::string::npos) << lastUrl_;
+        std::lock_guard lock(st_->mutex);
+        EXPECT_EQ(st_->lastBody["id"], server->DeviceId());
+        EXPECT_NE(st_->lastUrl.find("corvane_id=corvane-1"), std::string::npos) << st_->lastUrl;
+        EXPECT_NE(st_->lastUrl.find("utc_offset=-3"), std::string::npos) << st_->lastUrl;
+        EXPECT_EQ(st_->lastUrl.find("create="), std::string::npos) << st_->lastUrl;
     }
     EXPECT_EQ(engine::SecureStore::GetString("nakama.token"), MakeToken("user-9", *now_ + 7200));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("nakama.token"));
@@ -116,7 +120,7 @@ TEST_F(Session, RestoredTokenSignsInWithoutARequestAndExpiredOneSignsInAgain) {
 }
 
 TEST_F(Session, SessionAlreadyPastExpiryReauthenticatesNextFrame) {
-    expiresIn_ = -5;
+    st_->expiresIn = -5;
     auto server = Make();
     server->StartServer("c", {});
     ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
@@ -127,7 +131,7 @@ TEST_F(Session, SessionAlreadyPastExpiryReauthenticatesNextFrame) {
 }
 
 TEST_F(Session, RetryScheduleGrowsOnlineAndStaysShortOffline) {
-    failSignIn_ = true;
+    st_->failSignIn = true;
     auto server = Make();
     engine::LogCapture log;
     bool finished = false;
@@ -140,8 +144,8 @@ TEST_F(Session, RetryScheduleGrowsOnlineAndStaysShortOffline) {
         const double wait = Wait(*server);
         waits.push_back(static_cast<int>(std::lround(wait)));
         if (i == 6) {
-            std::lock_guard lock(mutex_);
-            failSignIn_ = false;  // the next attempt succeeds
+            std::lock_guard lock(st_->mutex);
+            st_->failSignIn = false;  // the next attempt succeeds
         }
         Frame(static_cast<float>(wait) + 0.01f);  // the retry fires and a new request starts
     }
@@ -154,8 +158,8 @@ TEST_F(Session, RetryScheduleGrowsOnlineAndStaysShortOffline) {
 
     // Unreachable: every 2 s, the count stays 0, nothing logged.
     {
-        std::lock_guard lock(mutex_);
-        failSignIn_ = true;
+        std::lock_guard lock(st_->mutex);
+        st_->failSignIn = true;
     }
     NakamaUtils::SetReachability([] { return false; });
     log.Clear();
