@@ -1,0 +1,177 @@
+// Start-up cost of the configuration document: loading and indexing a generated document of
+// more than 3 MB with every sheet filled, against a bare simdjson DOM parse of the same bytes.
+// The "ratio" counter is load-and-index time over bare-parse time (goal: at most 2).
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "config/ConfigManager.h"
+#include "config/RecordFields.h"
+#include "engine/Log.h"
+
+using namespace QuickType;
+
+namespace {
+
+// Every sheet gets rows with every field written, keys in declaration order as an authoring
+// tool writes them. Ids are unique per sheet except in the levelled sheets, where three rows
+// share an id (levels 1 to 3).
+class DocumentWriter {
+public:
+    std::string Write(int rowsPerSheet) {
+        out_.clear();
+        out_ += '{';
+        bool firstSheet = true;
+        ConfigObject shape;
+        shape.ForEachSheet([&](std::string_view property, std::string_view key, const auto& sheet) {
+            using R = typename std::decay_t<decltype(sheet)>::value_type;
+            if (!firstSheet) out_ += ',';
+            firstSheet = false;
+            out_ += '"';
+            out_ += key;
+            out_ += "\":[";
+            const bool levelled = property == "Skill" || property == "Trap" || property == "PropLevel" ||
+                                  property == "PropUpgrades" || property == "FoodLevel";
+            for (int row = 0; row < rowsPerSheet; ++row) {
+                if (row) out_ += ',';
+                if constexpr (std::is_same_v<R, UntypedValue>) {
+                    out_ += row % 2 ? "[1,\"x\",null]" : "{\"a\":2.5}";
+                } else {
+                    WriteRow<R>(levelled ? row / 3 + 1 : row + 1);
+                }
+            }
+            out_ += ']';
+        });
+        out_ += '}';
+        return out_;
+    }
+
+private:
+    template <class R>
+    void WriteRow(int id) {
+        out_ += '{';
+        bool first = true;
+        for (const RecordField<R>& f : FieldsOf<R>::value) {
+            if (!first) out_ += ',';
+            first = false;
+            out_ += '"';
+            out_ += f.key;
+            out_ += "\":";
+            const bool isId = f.key == "id";
+            switch (f.kind) {
+                case FieldKind::Int:
+                    out_ += std::to_string(isId ? id : Next() % 1000);
+                    break;
+                case FieldKind::Float:
+                    out_ += std::to_string(Next() % 10000 / 100.0).substr(0, 5);
+                    break;
+                case FieldKind::Text:
+                    out_ += isId ? "\"m" + std::to_string(id) + "\"" : "\"" + Word() + "\"";
+                    break;
+                case FieldKind::IntList:
+                    out_ += '[';
+                    for (int i = 0, n = 1 + Next() % 5; i < n; ++i)
+                        out_ += (i ? "," : "") + std::to_string(Next() % 500);
+                    out_ += ']';
+                    break;
+                case FieldKind::TextList:
+                    out_ += "[\"" + Word() + "\",\"" + Word() + "\"]";
+                    break;
+            }
+        }
+        out_ += '}';
+    }
+    unsigned Next() {
+        seed_ = seed_ * 1103515245u + 12345u;
+        return (seed_ >> 8) & 0xFFFFFF;
+    }
+    std::string Word() {
+        static const char* words[] = {"UIEquipScript4", "Assets/Prefabs/Bullet", "k1", "ui_open",
+                                      "Lm12",           "effect_fire_big",       "",   "GenerateMinion"};
+        return words[Next() % 8];
+    }
+    std::string out_;
+    unsigned seed_ = 7;
+};
+
+}  // namespace
+const std::string& DocumentForPhases();
+namespace {
+const std::string& Document() { return DocumentForPhases(); }
+}  // namespace
+const std::string& DocumentForPhases() {
+    static const std::string doc = [] {
+        DocumentWriter writer;
+        int rows = 20;
+        std::string text = writer.Write(rows);
+        while (text.size() < 3'300'000) text = writer.Write(rows += 4);
+        return text;
+    }();
+    return doc;
+}
+namespace {
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_ConfigBareDomParse(benchmark::State& state) {
+    simdjson::padded_string padded(Document());
+    for (auto _ : state) {
+        simdjson::dom::parser parser;
+        simdjson::dom::element doc;
+        if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Document().size()));
+}
+BENCHMARK(BM_ConfigBareDomParse)->Unit(benchmark::kMillisecond);
+
+void BM_ConfigLoadAndIndex(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    for (auto _ : state) {
+        auto manager = std::make_unique<ConfigManager>();
+        if (!manager->LoadConfigText(Document())) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(manager->RootData());
+        state.PauseTiming();
+        manager.reset();  // tearing down is not part of start-up
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Document().size()));
+}
+BENCHMARK(BM_ConfigLoadAndIndex)->Unit(benchmark::kMillisecond);
+
+// Both measured in turn in the same loop, so machine noise hits them alike.
+// Argument: reader threads (0 = the default choice, 1 = the calling thread only).
+void BM_ConfigLoadRatio(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    ConfigReader::SetThreads(static_cast<unsigned>(state.range(0)));
+    simdjson::padded_string padded(Document());
+    double bare = 0, load = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        {
+            simdjson::dom::parser parser;
+            simdjson::dom::element doc;
+            if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
+            benchmark::DoNotOptimize(doc);
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        auto manager = std::make_unique<ConfigManager>();
+        if (!manager->LoadConfigText(Document())) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(manager->RootData());
+        auto t2 = std::chrono::steady_clock::now();
+        manager.reset();  // tearing down is not part of start-up
+        bare += Seconds(t1 - t0);
+        load += Seconds(t2 - t1);
+    }
+    state.counters["MB"] = static_cast<double>(Document().size()) / 1e6;
+    state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
+    state.counters["load_ms"] = load * 1000 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = load / bare;
+    ConfigReader::SetThreads(0);
+}
+BENCHMARK(BM_ConfigLoadRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

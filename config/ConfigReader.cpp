@@ -1,0 +1,530 @@
+// Design: one simdjson DOM parse validates the whole text, then a single walk fills the
+// records. Each record type has a field table (RecordFields.h) in declaration order; a cursor
+// over it makes the usual case, a row writing its members in that order, one comparison per
+// member. Any other order falls back to a scan for the exact key, then one ignoring case.
+// Sheets of a large document are read on a few threads at once (each fills its own member of
+// the root; the DOM is only read); the fault reported is still the first in document order.
+// Nothing is kept from a document that fails anywhere.
+#include "config/ConfigReader.h"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <thread>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "config/RecordFields.h"
+
+using namespace QuickType;
+namespace dom = simdjson::dom;
+
+std::string ConfigError::ToString() const {
+    std::string out;
+    if (!sheet.empty()) {
+        out += sheet;
+        if (row >= 0) out += "[" + std::to_string(row) + "]";
+        if (!key.empty()) out += "." + key;
+        out += ": ";
+    } else if (!key.empty()) {
+        out += key + ": ";
+    }
+    out += message;
+    return out;
+}
+
+namespace {
+
+struct ReadContext {
+    std::string_view sheet;
+    int row = -1;
+    ConfigError* error = nullptr;
+
+    [[gnu::noinline, gnu::cold]] bool Fail(std::string_view key, std::string message) {
+        error->sheet = std::string(sheet);
+        error->row = row;
+        error->key = std::string(key);
+        error->message = std::move(message);
+        return false;
+    }
+};
+
+const char* KindName(dom::element_type type) {
+    switch (type) {
+        case dom::element_type::ARRAY:
+            return "an array";
+        case dom::element_type::OBJECT:
+            return "an object";
+        case dom::element_type::INT64:
+        case dom::element_type::UINT64:
+            return "an integer";
+        case dom::element_type::DOUBLE:
+            return "a number with a fraction or exponent";
+        case dom::element_type::STRING:
+            return "a string";
+        case dom::element_type::BOOL:
+            return "a boolean";
+        case dom::element_type::NULL_VALUE:
+            return "null";
+    }
+    return "an unknown value";
+}
+
+[[gnu::noinline, gnu::cold]] bool FailExpected(ReadContext& ctx, std::string_view key, const char* expected,
+                                               dom::element found, const char* where = "") {
+    std::string message = std::string("expects ") + expected + ", found " + KindName(found.type());
+    if (found.type() != dom::element_type::ARRAY && found.type() != dom::element_type::OBJECT)
+        message += " " + simdjson::minify(found);
+    return ctx.Fail(key, message + where);
+}
+
+// Keys are short; comparing them inline beats a call to memcmp for each member.
+inline bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    std::size_t n = a.size();
+    for (; n >= 8; n -= 8, p += 8, q += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; --n)
+        if (*p++ != *q++) return false;
+    return true;
+}
+
+// Keys are ASCII; folding only A to Z keeps the match independent of the C locale.
+char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    return true;
+}
+
+// The per-value readers are flattened so that simdjson's element accessors inline into them;
+// the walk is most of the cost of a load besides the parse itself.
+#define KEEPLINE_HOT [[gnu::flatten]]
+
+KEEPLINE_HOT bool ReadInt(dom::element v, int32_t& out, ReadContext& ctx, std::string_view key) {
+    int64_t x = 0;
+    if (v.get_int64().get(x) == simdjson::SUCCESS) [[likely]] {
+        if (x >= std::numeric_limits<int32_t>::min() && x <= std::numeric_limits<int32_t>::max()) [[likely]] {
+            out = static_cast<int32_t>(x);
+            return true;
+        }
+        return FailExpected(ctx, key, "a 32-bit integer", v, " out of range");
+    }
+    if (v.type() == dom::element_type::UINT64) return FailExpected(ctx, key, "a 32-bit integer", v, " out of range");
+    return FailExpected(ctx, key, "an integer", v);
+}
+
+KEEPLINE_HOT bool ReadFloat(dom::element v, float& out, ReadContext& ctx, std::string_view key) {
+    double d = 0;
+    if (v.get_double().get(d) != simdjson::SUCCESS) [[unlikely]]
+        return FailExpected(ctx, key, "a number", v);
+    float f = static_cast<float>(d);
+    if (!std::isfinite(f)) [[unlikely]]
+        return ctx.Fail(key, "number is outside the range of a float");
+    out = f;
+    return true;
+}
+
+KEEPLINE_HOT bool ReadText(dom::element v, Text& out, ReadContext& ctx, std::string_view key) {
+    if (v.type() == dom::element_type::STRING) {
+        out = Text(v.get_string().value_unsafe());
+        return true;
+    }
+    if (v.type() == dom::element_type::NULL_VALUE) {
+        out.Reset();
+        return true;
+    }
+    return FailExpected(ctx, key, "a string", v);
+}
+
+KEEPLINE_HOT bool ReadIntList(dom::element v, List<int32_t>& out, ReadContext& ctx, std::string_view key) {
+    if (v.type() == dom::element_type::NULL_VALUE) {
+        out.Reset();
+        return true;
+    }
+    if (v.type() != dom::element_type::ARRAY) return FailExpected(ctx, key, "an array of integers", v);
+    dom::array array = v.get_array().value_unsafe();
+    out.SetEmpty();
+    auto& items = out.items();
+    items.reserve(array.size());
+    for (dom::element e : array) {
+        int32_t x = 0;
+        if (!ReadInt(e, x, ctx, key)) return false;
+        items.push_back(x);
+    }
+    return true;
+}
+
+KEEPLINE_HOT bool ReadTextList(dom::element v, List<std::string>& out, ReadContext& ctx, std::string_view key) {
+    if (v.type() == dom::element_type::NULL_VALUE) {
+        out.Reset();
+        return true;
+    }
+    if (v.type() != dom::element_type::ARRAY) return FailExpected(ctx, key, "an array of strings", v);
+    dom::array array = v.get_array().value_unsafe();
+    out.SetEmpty();
+    auto& items = out.items();
+    items.reserve(array.size());
+    for (dom::element e : array) {
+        if (e.type() != dom::element_type::STRING) return FailExpected(ctx, key, "an array of strings", e, " in it");
+        items.emplace_back(e.get_string().value_unsafe());
+    }
+    return true;
+}
+
+template <class R>
+const RecordField<R>* FindField(std::span<const RecordField<R>> fields, std::string_view key) {
+    for (const auto& f : fields)
+        if (SameKey(f.key, key)) return &f;
+    for (const auto& f : fields)
+        if (EqualsIgnoringCase(f.key, key)) return &f;
+    return nullptr;
+}
+
+template <class R>
+bool ReadField(R& row, const RecordField<R>& f, dom::element v, ReadContext& ctx, std::string_view key) {
+    switch (f.kind) {
+        case FieldKind::Int:
+            return ReadInt(v, row.*(f.asInt), ctx, key);
+        case FieldKind::Float:
+            return ReadFloat(v, row.*(f.asFloat), ctx, key);
+        case FieldKind::Text:
+            return ReadText(v, row.*(f.asText), ctx, key);
+        case FieldKind::IntList:
+            return ReadIntList(v, row.*(f.asIntList), ctx, key);
+        case FieldKind::TextList:
+            return ReadTextList(v, row.*(f.asTextList), ctx, key);
+    }
+    return false;
+}
+
+template <class R>
+KEEPLINE_HOT bool ReadRecord(R& row, dom::object object, ReadContext& ctx) {
+    constexpr std::span<const RecordField<R>> fields = FieldsOf<R>::value;
+    std::size_t next = 0;
+    for (dom::key_value_pair member : object) {
+        const RecordField<R>* f = nullptr;
+        if (next < fields.size() && SameKey(fields[next].key, member.key)) {
+            f = &fields[next];
+        } else {
+            f = FindField(fields, member.key);
+            if (!f) continue;  // a key that names no field
+        }
+        next = static_cast<std::size_t>(f - fields.data()) + 1;
+        if (!ReadField(row, *f, member.value, ctx, member.key)) return false;
+    }
+    return true;
+}
+
+template <auto Member>
+bool ReadSheetMember(ConfigObject& root, dom::element v, ReadContext& ctx) {
+    using Sheet = std::remove_reference_t<decltype(root.*Member)>;
+    using R = typename Sheet::value_type;
+    Sheet& sheet = root.*Member;
+    sheet.Reset();
+    if (v.type() == dom::element_type::NULL_VALUE) return true;
+    if (v.type() != dom::element_type::ARRAY)
+        return ctx.Fail("", std::string("a sheet must be an array of rows, found ") + KindName(v.type()));
+    dom::array array = v.get_array().value_unsafe();
+    sheet.SetEmpty();
+    auto& rows = sheet.items();
+    rows.reserve(array.size());
+    for (dom::element e : array) {
+        ctx.row = static_cast<int>(rows.size());
+        if constexpr (std::is_same_v<R, UntypedValue>) {
+            rows.push_back(UntypedValue{simdjson::minify(e)});
+        } else {
+            if (e.type() != dom::element_type::OBJECT)
+                return ctx.Fail("", std::string("a row must be an object, found ") + KindName(e.type()));
+            R& row = rows.emplace_back();
+            if (!ReadRecord(row, e.get_object().value_unsafe(), ctx)) return false;
+        }
+    }
+    ctx.row = -1;
+    return true;
+}
+
+struct SheetEntry {
+    std::string_view key;
+    std::string_view property;
+    bool (*read)(ConfigObject&, dom::element, ReadContext&);
+};
+
+constexpr SheetEntry kSheets[] = {
+    {"Buff", "Buff", &ReadSheetMember<&ConfigObject::Buff>},
+    {"Choose", "Choose", &ReadSheetMember<&ConfigObject::Choose>},
+    {"Lm1", "Lm1", &ReadSheetMember<&ConfigObject::Lm1>},
+    {"Lm2", "Lm2", &ReadSheetMember<&ConfigObject::Lm2>},
+    {"Lm3", "Lm3", &ReadSheetMember<&ConfigObject::Lm3>},
+    {"Lm4", "Lm4", &ReadSheetMember<&ConfigObject::Lm4>},
+    {"Lm5", "Lm5", &ReadSheetMember<&ConfigObject::Lm5>},
+    {"Lm6", "Lm6", &ReadSheetMember<&ConfigObject::Lm6>},
+    {"Lm7", "Lm7", &ReadSheetMember<&ConfigObject::Lm7>},
+    {"Lm8", "Lm8", &ReadSheetMember<&ConfigObject::Lm8>},
+    {"Lm9", "Lm9", &ReadSheetMember<&ConfigObject::Lm9>},
+    {"Lm10", "Lm10", &ReadSheetMember<&ConfigObject::Lm10>},
+    {"Lm11", "Lm11", &ReadSheetMember<&ConfigObject::Lm11>},
+    {"Lm12", "Lm12", &ReadSheetMember<&ConfigObject::Lm12>},
+    {"Lm13", "Lm13", &ReadSheetMember<&ConfigObject::Lm13>},
+    {"Lm14", "Lm14", &ReadSheetMember<&ConfigObject::Lm14>},
+    {"Lm15", "Lm15", &ReadSheetMember<&ConfigObject::Lm15>},
+    {"Lm16", "Lm16", &ReadSheetMember<&ConfigObject::Lm16>},
+    {"Lm17", "Lm17", &ReadSheetMember<&ConfigObject::Lm17>},
+    {"Lm18", "Lm18", &ReadSheetMember<&ConfigObject::Lm18>},
+    {"Lm19", "Lm19", &ReadSheetMember<&ConfigObject::Lm19>},
+    {"Lm20", "Lm20", &ReadSheetMember<&ConfigObject::Lm20>},
+    {"Lm101", "Lm101", &ReadSheetMember<&ConfigObject::Lm101>},
+    {"Lm102", "Lm102", &ReadSheetMember<&ConfigObject::Lm102>},
+    {"Lm200", "Lm200", &ReadSheetMember<&ConfigObject::Lm200>},
+    {"Lm201", "Lm201", &ReadSheetMember<&ConfigObject::Lm201>},
+    {"Lm202", "Lm202", &ReadSheetMember<&ConfigObject::Lm202>},
+    {"Lm203", "Lm203", &ReadSheetMember<&ConfigObject::Lm203>},
+    {"Lm204", "Lm204", &ReadSheetMember<&ConfigObject::Lm204>},
+    {"Lm205", "Lm205", &ReadSheetMember<&ConfigObject::Lm205>},
+    {"Sheet1", "Sheet1", &ReadSheetMember<&ConfigObject::Sheet1>},
+    {"CellTemplate", "CellTemplate", &ReadSheetMember<&ConfigObject::CellTemplate>},
+    {"stageProperty", "StageProperty", &ReadSheetMember<&ConfigObject::StageProperty>},
+    {"difficultyStageProperty", "DifficultyStageProperty", &ReadSheetMember<&ConfigObject::DifficultyStageProperty>},
+    {"difficultyStageProperty3", "DifficultyStageProperty3", &ReadSheetMember<&ConfigObject::DifficultyStageProperty3>},
+    {"difficultyStageProperty4", "DifficultyStageProperty4", &ReadSheetMember<&ConfigObject::DifficultyStageProperty4>},
+    {"StagePassReward", "StagePassReward", &ReadSheetMember<&ConfigObject::StagePassReward>},
+    {"SweepStagePassReward", "SweepStagePassReward", &ReadSheetMember<&ConfigObject::SweepStagePassReward>},
+    {"newStageProperty", "NewStageProperty", &ReadSheetMember<&ConfigObject::NewStageProperty>},
+    {"newDifficultyStageProperty", "NewDifficultyStageProperty",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty>},
+    {"newDifficultyStageProperty3", "NewDifficultyStageProperty3",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty3>},
+    {"newDifficultyStageProperty4", "NewDifficultyStageProperty4",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty4>},
+    {"newDifficultyStageProperty5", "NewDifficultyStageProperty5",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty5>},
+    {"newDifficultyStageProperty6", "NewDifficultyStageProperty6",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty6>},
+    {"newDifficultyStageProperty7", "NewDifficultyStageProperty7",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty7>},
+    {"newDifficultyStageProperty8", "NewDifficultyStageProperty8",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty8>},
+    {"newDifficultyStageProperty9", "NewDifficultyStageProperty9",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty9>},
+    {"newDifficultyStageProperty10", "NewDifficultyStageProperty10",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty10>},
+    {"newDifficultyStageProperty11", "NewDifficultyStageProperty11",
+     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty11>},
+    {"newSweepStagePassReward", "NewSweepStagePassReward", &ReadSheetMember<&ConfigObject::NewSweepStagePassReward>},
+    {"newSweepStagePassReward2", "NewSweepStagePassReward2", &ReadSheetMember<&ConfigObject::NewSweepStagePassReward2>},
+    {"newStagePassReward", "NewStagePassReward", &ReadSheetMember<&ConfigObject::NewStagePassReward>},
+    {"new2DiffStageP4", "New2DiffStageP4", &ReadSheetMember<&ConfigObject::New2DiffStageP4>},
+    {"new2DiffStageP5", "New2DiffStageP5", &ReadSheetMember<&ConfigObject::New2DiffStageP5>},
+    {"new2DiffStageP6", "New2DiffStageP6", &ReadSheetMember<&ConfigObject::New2DiffStageP6>},
+    {"new2SweepStagePassRew", "New2SweepStagePassReward", &ReadSheetMember<&ConfigObject::New2SweepStagePassReward>},
+    {"new2StagePassReward", "New2StagePassReward", &ReadSheetMember<&ConfigObject::New2StagePassReward>},
+    {"stageProperty2", "StageProperty2", &ReadSheetMember<&ConfigObject::StageProperty2>},
+    {"stagePropertyTrail", "StagePropertyTrail", &ReadSheetMember<&ConfigObject::StagePropertyTrail>},
+    {"Talent", "Talent", &ReadSheetMember<&ConfigObject::Talent>},
+    {"monster", "Monster", &ReadSheetMember<&ConfigObject::Monster>},
+    {"PropUpgrades", "PropUpgrades", &ReadSheetMember<&ConfigObject::PropUpgrades>},
+    {"RefreshReward", "RefreshReward", &ReadSheetMember<&ConfigObject::RefreshReward>},
+    {"TrailRefreshReward", "TrailRefreshReward", &ReadSheetMember<&ConfigObject::TrailRefreshReward>},
+    {"WaveReward", "WaveReward", &ReadSheetMember<&ConfigObject::WaveReward>},
+    {"FightLevelup", "FightLevelup", &ReadSheetMember<&ConfigObject::FightLevelup>},
+    {"Skill", "Skill", &ReadSheetMember<&ConfigObject::Skill>},
+    {"Trap", "Trap", &ReadSheetMember<&ConfigObject::Trap>},
+    {"CellUnlock", "CellUnlock", &ReadSheetMember<&ConfigObject::CellUnlock>},
+    {"Relics", "Relics", &ReadSheetMember<&ConfigObject::Relics>},
+    {"RelicsTalent", "RelicsTalent", &ReadSheetMember<&ConfigObject::RelicsTalent>},
+    {"RelicsTalentClass", "RelicsTalentClass", &ReadSheetMember<&ConfigObject::RelicsTalentClass>},
+    {"Prop", "Prop", &ReadSheetMember<&ConfigObject::Prop>},
+    {"PropLevel", "PropLevel", &ReadSheetMember<&ConfigObject::PropLevel>},
+    {"MoneyConfig", "MoneyConfig", &ReadSheetMember<&ConfigObject::MoneyConfig>},
+    {"BuyCell", "BuyCell", &ReadSheetMember<&ConfigObject::BuyCell>},
+    {"BuyVideoCell", "BuyVideoCell", &ReadSheetMember<&ConfigObject::BuyVideoCell>},
+    {"Block", "Block", &ReadSheetMember<&ConfigObject::Block>},
+    {"FoodLevel", "FoodLevel", &ReadSheetMember<&ConfigObject::FoodLevel>},
+    {"Food", "Food", &ReadSheetMember<&ConfigObject::Food>},
+    {"SkinNode", "SkinNode", &ReadSheetMember<&ConfigObject::SkinNode>},
+    {"Skin", "Skin", &ReadSheetMember<&ConfigObject::Skin>},
+    {"Bone", "Bone", &ReadSheetMember<&ConfigObject::Bone>},
+    {"Equip", "Equip", &ReadSheetMember<&ConfigObject::Equip>},
+    {"EquipProperty", "EquipProperty", &ReadSheetMember<&ConfigObject::EquipProperty>},
+    {"EquipStage", "EquipStage", &ReadSheetMember<&ConfigObject::EquipStage>},
+    {"TierKingWeaponAtk", "TierKingWeaponAtk", &ReadSheetMember<&ConfigObject::TierKingWeaponAtk>},
+    {"TierKingOtherAtk", "TierKingOtherAtk", &ReadSheetMember<&ConfigObject::TierKingOtherAtk>},
+    {"TierKingArmorHp", "TierKingArmorHp", &ReadSheetMember<&ConfigObject::TierKingArmorHp>},
+    {"TierKingOtherHp", "TierKingOtherHp", &ReadSheetMember<&ConfigObject::TierKingOtherHp>},
+    {"TierMinionAtk", "TierMinionAtk", &ReadSheetMember<&ConfigObject::TierMinionAtk>},
+    {"TierMinionOtherAtk", "TierMinionOtherAtk", &ReadSheetMember<&ConfigObject::TierMinionOtherAtk>},
+    {"TierMinionHp", "TierMinionHp", &ReadSheetMember<&ConfigObject::TierMinionHp>},
+    {"TierMinionOtherHp", "TierMinionOtherHp", &ReadSheetMember<&ConfigObject::TierMinionOtherHp>},
+    {"EquipUpgrade", "EquipUpgrade", &ReadSheetMember<&ConfigObject::EquipUpgrade>},
+    {"LevelKingWeaponAtk", "LevelKingWeaponAtk", &ReadSheetMember<&ConfigObject::LevelKingWeaponAtk>},
+    {"LevelKingOtherAtk", "LevelKingOtherAtk", &ReadSheetMember<&ConfigObject::LevelKingOtherAtk>},
+    {"LevelKingArmorHp", "LevelKingArmorHp", &ReadSheetMember<&ConfigObject::LevelKingArmorHp>},
+    {"LevelKingOtherHp", "LevelKingOtherHp", &ReadSheetMember<&ConfigObject::LevelKingOtherHp>},
+    {"LevelMinionAtk", "LevelMinionAtk", &ReadSheetMember<&ConfigObject::LevelMinionAtk>},
+    {"LevelMinionOtherAtk", "LevelMinionOtherAtk", &ReadSheetMember<&ConfigObject::LevelMinionOtherAtk>},
+    {"LevelMinionHp", "LevelMinionHp", &ReadSheetMember<&ConfigObject::LevelMinionHp>},
+    {"LevelMinionOtherHp", "LevelMinionOtherHp", &ReadSheetMember<&ConfigObject::LevelMinionOtherHp>},
+    {"QualityUpgrade", "QualityUpgrade", &ReadSheetMember<&ConfigObject::QualityUpgrade>},
+    {"LuckyReward", "LuckyReward", &ReadSheetMember<&ConfigObject::LuckyReward>},
+    {"LuckyStage", "LuckyStage", &ReadSheetMember<&ConfigObject::LuckyStage>},
+    {"SweepLuckStage", "SweepLuckStage", &ReadSheetMember<&ConfigObject::SweepLuckStage>},
+    {"VipCard", "VipCard", &ReadSheetMember<&ConfigObject::VipCard>},
+    {"FacilityStore", "FacilityStore", &ReadSheetMember<&ConfigObject::FacilityStore>},
+    {"EquipStore", "EquipStore", &ReadSheetMember<&ConfigObject::EquipStore>},
+    {"EquipTemplate", "EquipTemplate", &ReadSheetMember<&ConfigObject::EquipTemplate>},
+    {"BuffTemplate", "BuffTemplate", &ReadSheetMember<&ConfigObject::BuffTemplate>},
+    {"EverydayStore", "EverydayStore", &ReadSheetMember<&ConfigObject::EverydayStore>},
+    {"EveryWeekStore", "EveryWeekStore", &ReadSheetMember<&ConfigObject::EveryWeekStore>},
+    {"EveryMonthStore", "EveryMonthStore", &ReadSheetMember<&ConfigObject::EveryMonthStore>},
+    {"Recharge", "Recharge", &ReadSheetMember<&ConfigObject::Recharge>},
+    {"TalentLevel", "TalentLevel", &ReadSheetMember<&ConfigObject::TalentLevel>},
+    {"TalentReward", "TalentReward", &ReadSheetMember<&ConfigObject::TalentReward>},
+    {"ManorLevel", "ManorLevel", &ReadSheetMember<&ConfigObject::ManorLevel>},
+    {"ManorNode", "ManorNode", &ReadSheetMember<&ConfigObject::ManorNode>},
+    {"GachaInfoData", "GachaInfoData", &ReadSheetMember<&ConfigObject::GachaInfoData>},
+    {"PassPoint", "PassPoint", &ReadSheetMember<&ConfigObject::PassPoint>},
+    {"Pass", "Pass", &ReadSheetMember<&ConfigObject::Pass>},
+    {"chapterPack", "ChapterPack", &ReadSheetMember<&ConfigObject::ChapterPack>},
+    {"MoneyPack", "MoneyPack", &ReadSheetMember<&ConfigObject::MoneyPack>},
+    {"RelicsTemplate", "RelicsTemplate", &ReadSheetMember<&ConfigObject::RelicsTemplate>},
+    {"Gift3D", "Gift3D", &ReadSheetMember<&ConfigObject::Gift3D>},
+    {"AvatarHead", "AvatarHead", &ReadSheetMember<&ConfigObject::AvatarHead>},
+    {"AvatarFrame", "AvatarFrame", &ReadSheetMember<&ConfigObject::AvatarFrame>},
+    {"ExchangeStore", "ExchangeStore", &ReadSheetMember<&ConfigObject::ExchangeStore>},
+    {"DiceBoard", "DiceBoard", &ReadSheetMember<&ConfigObject::DiceBoard>},
+    {"Task", "Task", &ReadSheetMember<&ConfigObject::Task>},
+    {"ActivityGift", "ActivityGift", &ReadSheetMember<&ConfigObject::ActivityGift>},
+    {"PropSkin", "PropSkin", &ReadSheetMember<&ConfigObject::PropSkin>},
+    {"PropSkinLevel", "PropSkinLevel", &ReadSheetMember<&ConfigObject::PropSkinLevel>},
+    {"TrailChallenge", "TrailChallenge", &ReadSheetMember<&ConfigObject::TrailChallenge>},
+    {"TrailBuyPlay", "TrailBuyPlay", &ReadSheetMember<&ConfigObject::TrailBuyPlay>},
+    {"ChooseWeight", "ChooseWeight", &ReadSheetMember<&ConfigObject::ChooseWeight>},
+};
+
+std::string Lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = FoldCase(c);
+    return out;
+}
+
+struct SheetLookup {
+    std::unordered_map<std::string_view, const SheetEntry*> exact;
+    std::unordered_map<std::string, const SheetEntry*> folded;
+    SheetLookup() {
+        for (const auto& s : kSheets) {
+            exact.emplace(s.key, &s);
+            folded.emplace(Lowered(s.key), &s);
+        }
+    }
+    const SheetEntry* Find(std::string_view key) const {
+        if (auto it = exact.find(key); it != exact.end()) return it->second;
+        if (auto it = folded.find(Lowered(key)); it != folded.end()) return it->second;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+namespace {
+
+struct SheetTask {
+    const SheetEntry* spec;
+    dom::element value;
+    ConfigError error;
+    bool ok = true;
+};
+
+void RunTask(ConfigObject& root, SheetTask& task) {
+    ReadContext ctx;
+    ctx.sheet = task.spec->property;
+    ctx.error = &task.error;
+    task.ok = task.spec->read(root, task.value, ctx);
+}
+
+// Sheets fill distinct members of the root, so they can be read side by side once the DOM is
+// built; the DOM is only read. Small documents are not worth the threads.
+constexpr std::size_t kParallelFrom = 512 * 1024;
+std::atomic<unsigned> g_threads{0};
+
+void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t size) {
+    const unsigned chosen = g_threads.load();
+    const unsigned threads = chosen ? chosen : std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    if (size < kParallelFrom || threads == 1 || tasks.size() < 2) {
+        for (SheetTask& task : tasks) {
+            RunTask(root, task);
+            if (!task.ok) return;
+        }
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < tasks.size();) RunTask(root, tasks[i]);
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+}
+
+}  // namespace
+
+void ConfigReader::SetThreads(unsigned threads) { g_threads = threads; }
+
+ConfigReadResult ConfigReader::ReadPadded(const char* data, std::size_t size, dom::parser& parser) {
+    ConfigReadResult result;
+    dom::element doc;
+    if (auto err = parser.parse(data, size, false).get(doc)) {
+        result.error.message = std::string("not valid JSON: ") + simdjson::error_message(err);
+        return result;
+    }
+    if (doc.type() != dom::element_type::OBJECT) {
+        result.error.message = std::string("the document must be an object of sheets, found ") + KindName(doc.type());
+        return result;
+    }
+    static const SheetLookup lookup;
+    std::vector<SheetTask> tasks;
+    bool repeated = false;  // a sheet written twice: the later one stands, read in order
+    dom::object sheets = doc.get_object().value_unsafe();
+    for (dom::key_value_pair member : sheets) {
+        const SheetEntry* spec = lookup.Find(member.key);
+        if (!spec) continue;  // a key that names no sheet
+        for (const SheetTask& task : tasks) repeated = repeated || task.spec == spec;
+        tasks.push_back({spec, member.value, {}});
+    }
+    auto root = std::make_unique<ConfigObject>();
+    RunTasks(*root, tasks, repeated ? 0 : size);
+    for (SheetTask& task : tasks) {
+        if (!task.ok) {  // the first fault in document order
+            result.error = std::move(task.error);
+            return result;
+        }
+    }
+    result.root = std::move(root);
+    return result;
+}
+
+ConfigReadResult ConfigReader::Read(const std::string& text, dom::parser& parser) {
+    if (text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING)
+        return ReadPadded(text.data(), text.size(), parser);
+    simdjson::padded_string padded(text);
+    return ReadPadded(padded.data(), padded.size(), parser);
+}
+
+ConfigReadResult ConfigReader::Read(std::string_view text) {
+    dom::parser parser;
+    simdjson::padded_string padded(text);
+    return ReadPadded(padded.data(), padded.size(), parser);
+}
