@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "online/AccountLinking.h"
 #include "online/NakamaUtils.h"
 #include "online/TrustedTime.h"
 
@@ -193,14 +194,21 @@ bool NakamaManager::IsLoggedIn() const {
 }
 
 namespace {
-engine::Task<bool> LinkTask(std::shared_ptr<NakamaAuthProvider> provider) {
-    const LinkResult result = co_await provider->Link();
-    if (result == LinkResult::AnotherAccountAlreadyExists) {
-        NakamaLog::LogWarning("This account belongs to another player; merging accounts is not available here.");
-    }
-    if (result != LinkResult::Success) co_return false;
-    if (NakamaManager::TrackCustomEvent) NakamaManager::TrackCustomEvent("log_in");
-    co_return true;
+engine::Task<bool> LinkTask(std::shared_ptr<NakamaManager> self, std::shared_ptr<NakamaAuthProvider> provider) {
+    auto handler = std::make_shared<NakamaAccountMergeHandler>(self->GetDataManager());
+    std::weak_ptr<NakamaManager> weak = self;
+    handler->OnMergeConflict = [weak](const std::string& otherUserId, const std::vector<std::shared_ptr<ServerBaseData>>* otherData,
+                                      std::function<void(AccountMergeOption)> close) {
+        if (auto manager = weak.lock()) {
+            manager->OnMergeConflict(otherUserId, otherData, std::move(close));
+        } else if (close) {
+            close(AccountMergeOption::Cancel);
+        }
+    };
+    const std::string name = provider->ClassName();
+    const bool linked = co_await AccountLinking::LinkProvider(self->nakamaServer(), std::move(provider), name, handler);
+    if (linked && NakamaManager::TrackCustomEvent) NakamaManager::TrackCustomEvent("log_in");
+    co_return linked;
 }
 }  // namespace
 
@@ -210,7 +218,7 @@ engine::Task<bool> NakamaManager::LogIn(ELoginType loginType) {
         NakamaLog::LogError("Auth Provider not found: " + ToString(loginType));
         return engine::Task<bool>::FromResult(false);
     }
-    return LinkTask(std::move(provider));
+    return LinkTask(shared_from_this(), std::move(provider));
 }
 
 void NakamaManager::LogOut() {

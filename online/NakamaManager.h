@@ -74,6 +74,14 @@ public:
     std::vector<std::shared_ptr<NakamaAuthProvider>> GetSupportedPlatformAuthProviders() const;
     bool IsLoggedIn() const;
     engine::Task<bool> LogIn(ELoginType loginType);
+    // On the e-mail provider of the session's list, when it holds one; kept in memory only.
+    void SetEmailCredentials(const std::string& email, const std::string& password);
+    // The merge decision: automatic when the weight of the other records reaches the bound,
+    // otherwise the configurator's (the player's) choice.
+    void OnMergeConflict(const std::string& otherUserId, const std::vector<std::shared_ptr<ServerBaseData>>* otherData,
+                         std::function<void(AccountMergeOption)> closeCallback);
+    // Negative favours the other account.
+    int32_t GetArbitratingWeight(const std::vector<std::shared_ptr<ServerBaseData>>& otherData) const;
     // One short forced cloud write when online and signed in, then the data is cleared and the
     // game reloads.
     void LogOut();

@@ -5,9 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+enum class ELoginType : int32_t;
+class NakamaAuthProvider;
+class NakamaServer;
 
 class NakamaUtils {
 public:
@@ -33,6 +38,9 @@ public:
     static std::string Base64Encode(std::string_view bytes);
     // Strict: the alphabet, padding only at the end, length a multiple of 4; nullopt otherwise.
     static std::optional<std::string> Base64Decode(std::string_view text);
+
+    // The provider of a login type; std::out_of_range naming "loginType" for any other value.
+    static std::shared_ptr<NakamaAuthProvider> ToNakamaAuthProvider(ELoginType loginType, std::shared_ptr<NakamaServer> server);
 
     // True for "localhost", "::1" and 127.x.y.z.
     static bool IsLoopbackHost(std::string_view host);

@@ -1,0 +1,214 @@
+#include "online/AppleAuthProvider.h"
+
+#include "engine/SecureStore.h"
+#include "engine/TaskCompletionSource.h"
+#include "online/AppleToken.h"
+#include "online/AuthProviderErrors.h"
+#include "online/NakamaLog.h"
+#include "online/NakamaServer.h"
+#include "online/TrustedTime.h"
+
+using NakamaHttp::NakamaHttpClient;
+
+std::string ToString(AppleSignInStatus status) {
+    switch (status) {
+        case AppleSignInStatus::Success: return "Success";
+        case AppleSignInStatus::Failure: return "Failure";
+        case AppleSignInStatus::Canceled: return "Canceled";
+    }
+    return std::to_string(static_cast<int32_t>(status));
+}
+
+AppleAuthProvider::AppleAuthProvider(std::weak_ptr<NakamaServer> nakama, std::shared_ptr<platform::IAppleSignIn> library)
+    : NakamaAuthProvider(nakama), _library(std::move(library)), _nakama(std::move(nakama)) {}
+
+AppleAuthProvider::~AppleAuthProvider() { Dispose(); }
+
+void AppleAuthProvider::DeleteStoredCredentials() {
+    engine::SecureStore::DeleteKey(AppleUserIdKey);
+    engine::SecureStore::DeleteKey(AppleTokenKey);
+}
+
+void AppleAuthProvider::Init() {
+    if (!_library || !_library->IsCurrentPlatformSupported()) {
+        NakamaLog::LogWarning("This platform does not support Sign in with Apple.");
+        return;
+    }
+    _appleAuthManager = _library;
+    if (auto server = _nakama.lock(); server && server->Timer()) {
+        // The provider lives as long as the server's provider list, which outlives the timer.
+        server->Timer()->UpdateCallback([this] { OnUpdate(); }, UpdateKey);
+    }
+    _appleAuthManager->SetCredentialsRevokedCallback([](const std::string& text) {
+        NakamaLog::LogWarning("Apple credentials revoked! " + text);
+        DeleteStoredCredentials();
+    });
+}
+
+void AppleAuthProvider::OnUpdate() {
+    if (_appleAuthManager) _appleAuthManager->Update();
+}
+
+void AppleAuthProvider::Dispose() {
+    if (auto server = _nakama.lock(); server && server->Timer()) server->Timer()->CancelCallback(UpdateKey);
+}
+
+engine::Task<AppleSignInStatus> AppleAuthProvider::EnsureLogin() {
+    if (!_appleAuthManager) co_return AppleSignInStatus::Failure;
+    AppleSignInStatus status = co_await CheckLoginState();
+    if (status == AppleSignInStatus::Success) co_return status;
+    status = co_await AttemptQuickLogin();
+    if (status == AppleSignInStatus::Success) co_return status;
+    co_return co_await SignInWithApple();
+}
+
+engine::Task<bool> AppleAuthProvider::CheckCredentialStatusForUserId(std::string userId) {
+    engine::TaskCompletionSource<bool> done;
+    _appleAuthManager->GetCredentialState(
+        userId,
+        [done](platform::AppleCredentialState state) mutable {
+            switch (state) {
+                case platform::AppleCredentialState::Revoked:
+                case platform::AppleCredentialState::NotFound:
+                    engine::SecureStore::DeleteKey(AppleUserIdKey);
+                    done.TrySetResult(false);
+                    return;
+                case platform::AppleCredentialState::Authorized: done.TrySetResult(true); return;
+                default: done.TrySetResult(false); return;
+            }
+        },
+        [done](const platform::AppleAuthError& error) mutable {
+            NakamaLog::LogError("Error while trying to get credential state for AppleID " + error.codeName + " " + error.text);
+            done.TrySetResult(false);
+        });
+    co_return co_await done.GetTask();
+}
+
+engine::Task<AppleSignInStatus> AppleAuthProvider::CheckLoginState() {
+    if (!_appleAuthManager) co_return AppleSignInStatus::Failure;
+    if (!engine::SecureStore::HasKey(AppleUserIdKey) || !engine::SecureStore::HasKey(AppleTokenKey)) {
+        co_return AppleSignInStatus::Failure;
+    }
+    const bool authorized = co_await CheckCredentialStatusForUserId(engine::SecureStore::GetString(AppleUserIdKey));
+    if (authorized) {
+        const auto token = AppleToken::FromIdentityToken(engine::SecureStore::GetString(AppleTokenKey));
+        if (!token) {
+            NakamaLog::LogError("Failed to parse saved token");
+        } else if (token->exp >= TrustedTime::Timestamp()) {
+            co_return AppleSignInStatus::Success;
+        }
+    }
+    DeleteStoredCredentials();
+    co_return AppleSignInStatus::Failure;
+}
+
+engine::Task<AppleSignInStatus> AppleAuthProvider::Login(bool quick) {
+    if (!_appleAuthManager) co_return AppleSignInStatus::Failure;
+    engine::TaskCompletionSource<AppleSignInStatus> done;
+    auto onCredential = [this, done](const platform::AppleCredential& credential) mutable {
+        if (!credential.isAppleIdCredential) {
+            NakamaLog::LogError("Failed to retrieve Apple id credential");
+            done.TrySetResult(AppleSignInStatus::Failure);
+            return;
+        }
+        SetCredential(credential);
+        done.TrySetResult(AppleSignInStatus::Success);
+    };
+    auto onError = [quick, done](const platform::AppleAuthError& error) mutable {
+        NakamaLog::LogError(std::string(quick ? "Quick Apple Login Failed " : "Sign in with Apple failed ") + error.codeName + " " +
+                            error.text);
+        done.TrySetResult(error.code == 1001 ? AppleSignInStatus::Canceled : AppleSignInStatus::Failure);
+    };
+    if (quick) {
+        _appleAuthManager->QuickLogin(onCredential, onError);
+    } else {
+        _appleAuthManager->LoginWithAppleId(true, onCredential, onError);
+    }
+    co_return co_await done.GetTask();
+}
+
+engine::Task<AppleSignInStatus> AppleAuthProvider::AttemptQuickLogin() { return Login(true); }
+engine::Task<AppleSignInStatus> AppleAuthProvider::SignInWithApple() { return Login(false); }
+
+void AppleAuthProvider::SetCredential(const platform::AppleCredential& credential) {
+    const std::string token(credential.identityToken.begin(), credential.identityToken.end());
+    NakamaLog::LogInfo("Apple token obtained for " + credential.user);
+    engine::SecureStore::SetString(AppleUserIdKey, credential.user);
+    engine::SecureStore::SetString(AppleTokenKey, token);
+}
+
+engine::Task<LinkResult> AppleAuthProvider::Link() {
+    const AppleSignInStatus status = co_await EnsureLogin();
+    if (status == AppleSignInStatus::Failure) co_return LinkResult::Fail;
+    if (status == AppleSignInStatus::Canceled) co_return LinkResult::Cancel;
+    auto server = _nakama.lock();
+    auto client = server ? server->Client() : nullptr;
+    if (!client) co_return LinkResult::Fail;
+    NakamaHttp::AccountApple account;
+    account.Token = engine::SecureStore::GetString(AppleTokenKey);
+    std::exception_ptr error;
+    try {
+        co_await client->LinkAppleAsync(account);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!error) {
+        NakamaLog::LogInfo("Successfully linked Apple!");
+        SetLinked();
+        co_return LinkResult::Success;
+    }
+    std::exception_ptr holder;
+    if (const auto* api = authprovider::AsApiError(error, holder)) {
+        if (api->GrpcStatusCode() == authprovider::kAlreadyExists) {
+            NakamaLog::LogWarning("MERGE Accounts!");
+            co_return LinkResult::AnotherAccountAlreadyExists;
+        }
+        NakamaLog::LogError("Failed To link Apple. -> " + api->Message());
+    }
+    co_return LinkResult::Fail;
+}
+
+engine::Task<bool> AppleAuthProvider::Unlink() {
+    auto server = _nakama.lock();
+    auto client = server ? server->Client() : nullptr;
+    std::exception_ptr error;
+    try {
+        if (!client) throw std::runtime_error("Not connected to the game server.");
+        NakamaHttp::AccountApple account;
+        account.Token = std::string();  // the server unlinks whatever Apple account is linked
+        co_await client->UnlinkAppleAsync(account);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        NakamaLog::LogError("Failed to unlink Apple.\n" + authprovider::MessageOf(error));
+        co_return false;
+    }
+    SetUnlinked();
+    NakamaLog::LogInfo("Apple unlinked");
+    co_return true;
+}
+
+engine::Task<std::shared_ptr<NakamaHttpClient>> AppleAuthProvider::Authenticate() {
+    const AppleSignInStatus status = co_await EnsureLogin();
+    if (status != AppleSignInStatus::Success) co_return nullptr;
+    auto server = _nakama.lock();
+    auto client = server ? server->NewClient() : nullptr;
+    std::exception_ptr error;
+    try {
+        if (!client) throw std::runtime_error("No game server to sign in to.");
+        NakamaHttp::AuthenticateAppleRequest request;
+        NakamaHttp::AccountApple account;
+        account.Token = engine::SecureStore::GetString(AppleTokenKey);
+        request.Account = account;
+        request.Create = false;
+        co_await client->AuthenticateAppleAsync(request);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        NakamaLog::LogError("Failed to create session with Apple.\n" + authprovider::MessageOf(error));
+        co_return nullptr;
+    }
+    co_return client;
+}
