@@ -1,0 +1,77 @@
+#include "online/NakamaDataHandler.h"
+
+#include <algorithm>
+
+#include "engine/PlayerPrefs.h"
+#include "online/NakamaLog.h"
+
+void DataReader::Load(const std::vector<std::shared_ptr<ServerBaseData>>& datas, std::function<void()> onComplete) {
+    m_Reader->ReadFromLocal(datas);
+    if (m_Reader->CanReadFromCloud()) {
+        RecordMap map;
+        for (const auto& d : datas) map.insert_or_assign(d->TypeName(), d);
+        m_Reader->ReadFromCloud(map, std::move(onComplete));
+        return;
+    }
+    if (onComplete) onComplete();
+}
+
+void DataWriter::Save(const RecordMap& datas) {
+    std::vector<std::shared_ptr<ServerBaseData>> list;
+    for (const auto& [key, data] : datas) list.push_back(data);
+    try {
+        m_Writer->WriteToLocal(list);
+    } catch (...) {
+        engine::PlayerPrefs::Save();  // the saved times of the files that did get written
+        throw;
+    }
+    engine::PlayerPrefs::Save();
+    for (const auto& [key, data] : datas) m_CloudPendingSaveDatas.try_emplace(key, data);
+}
+
+void DataWriter::Tick() {
+    if (m_CloudPendingSaveDatas.empty() || !m_Writer->CanWriteToCloud()) return;
+    std::vector<std::shared_ptr<ServerBaseData>> snapshot;
+    for (const auto& [key, data] : m_CloudPendingSaveDatas) snapshot.push_back(data);
+    std::weak_ptr<DataWriter> weak = weak_from_this();
+    m_Writer->WriteToCloud(snapshot, [weak](const std::string& key) {
+        if (auto self = weak.lock()) self->RemoveCloudPendingToSaveData(key);
+    });
+}
+
+NakamaDataHandler::NakamaDataHandler(std::shared_ptr<INakamaServerAccess> nakama)
+    : m_NakamaStorage(std::make_shared<NakamaStorage>()),
+      m_Writer((m_NakamaStorage->Init(std::move(nakama), nullptr), std::make_shared<DataWriter>(m_NakamaStorage))),
+      m_Reader(m_NakamaStorage) {}
+
+NakamaDataHandler::~NakamaDataHandler() { m_NakamaStorage->ReplaceData = nullptr; }
+
+void NakamaDataHandler::Load(const RecordMap& datas, std::function<void()> onComplete) {
+    std::vector<std::shared_ptr<ServerBaseData>> list;
+    for (const auto& [key, data] : datas) list.push_back(data);
+    m_Reader.Load(list, std::move(onComplete));
+}
+
+std::shared_ptr<ServerBaseData> NakamaDataHandler::CreateFromRawData(const RecordType& type, const std::string& rawData) {
+    return NakamaStorageReader::CreateFromRawData(type, rawData, m_NakamaStorage.get());
+}
+
+void NakamaDataHandler::WriteLocalData(const std::vector<NakamaHttp::StorageObject>& newStorage,
+                                       const std::vector<std::string>& registeredNames) {
+    m_Writer->Dispose();
+    for (const auto& object : newStorage) {
+        const std::string key = object.Key.value_or("");
+        const auto known = std::find(registeredNames.begin(), registeredNames.end(), key);
+        if (object.Collection.value_or("") != NakamaStorage::CollectionName || known == registeredNames.end()) {
+            NakamaLog::LogWarning("Skipped a storage object that is not a save record: " + key);
+            continue;
+        }
+        m_NakamaStorage->WriteToLocal(*known, object.Value.value_or(""));
+    }
+    engine::PlayerPrefs::Save();
+}
+
+void NakamaDataHandler::CleanLocalData() {
+    m_Writer->Dispose();
+    m_NakamaStorage->CleanLocalData();
+}

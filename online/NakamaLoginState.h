@@ -1,0 +1,18 @@
+// The persistent device id: a GUID created once per installation, kept in the preferences
+// under "nakama.login_state" as {"_deviceID": "..."}.
+#pragma once
+
+#include <string>
+
+class NakamaLoginState {
+public:
+    static constexpr const char* PrefsKey = "nakama.login_state";
+
+    void Init();
+    const std::string& DeviceID() const { return _deviceID; }
+    void SetDeviceID(const std::string& id);
+    void Save() const;
+
+private:
+    std::string _deviceID;
+};

@@ -1,0 +1,299 @@
+// The one object through which the game reads and changes the player's state. It keeps no
+// copy: every property fetches the current save record from the record store each time, and
+// every assignment stores the field and queues the record (EnemyKillCount alone does not).
+// Map and list properties hand out the record's own object; code changing their elements
+// saves the record afterwards.
+//
+// The rules live in topic files: UserData_Init.cpp (start-of-game pass and legacy migration),
+// UserData_Refresh.cpp (daily refresh), UserData_Stage.cpp (stages, settings, tutorials),
+// UserData_Money.cpp (wallet and item transactions).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "online/ServerBaseData.h"
+#include "player/ItemTransactionPlacement.h"
+#include "player/OldUserData.h"
+#include "player/PlayerClock.h"
+#include "player/ServerRecords.h"
+
+class EventManager;
+
+// What the facade reaches outside itself; every member unset means the running game's own.
+struct UserDataServices {
+    // The loaded record of a kind, or none; unset: NakamaManager's record store.
+    std::function<std::shared_ptr<ServerBaseData>(const RecordType&)> getData;
+    // Writes the queued records to their local files now; false when a write failed.
+    // Unset: the server manager's store.
+    std::function<bool()> flushPending;
+    PlayerClock clock;
+};
+
+#define KEEPLINE_USER_VALUE(Record, Type, Name, field)          \
+    Type Name() const {                                         \
+        auto r = Get<Record>();                                 \
+        return r ? r->field : Type{};                           \
+    }                                                           \
+    void Name(Type value) {                                     \
+        if (auto r = Get<Record>()) {                           \
+            r->field = std::move(value);                        \
+            SaveRecord<Record>();                               \
+        }                                                       \
+    }
+
+#define KEEPLINE_USER_REF(Record, Type, Name, field)            \
+    Type& Name() const {                                        \
+        auto r = Get<Record>();                                 \
+        return r ? r->field : Scratch<Type>();                  \
+    }                                                           \
+    void Name(Type value) {                                     \
+        if (auto r = Get<Record>()) {                           \
+            r->field = std::move(value);                        \
+            SaveRecord<Record>();                               \
+        }                                                       \
+    }
+
+class UserData {
+public:
+    static constexpr const char* LAST_REFRESH_KEY = "LastRefreshTime";
+    static constexpr const char* LegacyDataKey = "data";
+    static constexpr const char* LegacyBackupKey = "oldData";
+
+    explicit UserData(UserDataServices services = {});
+    virtual ~UserData();
+    UserData(const UserData&) = delete;
+    UserData& operator=(const UserData&) = delete;
+
+    // The facade of the running game (GameRoot.userData), or none; set by its owner.
+    static UserData* Current();
+    static void SetCurrent(UserData* userData);
+
+    int32_t LastInterstitialTime = 0;
+
+    const UserDataServices& Services() const { return services_; }
+    PlayerClock& Clock() { return services_.clock; }
+
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        return std::static_pointer_cast<T>(Fetch(T::StaticType()));
+    }
+    // Fetches the record again and queues it.
+    template <class T>
+    void SaveRecord() const {
+        if (auto r = Get<T>()) r->Save();
+    }
+
+    // ---- ServerAccountData ----
+    int32_t UserHeadId() const;
+    void UserHeadId(int32_t value);
+    int32_t UserFrameId() const;
+    void UserFrameId(int32_t value);
+    std::string UserName() const;
+    void UserName(std::string value);
+    KEEPLINE_USER_VALUE(ServerAccountData, int32_t, PlayDays, playDays)
+    bool AnnouncementRewardClaimed() const;
+    void AnnouncementRewardClaimed(bool value);
+    KEEPLINE_USER_VALUE(ServerAccountData, bool, AnnouncementShowToday, announcementShowToday)
+
+    // ---- ServerStageData ----
+    KEEPLINE_USER_VALUE(ServerStageData, int32_t, level, level)
+    KEEPLINE_USER_VALUE(ServerStageData, int32_t, hiddenLevel, hiddenLevel)
+    KEEPLINE_USER_VALUE(ServerStageData, int32_t, wave, wave)
+    KEEPLINE_USER_VALUE(ServerStageData, int32_t, challengeLevel, challengeLevel)
+    KEEPLINE_USER_VALUE(ServerStageData, int32_t, challengeWave, challengeWave)
+    KEEPLINE_USER_VALUE(ServerStageData, int32_t, passRewardId, passRewardId)
+    KEEPLINE_USER_REF(ServerStageData, IntIntMap, LevelAttemptCount, LevelAttemptCount)
+    KEEPLINE_USER_REF(ServerStageData, IntList, playedStage, playedStage)
+    KEEPLINE_USER_VALUE(ServerStageData, int32_t, stageRewardDoubleCount, stageRewardDoubleCount)
+    // Assigning it queues nothing: the count travels with the stage record's next save.
+    int32_t EnemyKillCount() const;
+    void EnemyKillCount(int32_t value);
+
+    // ---- ServerTalentData ----
+    KEEPLINE_USER_VALUE(ServerTalentData, int32_t, talentExp, talentExp)
+    KEEPLINE_USER_VALUE(ServerTalentData, int32_t, talentRewardMaxExp, talentRewardMaxExp)
+    KEEPLINE_USER_VALUE(ServerTalentData, int32_t, talentStage, talentStage)
+    KEEPLINE_USER_VALUE(ServerTalentData, int32_t, talentManorRewardTime, talentManorRewardTime)
+    KEEPLINE_USER_VALUE(ServerTalentData, int32_t, talentManorRewardGemTime, talentManorRewardGemTime)
+    KEEPLINE_USER_REF(ServerTalentData, TalentLevelMap, talentLv, talentLv)
+
+    // ---- ServerSettingData ----
+    KEEPLINE_USER_VALUE(ServerSettingData, float, battleTimeScale, battleTimeScale)
+    KEEPLINE_USER_VALUE(ServerSettingData, int32_t, battleSpeedEndTime, battleSpeedEndTime)
+    KEEPLINE_USER_VALUE(ServerSettingData, int32_t, battleSpeedRemainCount, battleSpeedRemainCount)
+    KEEPLINE_USER_VALUE(ServerSettingData, bool, FacilityUpgradeUseUniShard, FacilityUpgradeUseUniShard)
+    KEEPLINE_USER_VALUE(ServerSettingData, bool, musicOpen, musicOpen)
+    KEEPLINE_USER_VALUE(ServerSettingData, bool, soundOpen, soundOpen)
+    KEEPLINE_USER_VALUE(ServerSettingData, bool, vibrateOpen, vibrateOpen)
+    KEEPLINE_USER_VALUE(ServerSettingData, int32_t, equipSort, equipSort)
+
+    // ---- ServerLuckyData ----
+    KEEPLINE_USER_VALUE(ServerLuckyData, int32_t, luckyCredits, luckyCredits)
+    KEEPLINE_USER_VALUE(ServerLuckyData, int32_t, luckyStage, luckyStage)
+    KEEPLINE_USER_VALUE(ServerLuckyData, int32_t, luckyFreeCount, luckyFreeCount)
+    KEEPLINE_USER_VALUE(ServerLuckyData, int32_t, luckyFreeRatio, luckyFreeRatio)
+    KEEPLINE_USER_VALUE(ServerLuckyData, int32_t, luckyStatus, luckyStatus)
+    KEEPLINE_USER_VALUE(ServerLuckyData, int32_t, luckyNextUpdateTime, luckyNextUpdateTime)
+    KEEPLINE_USER_VALUE(ServerLuckyData, int32_t, luckyTopicIndex, luckyTopicIndex)
+
+    // ---- ServerRewardVideoData ----
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, int32_t, videoExchangePowerRemainCount, videoExchangePowerRemainCount)
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, int32_t, diamondExchangePowerRemainCount, diamondExchangePowerRemainCount)
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, int32_t, everydayExchangePowerRemainCount,
+                        everydayExchangePowerRemainCount)
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, int32_t, storeFacilityVideoCount, storeFacilityVideoCount)
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, int32_t, storeEquipVideoCount, storeEquipVideoCount)
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, int32_t, storeEquipMainCount, storeEquipMainCount)
+    int32_t ViewVideoCount() const;
+    // Raises OnViewVideoComplete on every assignment.
+    void ViewVideoCount(int32_t value);
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, int32_t, ViewInterstitialCount, interstitialCount)
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, int32_t, InterstitialSkipShowCount, interstitialSkipShowCount)
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, int32_t, diyFacilityRemainCount, diyFacilityRemainCount)
+    KEEPLINE_USER_VALUE(ServerRewardVideoData, bool, AnyIAP, anyIap)
+
+    // ---- ServerPurchaseData ----
+    KEEPLINE_USER_REF(ServerPurchaseData, CardMap, cards, cards)
+    KEEPLINE_USER_REF(ServerPurchaseData, IntIntMap, everydayStoreBuyTime, everydayStoreBuyTime)
+    KEEPLINE_USER_REF(ServerPurchaseData, IntBoolMap, everyWeekStoreBuyState, everyWeekStoreBuyState)
+    KEEPLINE_USER_REF(ServerPurchaseData, IntBoolMap, everyMonthStoreBuyState, everyMonthStoreBuyState)
+    KEEPLINE_USER_REF(ServerPurchaseData, IntList, passOpened, passOpened)
+    KEEPLINE_USER_REF(ServerPurchaseData, IntList, chapterPack, chapterPack)
+    KEEPLINE_USER_REF(ServerPurchaseData, IntList, MoneyPackIds, MoneyPackIds)
+    KEEPLINE_USER_REF(ServerPurchaseData, IntIntMap, gift3D, gift3D)
+    KEEPLINE_USER_REF(ServerPurchaseData, IntIntMap, gift3DStatus, gift3DStatus)
+    KEEPLINE_USER_REF(ServerPurchaseData, IntList, firstChargeIds, firstChargeIds)
+
+    // ---- ServerEquipData, ServerSkinData ----
+    KEEPLINE_USER_REF(ServerEquipData, EquipMap, equipDatas, equipDatas)
+    KEEPLINE_USER_REF(ServerEquipData, DressedEquipMap, dressedEquips, dressedEquips)
+    KEEPLINE_USER_REF(ServerSkinData, IntList, skins, skins)
+    KEEPLINE_USER_REF(ServerSkinData, DressedSkinMap, dressedSkins, dressedSkins)
+
+    // ---- ServerCollectsData, ServerFacilityData, ServerPassData, ServerMoneyData ----
+    KEEPLINE_USER_REF(ServerCollectsData, IntBoolMap, collects, collects)
+    KEEPLINE_USER_REF(ServerCollectsData, IntBoolMap, diyFacilityNew, diyFacilityNew)
+    KEEPLINE_USER_REF(ServerFacilityData, IntIntMap, facilityLevel, facilityLevel)
+    KEEPLINE_USER_REF(ServerPassData, PassStatusMap, passStatus, passStatus)
+    KEEPLINE_USER_REF(ServerMoneyData, IntIntMap, moneys, moneys)
+
+    // ---- ServerRelicsData, ServerTutorialData ----
+    KEEPLINE_USER_VALUE(ServerRelicsData, int32_t, openBagCardCount, openBagCardCount)
+    KEEPLINE_USER_VALUE(ServerRelicsData, int32_t, bagCardRvCount, bagCardRvCount)
+    KEEPLINE_USER_REF(ServerRelicsData, IntList, relicsTalentUnlocked, relicsTalentUnlocked)
+    KEEPLINE_USER_REF(ServerRelicsData, IntIntMap, relicsTalentClassLevel, relicsTalentClassLevel)
+    KEEPLINE_USER_REF(ServerTutorialData, IntList, tutorial, tutorial)
+
+    // ---- ServerDiceData, ServerTrailData ----
+    KEEPLINE_USER_VALUE(ServerDiceData, int32_t, DiceBoardIndex, boardIndex)
+    KEEPLINE_USER_VALUE(ServerDiceData, int32_t, DiceOpenStatus, openStatus)
+    KEEPLINE_USER_VALUE(ServerDiceData, int32_t, DiceFinishTime, finishTime)
+    int32_t TrailTheme() const;
+    KEEPLINE_USER_VALUE(ServerTrailData, int32_t, TrailRemainPlayTimes, playTimes)
+    KEEPLINE_USER_VALUE(ServerTrailData, int32_t, TrailBuyPlayTimes, buyTimes)
+
+    // ---- ServerActivityGiftData, ServerExchangeStoreData, ServerTaskData ----
+    KEEPLINE_USER_REF(ServerActivityGiftData, ActivityGiftMap, ActivityGiftData,
+                      ActivityGiftData)
+    KEEPLINE_USER_REF(ServerExchangeStoreData, IntIntMap, ExchangeStoreBuyData, exchangeData)
+    KEEPLINE_USER_REF(ServerTaskData, TaskMap, TaskData, TaskData)
+
+    // ---- Saves ----
+    void SaveEquipData();
+    // Queues seventeen records (not the task, activity-gift and trail records).
+    void SaveAll();
+    // The facade's state as one JSON object (the debug panel's view).
+    std::string GetData() const;
+
+    // ---- Start-of-game pass and legacy migration ----
+    void Init();
+    void TranslateOldUserData(OldUserData& data);
+    void SaveOther(OldUserData& ud);
+    void DeleteData();
+
+    // ---- Daily refresh ----
+    void CalcTime();
+    void ExecuteRefresh(int intervalDays, bool isAtSameWeek, bool isAtSameMonth);
+    std::string GetRemainingTimeFormatted() const;
+    void ResetEverydayActivityGiftData();
+    void ResetTask(int sys);
+    void ResetActivityGiftData(int sys);
+    void ResetFundData(int passId);
+
+    // ---- Stage progress, settings, tutorials, viewed marks ----
+    // The number of normal stages in the sheet in force; none without a configuration.
+    std::optional<int32_t> StageCount() const;
+    void AddLevel();
+    void ChangeLevel(int32_t lv);
+    void SetWave(int32_t w);
+    void AddPlayedStage(int32_t lv, EBattleType battleType);
+    bool CheckStagePlayed(int32_t lv, EBattleType battleType) const;
+    int32_t GetLevelAttemptCount(int32_t lv) const;
+    void AddLevelAttemptCount(int32_t lv);
+    void AddChallengeLevel();
+    void SetChallengeWave(int32_t w);
+    bool CheckPassReward() const;
+    void AddPassRewardId();
+    std::vector<int32_t> GetUserSweepConfig() const;
+    int32_t GetTarget(const std::vector<int32_t>& lps, const std::vector<int32_t>& passIds) const;
+    void SetMusicOpen(bool open);
+    void SetSoundOpen(bool open);
+    void SetVibrateOpen(bool open);
+    void SetFacilityUpgradeUseUniShardOpen(bool open);
+    int32_t GetSort() const;
+    int32_t SetSort(int32_t sort);
+    void FinishTutorial(int32_t id);
+    void FinishTutorial(TutorialType type) { FinishTutorial(static_cast<int32_t>(type)); }
+    bool CheckTutorial(int32_t id) const;
+    void SetHeadRedViewed(int32_t id);
+    void SetFrameRedViewed(int32_t id);
+    bool GetHeadRedViewed(int32_t id) const;
+    bool GetFrameRedViewed(int32_t id) const;
+
+    // ---- Money ----
+    int32_t GetMoneyNum(int32_t id) const;
+    void AddMoney(int32_t id, int32_t num, ItemTransactionPlacement placement, bool record = true);
+    void TrackItemTransaction(int32_t id, int32_t num, ItemTransactionPlacement placement);
+
+    // ---- Equipment pieces and privilege cards used by the passes here ----
+    // Gives the piece the smallest free id, stores it, raises the change event, saves.
+    void AddNewEquip(EquipData newEquip);
+    int32_t GetNextAvailableId() const;
+    // Owned and in force: a negative configured limit is permanent, else now < endTime.
+    bool CheckCardOpen(PrivilegeCardType type) const;
+
+    // ---- Rules of the task and event topics, reached from these passes ----
+    virtual void DoneTaskType(TaskType type, int32_t count);
+    virtual void SetDiceGame(int32_t status, int32_t finishTime);
+    virtual void SetLuckySpin(int32_t status, int32_t nextUpdateTime);
+    virtual void CheckLimitedTimeActivity();
+    virtual void OpenLuckySpin();
+    virtual void UpdateLuckySpin();
+
+protected:
+    void TrailTheme(int32_t value);
+    // The event bus of the running scene, or none (headless passes without a scene).
+    static EventManager* Events();
+
+private:
+    std::shared_ptr<ServerBaseData> Fetch(const RecordType& type) const;
+    template <class T>
+    static T& Scratch() {
+        thread_local T scratch;
+        scratch = T{};
+        return scratch;
+    }
+    void MigrateLegacySave();
+    void FitStageProgress();
+    void FitTalentStage();
+    void StartLimitedTimeEvents();
+    void ExecuteRefreshTrail(int intervalDays);
+    LocalDateTime CalculateNextRefreshTime() const;
+    bool FlushPending() const;
+
+    UserDataServices services_;
+};

@@ -1,0 +1,181 @@
+#include "tools/server/LocalServer.h"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+#include "tools/server/ApiError.h"
+#include "tools/server/Crypto.h"
+#include "tools/server/Wire.h"
+
+namespace localserver {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::size_t kMaxBodyBytes = 8 * 1024 * 1024;
+
+const ServerSettings& Checked(const ServerSettings& settings) {
+    settings.Validate();
+    if (settings.DatabasePath() != ":memory:" && !settings.dataDir.empty()) {
+        std::filesystem::create_directories(settings.dataDir);
+    }
+    return settings;
+}
+
+void SendError(httplib::Response& res, GrpcCode code, const std::string& message) {
+    res.status = HttpStatusOf(code);
+    res.set_content(json{{"code", static_cast<int>(code)}, {"message", message}}.dump(),
+                    "application/json");
+}
+
+std::string RawPath(const httplib::Request& req) {
+    std::string target = req.target;
+    std::size_t q = target.find('?');
+    return q == std::string::npos ? target : target.substr(0, q);
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const ServerSettings& settings)
+    : context_(Checked(settings)),
+      sessions_(context_),
+      accounts_(context_, sessions_),
+      storage_(context_),
+      social_(context_),
+      misc_(context_) {
+    accounts_.Register(router_);
+    storage_.Register(router_);
+    social_.Register(router_);
+    misc_.Register(router_);
+    faults_.Set(settings.faults);
+
+    http_.set_payload_max_length(kMaxBodyBytes);
+    http_.set_read_timeout(10, 0);
+    http_.set_write_timeout(10, 0);
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+    http_.Get(".*", handler);
+    http_.Post(".*", handler);
+    http_.Put(".*", handler);
+    http_.Delete(".*", handler);
+}
+
+LocalServer::~LocalServer() { Stop(); }
+
+int LocalServer::Start() {
+    if (thread_.joinable()) return port_;
+    const ServerSettings& s = context_.settings;
+    if (s.port == 0) {
+        port_ = http_.bind_to_any_port(s.host);
+    } else {
+        port_ = http_.bind_to_port(s.host, s.port) ? s.port : -1;
+    }
+    if (port_ <= 0) {
+        port_ = 0;
+        throw std::runtime_error("cannot bind " + s.host + ":" + std::to_string(s.port));
+    }
+    thread_ = std::thread([this] { http_.listen_after_bind(); });
+    // stop() only reaches a server that runs, so wait until it does.
+    while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    context_.log.Info("Listening on " + BaseUrl() + " with " + std::to_string(router_.Size()) +
+                      " routes, database " + s.DatabasePath());
+    return port_;
+}
+
+void LocalServer::Stop() {
+    if (!thread_.joinable()) return;
+    http_.stop();
+    thread_.join();
+    context_.log.Info("Stopped");
+}
+
+std::string LocalServer::BaseUrl() const {
+    const std::string& host = context_.settings.host;
+    bool v6 = host.find(':') != std::string::npos;
+    return "http://" + (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port_);
+}
+
+bool LocalServer::ApplyFault(httplib::Response& res) {
+    FaultDecision fault = faults_.Next();
+    if (fault.latencyMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault.latencyMs));
+    switch (fault.kind) {
+        case FaultKind::None: return false;
+        case FaultKind::Error:
+            SendError(res, GrpcCode::Internal, "Injected fault.");
+            return true;
+        case FaultKind::Malformed:
+            res.status = 200;
+            res.set_content(R"({"token": "trunc)", "application/json");
+            return true;
+        case FaultKind::Drop:
+            // Headers promise a body that never comes, and the connection closes.
+            res.status = 200;
+            res.set_content_provider(
+                64, "application/json",
+                [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return true;
+    }
+    return false;
+}
+
+void LocalServer::Authorise(const Route& route, RequestContext& ctx) {
+    const std::string header = ctx.http.get_header_value("Authorization");
+    if (route.auth == AuthKind::ServerKey) {
+        if (header.rfind("Basic ", 0) != 0) throw ApiError(GrpcCode::Unauthenticated, "Server key required");
+        std::string decoded;
+        if (!crypto::DecodeBase64(header.substr(6), decoded)) {
+            throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
+        }
+        std::string user = decoded.substr(0, decoded.find(':'));
+        if (!crypto::ConstantTimeEquals(user, context_.settings.serverKey)) {
+            throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
+        }
+    } else if (route.auth == AuthKind::Session) {
+        if (header.rfind("Bearer ", 0) != 0) throw ApiError(GrpcCode::Unauthenticated, "Auth token required");
+        auto claims = sessions_.CheckToken(header.substr(7));
+        if (!claims) throw ApiError(GrpcCode::Unauthenticated, "Auth token invalid");
+        ctx.userId = claims->userId;
+        ctx.username = claims->username;
+        ctx.tokenId = claims->tokenId;
+        Users::Touch(context_.db, ctx.userId, wire::Now());
+    }
+}
+
+void LocalServer::Handle(const httplib::Request& req, httplib::Response& res) {
+    auto started = std::chrono::steady_clock::now();
+    std::string path = RawPath(req);
+    if (!ApplyFault(res)) {
+        try {
+            RequestContext ctx(req);
+            const Route* route = router_.Match(req.method, path, ctx.pathParams);
+            if (!route) throw ApiError(GrpcCode::NotFound, "Not Found");
+            if (!req.body.empty()) {
+                ctx.body = json::parse(req.body, nullptr, false);
+                if (ctx.body.is_null()) ctx.body = json::object();  // a body of null is an empty record
+                if (!ctx.body.is_object()) {
+                    throw ApiError(GrpcCode::InvalidArgument, "Request body must be a JSON object.");
+                }
+            }
+            auto lock = context_.db.Lock();
+            Authorise(*route, ctx);
+            if (!route->holdsDatabase) lock.unlock();
+            json answer = route->handler(ctx);
+            if (lock.owns_lock()) lock.unlock();
+            res.status = 200;
+            res.set_content(answer.dump(), "application/json");
+        } catch (const ApiError& e) {
+            SendError(res, e.Code(), e.what());
+        } catch (const std::exception& e) {
+            context_.log.Error("Request " + req.method + " " + path + " failed: " + e.what());
+            SendError(res, GrpcCode::Internal, "Internal error.");
+        }
+    }
+    if (context_.settings.logRequests) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        context_.log.Info(req.method + " " + path + " " + std::to_string(res.status) + " " +
+                          std::to_string(ms.count()) + "ms");
+    }
+}
+
+}  // namespace localserver
