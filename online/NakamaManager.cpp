@@ -11,7 +11,6 @@
 
 namespace {
 std::weak_ptr<NakamaManager> g_instance;
-std::vector<std::function<void()>> g_waitingForInstall;
 constexpr const char* kLogOutKey = "NakamaManager.LogOut";
 constexpr const char* kStartupKey = "NakamaManager.Startup";
 // The loading screen never waits longer than this for the first sign-in attempt.
@@ -156,14 +155,14 @@ void NakamaManager::WaitForDataInstallationAndDo(std::function<void()> callback)
         if (callback) callback();
         return;
     }
-    g_waitingForInstall.push_back(std::move(callback));
+    _waitingForInstall.push_back(std::move(callback));
 }
 
 void NakamaManager::Update() {
     if (_destroyed) return;
-    if (_dataLoaded && !g_waitingForInstall.empty()) {
-        auto waiting = std::move(g_waitingForInstall);
-        g_waitingForInstall.clear();
+    if (_dataLoaded && !_waitingForInstall.empty()) {
+        auto waiting = std::move(_waitingForInstall);
+        _waitingForInstall.clear();
         for (auto& cb : waiting) {
             if (cb) cb();
         }
@@ -317,6 +316,14 @@ auto ApiFailure(std::string message, std::function<void()> failure) {
         if (failure) failure();
     };
 }
+// The message alone, without the error's text.
+template <class Error>
+auto PlainFailure(std::string message, std::function<void()> failure) {
+    return [message, failure](const Error&) {
+        engine::Log::Error(message);
+        if (failure) failure();
+    };
+}
 auto OtherFailure(std::string message, std::function<void()> failure) {
     return [message, failure](const std::exception& e) {
         engine::Log::Error(message + Describe(e));
@@ -377,14 +384,8 @@ void NakamaManager::SetPersonalLeaderboardRecord(int32_t score, const std::strin
             [success](const NakamaHttp::LeaderboardRecord&) {
                 if (success) success();
             },
-            [message, failure](const NakamaHttp::ApiResponseException&) {
-                engine::Log::Error(message);
-                if (failure) failure();
-            },
-            [message, failure](const std::exception&) {
-                engine::Log::Error(message);
-                if (failure) failure();
-            });
+            PlainFailure<NakamaHttp::ApiResponseException>(message, failure),
+            PlainFailure<std::exception>(message, failure));
     });
 }
 
@@ -402,14 +403,8 @@ void NakamaManager::UpdatePlayerProfile(const std::string& name, const std::stri
             [success](const NakamaHttp::UpdatePlayerProfileResp&) {
                 if (success) success();
             },
-            [message, failure](const NakamaHttp::ApiResponseException&) {
-                engine::Log::Error(message);
-                if (failure) failure();
-            },
-            [message, failure](const std::exception&) {
-                engine::Log::Error(message);
-                if (failure) failure();
-            });
+            PlainFailure<NakamaHttp::ApiResponseException>(message, failure),
+            PlainFailure<std::exception>(message, failure));
     });
 }
 

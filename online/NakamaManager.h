@@ -121,4 +121,5 @@ private:
     int _mergedSubscription = 0;
     bool _destroyed = false;
     bool _loggingOut = false;
+    std::vector<std::function<void()>> _waitingForInstall;
 };

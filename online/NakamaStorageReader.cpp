@@ -25,8 +25,9 @@ bool NakamaStorageReader::FillFromRawData(ServerBaseData& data, const std::strin
         return true;
     }
     try {
-        const auto json = ServerBaseData::Json::parse(rawData);
+        auto json = ServerBaseData::Json::parse(rawData);
         if (!json.is_object()) throw std::invalid_argument("a save record must be a JSON object");
+        savejson::SanitizeNumbers(json);
         data.ReadJson(json);
         return true;
     } catch (const std::exception& e) {

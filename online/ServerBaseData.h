@@ -93,6 +93,11 @@ void ReadMember(const ServerBaseData::Json& in, const char* name, T& value) {
     value = std::move(fresh);
 }
 
+// Numbers a record member could not hold without undefined conversion (non-finite, beyond the
+// 64-bit range, or a fraction beyond the 32-bit range) are refused with std::out_of_range;
+// whole numbers written as floats become integers.
+void SanitizeNumbers(ServerBaseData::Json& j);
+
 inline std::string Dump(const ServerBaseData::Json& j) {
     return j.dump(-1, ' ', false, ServerBaseData::Json::error_handler_t::replace);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "config/StructureTypes.h"
 #include "online/ServerBaseData.h"
 #include "player/ItemTransactionPlacement.h"
 #include "player/OldUserData.h"
@@ -239,7 +240,9 @@ public:
     bool CheckPassReward() const;
     void AddPassRewardId();
     std::vector<int32_t> GetUserSweepConfig() const;
-    int32_t GetTarget(const std::vector<int32_t>& lps, const std::vector<int32_t>& passIds) const;
+    // The next shell target of a points ladder (ConfigManager::GetLevelPass), read in the
+    // rows of pass passIds[0].
+    int32_t GetTarget(const std::vector<Structure::LevelPass>& lps, const std::vector<int32_t>& passIds) const;
     void SetMusicOpen(bool open);
     void SetSoundOpen(bool open);
     void SetVibrateOpen(bool open);

@@ -117,21 +117,17 @@ std::vector<int32_t> UserData::GetUserSweepConfig() const {
     return std::vector<int32_t>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-int32_t UserData::GetTarget(const std::vector<int32_t>& lps, const std::vector<int32_t>& passIds) const {
+int32_t UserData::GetTarget(const std::vector<Structure::LevelPass>& lps, const std::vector<int32_t>& passIds) const {
     if (lps.empty() || passIds.empty()) return 0;
-    const ConfigManager* config = ConfigManager::Instance();
-    auto point = [&](int32_t entry) -> int32_t {
-        if (!config) return 0;
-        const auto* ladder = config->PassData().Find(passIds[0]);
-        if (!ladder) return 0;
-        const auto* row = ladder->Find(entry);
+    auto point = [&](const Structure::LevelPass& entry) -> int32_t {
+        const auto* row = entry.passPoints.Find(passIds[0]);
         return row && *row ? (*row)->Point : 0;
     };
     const int32_t held = GetMoneyNum(static_cast<int32_t>(MoneyType::Shell));
     const int32_t last = point(lps.back());
     if (last <= held) return last;
     std::optional<int32_t> best;
-    for (int32_t entry : lps) {
+    for (const auto& entry : lps) {
         const int32_t p = point(entry);
         if (p > held && (!best || p < *best)) best = p;
     }

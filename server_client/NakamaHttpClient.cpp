@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/CurlHttpBackend.h"
+#include "engine/Log.h"
 #include "server_client/NakamaRequestPipeline.h"
 
 namespace NakamaHttp {
@@ -28,6 +29,15 @@ std::string MakeBaseUri(std::string& scheme, const std::string& host, int32_t po
 }
 
 }  // namespace
+
+engine::ThreadPool& NetworkThreads() {
+    static engine::ThreadPool pool([] {
+        // The log is made first so it outlives workers that drain at exit (as the shared pool does).
+        { engine::LogCapture warm(false); }
+        return std::size_t{4};
+    }());
+    return pool;
+}
 
 std::string SubstitutePath(const char* route, const PathArgs& args) {
     std::string path = route;

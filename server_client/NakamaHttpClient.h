@@ -12,6 +12,9 @@
 // The eight sign-in operations replace the session before their result is delivered. The
 // client never retries; an answer saying "not authenticated" (HTTP 401 or gRPC 16) posts one
 // ReAuthenticate to the main thread (see ReAuthenticateGate).
+//
+// Note for coroutine callers: GCC 12 destroys a brace-initialised temporary inside a co_await
+// expression twice. Build the request in a named variable, then `co_await client.XAsync(request)`.
 #pragma once
 
 #include <cstdint>

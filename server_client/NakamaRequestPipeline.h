@@ -3,7 +3,7 @@
 //
 // Design: the client's state lives in a shared ClientCore that each call's coroutine holds, so
 // a call in flight never outlives what it uses. Phase A (Prepare) runs where the call starts;
-// phase B (Exchange) always on a pool thread; phase C resumes on the captured context.
+// phase B (Exchange) always on a network pool thread; phase C resumes on the captured context.
 #pragma once
 
 #include <atomic>
@@ -45,6 +45,10 @@ struct PreparedRequest {
 };
 
 std::string SubstitutePath(const char* route, const PathArgs& args);
+
+// Exchanges block their thread until the answer or the time-out, so they get workers of their
+// own: a few stalled requests must not hold up the shared pool's other work.
+engine::ThreadPool& NetworkThreads();
 
 template <class Req, class Resp>
 PreparedRequest Prepare(const ClientCore& core, const Route<Req, Resp>& route, const std::optional<Req>& request) {
@@ -104,7 +108,7 @@ engine::Task<Resp> RunAwaitable(std::shared_ptr<ClientCore> core, const Route<Re
                                 std::optional<Req> request) {
     const PreparedRequest prepared = Prepare(*core, route, request);  // throws: the task fails at once
     engine::SyncContext* context = engine::SyncContext::Current();
-    co_await engine::SwitchToPool();
+    co_await NetworkThreads().Schedule();
     std::optional<Resp> answer;
     std::exception_ptr error;
     try {
@@ -125,7 +129,7 @@ engine::Task<void> RunWithCallbacks(std::shared_ptr<ClientCore> core, const Rout
     std::optional<Resp> answer;
     std::exception_ptr error;
     try {
-        co_await engine::SwitchToPool();
+        co_await NetworkThreads().Schedule();
         // Awaited on a pool thread: nothing to return to, so it finishes there.
         answer.emplace(co_await RunAwaitable(core, route, std::move(request)));
     } catch (...) {

@@ -261,7 +261,9 @@ void ReadWire(const WireValue& v, R& out) {
     if (v.kind != WireValue::Kind::Object) wire::Mismatch(v, "object");
     R record{};
     const auto fields = R::WireFields();
-    for (const auto& [key, item] : v.members) {
+    for (const auto& member : v.members) {
+        const std::string& key = member.first;  // not a structured binding: lambdas capture it
+        const WireValue& item = member.second;
         std::apply(
             [&](const auto&... field) {
                 [[maybe_unused]] auto one = [&](const auto& f) {

@@ -57,7 +57,7 @@ private:
                 SkipSpace();
                 if (!Peek(':')) Fail("':' expected");
                 SkipSpace();
-                v.members.emplace_back(std::move(key), Value(depth + 1));
+                v.members.push_back(WireMember{std::move(key), Value(depth + 1)});
                 SkipSpace();
                 if (Peek(',')) continue;
                 if (Peek('}')) return v;

@@ -18,6 +18,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct WireMember;
+
 class WireValue {
 public:
     enum class Kind { Null, Bool, Number, String, Word, Array, Object };
@@ -26,7 +28,7 @@ public:
     bool boolean = false;
     std::string text;  // Number: its source text; String: decoded UTF-8; Word: the word
     std::vector<WireValue> items;
-    std::vector<std::pair<std::string, WireValue>> members;  // in the order sent
+    std::vector<WireMember> members;  // in the order sent
 
     bool IsNull() const { return kind == Kind::Null; }
     // Last member with that key (exact case), or null.
@@ -37,6 +39,11 @@ public:
     static WireValue Parse(std::string_view text);
 
     static constexpr int kMaxDepth = 128;
+};
+
+struct WireMember {
+    std::string first;  // the key
+    WireValue second;
 };
 
 }  // namespace NakamaHttp

@@ -79,6 +79,8 @@ TEST_F(LocalSave, FillingRules) {
         {"absent members keep constructor values", R"({"level":3})", 3, "ctor", 2, false, false},
         {"null collections and texts become empty", R"({"stars":null,"name":null,"rewards":null})", 7, "", 0, false, false},
         {"a wrong member type stops where it is", R"({"level":5,"name":42,"stars":[9]})", 5, "ctor", 2, false, false},
+        {"numbers no member can hold are refused", R"({"level":1e300,"name":"n"})", 7, "ctor", 2, false, false},
+        {"whole floats read as integers", R"({"level":5.0,"stars":[2e0]})", 5, "ctor", 1, false, false},
         {"an empty file means defaults", "<raw>", 1, "start", 2, true, false},
         {"text that is not Base64 is kept aside", "<raw>@@@", 1, "start", 2, true, true},
         {"Base64 of non-JSON is kept aside", "{not json", 1, "start", 2, true, true},

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/FakeHttpBackend.h"
@@ -26,6 +27,7 @@
 #include "online/ServerBaseData.h"
 #include "online/TrustedTime.h"
 #include "server_client/TextCodec.h"
+#include "tests/engine/TaskFixture.h"
 
 namespace onlinetest {
 
@@ -150,14 +152,10 @@ private:
     int versionCounter_ = 0;
 };
 
-class OnlineFixture : public ::testing::Test {
+class OnlineFixture : public TaskFixture {
 protected:
     void SetUp() override {
-        engine::MainThread::Bind();
-        engine::MainThread::Clear();
-        engine::FrameHooks::Clear();
-        engine::TaskTimers::Reset();
-        engine::TimeDriver::Reset();
+        TaskFixture::SetUp();
         NakamaLog::logLevel = 0;
         now_ = std::make_shared<int64_t>(1'800'000'000);
         auto now = now_;
@@ -178,10 +176,7 @@ protected:
     }
     void TearDown() override {
         PumpFor(std::chrono::milliseconds(0));
-        engine::TaskTimers::Reset();
-        while (engine::MainThread::Pump() > 0) {
-        }
-        engine::FrameHooks::Clear();
+        TaskFixture::TearDown();
         TrustedTime::Uninstall();
         NakamaUtils::SetDeviceClock(nullptr);
         NakamaUtils::SetReachability(nullptr);
@@ -214,14 +209,8 @@ protected:
         } while (std::chrono::steady_clock::now() < end);
     }
     // One frame of the loop.
-    static void Frame(float dt = 1.0f / 60) {
-        engine::TimeDriver::BeginFrame(dt);
-        engine::FrameHooks::Run(engine::FramePhase::BeginFrame);
-        engine::FrameHooks::Run(engine::FramePhase::AfterUpdate);
-        engine::FrameHooks::Run(engine::FramePhase::AfterLateUpdate);
-        engine::FrameHooks::Run(engine::FramePhase::EndOfFrame);
-        engine::MainThread::Pump();
-    }
+    using TaskFixture::Frame;
+    static void Frame() { Frame(1.0f / 60); }
     // Moves the trusted clock by whole seconds (unscaled real time).
     static void Advance(double seconds) { TrustedTime::Update(seconds); }
 

@@ -1,6 +1,7 @@
 #include "tools/server/Wire.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "tools/server/ApiError.h"
@@ -45,7 +46,8 @@ std::int64_t Int(const json& obj, const char* key, std::int64_t fallback) {
     if (v.is_number_integer()) return v.get<std::int64_t>();
     if (v.is_number_float()) {
         double d = v.get<double>();
-        if (d == static_cast<double>(static_cast<std::int64_t>(d))) return static_cast<std::int64_t>(d);
+        // Whole numbers written with a fraction part ("5.0") are fine; keep the cast in range.
+        if (d >= -9.0e18 && d <= 9.0e18 && d == std::floor(d)) return static_cast<std::int64_t>(d);
     }
     if (v.is_string()) return ParseInt(key, v.get<std::string>());
     Bad(key);

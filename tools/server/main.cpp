@@ -43,11 +43,10 @@ int main(int argc, char** argv) {
     try {
         settings.ParseArgs(args, exeDir / "server.json");
         localserver::LocalServer server(settings);
-        int port = server.Start();
+        server.Start();
         // The one line on stdout, for scripts and tests that start the server on port 0.
         std::printf("keepline-server listening on %s\n", server.BaseUrl().c_str());
         std::fflush(stdout);
-        (void)port;
         int signal = 0;
         sigwait(&signals, &signal);
         server.Stop();

@@ -55,7 +55,9 @@ TEST_F(ServiceRoutes, EveryClientRouteAnswers) {
         EXPECT_TRUE(a.status >= 200 && a.status < 500 && !missing)
             << row.method << " " << row.path << " -> " << a.status << " " << a.text;
         EXPECT_TRUE(a.body.is_object()) << row.path << " " << a.text;
-        if (a.status != 200) EXPECT_TRUE(a.body.contains("code") && a.body.contains("message")) << a.text;
+        if (a.status != 200) {
+            EXPECT_TRUE(a.body.contains("code") && a.body.contains("message")) << a.text;
+        }
     }
 }
 

@@ -73,6 +73,9 @@ TEST_F(SocialRoutes, LeaderboardOperatorsFromTheDebugRoute) {
     Score(a, "last", 40);
     EXPECT_EQ(Score(a, "last", 5).body["score"], 5);
     ExpectError(As(a.token, "POST", "/v2/debug/leaderboard/create", {{"id", "x"}, {"operator", "MOST"}}), 400, 3);
+    ExpectError(As(a.token, "POST", "/v2/leaderboard/record/write", {{"leaderboard_id", "x"}, {"score", 1e300}}), 400, 3);
+    ExpectError(As(a.token, "POST", "/v2/leaderboard/record/write", {{"leaderboard_id", "x"}, {"score", "ten"}}), 400, 3);
+    EXPECT_EQ(As(a.token, "POST", "/v2/leaderboard/record/write", {{"leaderboard_id", "x"}, {"score", "10"}}).body["score"], 10);
 }
 
 TEST_F(SocialRoutes, ProfileUpdateChecksNameAndCountry) {

@@ -1,0 +1,299 @@
+// The server session: environments from the deployment file, device sign-in, the stored token,
+// expiry, the retry schedule, deep links and what reaches the logs.
+#include "online/NakamaServer.h"
+#include "tests/online/OnlineFixture.h"
+
+namespace onlinetest {
+namespace {
+
+NakamaServerSettings Settings(const std::string& localHost = "127.0.0.1", const std::string& scheme = "http") {
+    NakamaServerSettings s;
+    s.environments.push_back({NakamaEnvironmentType::Local, scheme, localHost, 7350, "testkey", ""});
+    s.environments.push_back({NakamaEnvironmentType::Prod, "https", "play.example", 443, "prodkey", ""});
+    s.forcedEnvironment = NakamaEnvironmentType::Local;
+    return s;
+}
+
+class Session : public OnlineFixture {
+protected:
+    void SetUp() override {
+        OnlineFixture::SetUp();
+        NakamaUtils::SetUtcOffsetMinutes([] { return -210; });  // -3:30
+        backend_->SetHandler([this](const engine::HttpRequest& r) {
+            std::lock_guard lock(mutex_);
+            ++requests_;
+            if (r.url.find("/v2/account/authenticate/device") != std::string::npos) {
+                lastBody_ = nlohmann::json::parse(r.body.value_or("{}"), nullptr, false);
+                lastUrl_ = r.url;
+                if (failSignIn_) return engine::HttpResponse{500, {}, R"({"code":13,"message":"down"})"};
+                nlohmann::json answer{{"token", MakeToken("user-9", *now_ + expiresIn_)}, {"refresh_token", ""}, {"created", true}};
+                return engine::HttpResponse{200, {}, answer.dump()};
+            }
+            return engine::HttpResponse{404, {}, "{}"};
+        });
+    }
+    std::shared_ptr<NakamaServer> Make(NakamaServerSettings s = Settings()) {
+        auto server = std::make_shared<NakamaServer>(std::move(s));
+        server->SetHttpBackend(backend_);
+        return server;
+    }
+    int Requests() {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+    double Wait(NakamaServer& server) { return server.Timer()->DueTime(NakamaServer::ReAuthenticateKey) - engine::Time::unscaledTime(); }
+
+    std::mutex mutex_;
+    int requests_ = 0;
+    bool failSignIn_ = false;
+    int64_t expiresIn_ = 7200;
+    nlohmann::json lastBody_;
+    std::string lastUrl_;
+};
+
+TEST_F(Session, DeviceSignInStoresTheTokenProtectedAndSchedulesExpiry) {
+    auto server = Make();
+    int authenticated = 0;
+    server->OnUserAuthenticated.Subscribe([&] { ++authenticated; });
+    bool finished = false;
+    server->SubscribeOnInitFinishedEvent([&] { finished = true; });
+    engine::LogCapture log;
+    server->StartServer("corvane-1", {});
+    EXPECT_FALSE(finished);
+    ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(authenticated, 1);
+    EXPECT_EQ(server->UserId(), "user-9");
+    {
+        std::lock_guard lock(mutex_);
+        EXPECT_EQ(lastBody_["id"], server->DeviceId());
+        EXPECT_NE(lastUrl_.find("corvane_id=corvane-1"), std::string::npos) << lastUrl_;
+        EXPECT_NE(lastUrl_.find("utc_offset=-3"), std::string::npos) << lastUrl_;
+        EXPECT_EQ(lastUrl_.find("create="), std::string::npos) << lastUrl_;
+    }
+    EXPECT_EQ(engine::SecureStore::GetString("nakama.token"), MakeToken("user-9", *now_ + 7200));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("nakama.token"));
+    EXPECT_NEAR(Wait(*server), 7200, 1);
+    // The device id is the device sign-in's credential: never whole in the log.
+    EXPECT_TRUE(log.Contains("Created new device id: " + server->DeviceId().substr(0, 4) + "…"));
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(server->DeviceId()), std::string::npos) << line.text;
+    EXPECT_TRUE(log.Contains("[Nakama] Session expires in 7200 seconds"));
+    // The stored device id record keeps its exact form.
+    const auto state = nlohmann::json::parse(engine::PlayerPrefs::GetString("nakama.login_state"));
+    EXPECT_EQ(state, (nlohmann::json{{"_deviceID", server->DeviceId()}}));
+    EXPECT_EQ(server->DeviceId().size(), 36u);
+}
+
+TEST_F(Session, RestoredTokenSignsInWithoutARequestAndExpiredOneSignsInAgain) {
+    engine::SecureStore::SetString("nakama.token", MakeToken("user-5", *now_ + 600));
+    auto server = Make();
+    bool finished = false;
+    server->SubscribeOnInitFinishedEvent([&] { finished = true; });
+    server->StartServer("c", {});
+    EXPECT_TRUE(finished);  // during StartServer itself
+    EXPECT_TRUE(server->IsUserAuthenticated());
+    EXPECT_EQ(server->UserId(), "user-5");
+    EXPECT_EQ(Requests(), 0);
+    EXPECT_NEAR(Wait(*server), 600, 1);
+
+    // Reaching the expiry signs in again.
+    Frame(601.0f);
+    EXPECT_FALSE(server->IsUserAuthenticated());
+    ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(server->UserId(), "user-9");
+
+    // Expired or unreadable stored tokens: a fresh sign-in.
+    for (const std::string& token : {MakeToken("user-5", *now_ - 10), std::string("not a token")}) {
+        engine::SecureStore::SetString("nakama.token", token);
+        server->Dispose();
+        const int before = Requests();
+        server->StartServer("c", {});
+        EXPECT_FALSE(server->IsUserAuthenticated());
+        ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
+        EXPECT_EQ(Requests(), before + 1);
+    }
+}
+
+TEST_F(Session, SessionAlreadyPastExpiryReauthenticatesNextFrame) {
+    expiresIn_ = -5;
+    auto server = Make();
+    server->StartServer("c", {});
+    ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
+    EXPECT_LE(Wait(*server), 0);
+    const int before = Requests();
+    Frame(0.016f);
+    EXPECT_TRUE(PumpUntil([&] { return Requests() == before + 1 && server->IsUserAuthenticated(); }));
+}
+
+TEST_F(Session, RetryScheduleGrowsOnlineAndStaysShortOffline) {
+    failSignIn_ = true;
+    auto server = Make();
+    engine::LogCapture log;
+    bool finished = false;
+    server->SubscribeOnInitFinishedEvent([&] { finished = true; });
+    server->StartServer("c", {});
+    std::vector<int> waits;
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_TRUE(PumpUntil([&] { return server->Timer()->HasCallback(NakamaServer::ReAuthenticateKey); }));
+        EXPECT_TRUE(finished);  // the game goes on while sign-in retries
+        const double wait = Wait(*server);
+        waits.push_back(static_cast<int>(std::lround(wait)));
+        if (i == 6) {
+            std::lock_guard lock(mutex_);
+            failSignIn_ = false;  // the next attempt succeeds
+        }
+        Frame(static_cast<float>(wait) + 0.01f);  // the retry fires and a new request starts
+    }
+    EXPECT_EQ(waits, (std::vector<int>{4, 8, 16, 32, 64, 120, 120}));
+
+    // A success resets the count.
+    ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[Nakama] Failed to log in. \n"), 7u);
+    EXPECT_EQ(server->AuthenticationAttempts(), 0);
+
+    // Unreachable: every 2 s, the count stays 0, nothing logged.
+    {
+        std::lock_guard lock(mutex_);
+        failSignIn_ = true;
+    }
+    NakamaUtils::SetReachability([] { return false; });
+    log.Clear();
+    server->ReAuthenticate();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(PumpUntil([&] { return server->Timer()->HasCallback(NakamaServer::ReAuthenticateKey) && Wait(*server) < 3; }));
+        EXPECT_EQ(std::lround(Wait(*server)), 2);
+        EXPECT_EQ(server->AuthenticationAttempts(), 0);
+        Frame(2.01f);
+    }
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to log in"), 0u);
+}
+
+TEST_F(Session, DisposeDropsLateAnswersAndClearUserDataForgetsTheDevice) {
+    auto server = Make();
+    server->StartServer("c", {});
+    const std::string firstId = server->DeviceId();
+    server->Dispose();
+    PumpFor(std::chrono::milliseconds(30));
+    EXPECT_FALSE(server->IsUserAuthenticated());
+    EXPECT_FALSE(server->IsInitFinished());
+    EXPECT_EQ(server->Client(), nullptr);
+    EXPECT_EQ(server->UserId(), "");
+
+    server->StartServer("c", {});
+    EXPECT_EQ(server->DeviceId(), firstId);  // kept across starts
+    ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
+    server->ClearUserData();
+    EXPECT_FALSE(engine::SecureStore::HasKey("nakama.token"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("nakama.login_state"));
+    server->Dispose();
+    server->StartServer("c", {});
+    EXPECT_NE(server->DeviceId(), firstId);
+}
+
+TEST_F(Session, EnvironmentChoiceAndTransportRules) {
+    {
+        engine::LogCapture log;
+        auto settings = Settings();
+        settings.environments.pop_back();  // no Prod
+        auto server = Make(settings);
+        server->StartServer("c", {});
+        EXPECT_TRUE(log.Contains("No production server defined."));
+        server->Dispose();
+    }
+    {
+        engine::LogCapture log;
+        auto settings = Settings();
+        settings.forcedEnvironment = NakamaEnvironmentType::Staging;
+        auto server = Make(settings);
+        bool finished = false;
+        server->SubscribeOnInitFinishedEvent([&] { finished = true; });
+        server->StartServer("c", {});
+        EXPECT_TRUE(log.Contains("[Nakama] No environment found for the type of Staging"));
+        EXPECT_TRUE(finished);  // an orderly stop: no client, not signed in, start-up over
+        EXPECT_EQ(server->Client(), nullptr);
+        EXPECT_FALSE(server->IsUserAuthenticated());
+    }
+    {
+        engine::LogCapture log;
+        auto server = Make(Settings("play.example", "http"));
+        server->StartServer("c", {});
+        EXPECT_EQ(server->Client(), nullptr);  // plain http off the device: refused
+        EXPECT_TRUE(log.Contains("plain http"));
+    }
+    for (const char* host : {"127.0.0.1", "localhost", "::1", "127.1.2.3"}) EXPECT_TRUE(NakamaUtils::IsLoopbackHost(host)) << host;
+    for (const char* host : {"127.0.0.1.evil.com", "128.0.0.1", "example.com", "127.0.0", ""}) {
+        EXPECT_FALSE(NakamaUtils::IsLoopbackHost(host)) << host;
+    }
+    auto server = Make();
+    EXPECT_EQ(server->GetCurrentEnvironment(NakamaEnvironmentType::Prod)->serverKey, "prodkey");
+    EXPECT_EQ(server->GetEnvironment(NakamaEnvironmentType::Local)->ToString(), "Environment type: Local");
+}
+
+TEST_F(Session, ShippedSettingsFileNamesEveryEnvironment) {
+    const auto s = NakamaServerSettings::LoadFile(NakamaServerSettings::ShippedFile());
+    ASSERT_EQ(s.environments.size(), 4u);
+    std::set<NakamaEnvironmentType> types;
+    for (const auto& e : s.environments) {
+        types.insert(e.type);
+        EXPECT_TRUE(e.HasSafeTransport()) << e.ToString();
+        EXPECT_FALSE(e.serverKey.empty());
+    }
+    EXPECT_EQ(types.size(), 4u);
+    const auto local = std::find_if(s.environments.begin(), s.environments.end(),
+                                    [](const auto& e) { return e.type == NakamaEnvironmentType::Local; });
+    EXPECT_TRUE(NakamaUtils::IsLoopbackHost(local->host));
+    EXPECT_THROW(NakamaServerSettings::FromJson(R"({"environments":[{"type":"Moon"}]})"), std::runtime_error);
+    EXPECT_THROW(NakamaServerSettings::FromJson("[]"), std::runtime_error);
+}
+
+TEST_F(Session, DeepLinksAndSuffixes) {
+    struct Case {
+        const char* url;
+        bool ok;
+        const char* key;
+        std::optional<NakamaEnvironmentType> env;
+        const char* variant;
+    };
+    const Case cases[] = {
+        {"keepline://open?key=abc&environment=PROD&variant=b", true, "abc", NakamaEnvironmentType::Prod, "b"},
+        {"keepline://open?environment=2&key=k", true, "k", NakamaEnvironmentType::Staging, ""},
+        {"keepline://open?key=abc", false, "abc", std::nullopt, ""},
+        {"keepline://open?key=abc&environment=moon", false, "abc", std::nullopt, ""},
+        {"keepline://open", false, "", std::nullopt, ""},
+        {"keepline://open?key=abc&broken", false, "abc", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        std::string key = "x", variant = "x";
+        std::optional<NakamaEnvironmentType> env = NakamaEnvironmentType::Dev;
+        EXPECT_EQ(DeepLinkHelper::TryParseUrl(c.url, key, env, variant), c.ok) << c.url;
+        EXPECT_EQ(key, c.key) << c.url;
+        EXPECT_EQ(env, c.env) << c.url;
+        EXPECT_EQ(variant, c.variant) << c.url;
+    }
+    EXPECT_EQ(NakamaEnvironmentTypeExtensions::ToStringSuffix(NakamaEnvironmentType::Local), " (Dev)");
+    EXPECT_EQ(NakamaEnvironmentTypeExtensions::ToStringSuffix(NakamaEnvironmentType::Dev), " (Dev)");
+    EXPECT_EQ(NakamaEnvironmentTypeExtensions::ToStringSuffix(NakamaEnvironmentType::Staging), " (QA)");
+    EXPECT_EQ(NakamaEnvironmentTypeExtensions::ToStringSuffix(NakamaEnvironmentType::Prod), "");
+    engine::LogCapture log;
+    EXPECT_EQ(NakamaEnvironmentTypeExtensions::ToStringSuffix(std::nullopt), "");
+    EXPECT_TRUE(log.Contains("nakamaEnvironment is null"));
+}
+
+TEST_F(Session, LogLevelGatesAndPrefix) {
+    engine::LogCapture log;
+    for (int level = 0; level <= 3; ++level) {
+        NakamaLog::logLevel = level;
+        NakamaLog::LogInfo("i");
+        NakamaLog::LogWarning("w");
+        NakamaLog::LogError("e");
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "[Nakama] i"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Nakama] w"), 2u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[Nakama] e"), 3u);
+    EXPECT_EQ(NakamaLog::MaskId("0123456789"), "0123…");
+}
+
+}  // namespace
+}  // namespace onlinetest
