@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "config/EquipPropertyData.h"
+#include "config/RewardData.h"
 #include "config/StructureTypes.h"
 #include "online/ServerBaseData.h"
 #include "player/ItemTransactionPlacement.h"
@@ -268,6 +270,69 @@ public:
     int32_t GetNextAvailableId() const;
     // Owned and in force: a negative configured limit is permanent, else now < endTime.
     bool CheckCardOpen(PrivilegeCardType type) const;
+
+    // ---- Equipment inventory, dressing, merge lists and sorts (UserData_Equip.cpp) ----
+    void RemoveEquip(int32_t id);
+    EquipData* GetEquipData(int32_t id) const;
+    std::vector<EquipData*> GetEquipDatas() const;
+    std::vector<EquipData*> GetUndressedEquipDatas() const;
+    std::vector<EquipData*> GetDressedEquipDatas() const;
+    std::vector<EquipData*> GetEquipDatasByPart(EquipPart ep) const;
+    EquipData* GetEquipDataByDressedPart(EquipPart part) const;
+    EquipQuality GetUndressedEquipMaxQuality(EquipPart part) const;
+    bool CheckEquipDressed(int32_t id) const;
+    void DressedEquip(int32_t id);
+    void UndressedEquip(int32_t id);
+    std::vector<RewardData> GetEquipMaterialDatas() const;
+    // The items a raise of targetId may consume; `needIds` is the selection so far (only its
+    // item entries count here).
+    std::vector<EquipData*> FilterEquips(const std::vector<EquipData*>& datas, int32_t targetId,
+                                         const std::vector<MergeMaterial>& needIds) const;
+    std::vector<EquipData*> FilterEquips(const std::vector<EquipData*>& datas, EquipPart part) const;
+    // Lowers each entry of datas once per selected unit of its currency, then returns the
+    // entries a raise of targetId may still take.
+    std::vector<RewardData*> FilterMaterials(std::vector<RewardData>& datas, int32_t targetId,
+                                             const std::vector<MergeMaterial>& needIds) const;
+    std::vector<EquipData*> SortEquips(const std::vector<EquipData*>& equips, SortType sort, bool equiped) const;
+    std::vector<RewardData> SortMaterial(const std::vector<RewardData>& materials, SortType sort) const;
+    std::vector<EquipData*> GetAutoMergeEquip(const std::vector<EquipData*>& datas) const;
+    bool CheckAutoMergeEquip() const;
+    bool CheckManualMergeEquip() const;
+
+    // ---- Worn equipment summaries (UserData_EquipSummary.cpp) ----
+    struct EquipTotalProperty {
+        int32_t kingAtk = 0;
+        int32_t kingHp = 0;
+        float minionAtk = 0;
+        float minionHp = 0;
+    };
+    struct UsedEquipInfo {
+        std::string key;
+        std::string dim;
+        int32_t metric = 0;
+        std::string rarity;
+    };
+    struct HeroUsed {
+        int32_t nb_gears_equipped = 0;
+        int32_t nb_heroes_unlocked = 1;
+        std::optional<UsedEquipInfo> key_a, key_b, key_c, key_d, key_e, key_f, key_g;
+    };
+    EquipTotalProperty GetDressedEquipProperty() const;
+    Structure::EquipPropertyData GetEquipPropertes() const;
+    float GetEquipPropertyByChooseKey(const std::string& key) const;
+    float GetEquipPropertySkillByChooseKey(int32_t skillId) const;
+    std::string GetTrackInfo() const;
+    std::string GetCurrentEquipIdleAnim() const;
+
+    // ---- Skins (UserData_Skin.cpp) ----
+    void AddSkin(int32_t id);
+    void RemoveSkin(int32_t id);
+    std::vector<const QuickType::Skin*> GetSkins() const;
+    Structure::SkinProperty GetSkinProperty() const;
+    void DressedSkin(int32_t id, bool force);
+    void UndressedSkin(SkinPos pos);
+    int32_t GetDressedSkinByPos(SkinPos pos) const;
+    bool CheckSkinDressed(const QuickType::Skin& skin) const;
 
     // ---- Rules of the task and event topics, reached from these passes ----
     virtual void DoneTaskType(TaskType type, int32_t count);

@@ -120,7 +120,7 @@ std::vector<int32_t> UserData::GetUserSweepConfig() const {
 int32_t UserData::GetTarget(const std::vector<Structure::LevelPass>& lps, const std::vector<int32_t>& passIds) const {
     if (lps.empty() || passIds.empty()) return 0;
     auto point = [&](const Structure::LevelPass& entry) -> int32_t {
-        const auto* row = entry.passPoints.Find(passIds[0]);
+        const auto* row = entry.passPoints.TryGet(passIds[0]);
         return row && *row ? (*row)->Point : 0;
     };
     const int32_t held = GetMoneyNum(static_cast<int32_t>(MoneyType::Shell));
