@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "config/EquipPropertyData.h"
 #include "config/RewardData.h"
 #include "config/StructureTypes.h"
+#include "config/TalentPropertyType.h"
 #include "online/ServerBaseData.h"
 #include "player/ItemTransactionPlacement.h"
 #include "player/OldUserData.h"
@@ -334,6 +336,42 @@ public:
     int32_t GetDressedSkinByPos(SkinPos pos) const;
     bool CheckSkinDressed(const QuickType::Skin& skin) const;
 
+    // ---- Talents, manor clocks, relic talents and workers (UserData_Talent.cpp) ----
+    int32_t GetTalentLv(TalentType type) const;
+    const QuickType::TalentLevel* GetTalentLevelConfig(TalentType type) const;
+    float GetTalentLevelContent(TalentType type) const;
+    float GetAllTalentLevelContent(TalentType type) const;
+    bool TalentMaxLevel(TalentType type) const;
+    bool CheckTalentMaxLevel(TalentType type) const;
+    bool TalentCanUpgrade(TalentType type) const;
+    bool AnyTalentCanUpgrade() const;
+    void AddTalentLevel(TalentType type);
+    void CalcTalentExpReward();
+    // Summed per property over the reward steps reached by exp (the player's when exp <= 0).
+    std::map<TalentPropertyType, float> GetTalentProperty(int32_t exp) const;
+    int32_t FreeReroll() const;
+    int32_t BattleInitAddLevel() const;
+    float AddExpDelta() const;
+    float AddWallHpByWaveEnd() const;
+    float AddWaveReward() const;
+    float AddBattleGoldDelta() const;
+    float AddBattleLuckyGrassDelta() const;
+    float AddBattleStoneDelta() const;
+    float AddSummonPointDropRatio() const;
+    float AddOfflineRewardMaxTime() const;
+    float AddKingAtkBy1in3Count() const;
+    float AddKingHpBy1in3Count() const;
+    int32_t ManorLv() const;
+    void OpenManorReward();
+    void ResetTalentManorRewardTime();
+    void ActiveRelicsTalent(int32_t id);
+    void SetTalentRelicsClassLevel(int32_t id, int32_t lv);
+    bool CheckRelicsTalent(int32_t id) const;
+    int32_t GetTalentRelicsClassLevel(int32_t id) const;
+    void AddOpenBagCardCount(int32_t num);
+    int32_t GetOpenBagCardCount() const;
+    int32_t GetWorkerNum() const;
+
     // ---- Rules of the task and event topics, reached from these passes ----
     virtual void DoneTaskType(TaskType type, int32_t count);
     virtual void SetDiceGame(int32_t status, int32_t finishTime);
@@ -364,4 +402,11 @@ private:
     bool FlushPending() const;
 
     UserDataServices services_;
+    // The talent property sums of one experience under one loaded configuration.
+    struct TalentPropertyCache {
+        const void* root = nullptr;
+        int32_t exp = -1;
+        std::map<TalentPropertyType, float> sums;
+    };
+    mutable TalentPropertyCache talentPropertyCache_;
 };
