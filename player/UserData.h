@@ -20,6 +20,7 @@
 #include "config/RewardData.h"
 #include "config/StructureTypes.h"
 #include "config/TalentPropertyType.h"
+#include "config/records/PropRecords.h"
 #include "online/ServerBaseData.h"
 #include "player/ItemTransactionPlacement.h"
 #include "player/OldUserData.h"
@@ -371,6 +372,21 @@ public:
     void AddOpenBagCardCount(int32_t num);
     int32_t GetOpenBagCardCount() const;
     int32_t GetWorkerNum() const;
+
+    // ---- Facility levels, the collection and facility skin choice (UserData_Facility.cpp) ----
+    int32_t GetFacilityLevel(int32_t id) const;
+    void UpgradeFacility(int32_t id);
+    bool CheckUnlock(const QuickType::PropLevel& propLevel) const;
+    bool CheckGetUnlockReward(const QuickType::PropLevel& propLevel) const;
+    void UnlockProp(const QuickType::PropLevel& propLevel);
+    // Pays the gems of an unlocked entry whose reward is not taken yet; a taken one pays nothing.
+    void GetUnlockPropReward(const QuickType::PropLevel& propLevel);
+    void MarkDiyFacilityNew(int32_t key);
+    int32_t GetFacilitySelectSkin(int32_t propId);
+    int32_t GetFacilitySkinLevel(int32_t skinId) const;
+    bool IsFacilitySkinUnlock(int32_t skinId) const;
+    void SetFacilitySelectSkin(int32_t propId, int32_t skinId);
+    void OnFacilitySkinUnlock(int32_t skinId, int32_t propId);
 
     // ---- Rules of the task and event topics, reached from these passes ----
     virtual void DoneTaskType(TaskType type, int32_t count);
