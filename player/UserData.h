@@ -388,6 +388,14 @@ public:
     void SetFacilitySelectSkin(int32_t propId, int32_t skinId);
     void OnFacilitySkinUnlock(int32_t skinId, int32_t propId);
 
+    // ---- Privilege cards (UserData_Store.cpp) ----
+    bool CheckCardOpened(PrivilegeCardType type) const;
+    void OpenCard(PrivilegeCardType type);
+    // The every-day card's reward is offered while owned; a card with a time limit offers it
+    // only while in force.
+    bool CheckPrivilegeCardEveryDayReward(PrivilegeCardType type) const;
+    void GetPrivilegeCardEveryDayReward(PrivilegeCardType type);
+
     // ---- Rules of the task and event topics, reached from these passes ----
     virtual void DoneTaskType(TaskType type, int32_t count);
     virtual void SetDiceGame(int32_t status, int32_t finishTime);
