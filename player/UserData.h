@@ -11,11 +11,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/EquipPropertyData.h"
+#include "config/RewardData.h"
 #include "config/StructureTypes.h"
+#include "config/TalentPropertyType.h"
+#include "config/records/PropRecords.h"
 #include "online/ServerBaseData.h"
 #include "player/ItemTransactionPlacement.h"
 #include "player/OldUserData.h"
@@ -269,6 +274,128 @@ public:
     // Owned and in force: a negative configured limit is permanent, else now < endTime.
     bool CheckCardOpen(PrivilegeCardType type) const;
 
+    // ---- Equipment inventory, dressing, merge lists and sorts (UserData_Equip.cpp) ----
+    void RemoveEquip(int32_t id);
+    EquipData* GetEquipData(int32_t id) const;
+    std::vector<EquipData*> GetEquipDatas() const;
+    std::vector<EquipData*> GetUndressedEquipDatas() const;
+    std::vector<EquipData*> GetDressedEquipDatas() const;
+    std::vector<EquipData*> GetEquipDatasByPart(EquipPart ep) const;
+    EquipData* GetEquipDataByDressedPart(EquipPart part) const;
+    EquipQuality GetUndressedEquipMaxQuality(EquipPart part) const;
+    bool CheckEquipDressed(int32_t id) const;
+    void DressedEquip(int32_t id);
+    void UndressedEquip(int32_t id);
+    std::vector<RewardData> GetEquipMaterialDatas() const;
+    // The items a raise of targetId may consume; `needIds` is the selection so far (only its
+    // item entries count here).
+    std::vector<EquipData*> FilterEquips(const std::vector<EquipData*>& datas, int32_t targetId,
+                                         const std::vector<MergeMaterial>& needIds) const;
+    std::vector<EquipData*> FilterEquips(const std::vector<EquipData*>& datas, EquipPart part) const;
+    // Lowers each entry of datas once per selected unit of its currency, then returns the
+    // entries a raise of targetId may still take.
+    std::vector<RewardData*> FilterMaterials(std::vector<RewardData>& datas, int32_t targetId,
+                                             const std::vector<MergeMaterial>& needIds) const;
+    std::vector<EquipData*> SortEquips(const std::vector<EquipData*>& equips, SortType sort, bool equiped) const;
+    std::vector<RewardData> SortMaterial(const std::vector<RewardData>& materials, SortType sort) const;
+    std::vector<EquipData*> GetAutoMergeEquip(const std::vector<EquipData*>& datas) const;
+    bool CheckAutoMergeEquip() const;
+    bool CheckManualMergeEquip() const;
+
+    // ---- Worn equipment summaries (UserData_EquipSummary.cpp) ----
+    struct EquipTotalProperty {
+        int32_t kingAtk = 0;
+        int32_t kingHp = 0;
+        float minionAtk = 0;
+        float minionHp = 0;
+    };
+    struct UsedEquipInfo {
+        std::string key;
+        std::string dim;
+        int32_t metric = 0;
+        std::string rarity;
+    };
+    struct HeroUsed {
+        int32_t nb_gears_equipped = 0;
+        int32_t nb_heroes_unlocked = 1;
+        std::optional<UsedEquipInfo> key_a, key_b, key_c, key_d, key_e, key_f, key_g;
+    };
+    EquipTotalProperty GetDressedEquipProperty() const;
+    Structure::EquipPropertyData GetEquipPropertes() const;
+    float GetEquipPropertyByChooseKey(const std::string& key) const;
+    float GetEquipPropertySkillByChooseKey(int32_t skillId) const;
+    std::string GetTrackInfo() const;
+    std::string GetCurrentEquipIdleAnim() const;
+
+    // ---- Skins (UserData_Skin.cpp) ----
+    void AddSkin(int32_t id);
+    void RemoveSkin(int32_t id);
+    std::vector<const QuickType::Skin*> GetSkins() const;
+    Structure::SkinProperty GetSkinProperty() const;
+    void DressedSkin(int32_t id, bool force);
+    void UndressedSkin(SkinPos pos);
+    int32_t GetDressedSkinByPos(SkinPos pos) const;
+    bool CheckSkinDressed(const QuickType::Skin& skin) const;
+
+    // ---- Talents, manor clocks, relic talents and workers (UserData_Talent.cpp) ----
+    int32_t GetTalentLv(TalentType type) const;
+    const QuickType::TalentLevel* GetTalentLevelConfig(TalentType type) const;
+    float GetTalentLevelContent(TalentType type) const;
+    float GetAllTalentLevelContent(TalentType type) const;
+    bool TalentMaxLevel(TalentType type) const;
+    bool CheckTalentMaxLevel(TalentType type) const;
+    bool TalentCanUpgrade(TalentType type) const;
+    bool AnyTalentCanUpgrade() const;
+    void AddTalentLevel(TalentType type);
+    void CalcTalentExpReward();
+    // Summed per property over the reward steps reached by exp (the player's when exp <= 0).
+    std::map<TalentPropertyType, float> GetTalentProperty(int32_t exp) const;
+    int32_t FreeReroll() const;
+    int32_t BattleInitAddLevel() const;
+    float AddExpDelta() const;
+    float AddWallHpByWaveEnd() const;
+    float AddWaveReward() const;
+    float AddBattleGoldDelta() const;
+    float AddBattleLuckyGrassDelta() const;
+    float AddBattleStoneDelta() const;
+    float AddSummonPointDropRatio() const;
+    float AddOfflineRewardMaxTime() const;
+    float AddKingAtkBy1in3Count() const;
+    float AddKingHpBy1in3Count() const;
+    int32_t ManorLv() const;
+    void OpenManorReward();
+    void ResetTalentManorRewardTime();
+    void ActiveRelicsTalent(int32_t id);
+    void SetTalentRelicsClassLevel(int32_t id, int32_t lv);
+    bool CheckRelicsTalent(int32_t id) const;
+    int32_t GetTalentRelicsClassLevel(int32_t id) const;
+    void AddOpenBagCardCount(int32_t num);
+    int32_t GetOpenBagCardCount() const;
+    int32_t GetWorkerNum() const;
+
+    // ---- Facility levels, the collection and facility skin choice (UserData_Facility.cpp) ----
+    int32_t GetFacilityLevel(int32_t id) const;
+    void UpgradeFacility(int32_t id);
+    bool CheckUnlock(const QuickType::PropLevel& propLevel) const;
+    bool CheckGetUnlockReward(const QuickType::PropLevel& propLevel) const;
+    void UnlockProp(const QuickType::PropLevel& propLevel);
+    // Pays the gems of an unlocked entry whose reward is not taken yet; a taken one pays nothing.
+    void GetUnlockPropReward(const QuickType::PropLevel& propLevel);
+    void MarkDiyFacilityNew(int32_t key);
+    int32_t GetFacilitySelectSkin(int32_t propId);
+    int32_t GetFacilitySkinLevel(int32_t skinId) const;
+    bool IsFacilitySkinUnlock(int32_t skinId) const;
+    void SetFacilitySelectSkin(int32_t propId, int32_t skinId);
+    void OnFacilitySkinUnlock(int32_t skinId, int32_t propId);
+
+    // ---- Privilege cards (UserData_Store.cpp) ----
+    bool CheckCardOpened(PrivilegeCardType type) const;
+    void OpenCard(PrivilegeCardType type);
+    // The every-day card's reward is offered while owned; a card with a time limit offers it
+    // only while in force.
+    bool CheckPrivilegeCardEveryDayReward(PrivilegeCardType type) const;
+    void GetPrivilegeCardEveryDayReward(PrivilegeCardType type);
+
     // ---- Rules of the task and event topics, reached from these passes ----
     virtual void DoneTaskType(TaskType type, int32_t count);
     virtual void SetDiceGame(int32_t status, int32_t finishTime);
@@ -299,4 +426,11 @@ private:
     bool FlushPending() const;
 
     UserDataServices services_;
+    // The talent property sums of one experience under one loaded configuration.
+    struct TalentPropertyCache {
+        const void* root = nullptr;
+        int32_t exp = -1;
+        std::map<TalentPropertyType, float> sums;
+    };
+    mutable TalentPropertyCache talentPropertyCache_;
 };

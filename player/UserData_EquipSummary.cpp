@@ -1,0 +1,121 @@
+// Read-only summaries of what the king wears: stat sums, the combined effects and what they
+// grant, the analytics record of the worn items and the idle animation of the weapon.
+#include <nlohmann/json.hpp>
+
+#include "config/ConfigManager.h"
+#include "config/Constants.h"
+#include "player/UserData.h"
+
+namespace {
+
+bool IsAttackPart(int32_t part) {
+    return part == static_cast<int32_t>(EquipPart::Weapon) || part == static_cast<int32_t>(EquipPart::Necklace) ||
+           part == static_cast<int32_t>(EquipPart::Ring);
+}
+
+std::vector<const QuickType::Choose*> WornChooses(const UserData& user) {
+    std::vector<const QuickType::Choose*> out;
+    const ConfigManager* config = ConfigManager::Instance();
+    if (!config) return out;
+    for (int32_t id : user.GetEquipPropertes().ChooseIds)
+        if (const auto* row = config->GetChoose(id)) out.push_back(row);
+    return out;
+}
+
+nlohmann::json ToJson(const std::optional<UserData::UsedEquipInfo>& info) {
+    if (!info) return nullptr;
+    return {{"key", info->key}, {"dim", info->dim}, {"metric", info->metric}, {"rarity", info->rarity}};
+}
+
+}  // namespace
+
+UserData::EquipTotalProperty UserData::GetDressedEquipProperty() const {
+    EquipTotalProperty total;
+    for (auto& [id, piece] : equipDatas()) {
+        if (!piece.Dressed()) continue;
+        const int32_t part = piece.Part();
+        if (IsAttackPart(part)) {
+            total.kingAtk += piece.GetProperty();
+            total.minionAtk += piece.GetMinionProperty();
+        } else if (part >= static_cast<int32_t>(EquipPart::Armor) && part <= static_cast<int32_t>(EquipPart::Shoes)) {
+            total.kingHp += piece.GetProperty();
+            total.minionHp += piece.GetMinionProperty();
+        }
+    }
+    return total;
+}
+
+Structure::EquipPropertyData UserData::GetEquipPropertes() const {
+    Structure::EquipPropertyData data;
+    const ConfigManager* config = ConfigManager::Instance();
+    if (!config) return data;
+    for (const EquipData* piece : GetDressedEquipDatas()) {
+        const auto* row = piece->Config();
+        if (!row) continue;
+        const std::pair<bool, int32_t> ladder[] = {
+            {piece->S, row->Func1},
+            {piece->quality >= static_cast<int32_t>(EquipQuality::Blue), row->Func2},
+            {piece->quality >= static_cast<int32_t>(EquipQuality::Purple), row->Func3},
+            {piece->quality >= static_cast<int32_t>(EquipQuality::Orange), row->Func4},
+            {piece->quality >= static_cast<int32_t>(EquipQuality::Red), row->Func5},
+        };
+        for (const auto& [active, func] : ladder)
+            if (active)
+                if (const auto* property = config->GetEquipProperty(func)) data.Overlay(*property);
+    }
+    return data;
+}
+
+float UserData::GetEquipPropertyByChooseKey(const std::string& key) const {
+    const auto chooses = WornChooses(*this);
+    const ConfigManager* config = ConfigManager::Instance();
+    return chooses.empty() || !config ? 0.0f : config->FilterAttributeByChooses(chooses, key);
+}
+
+float UserData::GetEquipPropertySkillByChooseKey(int32_t skillId) const {
+    const auto chooses = WornChooses(*this);
+    const ConfigManager* config = ConfigManager::Instance();
+    return chooses.empty() || !config ? 0.0f : config->FilterSkillAttributeByChooses(chooses, skillId);
+}
+
+std::string UserData::GetTrackInfo() const {
+    HeroUsed used;
+    for (const auto& [part, id] : dressedEquips()) {
+        if (id <= 0) continue;
+        ++used.nb_gears_equipped;
+        const EquipData* piece = GetEquipData(id);
+        if (!piece) continue;
+        UsedEquipInfo info;
+        const auto* row = piece->Config();
+        info.dim = row ? row->Name.str() : std::string{};
+        info.metric = piece->level;
+        const auto rarity = Constants::EquipQualityDes.find(static_cast<EquipQuality>(piece->quality));
+        info.rarity = rarity != Constants::EquipQualityDes.end() ? rarity->second : std::string{};
+        switch (part) {
+            case EquipPart::Weapon: info.key = "weapon", used.key_b = info; break;
+            case EquipPart::Necklace: info.key = "necklace", used.key_c = info; break;
+            case EquipPart::Ring: info.key = "ring", used.key_d = info; break;
+            case EquipPart::Armor: info.key = "armor", used.key_f = info; break;
+            case EquipPart::Helmet: info.key = "helmet", used.key_e = info; break;
+            case EquipPart::Shoes: info.key = "shoes", used.key_g = info; break;
+        }
+    }
+    nlohmann::ordered_json out;
+    out["nb_gears_equipped"] = used.nb_gears_equipped;
+    out["nb_heroes_unlocked"] = used.nb_heroes_unlocked;
+    out["key_a"] = ToJson(used.key_a);
+    out["key_b"] = ToJson(used.key_b);
+    out["key_c"] = ToJson(used.key_c);
+    out["key_d"] = ToJson(used.key_d);
+    out["key_e"] = ToJson(used.key_e);
+    out["key_f"] = ToJson(used.key_f);
+    out["key_g"] = ToJson(used.key_g);
+    return out.dump();
+}
+
+std::string UserData::GetCurrentEquipIdleAnim() const {
+    const EquipData* weapon = GetEquipDataByDressedPart(EquipPart::Weapon);
+    if (weapon && weapon->equipId == 11) return "idle2";
+    if (weapon && weapon->equipId == 21) return "idle3";
+    return "idle1";
+}
