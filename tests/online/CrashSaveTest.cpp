@@ -52,7 +52,10 @@ TEST_F(CrashSave, EveryKillLeavesOldOrNewRecords) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) SaveForever(server_, lastStage + 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+        // A slow build (sanitizers, a loaded machine) may never reach a write in the short
+        // window; then give the later children long enough that the test is not vacuous.
+        const int micros = lastStage == 0 && i >= kKills / 2 ? 20000 + 10 * pause(random) : pause(random);
+        std::this_thread::sleep_for(std::chrono::microseconds(micros));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
