@@ -55,6 +55,11 @@ UIEquipItem* UIEquipItem::Build(engine::UINode parent, const std::string& name) 
     auto* item = cell.go()->AddComponent<UIEquipItem>();
     engine::UINode go = cell.Panel("go", {0, 0, 0, 1}).Stretch();
     item->btn = engine::Handle<engine::Button>(go.go()->AddComponent<engine::Button>());
+    // The effect glows behind the cell.
+    engine::UINode eff = go.Image("eff", "Assets/Texture/Effect/ui_getEquip.png").Stretch(-20, -20, -20, -20);
+    eff.RaycastTarget(false).Active(false);
+    eff.go()->AddComponent<engine::Animator>();
+    item->go_eff = engine::Handle<engine::GameObject>(eff.go());
     item->img_quality = engine::Handle<engine::UIImage>(go.Image("quality").Stretch().Get<engine::UIImage>());
     item->img_icon = engine::Handle<engine::UIImage>(go.Image("icon").Stretch(24, 24, 24, 24).Get<engine::UIImage>());
     engine::UINode lv = go.Text("lv", "", 30).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 6).Size(-16, 44);
@@ -65,9 +70,5 @@ UIEquipItem* UIEquipItem::Build(engine::UINode parent, const std::string& name) 
     item->go_s = engine::Handle<engine::GameObject>(s.go());
     engine::UINode got = go.Panel("got", {0, 0, 0, 140}).Stretch().RaycastTarget(false).Active(false);
     item->go_got = engine::Handle<engine::GameObject>(got.go());
-    engine::UINode eff = go.Image("eff", "Assets/Texture/Effect/ui_getEquip.png").Stretch(-20, -20, -20, -20);
-    eff.RaycastTarget(false).Active(false);
-    eff.go()->AddComponent<engine::Animator>();
-    item->go_eff = engine::Handle<engine::GameObject>(eff.go());
     return item;
 }
