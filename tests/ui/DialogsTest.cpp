@@ -78,7 +78,8 @@ TEST_F(DialogsTest, MoneyInfoShowsTheAmountAreaOnlyForAnAmountAboveZero) {
         const char* amount;
     };
     const std::vector<Case> cases{
-        {{14}, false, "0"}, {{13, 0}, true, "7"}, {{14, 0}, false, "0"}, {{14, 1500}, true, "1.50K"}, {{13, -7}, false, "0"}};
+        {{14}, false, "0"},         {{6, 0}, false, "0"},         {{13, 0}, true, "7"},
+        {{14, 1500}, true, "1.50K"}, {{13, -7}, false, "0"},       {{13}, true, "7"}};
     for (const Case& c : cases) {
         auto* info = Open<UIMoneyInfo>(UIMoneyInfo::Key, c.param);
         ASSERT_NE(info, nullptr);
