@@ -301,6 +301,9 @@ TEST_F(FlyTest, IconsStartWhereTheWorldPointShowsAndLandOnTheTarget) {
     auto* icon = coins[0]->gameObject()->transform();
     EXPECT_NEAR(icon->localPosition().x, 200, 1e-3);
     EXPECT_NEAR(icon->localPosition().y, -100, 1e-3);
+    Frames(1);  // laid out on its way: never drawn at the template's own place
+    EXPECT_GE(icon->localPosition().x, 200);
+    EXPECT_LE(icon->localPosition().y, -100);
     Until([&] { return coins[0]->bezierTime > 0; });
     EXPECT_NEAR(icon->localPosition().x, 350, 1e-3);  // the layout keeps the scattered point
     EXPECT_NEAR(icon->localPosition().y, -250, 1e-3);
