@@ -87,14 +87,15 @@ TEST(BootEndToEnd, OfflineTwiceOnOneDataFolder) {
 
 #if KEEPLINE_HAS_SERVER
 TEST(BootEndToEnd, AgainstTheLocalServerTwiceOnOneDataFolder) {
+    // Declared before the server, which logs until it has stopped.
+    std::mutex mutex;
+    std::vector<std::string> requests;
     localserver::ServerSettings settings;
     settings.port = 0;
     settings.databaseFile = ":memory:";
     settings.serverKey = "defaultkey";  // the development key of the shipped Local environment
     settings.passwordIterations = 1000;
     localserver::LocalServer server(settings);
-    std::mutex mutex;
-    std::vector<std::string> requests;
     server.SetLogSink([&](const std::string& line) {
         std::lock_guard lock(mutex);
         requests.push_back(line);
