@@ -173,11 +173,21 @@ Pool* PoolOf(const std::string& path) {
     return pools ? pools->GetPool(path) : nullptr;
 }
 
-void LocalBurst(Burst burst, const std::string& path, int32_t num, Vector2 L, engine::RectTransform* targetParent) {
+Burst Toward(Vector2 target, std::function<void()> onArrive) {
+    Burst burst;
+    burst.target = target;
+    burst.onArrive = std::move(onArrive);
+    return burst;
+}
+
+// `num` icons from world point `startPos`, seen in targetParent's local space.
+void LocalBurst(Burst burst, const std::string& path, int32_t num, Vector3 startPos,
+                engine::RectTransform* targetParent) {
     if (num <= 0 || !targetParent) return;
     burst.pool = PoolOf(path);
     if (!burst.pool) return;
     burst.parent = targetParent->gameObject();
+    const Vector2 L = WorldToLocal(startPos, targetParent);
     for (int32_t i = 0; i < num; ++i) LaunchIcon(burst, i, L);
 }
 
@@ -186,60 +196,47 @@ void LocalBurst(Burst burst, const std::string& path, int32_t num, Vector2 L, en
 void PlayFlyItemAnim(const std::string& path, int32_t num, Vector3 startPos, engine::RectTransform* rectTarget,
                      std::function<void()> OneFlyComplete) {
     if (num <= 0 || !rectTarget || !rectTarget->gameObject()->parent()) return;
-    Burst burst;
+    const Vector3 target = rectTarget->transform()->localPosition();
+    Burst burst = Toward({target.x, target.y}, std::move(OneFlyComplete));
     burst.pool = PoolOf(path);
     if (!burst.pool) return;
     burst.parent = rectTarget->gameObject()->parent();
-    const Vector3 target = rectTarget->transform()->localPosition();
-    burst.target = {target.x, target.y};
     burst.moveEase = engine::Ease::Unset;  // the move keeps the default ease; the sequence is linear
     burst.shape.timing = [](int index) {
         return index == 0 ? std::pair<float, float>{1.0f, 0.3f} : DrawnTiming(index);
     };
-    burst.onArrive = std::move(OneFlyComplete);
     const int32_t icons = std::min<int32_t>(num, 10);
     for (int32_t i = 0; i < icons; ++i) LaunchIcon(burst, i, {}, &startPos);
 }
 
 void PlayFlyItemAnim(const std::string& path, int32_t num, Vector3 startPos, Vector2 targetPos,
                      engine::RectTransform* targetParent, engine::Camera*, std::function<void()> OneFlyComplete) {
-    if (!targetParent) return;
-    Burst burst;
-    burst.target = targetPos;
-    burst.onArrive = std::move(OneFlyComplete);
-    LocalBurst(std::move(burst), path, num, WorldToLocal(startPos, targetParent), targetParent);
+    LocalBurst(Toward(targetPos, std::move(OneFlyComplete)), path, num, startPos, targetParent);
 }
 
 void PlayFlyBuffAnim(const std::string& path, Vector3 startPos, Vector3 targetPos, engine::RectTransform* targetParent,
                      engine::Camera*, std::function<void()> OneFlyComplete) {
     if (!targetParent) return;
-    Burst burst;
-    burst.target = WorldToLocal(targetPos, targetParent);
-    burst.onArrive = std::move(OneFlyComplete);
-    LocalBurst(std::move(burst), path, 1, WorldToLocal(startPos, targetParent), targetParent);
+    LocalBurst(Toward(WorldToLocal(targetPos, targetParent), std::move(OneFlyComplete)), path, 1, startPos,
+               targetParent);
 }
 
 void PlayFlySummonPointAnim(const std::string& path, int32_t num, Vector3 startPos, Vector2 targetPos,
                             engine::RectTransform* targetParent, engine::Camera*,
                             std::function<void()> OneFlyComplete) {
-    if (!targetParent) return;
-    Burst burst;
-    burst.target = targetPos;
+    Burst burst = Toward(targetPos, std::move(OneFlyComplete));
     burst.unscaled = false;
     burst.shape.controls = [](Vector2 S, Vector2 T) {
         const Vector2 c1{S.x + (S.x + T.x) * 0.5f, S.y + (T.y - S.y) * 0.5f};
         return std::pair<Vector2, Vector2>{c1, {c1.x, T.y}};
     };
-    burst.onArrive = std::move(OneFlyComplete);
-    LocalBurst(std::move(burst), path, num, WorldToLocal(startPos, targetParent), targetParent);
+    LocalBurst(std::move(burst), path, num, startPos, targetParent);
 }
 
 void PlayFlyCardFrenchBallAnim(const std::string& path, int32_t num, Vector3 startPos, Vector2 targetPos,
                                engine::RectTransform* targetParent, engine::Camera*,
                                std::function<void()> OneFlyComplete) {
-    if (!targetParent) return;
-    Burst burst;
-    burst.target = targetPos;
+    Burst burst = Toward(targetPos, std::move(OneFlyComplete));
     burst.scatter = false;
     burst.unscaled = false;
     burst.shape.timing = [](int) { return std::pair<float, float>{0.8f, 0.0f}; };
@@ -247,8 +244,7 @@ void PlayFlyCardFrenchBallAnim(const std::string& path, int32_t num, Vector3 sta
         const float rise = std::abs(T.y - S.y);
         return std::pair<Vector2, Vector2>{{S.x + (T.x - S.x) * 0.5f, S.y + rise}, {T.x, T.y + rise * 0.5f}};
     };
-    burst.onArrive = std::move(OneFlyComplete);
-    LocalBurst(std::move(burst), path, num, WorldToLocal(startPos, targetParent), targetParent);
+    LocalBurst(std::move(burst), path, num, startPos, targetParent);
 }
 
 void PlayFlyBuff(const std::string& path, Vector3 startWorldPos, std::function<GameObject*()> getTarget,
