@@ -88,6 +88,7 @@ TEST_F(DiceEvent, NewPeriodClearsBoardTasksGiftsShellsAndFunds) {
     user->SetDiceGame(0, 0);  // closing keeps the board
     EXPECT_EQ(user->DiceBoardIndex(), 3);
 
+    Tick();
     Restart();
     EXPECT_EQ(user->DiceOpenStatus(), 0);
     EXPECT_EQ(user->DiceBoardIndex(), 3);

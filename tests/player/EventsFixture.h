@@ -14,6 +14,7 @@ namespace playertest {
 
 class EventsFixture : public PlayerFixture {
 protected:
+    // (The lucky track is the sheet in force under the A/B items' defaults.)
     // Tasks: system 1 kills in two stages and one login stage; system 2 logins in two stages;
     // system 3 lists the video task's stages backwards. Lucky track: gold, grade stone twice,
     // gems. Trail theme 1 has three difficulties. Stage 5 pays 100 gold; stage 6's factor is 1.5.
@@ -25,7 +26,7 @@ protected:
                  {"id":202,"sys":2,"type":1,"stage":2,"args":2,"ids":[6],"nums":[5]},
                  {"id":302,"sys":3,"type":10,"stage":2,"args":4,"ids":[6],"nums":[5]},
                  {"id":301,"sys":3,"type":10,"stage":1,"args":2,"ids":[6],"nums":[5]}],
-        "LuckyStage": [{"stage":1,"points":50,"pixel":60,"moneyId":2,"moneyNum":999,"goldNum":2.5},
+        "SweepLuckStage": [{"stage":1,"points":50,"pixel":60,"moneyId":2,"moneyNum":999,"goldNum":2.5},
                        {"stage":2,"points":60,"pixel":120,"moneyId":13,"moneyNum":6},
                        {"stage":3,"points":70,"pixel":90,"moneyId":13,"moneyNum":4},
                        {"stage":4,"points":80,"pixel":150,"moneyId":6,"moneyNum":10}],

@@ -29,6 +29,7 @@ TEST_F(LuckySpin, CreditsPassStagesAndShowTheirRewardsAfterTheRun) {
     // Showing pays nothing: the spin screen pays each stage as its marker passes.
     EXPECT_EQ(user->GetMoneyNum(2), 0);
 
+    Tick();
     Restart();
     EXPECT_EQ(user->luckyStage(), 4);
     EXPECT_EQ(user->luckyCredits(), 5);
@@ -57,6 +58,7 @@ TEST_F(LuckySpin, FreeSpinsAreSetAndSpent) {
     EXPECT_EQ(user->luckyFreeCount(), 2);
     EXPECT_EQ(user->luckyFreeRatio(), 2);
     EXPECT_EQ(freeChanged.count, 2);
+    Tick();
     Restart();
     EXPECT_EQ(user->luckyFreeCount(), 2);
     user->luckyFreeCount(0);

@@ -115,13 +115,15 @@ TEST_F(Tasks, TrailWinsUnlockTheNextDifficultyAndPayOncePerWin) {
     EXPECT_FALSE(user->TrailDiffWinReceive(2));  // never won
     EXPECT_EQ(user->GetTrailDiffWinState(1), 2);
     // The last difficulty replays, and each win of it can be claimed.
+    user->TrailDiffWin(2);
+    EXPECT_EQ(user->GetTrailDiff(), 3);
     user->TrailDiffWin(3);
     EXPECT_EQ(user->GetTrailDiff(), 3);
     EXPECT_TRUE(user->TrailDiffWinReceive(3));
     user->TrailDiffWin(3);
     EXPECT_EQ(user->GetTrailDiff(), 3);
     EXPECT_TRUE(user->TrailDiffWinReceive(3));
-    EXPECT_EQ(user->GetTrailDiffAllWinState().size(), 2u);
+    EXPECT_EQ(user->GetTrailDiffAllWinState().size(), 3u);
     Tick();
     Restart();
     EXPECT_EQ(user->GetTrailDiff(), 3);
