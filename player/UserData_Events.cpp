@@ -144,23 +144,15 @@ void UserData::UpdateLuckySpin() {
     const float rDays = static_cast<float>(r) / static_cast<float>(kDay);
     const auto restOfCycle = static_cast<int64_t>(std::ceil(static_cast<float>(open + close) - rDays));
     const auto daysInto = static_cast<int64_t>(std::floor(rDays));
-    const PlayerClock& clock = services_.clock;
-    switch (luckyStatus()) {
-        case 1:  // the open period ended r seconds into a closed-then-open cycle
-            if (r <= close * kDay)
-                SetLuckySpin(0, DaysAfterMidnight(clock, close - daysInto));
-            else
-                SetLuckySpin(1, DaysAfterMidnight(clock, restOfCycle));
-            break;
-        case 0:  // the closed period ended r seconds into an open-then-closed cycle
-            if (r <= open * kDay)
-                SetLuckySpin(1, DaysAfterMidnight(clock, open - daysInto));
-            else
-                SetLuckySpin(0, DaysAfterMidnight(clock, restOfCycle));
-            break;
-        default:
-            break;
-    }
+    const int32_t status = luckyStatus();
+    if (status != 0 && status != 1) return;
+    // After an open period the cycle runs closed then open; after a closed one, open then closed.
+    const int32_t firstStatus = status == 1 ? 0 : 1;
+    const int64_t firstDays = status == 1 ? close : open;
+    if (r <= firstDays * kDay)
+        SetLuckySpin(firstStatus, DaysAfterMidnight(services_.clock, firstDays - daysInto));
+    else
+        SetLuckySpin(status, DaysAfterMidnight(services_.clock, restOfCycle));
 }
 
 // ---- the lucky track ----
@@ -231,9 +223,10 @@ float UserData::LuckyCreditsAdd(int32_t num) {
         else
             rewards.emplace_back(row->MoneyId, amount);
     }
+    // On real time: a battle's stopped clock must not hold the home screen's rewards back.
     engine::Tweens::Delay(duration, [rewards = std::move(rewards)] {
         if (auto* ui = UIManager::Instance()) ui->OpenUI("UICommonReward", {Utils::GetLanguage("UICommonReward1"), rewards});
-    });
+    }).SetUnscaled();
     SaveRecord<ServerLuckyData>();
     return duration;
 }

@@ -20,9 +20,10 @@ TEST_F(LuckySpin, CreditsPassStagesAndShowTheirRewardsAfterTheRun) {
     // The rest of stage 1 (30 of 50 of 60 px), stages 2 and 3 whole, 5/80 of stage 4, at 150 px/s.
     EXPECT_NEAR(duration, (0.6f * 60 + 120 + 90 + 5.0f / 80 * 150) / 150, 1e-5);
     EXPECT_TRUE(RewardScreens().empty());  // the screen waits for the track
-    engine::Tweens::Update(duration * 0.5f, duration * 0.5f);
+    // On real time: a stopped game clock does not hold the screen back.
+    engine::Tweens::Update(0, duration * 0.5f);
     EXPECT_TRUE(RewardScreens().empty());
-    engine::Tweens::Update(duration, duration);
+    engine::Tweens::Update(0, duration);
     // Gold: stage factor 1.5 x stage 5's 100 gold x 2.5; the two grade-stone stages merge.
     const std::vector<std::vector<RewardData>> expected{{{2, 375}, {13, 10}}};
     EXPECT_EQ(RewardScreens(), expected);
@@ -47,6 +48,7 @@ TEST_F(LuckySpin, CreditsWithinAStageOrPastTheLastOnlyAccumulate) {
     EXPECT_EQ(user->LuckyCreditsAdd(30), 0);
     EXPECT_EQ(user->luckyCredits(), 37);
     EXPECT_EQ(stageChanged.count, 1);
+    user.reset();  // the facade may go before the track's run ends
     engine::Tweens::Update(100, 100);
     EXPECT_EQ(RewardScreens().size(), 1u);
 }
