@@ -286,6 +286,8 @@ public:
     std::vector<const QuickType::Task*> GetTaskList() const;
     int GetTaskMaxStage(int type) const;
     const QuickType::Task* GetTaskMaxStageByType(int type) const;
+    // The rows of one task type in all systems, in document order, from an index (no copy).
+    const std::vector<const QuickType::Task*>& GetTaskRowsOfType(int type) const;
     const QuickType::List<QuickType::AvatarHead>* GetAvatarHeadData() const;
     // An absent id falls back to the first head (frame); none only for an empty sheet.
     const QuickType::AvatarHead* GetAvatarHeadById(int id) const;

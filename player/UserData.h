@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "config/Constants.h"
 #include "config/EquipPropertyData.h"
 #include "config/RewardData.h"
 #include "config/StructureTypes.h"
 #include "config/TalentPropertyType.h"
+#include "config/records/ProgressRecords.h"
 #include "config/records/PropRecords.h"
 #include "online/ServerBaseData.h"
 #include "player/ItemTransactionPlacement.h"
@@ -397,12 +399,55 @@ public:
     void GetPrivilegeCardEveryDayReward(PrivilegeCardType type);
 
     // ---- Rules of the task and event topics, reached from these passes ----
-    virtual void DoneTaskType(TaskType type, int32_t count);
+    // Lucky spin and dice events (UserData_Events.cpp). Times are device seconds; statuses
+    // are -1 never opened, 0 closed, 1 open; every opening starts the event afresh.
     virtual void SetDiceGame(int32_t status, int32_t finishTime);
     virtual void SetLuckySpin(int32_t status, int32_t nextUpdateTime);
+    // The shared calendar of both events (with the dice event switched off: the lone cycle).
     virtual void CheckLimitedTimeActivity();
     virtual void OpenLuckySpin();
     virtual void UpdateLuckySpin();
+    // The credits of one spin; passed stages are shown in "UICommonReward" once the track's
+    // run (the returned seconds, 0 when no stage was passed) is over.
+    float LuckyCreditsAdd(int32_t num);
+    void LuckyStageUpgrade();
+    bool CheckLuckyMax() const;
+    void SetLuckyFree(int32_t index, int32_t count);
+    void CostLuckyFreeCount();
+    std::string GetCurrentTopic() const;
+    ConstantColor GetCurrentTopicBgColor() const;
+    ConstantColor GetCurrentTopicRoadColor() const;
+
+    // Tasks and activity gifts (UserData_Tasks.cpp). Runs on every kill: served from indexes.
+    virtual void DoneTaskType(TaskType type, int32_t count);
+    // The stored entry of the row's system and type while it is at the row's stage, else none.
+    TaskStruct* GetTaskData(int32_t id) const;
+    int32_t GetTaskStage(int32_t id) const;
+    // One row per task type of the system: the one being worked on, or the last one when done.
+    std::vector<const QuickType::Task*> GetTaskList(int32_t sys) const;
+    // Moves the row's type on to its next stage; a stage already claimed is not claimed again.
+    void GetTaskReward(int32_t id);
+    void BuyActivityGift(int32_t id);
+    int32_t GetActivityGiftBuyCount(int32_t id) const;
+
+    // Trail mode progress (UserData_Tasks.cpp).
+    int32_t GetTrailDiff() const;
+    int32_t GetTrailDiffWinState(int32_t diff) const;
+    SaveMap<int32_t, int32_t>& GetTrailDiffAllWinState() const;
+    void TrailDiffWin(int32_t diff);
+    bool TrailDiffWinReceive(int32_t diff);
+    // A copy; an unreached difficulty gives an empty map that is not stored.
+    SaveMap<int32_t, bool> GetTrailDiffRewardState(int32_t diff) const;
+    SaveMap<int32_t, SaveMap<int32_t, bool>>& GetTrailAllDiffRewardState() const;
+    void TrailDiffRewardArrive(int32_t diff, int32_t id);
+    bool TrailDiffRewardReceive(int32_t diff, int32_t id);
+    bool TrailDiffRewardReceive(int32_t diff, const std::vector<int32_t>& ids);
+    void AddTrailChooseId(int32_t id);
+    IntList& GetTrailChooseIds() const;
+
+    // Kill counts (UserData_Tasks.cpp).
+    void AddBossKillCount(const std::string& bossId);
+    int32_t GetBossKillCount(const std::string& bossId) const;
 
 protected:
     void TrailTheme(int32_t value);
