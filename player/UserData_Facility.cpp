@@ -1,13 +1,55 @@
-// Facility levels, the collection of kinds and board levels put on the board with its one-off
-// gem rewards, and the choice of facility skins.
+// Facility levels and upgrades, the collection of kinds and board levels put on the board with
+// its one-off gem rewards, facility skins (choice, unlock, levels, badges, rows in force) and
+// the card sums of the facility upgrades and relic talents.
+//
+// Design note: the badges run on every money and equipment event, so the configuration reads
+// go through indexes and the card rows collected from the facility levels and the relic talents
+// are kept until the document or the state they follow changes (compared by value, as the
+// record store may hand out a new record at any time).
+#include <algorithm>
+
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
+#include "core/UIManager.h"
+#include "core/UtilsText.h"
 #include "engine/Log.h"
+#include "platform/CorvaneBrume.h"
 #include "player/UserData.h"
 
+using QuickType::Choose;
+using QuickType::Prop;
+using QuickType::PropLevel;
+using QuickType::PropSkin;
+using QuickType::PropSkinLevel;
+using QuickType::PropUpgrades;
+
 namespace {
-int32_t CollectKey(const QuickType::PropLevel& p) { return p.Id * 1000 + p.Level; }
+
+const ConfigManager* Config() { return ConfigManager::Instance(); }
+
+int32_t CollectKey(int32_t id, int32_t level) { return id * 1000 + level; }
+int32_t CollectKey(const PropLevel& p) { return CollectKey(p.Id, p.Level); }
+
+constexpr int32_t kBarracks = 1;
+
 }  // namespace
+
+struct UserData::FacilityCaches {
+    struct Rows {
+        uint64_t document = 0;
+        std::vector<std::pair<int32_t, int32_t>> state;
+        std::vector<const Choose*> chooses;
+    };
+    Rows upgrades;
+    Rows relics;
+};
+
+UserData::FacilityCaches& UserData::Caches() const {
+    if (!facilityCaches_) facilityCaches_ = std::make_shared<FacilityCaches>();
+    return *facilityCaches_;
+}
+
+// ---- levels and upgrades ------------------------------------------------------------------
 
 int32_t UserData::GetFacilityLevel(int32_t id) const {
     const int32_t* lv = facilityLevel().TryGet(id);
@@ -22,29 +64,92 @@ void UserData::UpgradeFacility(int32_t id) {
     record->Save();
 }
 
-bool UserData::CheckUnlock(const QuickType::PropLevel& propLevel) const {
-    return collects().contains(CollectKey(propLevel));
+bool UserData::FacilityCanUpgrade(int32_t propId, const Prop* prop) const {
+    const ConfigManager* config = Config();
+    if (!config) return false;
+    const int32_t id = prop ? prop->Id : propId;
+    const auto* levels = config->PropLevels().TryGet(id);
+    if (!levels || levels->empty() || !collects().contains(CollectKey(id, 1))) return false;
+    const auto* rows = config->PropUpgreads().TryGet(id);
+    const int32_t level = GetFacilityLevel(id);
+    if (!rows || level < 1 || level >= static_cast<int32_t>(rows->size())) return false;
+    const PropUpgrades& row = *(*rows)[static_cast<size_t>(level - 1)];
+    return GetMoneyNum(row.Money1) >= row.Money1Num() && GetMoneyNum(row.Money2) >= row.Money2Num;
 }
 
-bool UserData::CheckGetUnlockReward(const QuickType::PropLevel& propLevel) const {
+bool UserData::FacilityCanUpgrade() const {
+    const ConfigManager* config = Config();
+    if (!config || !config->GetProps()) return false;
+    for (const Prop& prop : *config->GetProps())
+        if (prop.Weight > 0 && FacilityCanUpgrade(prop.Id, &prop)) return true;
+    return false;
+}
+
+std::vector<int32_t> UserData::GetFacilityUpgradeMoneyIds() const {
+    std::vector<int32_t> ids;
+    const ConfigManager* config = Config();
+    if (!config || !config->GetProps()) return ids;
+    const auto add = [&ids](int32_t id) {
+        // A row without a second price names money 0, which is no money to draw.
+        if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    };
+    for (const Prop& prop : *config->GetProps()) {
+        if (prop.Weight <= 0 || !collects().contains(CollectKey(prop.Id, 1))) continue;
+        if (!config->PropLevels().contains(prop.Id)) continue;
+        if (const auto* rows = config->PropUpgreads().TryGet(prop.Id))
+            for (const PropUpgrades* row : *rows) {
+                add(row->Money1);
+                add(row->Money2);
+            }
+    }
+    return ids;
+}
+
+int32_t UserData::GetFacilityUnlockCount(int32_t type) const {
+    const ConfigManager* config = Config();
+    if (!config) return 0;
+    int32_t count = 0;
+    for (const auto& [id, level] : facilityLevel()) {
+        const Prop* const* prop = config->PropDict().TryGet(id);
+        if (prop && (type == 0 ? (*prop)->Type == 0 : (*prop)->Type > 0)) ++count;
+    }
+    return count;
+}
+
+std::string UserData::GetFacilityLevelTrackJson() const {
+    std::string json = "{";
+    for (const auto& [id, level] : facilityLevel()) {
+        if (json.size() > 1) json += ',';
+        json += '"' + std::to_string(id) + "\":" + std::to_string(level);
+    }
+    return json + '}';
+}
+
+// ---- the collection -----------------------------------------------------------------------
+
+bool UserData::CheckUnlock(const PropLevel& propLevel) const { return collects().contains(CollectKey(propLevel)); }
+
+bool UserData::CheckGetUnlockReward(const PropLevel& propLevel) const {
     const bool* taken = collects().TryGet(CollectKey(propLevel));
     return taken && *taken;
 }
 
-void UserData::UnlockProp(const QuickType::PropLevel& propLevel) {
+void UserData::UnlockProp(const PropLevel& propLevel) {
     auto record = Get<ServerCollectsData>();
     if (!record) return;
     if (!record->collects.contains(CollectKey(propLevel))) record->collects[CollectKey(propLevel)] = false;
     record->Save();
 }
 
-void UserData::GetUnlockPropReward(const QuickType::PropLevel& propLevel) {
+void UserData::GetUnlockPropReward(const PropLevel& propLevel, engine::Vector3 position) {
     auto record = Get<ServerCollectsData>();
     if (!record) return;
     bool* taken = record->collects.TryGet(CollectKey(propLevel));
     if (taken && !*taken) {
         *taken = true;
-        AddMoney(static_cast<int32_t>(MoneyType::Gem), propLevel.UnlockReward, ItemTransactionPlacement::collect);
+        const int32_t gem = static_cast<int32_t>(MoneyType::Gem);
+        AddMoney(gem, propLevel.UnlockReward, ItemTransactionPlacement::collect);
+        if (PlayFlyMoneyAnim) PlayFlyMoneyAnim(gem, propLevel.UnlockReward, position);
         if (auto* events = Events()) events->EmitCollectChanged();
     }
     record->Save();
@@ -57,12 +162,13 @@ void UserData::MarkDiyFacilityNew(int32_t key) {
     record->Save();
 }
 
+// ---- skins --------------------------------------------------------------------------------
+
 int32_t UserData::GetFacilitySelectSkin(int32_t propId) {
     auto record = Get<ServerFacilityData>();
     if (!record) return 0;
     if (const int32_t* using_ = record->skinUsingDic.TryGet(propId)) return *using_;
-    const ConfigManager* config = ConfigManager::Instance();
-    const int32_t skin = config ? config->GetPropDefaultSkinId(propId) : 0;
+    const int32_t skin = Config() ? Config()->GetPropDefaultSkinId(propId) : 0;
     if (skin == 0) {
         engine::Log::Error("facility " + std::to_string(propId) + " has no default skin");
         return 0;
@@ -73,9 +179,12 @@ int32_t UserData::GetFacilitySelectSkin(int32_t propId) {
 }
 
 int32_t UserData::GetFacilitySkinLevel(int32_t skinId) const {
-    const int32_t* lv = Get<ServerFacilityData>() ? Get<ServerFacilityData>()->skinLevelDic.TryGet(skinId) : nullptr;
+    auto record = Get<ServerFacilityData>();
+    const int32_t* lv = record ? record->skinLevelDic.TryGet(skinId) : nullptr;
     return lv ? *lv : 0;
 }
+
+int32_t UserData::GetFacilitySelectSkinLevel(int32_t propId) { return GetFacilitySkinLevel(GetFacilitySelectSkin(propId)); }
 
 bool UserData::IsFacilitySkinUnlock(int32_t skinId) const {
     auto record = Get<ServerFacilityData>();
@@ -90,6 +199,32 @@ void UserData::SetFacilitySelectSkin(int32_t propId, int32_t skinId) {
     }
 }
 
+void UserData::TryFacilitySkinUnlock(int32_t skinId) {
+    const PropSkin* skin = Config() ? Config()->GetPropSkin(skinId) : nullptr;
+    if (!skin) return;
+    // A skin owned already is not paid for again (a second tap, a stale screen).
+    if (skin->UnlockType != 0 && IsFacilitySkinUnlock(skinId)) return;
+    switch (skin->UnlockType) {
+        case 0:
+            OnFacilitySkinUnlock(skinId, skin->PropId);
+            break;
+        case 1:
+            if (GetMoneyNum(skin->MoneyId) < skin->MoneyNum) return;
+            AddMoney(skin->MoneyId, -skin->MoneyNum, ItemTransactionPlacement::facility_skin);
+            if (auto* events = Events()) events->EmitMoneyChanged();
+            OnFacilitySkinUnlock(skinId, skin->PropId);
+            OpenScreen("UITip", ParamArray{Utils::GetLanguage("UIFacilitySkin1")});
+            break;
+        case 2:
+            if (!CorvaneBrume::IsIAPEnabled()) return;
+            OpenScreen("UIWaiting", {});
+            CorvaneBrume::Purchase(skin->ProductId.str());
+            break;
+        default:
+            break;
+    }
+}
+
 void UserData::OnFacilitySkinUnlock(int32_t skinId, int32_t propId) {
     auto record = Get<ServerFacilityData>();
     if (!record) return;
@@ -97,4 +232,125 @@ void UserData::OnFacilitySkinUnlock(int32_t skinId, int32_t propId) {
     record->skinUsingDic[propId] = skinId;
     record->Save();
     if (auto* events = Events()) events->EmitOnFacilitySkinUnlock();
+}
+
+void UserData::FacilitySkinLevelUp(int32_t skinId, int32_t curLevel) {
+    const PropSkinLevel* next = Config() ? Config()->GetPropSkinLevel(skinId, curLevel + 1) : nullptr;
+    if (!next || GetMoneyNum(next->MoneyId) < next->MoneyNum) return;
+    // A level passed from a stale screen would charge again for a level already held.
+    if (curLevel != GetFacilitySkinLevel(skinId)) return;
+    auto record = Get<ServerFacilityData>();
+    if (!record) return;
+    AddMoney(next->MoneyId, -next->MoneyNum, ItemTransactionPlacement::facility_skin);
+    record->skinLevelDic[skinId] = next->Level;
+    record->Save();
+    if (auto* events = Events()) events->EmitOnFacilitySkinLevelUp();
+}
+
+bool UserData::CanFacilitySkinUpgrade(int32_t propId) const {
+    const ConfigManager* config = Config();
+    if (!config) return false;
+    for (const PropSkin* skin : config->GetAllPropSkinByPropId(propId)) {
+        if (IsFacilitySkinUnlock(skin->SkinId)) {
+            const int32_t level = GetFacilitySkinLevel(skin->SkinId);
+            if (level >= config->GetPropSkinMaxLevel(skin->SkinId)) continue;
+            const PropSkinLevel* next = config->GetPropSkinLevel(skin->SkinId, level + 1);
+            if (next && GetMoneyNum(next->MoneyId) >= next->MoneyNum) return true;
+        } else if (skin->UnlockType == 1 && GetMoneyNum(skin->MoneyId) >= skin->MoneyNum) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UserData::FacilitySkinCanUpgrade() const {
+    const ConfigManager* config = Config();
+    if (!config || !config->GetProps()) return false;
+    for (const Prop& prop : *config->GetProps())
+        if (prop.Type == kBarracks && CanFacilitySkinUpgrade(prop.Id)) return true;
+    return false;
+}
+
+std::vector<const PropSkinLevel*> UserData::GetFacilitySkinActiveProperties(int32_t propId) {
+    std::vector<const PropSkinLevel*> rows;
+    const ConfigManager* config = Config();
+    if (!config || !config->RootData()) return rows;
+    const int32_t selected = GetFacilitySelectSkin(propId);
+    for (const PropSkin* skin : config->GetAllPropSkinByPropId(propId)) {
+        const int32_t level = GetFacilitySkinLevel(skin->SkinId);
+        const bool isSelected = skin->SkinId == selected;
+        // Sheet order: the skin's rows as the sheet lists them, not by level.
+        for (const PropSkinLevel& row : config->RootData()->PropSkinLevel)
+            if (row.SkinId == skin->SkinId && row.Level <= level && (isSelected || row.ForProp == 1))
+                rows.push_back(&row);
+    }
+    return rows;
+}
+
+// ---- card sums ----------------------------------------------------------------------------
+
+const std::vector<const Choose*>& UserData::FacilityUpgradeChooses() const {
+    FacilityCaches::Rows& cache = Caches().upgrades;
+    const ConfigManager* config = Config();
+    const uint64_t document = config ? config->DocumentSerial() : 0;
+    std::vector<std::pair<int32_t, int32_t>> state(facilityLevel().begin(), facilityLevel().end());
+    if (cache.document == document && cache.state == state) return cache.chooses;
+    cache.document = document;
+    cache.state = std::move(state);
+    cache.chooses.clear();
+    if (!config) return cache.chooses;
+    for (const auto& [id, rows] : config->PropUpgreads()) {
+        const int32_t level = GetFacilityLevel(id);
+        for (const PropUpgrades* row : rows)
+            if (row->Level <= level && row->ChooseId > 0)
+                if (const Choose* card = config->GetChoose(row->ChooseId)) cache.chooses.push_back(card);
+    }
+    return cache.chooses;
+}
+
+const std::vector<const Choose*>& UserData::RelicsTalentChooses() const {
+    FacilityCaches::Rows& cache = Caches().relics;
+    const ConfigManager* config = Config();
+    const uint64_t document = config ? config->DocumentSerial() : 0;
+    std::vector<std::pair<int32_t, int32_t>> state;
+    for (int32_t id : relicsTalentUnlocked()) state.emplace_back(id, 0);
+    if (cache.document == document && cache.state == state) return cache.chooses;
+    cache.document = document;
+    cache.state = std::move(state);
+    cache.chooses.clear();
+    if (!config) return cache.chooses;
+    for (const QuickType::RelicsTalent* talent : config->GetRelicsTalentList())
+        if (CheckRelicsTalent(talent->Id))
+            if (const Choose* card = config->GetChoose(talent->ChooseId)) cache.chooses.push_back(card);
+    return cache.chooses;
+}
+
+float UserData::GetPropPropertyByChooseKey(const std::string& key) const {
+    const auto& rows = FacilityUpgradeChooses();
+    return rows.empty() ? 0.0f : Config()->FilterAttributeByChooses(rows, key);
+}
+
+float UserData::GetPropPropertySkillByChooseKey(int32_t skillId) const {
+    const auto& rows = FacilityUpgradeChooses();
+    return rows.empty() ? 0.0f : Config()->FilterSkillAttributeByChooses(rows, skillId);
+}
+
+float UserData::GetRelicsTalentPropertyByChooseKey(const std::string& key) const {
+    if (!GetEquipDataByDressedPart(EquipPart::Weapon)) return 0.0f;
+    const auto& rows = RelicsTalentChooses();
+    return rows.empty() ? 0.0f : Config()->FilterAttributeByChooses(rows, key);
+}
+
+float UserData::GetRelicsTalentPropertySkillByChooseKey(int32_t skillId) const {
+    if (!GetEquipDataByDressedPart(EquipPart::Weapon)) return 0.0f;
+    const auto& rows = RelicsTalentChooses();
+    return rows.empty() ? 0.0f : Config()->FilterSkillAttributeByChooses(rows, skillId);
+}
+
+void UserData::OpenScreen(const std::string& name, ParamArray args) const {
+    if (services_.openUI) {
+        services_.openUI(name, std::move(args));
+    } else if (auto* ui = UIManager::Instance()) {
+        ui->OpenUI(name, std::move(args));
+    }
 }
