@@ -435,8 +435,6 @@ private:
     // configuration and the state they follow stay the same.
     struct FacilityCaches;
     FacilityCaches& Caches() const;
-    const std::vector<const QuickType::Choose*>& FacilityUpgradeChooses() const;
-    const std::vector<const QuickType::Choose*>& RelicsTalentChooses() const;
     mutable std::shared_ptr<FacilityCaches> facilityCaches_;
     // Through the services' openUI, else the screen manager of the scene (none headless).
     void OpenScreen(const std::string& name, ParamArray args) const;

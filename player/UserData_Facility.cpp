@@ -7,6 +7,8 @@
 // are kept until the document or the state they follow changes (compared by value, as the
 // record store may hand out a new record at any time).
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
@@ -32,17 +34,73 @@ int32_t CollectKey(const PropLevel& p) { return CollectKey(p.Id, p.Level); }
 
 constexpr int32_t kBarracks = 1;
 
+// Card rows gathered from one state under one document, with the sums asked of them.
+struct CardRows {
+    uint64_t document = 0;
+    std::vector<std::pair<int32_t, int32_t>> state;
+    std::vector<const Choose*> chooses;
+    std::unordered_map<std::string, float> byKey;
+    std::unordered_map<int32_t, float> bySkill;
+
+    // True when the rows must be gathered again (the caller does it).
+    bool Follow(uint64_t doc, std::vector<std::pair<int32_t, int32_t>> now) {
+        if (doc == document && now == state) return false;
+        document = doc;
+        state = std::move(now);
+        chooses.clear();
+        byKey.clear();
+        bySkill.clear();
+        return true;
+    }
+    float Sum(const std::string& key) {
+        if (chooses.empty()) return 0.0f;
+        auto [it, fresh] = byKey.try_emplace(key, 0.0f);
+        if (fresh) it->second = ConfigManager::Instance()->FilterAttributeByChooses(chooses, key);
+        return it->second;
+    }
+    float SkillSum(int32_t skillId) {
+        if (chooses.empty()) return 0.0f;
+        auto [it, fresh] = bySkill.try_emplace(skillId, 0.0f);
+        if (fresh) it->second = ConfigManager::Instance()->FilterSkillAttributeByChooses(chooses, skillId);
+        return it->second;
+    }
+};
+
 }  // namespace
 
 struct UserData::FacilityCaches {
-    struct Rows {
-        uint64_t document = 0;
-        std::vector<std::pair<int32_t, int32_t>> state;
-        std::vector<const Choose*> chooses;
-    };
-    Rows upgrades;
-    Rows relics;
+    CardRows upgrades;
+    CardRows relics;
 };
+
+namespace {
+
+uint64_t DocumentSerial() { return Config() ? Config()->DocumentSerial() : 0; }
+
+// Every kind of the upgrade sheet counts its rows up to its level, upgraded or not.
+CardRows& UpgradeRows(const UserData& user, CardRows& rows) {
+    std::vector<std::pair<int32_t, int32_t>> state(user.facilityLevel().begin(), user.facilityLevel().end());
+    if (!rows.Follow(DocumentSerial(), std::move(state)) || !Config()) return rows;
+    for (const auto& [id, sheet] : Config()->PropUpgreads()) {
+        const int32_t level = user.GetFacilityLevel(id);
+        for (const PropUpgrades* row : sheet)
+            if (row->Level <= level && row->ChooseId > 0)
+                if (const Choose* card = Config()->GetChoose(row->ChooseId)) rows.chooses.push_back(card);
+    }
+    return rows;
+}
+
+CardRows& RelicRows(const UserData& user, CardRows& rows) {
+    std::vector<std::pair<int32_t, int32_t>> state;
+    for (int32_t id : user.relicsTalentUnlocked()) state.emplace_back(id, 0);
+    if (!rows.Follow(DocumentSerial(), std::move(state)) || !Config()) return rows;
+    for (const QuickType::RelicsTalent* talent : Config()->GetRelicsTalentList())
+        if (user.CheckRelicsTalent(talent->Id))
+            if (const Choose* card = Config()->GetChoose(talent->ChooseId)) rows.chooses.push_back(card);
+    return rows;
+}
+
+}  // namespace
 
 UserData::FacilityCaches& UserData::Caches() const {
     if (!facilityCaches_) facilityCaches_ = std::make_shared<FacilityCaches>();
@@ -289,62 +347,22 @@ std::vector<const PropSkinLevel*> UserData::GetFacilitySkinActiveProperties(int3
 
 // ---- card sums ----------------------------------------------------------------------------
 
-const std::vector<const Choose*>& UserData::FacilityUpgradeChooses() const {
-    FacilityCaches::Rows& cache = Caches().upgrades;
-    const ConfigManager* config = Config();
-    const uint64_t document = config ? config->DocumentSerial() : 0;
-    std::vector<std::pair<int32_t, int32_t>> state(facilityLevel().begin(), facilityLevel().end());
-    if (cache.document == document && cache.state == state) return cache.chooses;
-    cache.document = document;
-    cache.state = std::move(state);
-    cache.chooses.clear();
-    if (!config) return cache.chooses;
-    for (const auto& [id, rows] : config->PropUpgreads()) {
-        const int32_t level = GetFacilityLevel(id);
-        for (const PropUpgrades* row : rows)
-            if (row->Level <= level && row->ChooseId > 0)
-                if (const Choose* card = config->GetChoose(row->ChooseId)) cache.chooses.push_back(card);
-    }
-    return cache.chooses;
-}
-
-const std::vector<const Choose*>& UserData::RelicsTalentChooses() const {
-    FacilityCaches::Rows& cache = Caches().relics;
-    const ConfigManager* config = Config();
-    const uint64_t document = config ? config->DocumentSerial() : 0;
-    std::vector<std::pair<int32_t, int32_t>> state;
-    for (int32_t id : relicsTalentUnlocked()) state.emplace_back(id, 0);
-    if (cache.document == document && cache.state == state) return cache.chooses;
-    cache.document = document;
-    cache.state = std::move(state);
-    cache.chooses.clear();
-    if (!config) return cache.chooses;
-    for (const QuickType::RelicsTalent* talent : config->GetRelicsTalentList())
-        if (CheckRelicsTalent(talent->Id))
-            if (const Choose* card = config->GetChoose(talent->ChooseId)) cache.chooses.push_back(card);
-    return cache.chooses;
-}
-
 float UserData::GetPropPropertyByChooseKey(const std::string& key) const {
-    const auto& rows = FacilityUpgradeChooses();
-    return rows.empty() ? 0.0f : Config()->FilterAttributeByChooses(rows, key);
+    return UpgradeRows(*this, Caches().upgrades).Sum(key);
 }
 
 float UserData::GetPropPropertySkillByChooseKey(int32_t skillId) const {
-    const auto& rows = FacilityUpgradeChooses();
-    return rows.empty() ? 0.0f : Config()->FilterSkillAttributeByChooses(rows, skillId);
+    return UpgradeRows(*this, Caches().upgrades).SkillSum(skillId);
 }
 
 float UserData::GetRelicsTalentPropertyByChooseKey(const std::string& key) const {
     if (!GetEquipDataByDressedPart(EquipPart::Weapon)) return 0.0f;
-    const auto& rows = RelicsTalentChooses();
-    return rows.empty() ? 0.0f : Config()->FilterAttributeByChooses(rows, key);
+    return RelicRows(*this, Caches().relics).Sum(key);
 }
 
 float UserData::GetRelicsTalentPropertySkillByChooseKey(int32_t skillId) const {
     if (!GetEquipDataByDressedPart(EquipPart::Weapon)) return 0.0f;
-    const auto& rows = RelicsTalentChooses();
-    return rows.empty() ? 0.0f : Config()->FilterSkillAttributeByChooses(rows, skillId);
+    return RelicRows(*this, Caches().relics).SkillSum(skillId);
 }
 
 void UserData::OpenScreen(const std::string& name, ParamArray args) const {
