@@ -14,6 +14,18 @@ constexpr int32_t kGiftDays = 3;
 
 bool Holds(const IntList& list, int32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
+bool Finished(const UserData& user, const Gift3D* gift) {
+    return user.CheckGiftBuy(gift->Id) && user.GetGiftReward(gift->Id) >= kGiftDays;
+}
+
+// The gifts shown at a stage level, in sheet order.
+std::vector<const Gift3D*> VisibleGifts(int32_t stage) {
+    const ConfigManager* config = ConfigManager::Instance();
+    std::vector<const Gift3D*> gifts = config ? config->GetGift3DList() : std::vector<const Gift3D*>{};
+    std::erase_if(gifts, [stage](const Gift3D* g) { return g->Level >= stage; });
+    return gifts;
+}
+
 }  // namespace
 
 // ---- passes and funds ---------------------------------------------------------------------
@@ -52,15 +64,9 @@ void UserData::GetPassReward(int32_t passId, int32_t id) {
 // ---- three-day gifts ----------------------------------------------------------------------
 
 std::vector<const Gift3D*> UserData::GetGift3Ds() const {
-    std::vector<const Gift3D*> gifts;
-    const ConfigManager* config = ConfigManager::Instance();
-    if (!config) return gifts;
-    const int32_t stage = level();
-    for (const Gift3D* gift : config->GetGift3DList())
-        if (gift->Level < stage) gifts.push_back(gift);
-    const auto finished = [this](const Gift3D* g) { return CheckGiftBuy(g->Id) && GetGiftReward(g->Id) >= kGiftDays; };
-    std::stable_sort(gifts.begin(), gifts.end(), [&](const Gift3D* a, const Gift3D* b) {
-        const bool fa = finished(a), fb = finished(b);
+    std::vector<const Gift3D*> gifts = VisibleGifts(level());
+    std::stable_sort(gifts.begin(), gifts.end(), [this](const Gift3D* a, const Gift3D* b) {
+        const bool fa = Finished(*this, a), fb = Finished(*this, b);
         if (fa != fb) return !fa;
         return a->Level < b->Level;
     });
@@ -68,13 +74,8 @@ std::vector<const Gift3D*> UserData::GetGift3Ds() const {
 }
 
 std::vector<const Gift3D*> UserData::GetUnlockGift3Ds() const {
-    std::vector<const Gift3D*> gifts;
-    const ConfigManager* config = ConfigManager::Instance();
-    if (!config) return gifts;
-    const int32_t stage = level();
-    for (const Gift3D* gift : config->GetGift3DList())
-        if (gift->Level < stage && (!CheckGiftBuy(gift->Id) || GetGiftReward(gift->Id) < kGiftDays))
-            gifts.push_back(gift);
+    std::vector<const Gift3D*> gifts = VisibleGifts(level());
+    std::erase_if(gifts, [this](const Gift3D* g) { return Finished(*this, g); });
     return gifts;
 }
 

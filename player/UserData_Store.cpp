@@ -13,6 +13,20 @@ namespace {
 
 bool Holds(const IntList& list, int32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
+bool Unbought(const IntBoolMap& states, int32_t id) {
+    const bool* bought = states.TryGet(id);
+    return !bought || !*bought;
+}
+
+// A weekly or monthly item bought: marked, announced, saved.
+void MarkBought(const std::shared_ptr<ServerPurchaseData>& record, IntBoolMap ServerPurchaseData::*states, int32_t id,
+                EventManager* events, Event<> EventManager::*changed) {
+    if (!record) return;
+    ((*record).*states)[id] = true;
+    if (events) (events->*changed).Emit();
+    record->Save();
+}
+
 }  // namespace
 
 // ---- privilege cards ----------------------------------------------------------------------
@@ -68,30 +82,18 @@ void UserData::BuyEverydayStore(int32_t id) {
     record->Save();
 }
 
-bool UserData::CheckEveryWeekStore(int32_t id) const {
-    const bool* bought = everyWeekStoreBuyState().TryGet(id);
-    return !bought || !*bought;
-}
+bool UserData::CheckEveryWeekStore(int32_t id) const { return Unbought(everyWeekStoreBuyState(), id); }
 
 void UserData::BuyEveryWeekStore(int32_t id) {
-    auto record = Get<ServerPurchaseData>();
-    if (!record) return;
-    record->everyWeekStoreBuyState[id] = true;
-    if (auto* events = Events()) events->EmitOnEveryWeekStoreChanged();
-    record->Save();
+    MarkBought(Get<ServerPurchaseData>(), &ServerPurchaseData::everyWeekStoreBuyState, id, Events(),
+               &EventManager::OnEveryWeekStoreChanged);
 }
 
-bool UserData::CheckEveryMonthStore(int32_t id) const {
-    const bool* bought = everyMonthStoreBuyState().TryGet(id);
-    return !bought || !*bought;
-}
+bool UserData::CheckEveryMonthStore(int32_t id) const { return Unbought(everyMonthStoreBuyState(), id); }
 
 void UserData::BuyEveryMonthStore(int32_t id) {
-    auto record = Get<ServerPurchaseData>();
-    if (!record) return;
-    record->everyMonthStoreBuyState[id] = true;
-    if (auto* events = Events()) events->EmitOnEveryMonthStoreChanged();
-    record->Save();
+    MarkBought(Get<ServerPurchaseData>(), &ServerPurchaseData::everyMonthStoreBuyState, id, Events(),
+               &EventManager::OnEveryMonthStoreChanged);
 }
 
 bool UserData::CheckChapterPack(int32_t id) const { return Holds(chapterPack(), id); }
