@@ -29,8 +29,13 @@ namespace {
 
 const ConfigManager* Config() { return ConfigManager::Instance(); }
 
-int32_t CollectKey(int32_t id, int32_t level) { return id * 1000 + level; }
-int32_t CollectKey(const PropLevel& p) { return CollectKey(p.Id, p.Level); }
+int32_t CollectKey(const PropLevel& p) { return p.Id * 1000 + p.Level; }
+
+// A kind is unlocked once its level-1 prop was put on the board.
+bool KindUnlocked(const ConfigManager& config, const IntBoolMap& collects, int32_t id) {
+    const auto* levels = config.PropLevels().TryGet(id);
+    return levels && !levels->empty() && collects.contains(CollectKey(*levels->front()));
+}
 
 constexpr int32_t kBarracks = 1;
 
@@ -126,8 +131,7 @@ bool UserData::FacilityCanUpgrade(int32_t propId, const Prop* prop) const {
     const ConfigManager* config = Config();
     if (!config) return false;
     const int32_t id = prop ? prop->Id : propId;
-    const auto* levels = config->PropLevels().TryGet(id);
-    if (!levels || levels->empty() || !collects().contains(CollectKey(id, 1))) return false;
+    if (!KindUnlocked(*config, collects(), id)) return false;
     const auto* rows = config->PropUpgreads().TryGet(id);
     const int32_t level = GetFacilityLevel(id);
     if (!rows || level < 1 || level >= static_cast<int32_t>(rows->size())) return false;
@@ -152,8 +156,7 @@ std::vector<int32_t> UserData::GetFacilityUpgradeMoneyIds() const {
         if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     };
     for (const Prop& prop : *config->GetProps()) {
-        if (prop.Weight <= 0 || !collects().contains(CollectKey(prop.Id, 1))) continue;
-        if (!config->PropLevels().contains(prop.Id)) continue;
+        if (prop.Weight <= 0 || !KindUnlocked(*config, collects(), prop.Id)) continue;
         if (const auto* rows = config->PropUpgreads().TryGet(prop.Id))
             for (const PropUpgrades* row : *rows) {
                 add(row->Money1);
