@@ -315,5 +315,39 @@ TEST_F(FacilityFixture, CardSumsFollowTheFacilityLevelsTheRelicTalentsAndTheDocu
     EXPECT_FLOAT_EQ(user->GetPropPropertyByChooseKey("Atk"), 9);
 }
 
+TEST_F(Facilities, SkinLookupsAnswerAlikeFromIndexesAndScans) {
+    // Duplicate skin ids, two defaults, levels out of order and a level given twice.
+    LoadConfig(1, R"(,
+        "PropSkin": [{"skinId":1,"propId":7,"default":0},{"skinId":2,"propId":7,"default":1},
+                     {"skinId":1,"propId":8,"default":1},{"skinId":3,"propId":7,"default":1}],
+        "PropSkinLevel": [{"skinId":1,"level":3,"moneyNum":30},{"skinId":1,"level":1,"moneyNum":10},
+                          {"skinId":2,"level":1,"moneyNum":5},{"skinId":1,"level":3,"moneyNum":31},
+                          {"skinId":1,"level":2,"moneyNum":20}])");
+    const auto answers = [&] {
+        std::vector<int32_t> out;
+        for (int id : {1, 2, 3, 4}) {
+            const auto* skin = config->GetPropSkin(id);
+            out.push_back(skin ? skin->PropId : -1);
+            out.push_back(config->GetPropSkinMaxLevel(id));
+            for (const auto* l : config->GetPropSkinLevels(id)) out.push_back(l->MoneyNum);
+            for (int lv : {0, 1, 2, 3, 4}) {
+                const auto* l = config->GetPropSkinLevel(id, lv);
+                out.push_back(l ? l->MoneyNum : -1);
+            }
+        }
+        for (int prop : {7, 8, 9}) {
+            out.push_back(config->GetPropDefaultSkinId(prop));
+            for (const auto* s : config->GetAllPropSkinByPropId(prop)) out.push_back(s->SkinId);
+        }
+        return out;
+    };
+    config->SetLookupIndexes(false);
+    const auto scanned = answers();
+    config->SetLookupIndexes(true);
+    EXPECT_EQ(answers(), scanned);
+    EXPECT_EQ(config->GetPropSkinLevel(1, 3)->MoneyNum, 30) << "the first of equal rows";
+    EXPECT_EQ(config->GetPropDefaultSkinId(7), 2);
+}
+
 }  // namespace
 }  // namespace playertest
