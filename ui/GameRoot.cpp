@@ -92,7 +92,9 @@ void GameRoot::StepB() {
     userData = services.makeUserData ? services.makeUserData() : std::make_unique<UserData>();
     if (userData) userData->Init();
     startupLog.push_back("userdata");
-    Note("player data ready");
+    // The player's name is made at the first start and saved: a later start that shows the same
+    // name found the earlier saves.
+    Note(userData ? "player data ready, player " + userData->UserName() : std::string("player data ready"));
 }
 
 void GameRoot::LoadMain() {
