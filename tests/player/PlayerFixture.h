@@ -80,6 +80,7 @@ protected:
         store.reset();
         config.reset();
         ServerAccountData::SendProfile = nullptr;
+        UserData::PlayFlyMoneyAnim = nullptr;
         CorvaneBrume::Reset();
         GameLanuch::ResetStatics();
         engine::SceneManager::Reset();
@@ -128,6 +129,10 @@ protected:
         services.flushPending = [this] { return flushWorks && (store->Dispose(), true); };
         services.clock.unixMilliseconds = [this] { return nowMs; };
         services.clock.timeZone = zone;
+        services.openUI = [this](const std::string& name, ParamArray args) {
+            const std::string* text = args.empty() ? nullptr : ParamAt<std::string>(args, 0);
+            screens.push_back(text ? name + ": " + *text : name);
+        };
         user = std::make_unique<TestUserData>(std::move(services));
     }
     // Everything in memory is dropped unwritten (queued records, unsaved preferences).
@@ -158,6 +163,8 @@ protected:
     std::string zone = "UTC0";
     bool flushWorks = true;
     std::vector<Profile> profiles;
+    // Screens the facade opened: the name, and ": " and the first argument when it is a text.
+    std::vector<std::string> screens;
     EventManager* bus = nullptr;
     std::unique_ptr<ConfigManager> config;
     std::shared_ptr<NakamaDataHandler> handler;
