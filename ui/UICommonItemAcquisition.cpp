@@ -16,11 +16,7 @@ namespace {
 constexpr int kRepeatable = 1;
 constexpr int kPackCells = 3;
 
-bool Bought(const UserData* user, int packId) {
-    if (!user) return false;
-    const auto& bought = user->MoneyPackIds();
-    return std::find(bought.begin(), bought.end(), packId) != bought.end();
-}
+bool Bought(const UserData* user, int packId) { return user && user->CheckMoneyPack(packId); }
 }  // namespace
 
 const QuickType::MoneyPack* UICommonItemAcquisition::ChoosePack(int moneyId) {
