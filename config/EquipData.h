@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/EquipPropertyData.h"
 #include "config/RewardData.h"
 #include "config/StructureTypes.h"
 #include "config/records/EquipRecords.h"
@@ -67,6 +68,8 @@ public:
     int32_t MaxTier() const;
     const QuickType::EquipUpgrade* UpgradeConfig() const;
     const QuickType::QualityUpgrade* QualityUpgradeConfig() const;
+    // Overlays the piece's effects: Func1 with the S flag, Func2 to Func5 from Blue to Red up.
+    void OverlayEffects(Structure::EquipPropertyData& data) const;
     bool Dressed() const;
     std::vector<EquipQualityProperty> Propertys() const;
     int32_t GetProperty() const;

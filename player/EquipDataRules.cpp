@@ -75,6 +75,23 @@ const QuickType::QualityUpgrade* EquipData::QualityUpgradeConfig() const {
     return ::Config() ? ::Config()->GetQualityUpgrade(quality, qualityLv) : nullptr;
 }
 
+void EquipData::OverlayEffects(Structure::EquipPropertyData& data) const {
+    const auto* config = ::Config();
+    const auto* row = Config();
+    if (!config || !row) return;
+    auto from = [this](EquipQuality q) { return quality >= static_cast<int32_t>(q); };
+    const std::pair<bool, int32_t> ladder[] = {
+        {S, row->Func1},
+        {from(EquipQuality::Blue), row->Func2},
+        {from(EquipQuality::Purple), row->Func3},
+        {from(EquipQuality::Orange), row->Func4},
+        {from(EquipQuality::Red), row->Func5},
+    };
+    for (const auto& [active, func] : ladder)
+        if (active)
+            if (const auto* property = config->GetEquipProperty(func)) data.Overlay(*property);
+}
+
 bool EquipData::Dressed() const {
     const UserData* user = User();
     if (!user) return false;

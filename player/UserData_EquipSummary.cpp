@@ -47,22 +47,7 @@ UserData::EquipTotalProperty UserData::GetDressedEquipProperty() const {
 
 Structure::EquipPropertyData UserData::GetEquipPropertes() const {
     Structure::EquipPropertyData data;
-    const ConfigManager* config = ConfigManager::Instance();
-    if (!config) return data;
-    for (const EquipData* piece : GetDressedEquipDatas()) {
-        const auto* row = piece->Config();
-        if (!row) continue;
-        const std::pair<bool, int32_t> ladder[] = {
-            {piece->S, row->Func1},
-            {piece->quality >= static_cast<int32_t>(EquipQuality::Blue), row->Func2},
-            {piece->quality >= static_cast<int32_t>(EquipQuality::Purple), row->Func3},
-            {piece->quality >= static_cast<int32_t>(EquipQuality::Orange), row->Func4},
-            {piece->quality >= static_cast<int32_t>(EquipQuality::Red), row->Func5},
-        };
-        for (const auto& [active, func] : ladder)
-            if (active)
-                if (const auto* property = config->GetEquipProperty(func)) data.Overlay(*property);
-    }
+    for (const EquipData* piece : GetDressedEquipDatas()) piece->OverlayEffects(data);
     return data;
 }
 

@@ -27,23 +27,7 @@ std::vector<RewardData>& MergeRewardDatas(std::vector<RewardData>& rewards, cons
 
 Structure::EquipPropertyData ParseEquipDatas(const std::vector<EquipData>& datas) {
     Structure::EquipPropertyData data;
-    const ConfigManager* config = ConfigManager::Instance();
-    if (!config) return data;
-    auto at = [](EquipQuality q) { return static_cast<int32_t>(q); };
-    for (const EquipData& piece : datas) {
-        const auto* row = piece.Config();
-        if (!row) continue;
-        const std::pair<bool, int32_t> effects[] = {
-            {piece.S, row->Func1},
-            {piece.quality >= at(EquipQuality::Blue), row->Func2},
-            {piece.quality >= at(EquipQuality::Purple), row->Func3},
-            {piece.quality >= at(EquipQuality::Orange), row->Func4},
-            {piece.quality >= at(EquipQuality::Red), row->Func5},
-        };
-        for (const auto& [applies, func] : effects)
-            if (applies)
-                if (const auto* property = config->GetEquipProperty(func)) data.Overlay(*property);
-    }
+    for (const EquipData& piece : datas) piece.OverlayEffects(data);
     return data;
 }
 
