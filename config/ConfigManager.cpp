@@ -181,6 +181,9 @@ bool ConfigManager::LoadConfigText(const std::string& text) {
     } else if (BuildIndexes(*read.root, indexes, error)) {
         rootData = std::move(read.root);
         lookupCache_.reset();  // the lookup indexes point into the old document
+        propSkinIndex_.reset();
+        static uint64_t loadedDocuments = 0;
+        documentSerial_ = ++loadedDocuments;
         foodDict = std::move(indexes.foodDict);
         foodLevels = std::move(indexes.foodLevels);
         propDict = std::move(indexes.propDict);

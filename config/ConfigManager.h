@@ -4,6 +4,7 @@
 // does not read is reported (LastError) so the start-up code can show it or give up.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,6 +93,9 @@ public:
 
     // The document; none before the first successful load.
     const QuickType::ConfigObject* RootData() const { return rootData.get(); }
+    // Differs for every document any instance loaded (0: none yet); caches of rows key on it,
+    // as a new document may reuse the address of an old one.
+    uint64_t DocumentSerial() const { return documentSerial_; }
     // The property name of the stage-pass sheet chosen at load.
     const std::string& StagePassSheet() const { return stagePassSheet_; }
 
@@ -286,6 +290,8 @@ public:
     std::vector<const QuickType::Task*> GetTaskList() const;
     int GetTaskMaxStage(int type) const;
     const QuickType::Task* GetTaskMaxStageByType(int type) const;
+    // The rows of one task type in all systems, in document order, from an index (no copy).
+    const std::vector<const QuickType::Task*>& GetTaskRowsOfType(int type) const;
     const QuickType::List<QuickType::AvatarHead>* GetAvatarHeadData() const;
     // An absent id falls back to the first head (frame); none only for an empty sheet.
     const QuickType::AvatarHead* GetAvatarHeadById(int id) const;
@@ -302,6 +308,10 @@ private:
     std::shared_ptr<IConfigGameState> gameState_;
     bool useLookupIndexes_ = true;
     mutable std::shared_ptr<LookupCache> lookupCache_;
+    // Facility skins by skin and by kind, and skin levels by skin (ConfigManager_Equip.cpp).
+    struct PropSkinIndex;
+    const PropSkinIndex& PropSkinsIndexed() const;
+    mutable std::shared_ptr<PropSkinIndex> propSkinIndex_;
     // ---- end of lookups ------------------------------------------------------------------
 
 public:
@@ -335,6 +345,7 @@ private:
 
     bool inited = false;
     std::unique_ptr<QuickType::ConfigObject> rootData;
+    uint64_t documentSerial_ = 0;
     engine::OrderedMap<int, const QuickType::Food*> foodDict;
     engine::OrderedMap<int, std::vector<const QuickType::FoodLevel*>> foodLevels;
     engine::OrderedMap<int, const QuickType::Prop*> propDict;

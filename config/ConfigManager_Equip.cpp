@@ -2,6 +2,7 @@
 // manor, avatar skins and facility skins.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "config/ConfigManager.h"
 #include "config/LookupHelpers.h"
@@ -268,26 +269,86 @@ const Bone* ConfigManager::GetBone(std::string_view mid, std::string_view name) 
 
 const List<PropSkin>* ConfigManager::GetPropSkins() const { return rootData ? &rootData->PropSkin : nullptr; }
 
+// The badges walk the skins of every kind on each money change, so the searches are indexed.
+// Each index keeps sheet order, so it answers what the scan answers.
+struct ConfigManager::PropSkinIndex {
+    const ConfigObject* root = nullptr;
+    std::unordered_map<int, const PropSkin*> bySkin;
+    std::unordered_map<int, std::vector<const PropSkin*>> byProp;
+    std::unordered_map<int, int> defaultOfProp;
+    // Rows of a skin ordered by level, sheet order among equal levels.
+    std::unordered_map<int, std::vector<const PropSkinLevel*>> levelsOfSkin;
+};
+
+const ConfigManager::PropSkinIndex& ConfigManager::PropSkinsIndexed() const {
+    const ConfigObject* root = rootData.get();
+    if (propSkinIndex_ && propSkinIndex_->root == root) return *propSkinIndex_;
+    auto index = std::make_shared<PropSkinIndex>();
+    index->root = root;
+    if (root) {
+        for (const PropSkin& s : root->PropSkin) {
+            index->bySkin.try_emplace(s.SkinId, &s);
+            index->byProp[s.PropId].push_back(&s);
+            if (s.Default == 1) index->defaultOfProp.try_emplace(s.PropId, s.SkinId);
+        }
+        for (const PropSkinLevel& l : root->PropSkinLevel) index->levelsOfSkin[l.SkinId].push_back(&l);
+        for (auto& [skin, rows] : index->levelsOfSkin)
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const PropSkinLevel* a, const PropSkinLevel* b) { return a->Level < b->Level; });
+    }
+    propSkinIndex_ = std::move(index);
+    return *propSkinIndex_;
+}
+
 const PropSkin* ConfigManager::GetPropSkin(int skinId) const {
+    if (useLookupIndexes_) {
+        const auto& index = PropSkinsIndexed().bySkin;
+        const auto it = index.find(skinId);
+        return it == index.end() ? nullptr : it->second;
+    }
     return FirstWhere(rootData ? &rootData->PropSkin : nullptr, [skinId](const PropSkin& s) { return s.SkinId == skinId; });
 }
 
 int ConfigManager::GetPropDefaultSkinId(int propId) const {
+    if (useLookupIndexes_) {
+        const auto& index = PropSkinsIndexed().defaultOfProp;
+        const auto it = index.find(propId);
+        return it == index.end() ? 0 : it->second;
+    }
     const PropSkin* skin = FirstWhere(rootData ? &rootData->PropSkin : nullptr,
                                       [propId](const PropSkin& s) { return s.PropId == propId && s.Default == 1; });
     return skin ? skin->SkinId : 0;
 }
 
 std::vector<const PropSkin*> ConfigManager::GetAllPropSkinByPropId(int propId) const {
+    if (useLookupIndexes_) {
+        const auto& index = PropSkinsIndexed().byProp;
+        const auto it = index.find(propId);
+        return it == index.end() ? std::vector<const PropSkin*>{} : it->second;
+    }
     return AllWhere(rootData ? &rootData->PropSkin : nullptr, [propId](const PropSkin& s) { return s.PropId == propId; });
 }
 
 const PropSkinLevel* ConfigManager::GetPropSkinLevel(int skinId, int level) const {
+    if (useLookupIndexes_) {
+        const auto& index = PropSkinsIndexed().levelsOfSkin;
+        const auto it = index.find(skinId);
+        if (it == index.end()) return nullptr;
+        const auto& rows = it->second;
+        const auto at = std::lower_bound(rows.begin(), rows.end(), level,
+                                         [](const PropSkinLevel* r, int lv) { return r->Level < lv; });
+        return at != rows.end() && (*at)->Level == level ? *at : nullptr;
+    }
     return FirstWhere(rootData ? &rootData->PropSkinLevel : nullptr,
                       [&](const PropSkinLevel& s) { return s.SkinId == skinId && s.Level == level; });
 }
 
 std::vector<const PropSkinLevel*> ConfigManager::GetPropSkinLevels(int skinId) const {
+    if (useLookupIndexes_) {
+        const auto& index = PropSkinsIndexed().levelsOfSkin;
+        const auto it = index.find(skinId);
+        return it == index.end() ? std::vector<const PropSkinLevel*>{} : it->second;
+    }
     auto out = AllWhere(rootData ? &rootData->PropSkinLevel : nullptr,
                         [skinId](const PropSkinLevel& s) { return s.SkinId == skinId; });
     // Equal levels keep sheet order here; the order among them is not promised.
@@ -296,6 +357,11 @@ std::vector<const PropSkinLevel*> ConfigManager::GetPropSkinLevels(int skinId) c
 }
 
 int ConfigManager::GetPropSkinMaxLevel(int skinId) const {
+    if (useLookupIndexes_) {
+        const auto& index = PropSkinsIndexed().levelsOfSkin;
+        const auto it = index.find(skinId);
+        return it == index.end() || it->second.empty() ? 0 : std::max(0, it->second.back()->Level);
+    }
     int max = 0;
     for (const PropSkinLevel* s : GetPropSkinLevels(skinId)) max = std::max(max, s->Level);
     return max;

@@ -23,6 +23,11 @@ struct ConfigManager::LookupCache {
     const ConfigObject* root = nullptr;
     std::unordered_map<std::string, const Monster*, TextHash, std::equal_to<>> monsterById;
     std::unordered_map<int, const Choose*> chooseById;
+    // Task rows by id (first row of an id), by type in document order, and each type's row of
+    // the highest stage (the earliest of equal ones): progress reports walk these on every kill.
+    std::unordered_map<int, const Task*> taskById;
+    std::unordered_map<int, std::vector<const Task*>> tasksByType;
+    std::unordered_map<int, const Task*> taskMaxStageByType;
 };
 
 namespace {
@@ -50,6 +55,13 @@ const ConfigManager::LookupCache& ConfigManager::Cache() const {
             if (m.Id.has_value()) cache->monsterById.try_emplace(m.Id.str(), &m);
         cache->chooseById.reserve(root->Choose.size());
         for (const Choose& c : root->Choose) cache->chooseById.try_emplace(c.Id, &c);
+        cache->taskById.reserve(root->Task.size());
+        for (const Task& t : root->Task) {
+            cache->taskById.try_emplace(t.Id, &t);
+            cache->tasksByType[t.Type].push_back(&t);
+            const Task*& best = cache->taskMaxStageByType[t.Type];
+            if (!best || t.Stage > best->Stage) best = &t;
+        }
     }
     lookupCache_ = std::move(cache);
     return *lookupCache_;
@@ -77,6 +89,39 @@ const Choose* ConfigManager::GetChoose(int id) const {
     for (const Choose& c : rootData->Choose)
         if (c.Id == id) return &c;
     return nullptr;
+}
+
+const Task* ConfigManager::GetTask(int id) const {
+    if (!rootData) return nullptr;
+    if (useLookupIndexes_) {
+        const auto& index = Cache().taskById;
+        auto it = index.find(id);
+        return it == index.end() ? nullptr : it->second;
+    }
+    for (const Task& t : rootData->Task)
+        if (t.Id == id) return &t;
+    return nullptr;
+}
+
+const std::vector<const Task*>& ConfigManager::GetTaskRowsOfType(int type) const {
+    static const std::vector<const Task*> none;
+    if (!rootData) return none;
+    const auto& index = Cache().tasksByType;
+    auto it = index.find(type);
+    return it == index.end() ? none : it->second;
+}
+
+const Task* ConfigManager::GetTaskMaxStageByType(int type) const {
+    if (!rootData) return nullptr;
+    if (useLookupIndexes_) {
+        const auto& index = Cache().taskMaxStageByType;
+        auto it = index.find(type);
+        return it == index.end() ? nullptr : it->second;
+    }
+    const Task* best = nullptr;
+    for (const Task& t : rootData->Task)
+        if (t.Type == type && (!best || t.Stage > best->Stage)) best = &t;
+    return best;
 }
 
 const Equip* EquipData::Config() const {

@@ -118,23 +118,11 @@ const RelicsTalentClass* ConfigManager::GetRelicsTalentClassByTypeAndCol(int typ
 
 // ---- tasks, avatars, dice board, trail -------------------------------------------------------
 
-const Task* ConfigManager::GetTask(int id) const {
-    return FirstWhere(rootData ? &rootData->Task : nullptr, [id](const Task& r) { return r.Id == id; });
-}
-
 std::vector<const Task*> ConfigManager::GetTaskList(int system) const {
     return AllWhere(rootData ? &rootData->Task : nullptr, [system](const Task& r) { return r.sys == system; });
 }
 
 std::vector<const Task*> ConfigManager::GetTaskList() const { return All(rootData ? &rootData->Task : nullptr); }
-
-const Task* ConfigManager::GetTaskMaxStageByType(int type) const {
-    const Task* best = nullptr;
-    if (rootData)
-        for (const Task& t : rootData->Task)
-            if (t.Type == type && (!best || t.Stage > best->Stage)) best = &t;
-    return best;
-}
 
 int ConfigManager::GetTaskMaxStage(int type) const {
     const Task* best = GetTaskMaxStageByType(type);

@@ -311,7 +311,8 @@ namespace {
 template <class Client, class Fn>
 bool WithClient(const std::shared_ptr<Client>& client, const std::string& message, const std::function<void()>& failure, Fn&& fn) {
     if (!client) {
-        engine::Log::Error(message + "not connected");
+        // Some messages end in a space before the error's text, some are whole sentences.
+        engine::Log::Error(message + (message.ends_with(' ') ? "" : ": ") + "not connected");
         if (failure) failure();
         return false;
     }

@@ -45,6 +45,9 @@ enum class TaskType : int32_t {
     MergeEquip = 12,
 };
 
+// The win-reward state of a trail difficulty.
+enum class ERewardState : int32_t { Lock = 0, CanGet = 1, Got = 2 };
+
 enum class SortType : int32_t { Quality = 0, Level = 1, Part = 2 };
 
 template <>

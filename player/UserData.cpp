@@ -183,21 +183,3 @@ std::string UserData::GetData() const {
     out["LastInterstitialTime"] = LastInterstitialTime;
     return savejson::Dump(out);
 }
-
-// ---- rules of later topics reached from the passes here ----
-
-void UserData::DoneTaskType(TaskType type, int32_t count) {
-    (void)type;
-    (void)count;
-}
-void UserData::SetDiceGame(int32_t status, int32_t finishTime) {
-    DiceOpenStatus(status);
-    DiceFinishTime(finishTime);
-}
-void UserData::SetLuckySpin(int32_t status, int32_t nextUpdateTime) {
-    luckyStatus(status);
-    luckyNextUpdateTime(nextUpdateTime);
-}
-void UserData::CheckLimitedTimeActivity() {}
-void UserData::OpenLuckySpin() {}
-void UserData::UpdateLuckySpin() {}

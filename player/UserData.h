@@ -6,7 +6,9 @@
 //
 // The rules live in topic files: UserData_Init.cpp (start-of-game pass and legacy migration),
 // UserData_Refresh.cpp (daily refresh), UserData_Stage.cpp (stages, settings, tutorials),
-// UserData_Money.cpp (wallet and item transactions).
+// UserData_Money.cpp (wallet and item transactions), UserData_Facility.cpp (facilities and
+// their skins), UserData_Store.cpp (privilege cards, stores, packs, battle speed, video and ad
+// counters), UserData_Pass.cpp (passes and three-day gifts).
 #pragma once
 
 #include <cstdint>
@@ -16,11 +18,18 @@
 #include <string>
 #include <vector>
 
+#include "config/Constants.h"
 #include "config/EquipPropertyData.h"
 #include "config/RewardData.h"
 #include "config/StructureTypes.h"
 #include "config/TalentPropertyType.h"
+#include "config/records/CardRecords.h"
+#include "config/records/ProgressRecords.h"
 #include "config/records/PropRecords.h"
+#include "config/records/SkinRecords.h"
+#include "config/records/StoreRecords.h"
+#include "core/Params.h"
+#include "engine/Vector.h"
 #include "online/ServerBaseData.h"
 #include "player/ItemTransactionPlacement.h"
 #include "player/OldUserData.h"
@@ -37,6 +46,8 @@ struct UserDataServices {
     // Unset: the server manager's store.
     std::function<bool()> flushPending;
     PlayerClock clock;
+    // Opens a screen by name with its arguments; unset: UIManager's.
+    std::function<void(const std::string&, ParamArray)> openUI;
 };
 
 #define KEEPLINE_USER_VALUE(Record, Type, Name, field)          \
@@ -373,36 +384,169 @@ public:
     int32_t GetOpenBagCardCount() const;
     int32_t GetWorkerNum() const;
 
-    // ---- Facility levels, the collection and facility skin choice (UserData_Facility.cpp) ----
+    // ---- Facility levels, the collection and facility skins (UserData_Facility.cpp) ----
+    // The top bar's flying-money animation (money id, amount, world position); the top bar
+    // sets it while it is open. Unset: no animation.
+    static inline std::function<void(int32_t, int32_t, engine::Vector3)> PlayFlyMoneyAnim;
     int32_t GetFacilityLevel(int32_t id) const;
     void UpgradeFacility(int32_t id);
+    // Unlocked, below its top level and both prices of the current level's row held; `prop`
+    // is the kind's row, looked up by propId when not given.
+    bool FacilityCanUpgrade(int32_t propId, const QuickType::Prop* prop = nullptr) const;
+    // Any kind taking part in the game (Weight > 0) can be upgraded: the facility tab's badge.
+    bool FacilityCanUpgrade() const;
+    // The moneys the upgrades of unlocked kinds use, first use first.
+    std::vector<int32_t> GetFacilityUpgradeMoneyIds() const;
+    // Upgraded kinds of type 0 when type is 0, else of the types above 0.
+    int32_t GetFacilityUnlockCount(int32_t type) const;
+    // The facility levels as one compact JSON object, prop id → level, in the map's order.
+    std::string GetFacilityLevelTrackJson() const;
     bool CheckUnlock(const QuickType::PropLevel& propLevel) const;
     bool CheckGetUnlockReward(const QuickType::PropLevel& propLevel) const;
     void UnlockProp(const QuickType::PropLevel& propLevel);
-    // Pays the gems of an unlocked entry whose reward is not taken yet; a taken one pays nothing.
-    void GetUnlockPropReward(const QuickType::PropLevel& propLevel);
+    // Pays the gems of an unlocked entry whose reward is not taken yet and flies them from
+    // `position` to the top bar; a taken one pays nothing.
+    void GetUnlockPropReward(const QuickType::PropLevel& propLevel, engine::Vector3 position = {});
     void MarkDiyFacilityNew(int32_t key);
     int32_t GetFacilitySelectSkin(int32_t propId);
     int32_t GetFacilitySkinLevel(int32_t skinId) const;
+    int32_t GetFacilitySelectSkinLevel(int32_t propId);
     bool IsFacilitySkinUnlock(int32_t skinId) const;
     void SetFacilitySelectSkin(int32_t propId, int32_t skinId);
+    // Free skins unlock at once, money skins when affordable (with a tip), purchase skins start
+    // the store purchase; the unlock of those follows on delivery.
+    void TryFacilitySkinUnlock(int32_t skinId);
     void OnFacilitySkinUnlock(int32_t skinId, int32_t propId);
+    // Buys level curLevel + 1 of the skin when it exists and is affordable.
+    void FacilitySkinLevelUp(int32_t skinId, int32_t curLevel);
+    // Badges: a skin of the kind can be levelled or bought with money now; any barracks kind.
+    bool CanFacilitySkinUpgrade(int32_t propId) const;
+    bool FacilitySkinCanUpgrade() const;
+    // The skin level rows in force for the kind: the selected skin's up to its level, the
+    // others' shared rows (ForProp 1) up to theirs.
+    std::vector<const QuickType::PropSkinLevel*> GetFacilitySkinActiveProperties(int32_t propId);
+    // Sums of the cards of the facility upgrade rows reached (every kind, at least level 1).
+    float GetPropPropertyByChooseKey(const std::string& key) const;
+    float GetPropPropertySkillByChooseKey(int32_t skillId) const;
+    // Sums of the cards of the active relic talents; 0 while no weapon is worn.
+    float GetRelicsTalentPropertyByChooseKey(const std::string& key) const;
+    float GetRelicsTalentPropertySkillByChooseKey(int32_t skillId) const;
 
-    // ---- Privilege cards (UserData_Store.cpp) ----
+private:
+    // Card rows collected from the facility levels and the relic talents, kept while the
+    // configuration and the state they follow stay the same.
+    struct FacilityCaches;
+    FacilityCaches& Caches() const;
+    mutable std::shared_ptr<FacilityCaches> facilityCaches_;
+    // Through the services' openUI, else the screen manager of the scene (none headless).
+    void OpenScreen(const std::string& name, ParamArray args) const;
+
+public:
+    // ---- Privilege cards, stores, packs, video counters, battle speed (UserData_Store.cpp) ----
     bool CheckCardOpened(PrivilegeCardType type) const;
     void OpenCard(PrivilegeCardType type);
     // The every-day card's reward is offered while owned; a card with a time limit offers it
     // only while in force.
     bool CheckPrivilegeCardEveryDayReward(PrivilegeCardType type) const;
     void GetPrivilegeCardEveryDayReward(PrivilegeCardType type);
+    bool CheckEverydayStore(int32_t id) const;
+    void BuyEverydayStore(int32_t id);
+    bool CheckEveryWeekStore(int32_t id) const;
+    void BuyEveryWeekStore(int32_t id);
+    bool CheckEveryMonthStore(int32_t id) const;
+    void BuyEveryMonthStore(int32_t id);
+    bool CheckChapterPack(int32_t id) const;
+    void BuyChapterPack(int32_t id);
+    bool CheckMoneyPack(int32_t id) const;
+    void BuyMoneyPack(int32_t id);
+    bool CheckFirstChargeIds(int32_t id) const;
+    void AddFirstChargeId(int32_t id);
+    void BuyExchangeStoreItem(int32_t id);
+    int32_t GetExchangeStoreItemBuyCount(int32_t id) const;
+    void ChangeBattleTimeScale(float scale);
+    // The speed in force: an ended trial or a lapsed Month card falls back to 1 (stored).
+    float GetBattleTimeScale();
+    // Adds a trial to the end of the running one, or from now.
+    void AddBattleSpeedTrial();
+    bool CheckBattleSpeedTrial() const;
+    void AddStoreFacilityVideoCount();
+    void AddStoreEquipVideoCount();
+    void AddEquipMustCount();
+    void ResetEquipMustCount();
+    void ResetInterstitialTime();
+    bool IsInterstitialTime() const;
+    bool RVOpen() const;
+
+    // ---- Passes and three-day gifts (UserData_Pass.cpp) ----
+    // A free pass (no product) is always open.
+    bool CheckPassOpen(int32_t passId) const;
+    void OpenPass(int32_t passId);
+    bool CheckPassReward(int32_t passId, int32_t id) const;
+    void GetPassReward(int32_t passId, int32_t id);
+    // Visible gifts (Level below the stage level): unfinished first, then by Level.
+    std::vector<const QuickType::Gift3D*> GetGift3Ds() const;
+    // Visible gifts not finished, in sheet order.
+    std::vector<const QuickType::Gift3D*> GetUnlockGift3Ds() const;
+    bool CheckGiftBuy(int32_t id) const;
+    void BuyGift(int32_t id);
+    // Day rewards taken, 0 when not bought.
+    int32_t GetGiftReward(int32_t id) const;
+    // The reward of that day (from 0) can be taken now.
+    bool CheckGiftGet(int32_t id, int32_t day) const;
+    // A day reward is waiting.
+    bool CheckGiftGet(int32_t id) const;
+    void AddGiftReward(int32_t id);
 
     // ---- Rules of the task and event topics, reached from these passes ----
-    virtual void DoneTaskType(TaskType type, int32_t count);
+    // Lucky spin and dice events (UserData_Events.cpp). Times are device seconds; statuses
+    // are -1 never opened, 0 closed, 1 open; every opening starts the event afresh.
     virtual void SetDiceGame(int32_t status, int32_t finishTime);
     virtual void SetLuckySpin(int32_t status, int32_t nextUpdateTime);
+    // The shared calendar of both events (with the dice event switched off: the lone cycle).
     virtual void CheckLimitedTimeActivity();
     virtual void OpenLuckySpin();
     virtual void UpdateLuckySpin();
+    // The credits of one spin; passed stages are shown in "UICommonReward" once the track's
+    // run (the returned seconds, 0 when no stage was passed) is over.
+    float LuckyCreditsAdd(int32_t num);
+    void LuckyStageUpgrade();
+    bool CheckLuckyMax() const;
+    void SetLuckyFree(int32_t index, int32_t count);
+    void CostLuckyFreeCount();
+    std::string GetCurrentTopic() const;
+    ConstantColor GetCurrentTopicBgColor() const;
+    ConstantColor GetCurrentTopicRoadColor() const;
+
+    // Tasks and activity gifts (UserData_Tasks.cpp). Runs on every kill: served from indexes.
+    virtual void DoneTaskType(TaskType type, int32_t count);
+    // The stored entry of the row's system and type while it is at the row's stage, else none.
+    TaskStruct* GetTaskData(int32_t id) const;
+    int32_t GetTaskStage(int32_t id) const;
+    // One row per task type of the system: the one being worked on, or the last one when done.
+    std::vector<const QuickType::Task*> GetTaskList(int32_t sys) const;
+    // Moves the row's type on to its next stage; a stage already claimed is not claimed again.
+    void GetTaskReward(int32_t id);
+    void BuyActivityGift(int32_t id);
+    int32_t GetActivityGiftBuyCount(int32_t id) const;
+
+    // Trail mode progress (UserData_Tasks.cpp).
+    int32_t GetTrailDiff() const;
+    int32_t GetTrailDiffWinState(int32_t diff) const;
+    SaveMap<int32_t, int32_t>& GetTrailDiffAllWinState() const;
+    void TrailDiffWin(int32_t diff);
+    bool TrailDiffWinReceive(int32_t diff);
+    // A copy; an unreached difficulty gives an empty map that is not stored.
+    SaveMap<int32_t, bool> GetTrailDiffRewardState(int32_t diff) const;
+    SaveMap<int32_t, SaveMap<int32_t, bool>>& GetTrailAllDiffRewardState() const;
+    void TrailDiffRewardArrive(int32_t diff, int32_t id);
+    bool TrailDiffRewardReceive(int32_t diff, int32_t id);
+    bool TrailDiffRewardReceive(int32_t diff, const std::vector<int32_t>& ids);
+    void AddTrailChooseId(int32_t id);
+    IntList& GetTrailChooseIds() const;
+
+    // Kill counts (UserData_Tasks.cpp).
+    void AddBossKillCount(const std::string& bossId);
+    int32_t GetBossKillCount(const std::string& bossId) const;
 
 protected:
     void TrailTheme(int32_t value);

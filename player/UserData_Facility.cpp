@@ -1,13 +1,118 @@
-// Facility levels, the collection of kinds and board levels put on the board with its one-off
-// gem rewards, and the choice of facility skins.
+// Facility levels and upgrades, the collection of kinds and board levels put on the board with
+// its one-off gem rewards, facility skins (choice, unlock, levels, badges, rows in force) and
+// the card sums of the facility upgrades and relic talents.
+//
+// Design note: the badges run on every money and equipment event, so the configuration reads
+// go through indexes and the card rows collected from the facility levels and the relic talents
+// are kept until the document or the state they follow changes (compared by value, as the
+// record store may hand out a new record at any time).
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
+#include "core/UIManager.h"
+#include "core/UtilsText.h"
 #include "engine/Log.h"
+#include "platform/CorvaneBrume.h"
 #include "player/UserData.h"
 
+using QuickType::Choose;
+using QuickType::Prop;
+using QuickType::PropLevel;
+using QuickType::PropSkin;
+using QuickType::PropSkinLevel;
+using QuickType::PropUpgrades;
+
 namespace {
-int32_t CollectKey(const QuickType::PropLevel& p) { return p.Id * 1000 + p.Level; }
+
+const ConfigManager* Config() { return ConfigManager::Instance(); }
+
+int32_t CollectKey(const PropLevel& p) { return p.Id * 1000 + p.Level; }
+
+// A kind is unlocked once its level-1 prop was put on the board.
+bool KindUnlocked(const ConfigManager& config, const IntBoolMap& collects, int32_t id) {
+    const auto* levels = config.PropLevels().TryGet(id);
+    return levels && !levels->empty() && collects.contains(CollectKey(*levels->front()));
+}
+
+constexpr int32_t kBarracks = 1;
+
+// Card rows gathered from one state under one document, with the sums asked of them.
+struct CardRows {
+    uint64_t document = 0;
+    std::vector<std::pair<int32_t, int32_t>> state;
+    std::vector<const Choose*> chooses;
+    std::unordered_map<std::string, float> byKey;
+    std::unordered_map<int32_t, float> bySkill;
+
+    // True when the rows must be gathered again (the caller does it).
+    bool Follow(uint64_t doc, std::vector<std::pair<int32_t, int32_t>> now) {
+        if (doc == document && now == state) return false;
+        document = doc;
+        state = std::move(now);
+        chooses.clear();
+        byKey.clear();
+        bySkill.clear();
+        return true;
+    }
+    float Sum(const std::string& key) {
+        if (chooses.empty()) return 0.0f;
+        auto [it, fresh] = byKey.try_emplace(key, 0.0f);
+        if (fresh) it->second = ConfigManager::Instance()->FilterAttributeByChooses(chooses, key);
+        return it->second;
+    }
+    float SkillSum(int32_t skillId) {
+        if (chooses.empty()) return 0.0f;
+        auto [it, fresh] = bySkill.try_emplace(skillId, 0.0f);
+        if (fresh) it->second = ConfigManager::Instance()->FilterSkillAttributeByChooses(chooses, skillId);
+        return it->second;
+    }
+};
+
 }  // namespace
+
+struct UserData::FacilityCaches {
+    CardRows upgrades;
+    CardRows relics;
+};
+
+namespace {
+
+uint64_t DocumentSerial() { return Config() ? Config()->DocumentSerial() : 0; }
+
+// Every kind of the upgrade sheet counts its rows up to its level, upgraded or not.
+CardRows& UpgradeRows(const UserData& user, CardRows& rows) {
+    std::vector<std::pair<int32_t, int32_t>> state(user.facilityLevel().begin(), user.facilityLevel().end());
+    if (!rows.Follow(DocumentSerial(), std::move(state)) || !Config()) return rows;
+    for (const auto& [id, sheet] : Config()->PropUpgreads()) {
+        const int32_t level = user.GetFacilityLevel(id);
+        for (const PropUpgrades* row : sheet)
+            if (row->Level <= level && row->ChooseId > 0)
+                if (const Choose* card = Config()->GetChoose(row->ChooseId)) rows.chooses.push_back(card);
+    }
+    return rows;
+}
+
+CardRows& RelicRows(const UserData& user, CardRows& rows) {
+    std::vector<std::pair<int32_t, int32_t>> state;
+    for (int32_t id : user.relicsTalentUnlocked()) state.emplace_back(id, 0);
+    if (!rows.Follow(DocumentSerial(), std::move(state)) || !Config()) return rows;
+    for (const QuickType::RelicsTalent* talent : Config()->GetRelicsTalentList())
+        if (user.CheckRelicsTalent(talent->Id))
+            if (const Choose* card = Config()->GetChoose(talent->ChooseId)) rows.chooses.push_back(card);
+    return rows;
+}
+
+}  // namespace
+
+UserData::FacilityCaches& UserData::Caches() const {
+    if (!facilityCaches_) facilityCaches_ = std::make_shared<FacilityCaches>();
+    return *facilityCaches_;
+}
+
+// ---- levels and upgrades ------------------------------------------------------------------
 
 int32_t UserData::GetFacilityLevel(int32_t id) const {
     const int32_t* lv = facilityLevel().TryGet(id);
@@ -22,29 +127,90 @@ void UserData::UpgradeFacility(int32_t id) {
     record->Save();
 }
 
-bool UserData::CheckUnlock(const QuickType::PropLevel& propLevel) const {
-    return collects().contains(CollectKey(propLevel));
+bool UserData::FacilityCanUpgrade(int32_t propId, const Prop* prop) const {
+    const ConfigManager* config = Config();
+    if (!config) return false;
+    const int32_t id = prop ? prop->Id : propId;
+    if (!KindUnlocked(*config, collects(), id)) return false;
+    const auto* rows = config->PropUpgreads().TryGet(id);
+    const int32_t level = GetFacilityLevel(id);
+    if (!rows || level < 1 || level >= static_cast<int32_t>(rows->size())) return false;
+    const PropUpgrades& row = *(*rows)[static_cast<size_t>(level - 1)];
+    return GetMoneyNum(row.Money1) >= row.Money1Num() && GetMoneyNum(row.Money2) >= row.Money2Num;
 }
 
-bool UserData::CheckGetUnlockReward(const QuickType::PropLevel& propLevel) const {
+bool UserData::FacilityCanUpgrade() const {
+    const ConfigManager* config = Config();
+    if (!config || !config->GetProps()) return false;
+    for (const Prop& prop : *config->GetProps())
+        if (prop.Weight > 0 && FacilityCanUpgrade(prop.Id, &prop)) return true;
+    return false;
+}
+
+std::vector<int32_t> UserData::GetFacilityUpgradeMoneyIds() const {
+    std::vector<int32_t> ids;
+    const ConfigManager* config = Config();
+    if (!config || !config->GetProps()) return ids;
+    const auto add = [&ids](int32_t id) {
+        // A row without a second price names money 0, which is no money to draw.
+        if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    };
+    for (const Prop& prop : *config->GetProps()) {
+        if (prop.Weight <= 0 || !KindUnlocked(*config, collects(), prop.Id)) continue;
+        if (const auto* rows = config->PropUpgreads().TryGet(prop.Id))
+            for (const PropUpgrades* row : *rows) {
+                add(row->Money1);
+                add(row->Money2);
+            }
+    }
+    return ids;
+}
+
+int32_t UserData::GetFacilityUnlockCount(int32_t type) const {
+    const ConfigManager* config = Config();
+    if (!config) return 0;
+    int32_t count = 0;
+    for (const auto& [id, level] : facilityLevel()) {
+        const Prop* const* prop = config->PropDict().TryGet(id);
+        if (prop && (type == 0 ? (*prop)->Type == 0 : (*prop)->Type > 0)) ++count;
+    }
+    return count;
+}
+
+std::string UserData::GetFacilityLevelTrackJson() const {
+    std::string json = "{";
+    for (const auto& [id, level] : facilityLevel()) {
+        if (json.size() > 1) json += ',';
+        json += '"' + std::to_string(id) + "\":" + std::to_string(level);
+    }
+    return json + '}';
+}
+
+// ---- the collection -----------------------------------------------------------------------
+
+bool UserData::CheckUnlock(const PropLevel& propLevel) const { return collects().contains(CollectKey(propLevel)); }
+
+bool UserData::CheckGetUnlockReward(const PropLevel& propLevel) const {
     const bool* taken = collects().TryGet(CollectKey(propLevel));
     return taken && *taken;
 }
 
-void UserData::UnlockProp(const QuickType::PropLevel& propLevel) {
+void UserData::UnlockProp(const PropLevel& propLevel) {
     auto record = Get<ServerCollectsData>();
     if (!record) return;
     if (!record->collects.contains(CollectKey(propLevel))) record->collects[CollectKey(propLevel)] = false;
     record->Save();
 }
 
-void UserData::GetUnlockPropReward(const QuickType::PropLevel& propLevel) {
+void UserData::GetUnlockPropReward(const PropLevel& propLevel, engine::Vector3 position) {
     auto record = Get<ServerCollectsData>();
     if (!record) return;
     bool* taken = record->collects.TryGet(CollectKey(propLevel));
     if (taken && !*taken) {
         *taken = true;
-        AddMoney(static_cast<int32_t>(MoneyType::Gem), propLevel.UnlockReward, ItemTransactionPlacement::collect);
+        const int32_t gem = static_cast<int32_t>(MoneyType::Gem);
+        AddMoney(gem, propLevel.UnlockReward, ItemTransactionPlacement::collect);
+        if (PlayFlyMoneyAnim) PlayFlyMoneyAnim(gem, propLevel.UnlockReward, position);
         if (auto* events = Events()) events->EmitCollectChanged();
     }
     record->Save();
@@ -57,12 +223,13 @@ void UserData::MarkDiyFacilityNew(int32_t key) {
     record->Save();
 }
 
+// ---- skins --------------------------------------------------------------------------------
+
 int32_t UserData::GetFacilitySelectSkin(int32_t propId) {
     auto record = Get<ServerFacilityData>();
     if (!record) return 0;
     if (const int32_t* using_ = record->skinUsingDic.TryGet(propId)) return *using_;
-    const ConfigManager* config = ConfigManager::Instance();
-    const int32_t skin = config ? config->GetPropDefaultSkinId(propId) : 0;
+    const int32_t skin = Config() ? Config()->GetPropDefaultSkinId(propId) : 0;
     if (skin == 0) {
         engine::Log::Error("facility " + std::to_string(propId) + " has no default skin");
         return 0;
@@ -73,9 +240,12 @@ int32_t UserData::GetFacilitySelectSkin(int32_t propId) {
 }
 
 int32_t UserData::GetFacilitySkinLevel(int32_t skinId) const {
-    const int32_t* lv = Get<ServerFacilityData>() ? Get<ServerFacilityData>()->skinLevelDic.TryGet(skinId) : nullptr;
+    auto record = Get<ServerFacilityData>();
+    const int32_t* lv = record ? record->skinLevelDic.TryGet(skinId) : nullptr;
     return lv ? *lv : 0;
 }
+
+int32_t UserData::GetFacilitySelectSkinLevel(int32_t propId) { return GetFacilitySkinLevel(GetFacilitySelectSkin(propId)); }
 
 bool UserData::IsFacilitySkinUnlock(int32_t skinId) const {
     auto record = Get<ServerFacilityData>();
@@ -90,6 +260,32 @@ void UserData::SetFacilitySelectSkin(int32_t propId, int32_t skinId) {
     }
 }
 
+void UserData::TryFacilitySkinUnlock(int32_t skinId) {
+    const PropSkin* skin = Config() ? Config()->GetPropSkin(skinId) : nullptr;
+    if (!skin) return;
+    // A skin owned already is not paid for again (a second tap, a stale screen).
+    if (skin->UnlockType != 0 && IsFacilitySkinUnlock(skinId)) return;
+    switch (skin->UnlockType) {
+        case 0:
+            OnFacilitySkinUnlock(skinId, skin->PropId);
+            break;
+        case 1:
+            if (GetMoneyNum(skin->MoneyId) < skin->MoneyNum) return;
+            AddMoney(skin->MoneyId, -skin->MoneyNum, ItemTransactionPlacement::facility_skin);
+            if (auto* events = Events()) events->EmitMoneyChanged();
+            OnFacilitySkinUnlock(skinId, skin->PropId);
+            OpenScreen("UITip", ParamArray{Utils::GetLanguage("UIFacilitySkin1")});
+            break;
+        case 2:
+            if (!CorvaneBrume::IsIAPEnabled()) return;
+            OpenScreen("UIWaiting", {});
+            CorvaneBrume::Purchase(skin->ProductId.str());
+            break;
+        default:
+            break;
+    }
+}
+
 void UserData::OnFacilitySkinUnlock(int32_t skinId, int32_t propId) {
     auto record = Get<ServerFacilityData>();
     if (!record) return;
@@ -97,4 +293,85 @@ void UserData::OnFacilitySkinUnlock(int32_t skinId, int32_t propId) {
     record->skinUsingDic[propId] = skinId;
     record->Save();
     if (auto* events = Events()) events->EmitOnFacilitySkinUnlock();
+}
+
+void UserData::FacilitySkinLevelUp(int32_t skinId, int32_t curLevel) {
+    const PropSkinLevel* next = Config() ? Config()->GetPropSkinLevel(skinId, curLevel + 1) : nullptr;
+    if (!next || GetMoneyNum(next->MoneyId) < next->MoneyNum) return;
+    // A level passed from a stale screen would charge again for a level already held.
+    if (curLevel != GetFacilitySkinLevel(skinId)) return;
+    auto record = Get<ServerFacilityData>();
+    if (!record) return;
+    AddMoney(next->MoneyId, -next->MoneyNum, ItemTransactionPlacement::facility_skin);
+    record->skinLevelDic[skinId] = next->Level;
+    record->Save();
+    if (auto* events = Events()) events->EmitOnFacilitySkinLevelUp();
+}
+
+bool UserData::CanFacilitySkinUpgrade(int32_t propId) const {
+    const ConfigManager* config = Config();
+    if (!config) return false;
+    for (const PropSkin* skin : config->GetAllPropSkinByPropId(propId)) {
+        if (IsFacilitySkinUnlock(skin->SkinId)) {
+            const int32_t level = GetFacilitySkinLevel(skin->SkinId);
+            if (level >= config->GetPropSkinMaxLevel(skin->SkinId)) continue;
+            const PropSkinLevel* next = config->GetPropSkinLevel(skin->SkinId, level + 1);
+            if (next && GetMoneyNum(next->MoneyId) >= next->MoneyNum) return true;
+        } else if (skin->UnlockType == 1 && GetMoneyNum(skin->MoneyId) >= skin->MoneyNum) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UserData::FacilitySkinCanUpgrade() const {
+    const ConfigManager* config = Config();
+    if (!config || !config->GetProps()) return false;
+    for (const Prop& prop : *config->GetProps())
+        if (prop.Type == kBarracks && CanFacilitySkinUpgrade(prop.Id)) return true;
+    return false;
+}
+
+std::vector<const PropSkinLevel*> UserData::GetFacilitySkinActiveProperties(int32_t propId) {
+    std::vector<const PropSkinLevel*> rows;
+    const ConfigManager* config = Config();
+    if (!config || !config->RootData()) return rows;
+    const int32_t selected = GetFacilitySelectSkin(propId);
+    for (const PropSkin* skin : config->GetAllPropSkinByPropId(propId)) {
+        const int32_t level = GetFacilitySkinLevel(skin->SkinId);
+        const bool isSelected = skin->SkinId == selected;
+        // Sheet order: the skin's rows as the sheet lists them, not by level.
+        for (const PropSkinLevel& row : config->RootData()->PropSkinLevel)
+            if (row.SkinId == skin->SkinId && row.Level <= level && (isSelected || row.ForProp == 1))
+                rows.push_back(&row);
+    }
+    return rows;
+}
+
+// ---- card sums ----------------------------------------------------------------------------
+
+float UserData::GetPropPropertyByChooseKey(const std::string& key) const {
+    return UpgradeRows(*this, Caches().upgrades).Sum(key);
+}
+
+float UserData::GetPropPropertySkillByChooseKey(int32_t skillId) const {
+    return UpgradeRows(*this, Caches().upgrades).SkillSum(skillId);
+}
+
+float UserData::GetRelicsTalentPropertyByChooseKey(const std::string& key) const {
+    if (!GetEquipDataByDressedPart(EquipPart::Weapon)) return 0.0f;
+    return RelicRows(*this, Caches().relics).Sum(key);
+}
+
+float UserData::GetRelicsTalentPropertySkillByChooseKey(int32_t skillId) const {
+    if (!GetEquipDataByDressedPart(EquipPart::Weapon)) return 0.0f;
+    return RelicRows(*this, Caches().relics).SkillSum(skillId);
+}
+
+void UserData::OpenScreen(const std::string& name, ParamArray args) const {
+    if (services_.openUI) {
+        services_.openUI(name, std::move(args));
+    } else if (auto* ui = UIManager::Instance()) {
+        ui->OpenUI(name, std::move(args));
+    }
 }

@@ -6,13 +6,27 @@
 #include "engine/GameObject.h"
 #include "ui/GameRoot.h"
 #include "ui/PlaceholderScreen.h"
-#include "ui/UIMessageBox.h"
+#include "ui/UICommonInfo.h"
+#include "ui/UICommonItemAcquisition.h"
+#include "ui/UICommonMessage.h"
+#include "ui/UICommonReward.h"
 #include "ui/UILoading.h"
+#include "ui/UILogo.h"
+#include "ui/UIMessageBox.h"
+#include "ui/UIMoneyInfo.h"
+#include "ui/UITip.h"
 
 void GameBoot::RegisterScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
     catalogue.RegisterTemplate(UILoading::Key, &UILoading::Build);
     catalogue.RegisterTemplate(UIMessageBox::Key, &UIMessageBox::Build);
+    catalogue.RegisterTemplate(UICommonInfo::Key, &UICommonInfo::Build);
+    catalogue.RegisterTemplate(UICommonMessage::Key, &UICommonMessage::Build);
+    catalogue.RegisterTemplate(UIMoneyInfo::Key, &UIMoneyInfo::Build);
+    catalogue.RegisterTemplate(UICommonItemAcquisition::Key, &UICommonItemAcquisition::Build);
+    catalogue.RegisterTemplate(UICommonReward::Key, &UICommonReward::Build);
+    catalogue.RegisterTemplate(UITip::Key, &UITip::Build);
+    catalogue.RegisterTemplate(UILogo::Key, &UILogo::Build);
     // The home screens are preloaded with the label "main"; the login screen is not.
     struct Stand {
         const char* name;

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "online/NakamaManager.h"
 #include "player/GameCloudDataConfig.h"
+#include "player/GameConfigState.h"
 #include "player/UserData.h"
 #include "ui/ServerLayer.h"
 
@@ -36,7 +37,10 @@ void GameRoot::Awake() {
     if (auto* camera = engine::Camera::main()) mainCamera = engine::Handle<engine::Camera>(camera);
 }
 
-void GameRoot::OnDestroy() { MonoSingleton<GameRoot>::OnDestroy(); }
+void GameRoot::OnDestroy() {
+    if (ownConfig_) GameConfigState::Uninstall();
+    MonoSingleton<GameRoot>::OnDestroy();
+}
 
 void GameRoot::Start() {
     // The preview camera films into its own texture; the screen keeps drawing the main camera.
@@ -50,7 +54,11 @@ void GameRoot::Start() {
     // Number and date texts are formatted culture-free by the engine, so nothing follows the device.
     engine::Physics2D::SyncTransforms();
 
-    if (!services.loadConfig && !ConfigManager::Instance()) ownConfig_ = std::make_unique<ConfigManager>();
+    if (!services.loadConfig && !ConfigManager::Instance()) {
+        ownConfig_ = std::make_unique<ConfigManager>();
+        // The lookups and records read the A/B items and the player through these.
+        GameConfigState::Install();
+    }
     auto self = engine::Handle<engine::Component>(this);
     auto stepA = [self] {
         if (auto* me = static_cast<GameRoot*>(self.Get())) me->StepA();
@@ -92,7 +100,9 @@ void GameRoot::StepB() {
     userData = services.makeUserData ? services.makeUserData() : std::make_unique<UserData>();
     if (userData) userData->Init();
     startupLog.push_back("userdata");
-    Note("player data ready");
+    // The player's name is made at the first start and saved: a later start that shows the same
+    // name found the earlier saves.
+    Note(userData ? "player data ready, player " + userData->UserName() : std::string("player data ready"));
 }
 
 void GameRoot::LoadMain() {

@@ -15,6 +15,8 @@ void UIMessageBox::UpdateData(const ParamArray& param) {
     PlaySound("ui_open");
 }
 
+void UIMessageBox::OnDisable() { PlaySound("ui_close"); }
+
 void UIMessageBox::OnClickYes() {
     auto answer = callback;
     if (answer) answer(true);

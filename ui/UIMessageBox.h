@@ -22,4 +22,7 @@ public:
     // Also raises ContinuePop, so a queue of popups goes on.
     void OnClickNo();
     static engine::GameObject* Build(engine::GameObject* parent);
+
+protected:
+    void OnDisable() override;
 };

@@ -226,10 +226,21 @@ TEST_F(LookupTest, RelicsTasksAvatarsAndTrail) {
     EXPECT_EQ(config->GetRelics(5)->Id, 5);
     EXPECT_EQ(config->GetRelicsTemplate(6)->Id, 6);
 
-    EXPECT_EQ(config->GetTaskMaxStage(3), 4);
-    EXPECT_EQ(config->GetTaskMaxStageByType(3)->Id, 2);  // the earlier of equal stages
-    EXPECT_EQ(config->GetTaskMaxStage(9), 0);
-    EXPECT_EQ(config->GetTaskMaxStageByType(9), nullptr);
+    for (bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed);
+        config->SetLookupIndexes(indexed);
+        EXPECT_EQ(config->GetTaskMaxStage(3), 4);
+        EXPECT_EQ(config->GetTaskMaxStageByType(3)->Id, 2);  // the earlier of equal stages
+        EXPECT_EQ(config->GetTaskMaxStage(9), 0);
+        EXPECT_EQ(config->GetTaskMaxStageByType(9), nullptr);
+        EXPECT_EQ(config->GetTask(3)->sys, 2);
+        EXPECT_EQ(config->GetTask(5), nullptr);
+    }
+    config->SetLookupIndexes(true);
+    std::vector<int> ofType3;
+    for (const Task* t : config->GetTaskRowsOfType(3)) ofType3.push_back(t->Id);
+    EXPECT_EQ(ofType3, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(config->GetTaskRowsOfType(9).empty());
     EXPECT_EQ(config->GetTaskList(2).size(), 2u);
 
     EXPECT_EQ(config->GetAvatarHeadById(8)->Id, 8);

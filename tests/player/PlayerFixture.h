@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,10 +30,24 @@ public:
     using UserData::UserData;
     std::vector<std::pair<TaskType, int32_t>> tasks;
     std::vector<std::string> eventCalls;
-    void DoneTaskType(TaskType type, int32_t count) override { tasks.emplace_back(type, count); }
-    void CheckLimitedTimeActivity() override { eventCalls.push_back("CheckLimitedTimeActivity"); }
-    void OpenLuckySpin() override { eventCalls.push_back("OpenLuckySpin"); }
-    void UpdateLuckySpin() override { eventCalls.push_back("UpdateLuckySpin"); }
+    // Also runs the real rules after recording (the task and event tests).
+    bool live = false;
+    void DoneTaskType(TaskType type, int32_t count) override {
+        tasks.emplace_back(type, count);
+        if (live) UserData::DoneTaskType(type, count);
+    }
+    void CheckLimitedTimeActivity() override {
+        eventCalls.push_back("CheckLimitedTimeActivity");
+        if (live) UserData::CheckLimitedTimeActivity();
+    }
+    void OpenLuckySpin() override {
+        eventCalls.push_back("OpenLuckySpin");
+        if (live) UserData::OpenLuckySpin();
+    }
+    void UpdateLuckySpin() override {
+        eventCalls.push_back("UpdateLuckySpin");
+        if (live) UserData::UpdateLuckySpin();
+    }
     using UserData::TrailTheme;
 };
 
@@ -65,6 +80,7 @@ protected:
         store.reset();
         config.reset();
         ServerAccountData::SendProfile = nullptr;
+        UserData::PlayFlyMoneyAnim = nullptr;
         CorvaneBrume::Reset();
         GameLanuch::ResetStatics();
         engine::SceneManager::Reset();
@@ -76,7 +92,8 @@ protected:
     // two stage-pass rewards and the Month card.
     void LoadConfig(int stages, const std::string& extra = "") {
         std::string rows;
-        for (int i = 1; i <= stages; ++i) rows += std::string(i > 1 ? "," : "") + "{\"id\":" + std::to_string(i) + "}";
+        for (int i = 1; i <= stages; ++i)
+            rows += std::string(i > 1 ? "," : "") + (stageRow ? stageRow(i) : "{\"id\":" + std::to_string(i) + "}");
         std::string money;
         for (int id = 1; id <= 30; ++id) money += "{\"id\":" + std::to_string(id) + "},";
         money += "{\"id\":1001}";
@@ -85,7 +102,8 @@ protected:
             "TalentLevel": [{"stage":1,"level":5},{"stage":2,"level":10},{"stage":3,"level":15}],
             "ManorLevel": [{"level":1},{"level":2},{"level":3}],
             "EquipTemplate": [{"id":1102,"equipId":11,"level":2,"tier":1,"quality":3,"qualityLv":0,"s":1}],
-            "ActivityGift": [{"id":1,"sys":1,"limit":1},{"id":2,"sys":1,"limit":0},{"id":3,"sys":2,"limit":1}],
+            "ActivityGift": [{"id":1,"sys":1,"limit":1},{"id":2,"sys":1,"limit":0},{"id":3,"sys":2,"limit":1},
+                             {"id":4,"sys":2,"limit":0,"ids":[2,6,13],"nums":[100,5,2]}],
             "newStagePassReward": [{"id":1,"stage":1,"wave":3},{"id":2,"stage":2,"wave":1}],
             "VipCard": [{"id":0,"limit":-1},{"id":2,"limit":30}],
             "PassPoint": [{"id":1,"type":10,"point":50},{"id":2,"type":10,"point":120},{"id":3,"type":10,"point":300}])" +
@@ -111,6 +129,10 @@ protected:
         services.flushPending = [this] { return flushWorks && (store->Dispose(), true); };
         services.clock.unixMilliseconds = [this] { return nowMs; };
         services.clock.timeZone = zone;
+        services.openUI = [this](const std::string& name, ParamArray args) {
+            const std::string* text = args.empty() ? nullptr : ParamAt<std::string>(args, 0);
+            screens.push_back(text ? name + ": " + *text : name);
+        };
         user = std::make_unique<TestUserData>(std::move(services));
     }
     // Everything in memory is dropped unwritten (queued records, unsaved preferences).
@@ -135,10 +157,14 @@ protected:
         return out;
     }
 
+    // The text of normal stage row i for LoadConfig; unset: {"id":i}.
+    std::function<std::string(int)> stageRow;
     int64_t nowMs = kNoon;
     std::string zone = "UTC0";
     bool flushWorks = true;
     std::vector<Profile> profiles;
+    // Screens the facade opened: the name, and ": " and the first argument when it is a text.
+    std::vector<std::string> screens;
     EventManager* bus = nullptr;
     std::unique_ptr<ConfigManager> config;
     std::shared_ptr<NakamaDataHandler> handler;

@@ -49,8 +49,11 @@ protected:
         GameLanuch::ResetStatics();
         CoreSceneTest::TearDown();
     }
-    GameRoot* MakeRoot() {
+    // Without `loadHome` the root starts as if the home screens were loading already, so no
+    // loading screen opens (and no template load is left pending at the end of the test).
+    GameRoot* MakeRoot(bool loadHome = true) {
         auto* r = root->AddComponent<GameRoot>();
+        r->isLoadingMain = !loadHome;
         Frames(1);
         return r;
     }
@@ -197,7 +200,7 @@ class TapTest : public GameRootTest {
 protected:
     void SetUp() override {
         GameRootTest::SetUp();
-        game = MakeRoot();
+        game = MakeRoot(false);
         battle = std::make_shared<FakeBattle>();
         battle->game = game;
         game->battle = battle;

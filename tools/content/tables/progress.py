@@ -46,14 +46,15 @@ def passes():
                            "ids": [[2, 6][pid - 1]], "nums": [cost([500, 30][pid - 1], sort)],
                            "skinId": 2 if pid == 2 and sort == 20 else 0})
     tasks = []
-    # sys 1 daily, 2 main; type: 1 kill enemies, 2 clear stages, 3 open boxes, 4 upgrade facilities
+    # sys 1 the dice event's list, 2 main; type is the game's task kind: 5 enemies killed,
+    # 3 stages played, 7 facility boxes opened, 11 equipment level-ups
     for sys in (1, 2):
-        for ttype, what in ((1, "Kill {0} enemies."), (2, "Clear {0} stages."), (3, "Open {0} boxes."),
-                            (4, "Upgrade facilities {0} times.")):
+        for k, (ttype, what) in enumerate(((5, "Kill {0} enemies."), (3, "Play {0} stages."),
+                                           (7, "Open {0} facility boxes."), (11, "Upgrade equipment {0} times.")), 1):
             for stage in range(1, 6 if sys == 2 else 2):
-                tid = sys * 1000 + ttype * 100 + stage
-                tasks.append({"id": tid, "Name": t("TaskName%d_%d" % (sys, ttype), what), "sys": sys, "type": ttype,
-                              "stage": stage, "args": [100, 3, 2, 3][ttype - 1] * stage * (1 if sys == 1 else 5),
+                tid = sys * 1000 + k * 100 + stage
+                tasks.append({"id": tid, "Name": t("TaskName%d_%d" % (sys, k), what), "sys": sys, "type": ttype,
+                              "stage": stage, "args": [100, 3, 2, 3][k - 1] * stage * (1 if sys == 1 else 5),
                               "ids": [6], "nums": [cost(20, stage) * (1 if sys == 1 else 3)]})
     return {"Pass": pass_rows, "PassPoint": points, "Task": tasks}
 

@@ -37,6 +37,8 @@ def sheets():
                            "desc": t("PropSkinDesc%d" % sid, "A look for the %s." % name.lower()),
                            "chooseIcon": "Assets/Texture/Icon/PropSkin/%d.png" % sid})
         for lv in range(1, SKIN_LEVELS + 1):
-            levels.append({"skinId": sid, "level": lv, "moneyId": 16, "moneyNum": cost(5, lv), "forProp": prop,
+            levels.append({"skinId": sid, "level": lv, "moneyId": 16, "moneyNum": cost(5, lv),
+                           # The top level also acts while another skin of the kind is worn.
+                           "forProp": 1 if lv == SKIN_LEVELS else 0,
                            "chooseId": 0, "desc": t("PropSkinLevelDesc%d" % lv, "Skin level %d: the facility grows stronger." % lv)})
     return {"Skin": skins, "SkinNode": nodes, "Bone": bones, "PropSkin": prop_skins, "PropSkinLevel": levels}

@@ -1,0 +1,121 @@
+// The game executable started headless for 600 frames with its UI dump, offline and against the
+// local game server, twice on one data folder: each start ends on the home screens, and the
+// second one plays on with the first one's saves. Frames last a fixed 1/60 s of game time, so
+// the run does not wait for the wall clock.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/TempDir.h"
+
+#if KEEPLINE_HAS_SERVER
+#include "tools/server/LocalServer.h"
+#endif
+
+namespace {
+
+struct Start {
+    int status = -1;
+    std::string out;
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    // A screen is open when the dump lists it, active, right under its layer.
+    bool ScreenOpen(const std::string& name) const {
+        for (const std::string& line : Lines()) {
+            if (line.rfind("start-up:", 0) == 0) continue;
+            const std::string path = line.substr(0, line.find(' '));
+            const auto slash = path.find('/');
+            if (slash != std::string::npos && path.substr(slash + 1) == name &&
+                line.find(" active=1") != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    // The player named by the start-up road once the player data is ready.
+    std::string Player() const {
+        const std::string mark = "start-up: player data ready, player ";
+        for (const std::string& line : Lines())
+            if (line.rfind(mark, 0) == 0) return line.substr(mark.size());
+        return {};
+    }
+};
+
+Start StartGame(const std::filesystem::path& dataDir, const std::string& options) {
+    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --frames 600 --frame-time 0.0166667 --dump-ui" +
+                            " --data-dir '" + dataDir.string() + "' " + options + " 2>/dev/null";
+    Start start;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return start;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) start.out.append(buffer, n);
+    start.status = pclose(pipe);
+    return start;
+}
+
+void ExpectHome(const Start& start) {
+    EXPECT_EQ(start.status, 0);
+    EXPECT_TRUE(start.ScreenOpen("UIMain")) << start.out;
+    EXPECT_TRUE(start.ScreenOpen("UIBottom")) << start.out;
+    EXPECT_FALSE(start.ScreenOpen("UILoading")) << start.out;
+    EXPECT_FALSE(start.Player().empty()) << start.out;
+}
+
+TEST(BootEndToEnd, OfflineTwiceOnOneDataFolder) {
+    TempDir dir;
+    const Start first = StartGame(dir.path(), "--offline");
+    ExpectHome(first);
+    const Start second = StartGame(dir.path(), "--offline");
+    ExpectHome(second);
+    EXPECT_EQ(second.Player(), first.Player());
+
+    // A fresh folder is a new player.
+    TempDir other;
+    const Start fresh = StartGame(other.path(), "--offline");
+    ExpectHome(fresh);
+    EXPECT_NE(fresh.Player(), first.Player());
+}
+
+#if KEEPLINE_HAS_SERVER
+TEST(BootEndToEnd, AgainstTheLocalServerTwiceOnOneDataFolder) {
+    // Declared before the server, which logs until it has stopped.
+    std::mutex mutex;
+    std::vector<std::string> requests;
+    localserver::ServerSettings settings;
+    settings.port = 0;
+    settings.databaseFile = ":memory:";
+    settings.serverKey = "defaultkey";  // the development key of the shipped Local environment
+    settings.passwordIterations = 1000;
+    localserver::LocalServer server(settings);
+    server.SetLogSink([&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        requests.push_back(line);
+    });
+    const int port = server.Start();
+    const std::string address = "--server 127.0.0.1:" + std::to_string(port);
+
+    TempDir dir;
+    const Start first = StartGame(dir.path(), address);
+    ExpectHome(first);
+    {
+        std::lock_guard lock(mutex);
+        bool signedIn = false;
+        for (const auto& line : requests) signedIn |= line.find("/v2/account/authenticate/device") != std::string::npos;
+        EXPECT_TRUE(signedIn) << "the game never reached the server";
+    }
+    const Start second = StartGame(dir.path(), address);
+    ExpectHome(second);
+    EXPECT_EQ(second.Player(), first.Player());
+}
+#endif
+
+}  // namespace
