@@ -4,6 +4,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/SourceDir.h"
 
 LanguageFontConfig LanguageFontConfig::FromJson(const std::string& text) {
     LanguageFontConfig config;
@@ -27,7 +28,7 @@ LanguageFontConfig LanguageFontConfig::FromJson(const std::string& text) {
 
 const LanguageFontConfig& LanguageFontConfig::Instance() {
     static const LanguageFontConfig instance = [] {
-        const std::string path = std::string(KEEPLINE_SOURCE_DIR) + "/assets/Resources/LanguageFontConfig.json";
+        const std::string path = engine::SourceDir() + "/assets/Resources/LanguageFontConfig.json";
         auto text = engine::Files::ReadAllText(path);
         if (!text) engine::Log::Warning("LanguageFontConfig not found; labels keep their fonts");
         return FromJson(text.value_or("{}"));

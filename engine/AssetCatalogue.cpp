@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SourceDir.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ bool CatalogueEntry::HasLabel(std::string_view label) const {
 
 std::string AssetRoot() {
     const char* dir = std::getenv("KEEPLINE_ASSET_DIR");
-    return dir && *dir ? std::string(dir) : std::string(KEEPLINE_SOURCE_DIR) + "/assets";
+    return dir && *dir ? std::string(dir) : SourceDir() + "/assets";
 }
 
 AssetCatalogue& AssetCatalogue::Main() {

@@ -243,20 +243,21 @@ size_t Assets::CachedCount() { return Cache().size(); }
 void AssetGroup::OnCompleted(std::function<void(bool)> callback) {
     auto pending = pending_;
     auto failed = failed_;
+    // Only the queued item holds the poll: a poll holding itself would never be freed when
+    // the queue is dropped before the group completes.
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [pending, failed, callback, poll] {
+    std::weak_ptr<std::function<void()>> weak = poll;
+    *poll = [pending, failed, callback, weak] {
         for (auto& p : pending)
             if (!p()) {
-                MainThread::Post(*poll);
+                if (auto again = weak.lock()) MainThread::Post([again] { (*again)(); });
                 return;
             }
         bool ok = true;
         for (auto& f : failed) ok = ok && !f();
-        auto keep = poll;  // the last copy goes with this frame's work item
-        *poll = nullptr;
         callback(ok);
     };
-    MainThread::Post(*poll);
+    MainThread::Post([poll] { (*poll)(); });
 }
 
 }  // namespace engine

@@ -78,12 +78,16 @@ public:
     // Called on completion, on the main thread; at once when already done.
     void OnCompleted(std::function<void(const AssetHandle<T>&)> callback) const {
         if (!op_) return;
-        AssetHandle<T> self = *this;
         if (IsDone()) {
-            callback(self);
+            callback(AssetHandle<T>(*this));
             return;
         }
-        op_->completed.push_back([self, cb = std::move(callback)] { cb(self); });
+        // The operation holds its callbacks, so they hold it weakly: a strong hold would be a
+        // cycle that outlives a load that never finishes (a cleared queue, the process ending).
+        std::weak_ptr<detail::AssetOperation> weak = op_;
+        op_->completed.push_back([weak, cb = std::move(callback)] {
+            if (auto op = weak.lock()) cb(AssetHandle<T>(std::move(op)));
+        });
     }
     // Gives up this handle's hold on the asset; the cache drops it with the last holder.
     void Release() {

@@ -1,6 +1,7 @@
 #include "engine/ThreadPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace engine {
 namespace {
 
 thread_local const ThreadPool* t_pool = nullptr;
+// Items queued or running on any pool; an item counts until it has finished, so whatever it
+// posted elsewhere is visible once the count drops.
+std::atomic<std::size_t> g_outstanding{0};
 
 void RunContained(std::function<void()>& work) {
     try {
@@ -39,6 +43,8 @@ ThreadPool& ThreadPool::Shared() {
 
 bool ThreadPool::OnPoolThread() { return t_pool != nullptr; }
 
+bool ThreadPool::AllIdle() { return g_outstanding.load(std::memory_order_acquire) == 0; }
+
 ThreadPool::ThreadPool(std::size_t threads) {
     threads = std::max<std::size_t>(1, threads);
     live_ = threads;
@@ -54,6 +60,7 @@ void ThreadPool::Post(std::function<void()> work) {
     {
         std::lock_guard lock(mutex_);
         if (live_ > 0) {
+            g_outstanding.fetch_add(1, std::memory_order_relaxed);
             queue_.push_back(std::move(work));
             wake_.notify_one();
             return;
@@ -91,6 +98,8 @@ void ThreadPool::Worker() {
             queue_.pop_front();
         }
         RunContained(work);
+        work = nullptr;  // its captures go before the item stops counting
+        g_outstanding.fetch_sub(1, std::memory_order_acq_rel);
     }
     t_pool = nullptr;
 }

@@ -25,6 +25,9 @@ public:
     static ThreadPool& Shared();
     // True on a thread of any pool.
     static bool OnPoolThread();
+    // True when no pool has work queued or running: a snapshot, for draining before a test or
+    // the process ends (work may be posted right after).
+    static bool AllIdle();
 
     explicit ThreadPool(std::size_t threads = DefaultSize());
     ~ThreadPool();  // Shutdown()

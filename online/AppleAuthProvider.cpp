@@ -3,7 +3,6 @@
 #include "engine/SecureStore.h"
 #include "engine/TaskCompletionSource.h"
 #include "online/AppleToken.h"
-#include "online/AuthProviderErrors.h"
 #include "online/NakamaLog.h"
 #include "online/NakamaServer.h"
 #include "online/TrustedTime.h"
@@ -141,74 +140,33 @@ engine::Task<LinkResult> AppleAuthProvider::Link() {
     const AppleSignInStatus status = co_await EnsureLogin();
     if (status == AppleSignInStatus::Failure) co_return LinkResult::Fail;
     if (status == AppleSignInStatus::Canceled) co_return LinkResult::Cancel;
-    auto server = _nakama.lock();
-    auto client = server ? server->Client() : nullptr;
-    if (!client) co_return LinkResult::Fail;
     NakamaHttp::AccountApple account;
     account.Token = engine::SecureStore::GetString(AppleTokenKey);
-    std::exception_ptr error;
-    try {
-        co_await client->LinkAppleAsync(account);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!error) {
-        NakamaLog::LogInfo("Successfully linked Apple!");
-        SetLinked();
-        co_return LinkResult::Success;
-    }
-    std::exception_ptr holder;
-    if (const auto* api = authprovider::AsApiError(error, holder)) {
-        if (api->GrpcStatusCode() == authprovider::kAlreadyExists) {
-            NakamaLog::LogWarning("MERGE Accounts!");
-            co_return LinkResult::AnotherAccountAlreadyExists;
-        }
-        NakamaLog::LogError("Failed To link Apple. -> " + api->Message());
-    }
-    co_return LinkResult::Fail;
+    auto linking = LinkWith([account](NakamaHttpClient& client) { return Discard(client.LinkAppleAsync(account)); },
+                            "Successfully linked Apple!", "Failed To link Apple. -> ");
+    co_return co_await linking;
 }
 
 engine::Task<bool> AppleAuthProvider::Unlink() {
-    auto server = _nakama.lock();
-    auto client = server ? server->Client() : nullptr;
-    std::exception_ptr error;
-    try {
-        if (!client) throw std::runtime_error("Not connected to the game server.");
-        NakamaHttp::AccountApple account;
-        account.Token = std::string();  // the server unlinks whatever Apple account is linked
-        co_await client->UnlinkAppleAsync(account);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error) {
-        NakamaLog::LogError("Failed to unlink Apple.\n" + authprovider::MessageOf(error));
-        co_return false;
-    }
-    SetUnlinked();
-    NakamaLog::LogInfo("Apple unlinked");
-    co_return true;
+    return UnlinkWith(
+        [](NakamaHttpClient& client) {
+            NakamaHttp::AccountApple account;
+            account.Token = std::string();  // the server unlinks whatever Apple account is linked
+            return Discard(client.UnlinkAppleAsync(account));
+        },
+        "Failed to unlink Apple.\n", "Apple unlinked");
 }
 
 engine::Task<std::shared_ptr<NakamaHttpClient>> AppleAuthProvider::Authenticate() {
     const AppleSignInStatus status = co_await EnsureLogin();
     if (status != AppleSignInStatus::Success) co_return nullptr;
-    auto server = _nakama.lock();
-    auto client = server ? server->NewClient() : nullptr;
-    std::exception_ptr error;
-    try {
-        if (!client) throw std::runtime_error("No game server to sign in to.");
-        NakamaHttp::AuthenticateAppleRequest request;
-        NakamaHttp::AccountApple account;
-        account.Token = engine::SecureStore::GetString(AppleTokenKey);
-        request.Account = account;
-        request.Create = false;
-        co_await client->AuthenticateAppleAsync(request);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error) {
-        NakamaLog::LogError("Failed to create session with Apple.\n" + authprovider::MessageOf(error));
-        co_return nullptr;
-    }
-    co_return client;
+    NakamaHttp::AuthenticateAppleRequest request;
+    NakamaHttp::AccountApple account;
+    account.Token = engine::SecureStore::GetString(AppleTokenKey);
+    request.Account = account;
+    request.Create = false;
+    auto signingIn = AuthenticateWith(
+        [request](NakamaHttpClient& client) { return Discard(client.AuthenticateAppleAsync(request)); },
+        "Failed to create session with Apple.\n");
+    co_return co_await signingIn;
 }

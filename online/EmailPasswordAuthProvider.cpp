@@ -1,8 +1,6 @@
 #include "online/EmailPasswordAuthProvider.h"
 
-#include "online/AuthProviderErrors.h"
 #include "online/NakamaLog.h"
-#include "online/NakamaServer.h"
 
 using NakamaHttp::NakamaHttpClient;
 
@@ -16,75 +14,28 @@ NakamaHttp::AccountEmail EmailPasswordAuthProvider::Account() const {
 engine::Task<LinkResult> EmailPasswordAuthProvider::Link() {
     if (email.empty() || password.empty()) {
         NakamaLog::LogError("Email and password wasn't set correctly!");
-        co_return LinkResult::Fail;
+        return engine::Task<LinkResult>::FromResult(LinkResult::Fail);
     }
-    auto server = Nakama.lock();
-    auto client = server ? server->Client() : nullptr;
-    if (!client) co_return LinkResult::Fail;
-    const NakamaHttp::AccountEmail account = Account();
-    std::exception_ptr error;
-    try {
-        co_await client->LinkEmailAsync(account);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!error) {
-        NakamaLog::LogInfo("Succesfully linked with email/password!");
-        SetLinked();
-        co_return LinkResult::Success;
-    }
-    std::exception_ptr holder;
-    if (const auto* api = authprovider::AsApiError(error, holder)) {
-        if (api->GrpcStatusCode() == authprovider::kAlreadyExists) {
-            NakamaLog::LogWarning("MERGE Accounts!");
-            co_return LinkResult::AnotherAccountAlreadyExists;
-        }
-        // No stack traces in this build; the status names the failure instead.
-        NakamaLog::LogError("Failed To link with email/password. -> " + api->Message() + " " + api->ToString());
-    }
-    co_return LinkResult::Fail;
+    // No stack traces in this build; the status names the failure instead.
+    return LinkWith([account = Account()](NakamaHttpClient& client) { return Discard(client.LinkEmailAsync(account)); },
+                    "Succesfully linked with email/password!", "Failed To link with email/password. -> ", true);
 }
 
 engine::Task<bool> EmailPasswordAuthProvider::Unlink() {
     if (email.empty() || password.empty()) {
         NakamaLog::LogError("Email and password wasn't set correctly!");
-        co_return false;
+        return engine::Task<bool>::FromResult(false);
     }
+    // Marked unlinked before the request: a failed unlink is not retried from here.
     SetUnlinked();
-    auto server = Nakama.lock();
-    auto client = server ? server->Client() : nullptr;
-    const NakamaHttp::AccountEmail account = Account();
-    std::exception_ptr error;
-    try {
-        if (!client) throw std::runtime_error("Not connected to the game server.");
-        co_await client->UnlinkEmailAsync(account);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error) {
-        NakamaLog::LogError("Failed to unlink email/password.\n" + authprovider::MessageOf(error));
-        co_return false;
-    }
-    NakamaLog::LogInfo("Email unlinked");
-    co_return true;
+    return UnlinkWith([account = Account()](NakamaHttpClient& client) { return Discard(client.UnlinkEmailAsync(account)); },
+                      "Failed to unlink email/password.\n", "Email unlinked");
 }
 
 engine::Task<std::shared_ptr<NakamaHttpClient>> EmailPasswordAuthProvider::Authenticate() {
-    auto server = Nakama.lock();
-    auto client = server ? server->NewClient() : nullptr;
     NakamaHttp::AuthenticateEmailRequest request;
     request.Account = Account();
     request.Create = false;
-    std::exception_ptr error;
-    try {
-        if (!client) throw std::runtime_error("No game server to sign in to.");
-        co_await client->AuthenticateEmailAsync(request);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error) {
-        NakamaLog::LogError("Failed to create session with email/password.\n" + authprovider::MessageOf(error));
-        co_return nullptr;
-    }
-    co_return client;
+    return AuthenticateWith([request](NakamaHttpClient& client) { return Discard(client.AuthenticateEmailAsync(request)); },
+                            "Failed to create session with email/password.\n");
 }

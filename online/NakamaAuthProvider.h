@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,5 +38,29 @@ public:
 
 protected:
     explicit NakamaAuthProvider(std::weak_ptr<NakamaServer> nakama) : Nakama(std::move(nakama)) {}
+
+    // One request of a provider on a client. The helpers hold it until its task has finished,
+    // so the captures of a coroutine lambda outlive its suspensions.
+    using ClientCall = std::function<engine::Task<void>(NakamaHttp::NakamaHttpClient&)>;
+    // Runs `link` on the signed-in client. "Already exists" asks for a merge; other server
+    // failures are logged as `failed` + the server's message (+ its status with `withStatus`).
+    // `noClient`, when given, is logged when nobody is signed in.
+    engine::Task<LinkResult> LinkWith(ClientCall link, std::string linked, std::string failed, bool withStatus = false,
+                                      std::string noClient = {});
+    // Runs `unlink` on the signed-in client and marks the provider unlinked once it succeeded.
+    engine::Task<bool> UnlinkWith(ClientCall unlink, std::string failed, std::string unlinked);
+    // Runs `authenticate` on a new client and answers it signed in; none (logged) on failure.
+    engine::Task<std::shared_ptr<NakamaHttp::NakamaHttpClient>> AuthenticateWith(ClientCall authenticate, std::string failed);
+    // A call's task without its answer.
+    template <class T>
+    static engine::Task<void> Discard(engine::Task<T> task) {
+        (void)co_await task;
+    }
+
     std::weak_ptr<NakamaServer> Nakama;
+
+private:
+    // Runs `call` on `client` (none: the error `missing`); the call's error, or none.
+    static engine::Task<std::exception_ptr> Attempt(ClientCall call, std::shared_ptr<NakamaHttp::NakamaHttpClient> client,
+                                                    const char* missing);
 };

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Files.h"
+#include "engine/SourceDir.h"
 #include "online/NakamaLog.h"
 #include "online/WebRequest.h"
 
@@ -77,7 +78,7 @@ NakamaServerSettings NakamaServerSettings::LoadFile(const std::filesystem::path&
 }
 
 std::filesystem::path NakamaServerSettings::ShippedFile() {
-    return std::filesystem::path(KEEPLINE_SOURCE_DIR) / "assets" / "online" / "environments.json";
+    return std::filesystem::path(engine::SourceDir()) / "assets" / "online" / "environments.json";
 }
 
 NakamaServerSettings NakamaServerSettings::LoadDefault() {

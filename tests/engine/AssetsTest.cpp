@@ -80,6 +80,25 @@ TEST_F(AssetsTest, FailedLoadsReportLaterAndAreNotCached) {
     EXPECT_EQ(wrong.Status(), AsyncOperationStatus::Failed);
 }
 
+TEST_F(AssetsTest, LoadsDroppedBeforeTheyFinishFreeWhatTheirCallbacksHold) {
+    // Shutting down drops the queue with loads still running: neither a load's own callbacks
+    // nor a waiting group may keep it (and what they captured) alive.
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = token;
+    {
+        auto load = Assets::LoadText("Tests/hello");
+        load.OnCompleted([token](const AssetHandle<TextAsset>&) {});
+        AssetGroup group;
+        group.Add(load);
+        group.OnCompleted([token](bool) {});
+        load.Release();
+    }
+    token.reset();
+    EXPECT_FALSE(watch.expired());  // the queue still holds the work
+    MainThread::Clear();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(AssetsTest, SpritesWithoutImagesArePlaceholdersAndFilesAreRead) {
     auto ph = Assets::LoadSprite("Assets/Sprites/Nothing/coin.png");
     auto real = Assets::LoadSprite("Assets/Sprites/Demo/brick.png");

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/FrameHooks.h"
 #include "engine/MainThread.h"
 #include "engine/Task.h"
 #include "engine/TaskTimers.h"
+#include "engine/ThreadPool.h"
 #include "engine/Time.h"
 
 class TaskFixture : public ::testing::Test {
@@ -20,11 +24,23 @@ protected:
         engine::TimeDriver::Reset();
     }
     void TearDown() override {
-        // Unwind whatever still waits, so no coroutine frame outlives the test.
+        // Unwind whatever still waits, so no coroutine frame outlives the test: answers still on
+        // pool threads land first, then the timers are cancelled and what they woke runs.
+        Settle();
         engine::TaskTimers::Reset();
-        while (engine::MainThread::Pump() > 0) {
-        }
+        Settle();
         engine::FrameHooks::Clear();
+    }
+    // Pumps the main thread until no pool has work and its queue is empty (bounded, so a test
+    // that left something spinning still ends).
+    static void Settle(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            const bool idle = engine::ThreadPool::AllIdle();
+            if (engine::MainThread::Pump() > 0) continue;
+            if (idle) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     // One frame as the loop runs it: clocks, hooks, then the main-thread queue.
     static void Frame(float dt) {

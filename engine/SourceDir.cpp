@@ -1,0 +1,10 @@
+#include "engine/SourceDir.h"
+
+namespace engine {
+
+const std::string& SourceDir() {
+    static const std::string dir = KEEPLINE_SOURCE_DIR;
+    return dir;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+// Where this checkout's sources are, for development builds that read shipped files (assets,
+// deployment settings) in place. Kept out of every other compile command, so that checkouts
+// in different folders still share compiler-cache entries.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The source tree's root folder, no trailing slash.
+const std::string& SourceDir();
+
+}  // namespace engine
