@@ -6,15 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchPlayer.h"
 #include "config/ConfigManager.h"
 #include "player/UserData.h"
 
 namespace {
 
-struct EquipBenchWorld {
-    ConfigManager config;
-    std::map<std::string, std::shared_ptr<ServerBaseData>> records;
-    std::unique_ptr<UserData> user;
+struct EquipBenchWorld : BenchPlayer {
 
     EquipBenchWorld() {
         std::string doc = "{\"Equip\":[";
@@ -53,12 +51,7 @@ struct EquipBenchWorld {
         records["ServerEquipData"] = equip;
         records["ServerMoneyData"] = std::make_shared<ServerMoneyData>();
         records["ServerSkinData"] = std::make_shared<ServerSkinData>();
-        UserDataServices services;
-        services.getData = [this](const RecordType& type) -> std::shared_ptr<ServerBaseData> {
-            const auto it = records.find(type.name);
-            return it == records.end() ? nullptr : it->second;
-        };
-        user = std::make_unique<UserData>(std::move(services));
+        MakeUser();
         UserData::SetCurrent(user.get());
     }
     ~EquipBenchWorld() { UserData::SetCurrent(nullptr); }

@@ -7,16 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchPlayer.h"
 #include "config/ConfigManager.h"
 #include "engine/Log.h"
 #include "player/UserData.h"
 
 namespace {
 
-struct FacilityBenchWorld {
-    ConfigManager config;
-    std::map<std::string, std::shared_ptr<ServerBaseData>> records;
-    std::unique_ptr<UserData> user;
+struct FacilityBenchWorld : BenchPlayer {
 
     FacilityBenchWorld() {
         engine::Log::SetEnabled(false);
@@ -56,12 +54,7 @@ struct FacilityBenchWorld {
         records["ServerCollectsData"] = collects;
         records["ServerFacilityData"] = facility;
         records["ServerMoneyData"] = std::make_shared<ServerMoneyData>();
-        UserDataServices services;
-        services.getData = [this](const RecordType& type) -> std::shared_ptr<ServerBaseData> {
-            const auto it = records.find(type.name);
-            return it == records.end() ? nullptr : it->second;
-        };
-        user = std::make_unique<UserData>(std::move(services));
+        MakeUser();
     }
 };
 

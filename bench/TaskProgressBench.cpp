@@ -7,15 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchPlayer.h"
 #include "config/ConfigManager.h"
 #include "player/UserData.h"
 
 namespace {
 
-struct TaskBenchWorld {
-    ConfigManager config;
-    std::map<std::string, std::shared_ptr<ServerBaseData>> records;
-    std::unique_ptr<UserData> user;
+struct TaskBenchWorld : BenchPlayer {
 
     TaskBenchWorld() {
         std::string doc = "{\"Task\":[";
@@ -34,12 +32,7 @@ struct TaskBenchWorld {
         config.LoadConfigText(doc);
         records["ServerTaskData"] = std::make_shared<ServerTaskData>();
         records["ServerMoneyData"] = std::make_shared<ServerMoneyData>();
-        UserDataServices services;
-        services.getData = [this](const RecordType& type) -> std::shared_ptr<ServerBaseData> {
-            const auto it = records.find(type.name);
-            return it == records.end() ? nullptr : it->second;
-        };
-        user = std::make_unique<UserData>(std::move(services));
+        MakeUser();
         // Some kinds are a few stages in, some untouched.
         for (int type = 1; type <= 12; type += 2) {
             user->DoneTaskType(static_cast<TaskType>(type), 1000);

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "core/UIGray.h"
-#include "engine/GraphicsSystem.h"
 #include "engine/ui/UIBuilder.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/UITest.h"
 #include "tests/core/CoreSceneFixture.h"
+#include "tests/engine/ScreenCapture.h"
 
 namespace {
 
@@ -39,17 +38,7 @@ engine::GameObject* BuildGrayDemo(engine::GameObject* parent) {
 class UIGrayScreenshotTest : public CoreSceneTest {};
 
 TEST_F(UIGrayScreenshotTest, AGreyedButtonIsDrawnGrey) {
-    const std::string shot = (std::filesystem::path(testing::TempDir()) / "keepline_ui_gray.png").string();
-    std::filesystem::remove(shot);
-    engine::GraphicsOptions options;
-    options.width = 540;
-    options.height = 960;
-    options.screenshotPath = shot;
-    auto display = std::make_unique<engine::GraphicsSystem>(options);
-    engine::UISystem uiSystem;
-    app->AddSystem(&uiSystem);
-    app->AddSystem(display.get());
-    int overlay = engine::GraphicsSystem::AddOverlay(100, [](engine::Renderer& r) { engine::UISystem::DrawCanvases(r); });
+    ScreenCapture capture(*app, "keepline_ui_gray.png");
 
     engine::AssetCatalogue::Main().RegisterTemplate("UIGrayDemo", &BuildGrayDemo);
     ui->OpenUI("UIGrayDemo", {});
@@ -63,12 +52,7 @@ TEST_F(UIGrayScreenshotTest, AGreyedButtonIsDrawnGrey) {
     EXPECT_FALSE(live->GetComponent<engine::UIImage>()->greyScale);
     EXPECT_NE(engine::UITest::Dump().find("Locked"), std::string::npos);
 
-    engine::GraphicsSystem::RemoveOverlay(overlay);
-    app->RemoveSystem(display.get());
-    app->RemoveSystem(&uiSystem);
-    display.reset();  // writes the last frame
-    EXPECT_TRUE(std::filesystem::exists(shot));
-    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    EXPECT_TRUE(ScreenCapture::Written(capture.Finish()));
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "core/GameLanuch.h"
-#include "engine/GraphicsSystem.h"
-#include "engine/ui/UISystem.h"
+#include "tests/engine/ScreenCapture.h"
 #include "tests/ui/DialogFixture.h"
 #include "ui/GameRoot.h"
 #include "ui/UICommonAvatar.h"
@@ -62,28 +61,13 @@ TEST_F(TipTest, OpenedAgainItStaysOneSecondAfterTheSecondOpeningAlsoWhilePaused)
 }
 
 TEST_F(TipTest, AToastIsDrawn) {
-    const std::string shot = (std::filesystem::path(testing::TempDir()) / "keepline_ui_tip.png").string();
-    std::filesystem::remove(shot);
-    engine::GraphicsOptions options;
-    options.width = 540;
-    options.height = 960;
-    options.screenshotPath = shot;
-    auto display = std::make_unique<engine::GraphicsSystem>(options);
-    engine::UISystem uiSystem;
-    app->AddSystem(&uiSystem);
-    app->AddSystem(display.get());
-    int overlay = engine::GraphicsSystem::AddOverlay(100, [](engine::Renderer& r) { engine::UISystem::DrawCanvases(r); });
+    ScreenCapture capture(*app, "keepline_ui_tip.png");
 
     const double shown = ShowFirst("Not enough gems");
     RunUntil(shown, 0.5);
     EXPECT_NE(engine::UITest::Dump().find("text=\"Not enough gems\""), std::string::npos) << engine::UITest::Dump();
 
-    engine::GraphicsSystem::RemoveOverlay(overlay);
-    app->RemoveSystem(display.get());
-    app->RemoveSystem(&uiSystem);
-    display.reset();  // writes the last frame
-    EXPECT_TRUE(std::filesystem::exists(shot));
-    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    EXPECT_TRUE(ScreenCapture::Written(capture.Finish()));
 }
 
 // The root object with a start-up that never finishes, so only the logo asks for the home load.
