@@ -1,5 +1,6 @@
 // The game executable: reads the command line, then runs the frame loop with the window (or,
 // headless, a frame in memory), input and sound.
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -12,10 +13,13 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicsSystem.h"
+#include "engine/MainThread.h"
 #include "engine/Input.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/TaskTimers.h"
+#include "engine/ThreadPool.h"
 #include "engine/Screen.h"
 #include "engine/SystemRandom.h"
 #include "engine/SystemServices.h"
@@ -145,6 +149,15 @@ int main(int argc, char** argv) {
     }
     int code = app.Run();
     ServerLayer::Shutdown();
+    // Requests still in flight finish (or fail, the client being disposed) and waits such as a
+    // sign-in retry end cancelled, so every task has run to its end before the process tears
+    // down. A failed request may start a new wait, hence the loop; bounded for a hung network.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    do {
+        engine::TaskTimers::CancelAll();
+        engine::MainThread::Settle(500);
+    } while ((engine::TaskTimers::PendingCount() > 0 || !engine::ThreadPool::AllIdle()) &&
+             std::chrono::steady_clock::now() < giveUp);
     if (dumpUi) {
         for (const auto& step : GameRoot::road) std::printf("start-up: %s\n", step.c_str());
         std::fputs(engine::UITest::Dump().c_str(), stdout);

@@ -1,11 +1,13 @@
 #include "engine/MainThread.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/ThreadPool.h"
 
 namespace engine {
 namespace {
@@ -54,6 +56,22 @@ int MainThread::Pump() {
 void MainThread::Clear() {
     std::lock_guard lock(g_mutex);
     g_queue.clear();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool MainThread::Settle(int limitMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (std::chrono::steady_clock::now() < end) {
+        // Read before pumping: work that finishes on a pool posts its result first.
+        const bool idle = ThreadPool::AllIdle();
+        if (Pump() > 0) continue;
+        if (idle) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
     // Runs everything posted before this call began (work posted while pumping waits for the
     // next pump). Returns how many items ran. Called by the frame loop on the main thread.
     static int Pump();
+    // Pumps until no thread pool has work and the queue is empty, or until `limitMs` passed
+    // (so work left spinning cannot hold the caller). True when everything settled.
+    static bool Settle(int limitMs);
     // Drops everything queued (tests, shutdown).
     static void Clear();
 };

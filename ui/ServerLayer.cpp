@@ -21,5 +21,8 @@ void ServerLayer::Start(std::function<void()> done) {
 std::shared_ptr<NakamaManager> ServerLayer::Manager() { return NakamaManager::Instance(); }
 
 void ServerLayer::Shutdown() {
+    // Transfers in flight are aborted, so that their tasks end before the process does.
+    if (g_manager && g_manager->nakamaServer())
+        if (auto client = g_manager->nakamaServer()->Client()) client->Dispose();
     g_manager.reset();
 }

@@ -31,16 +31,9 @@ protected:
         Settle();
         engine::FrameHooks::Clear();
     }
-    // Pumps the main thread until no pool has work and its queue is empty (bounded, so a test
-    // that left something spinning still ends).
+    // Bounded, so a test that left something spinning still ends.
     static void Settle(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            const bool idle = engine::ThreadPool::AllIdle();
-            if (engine::MainThread::Pump() > 0) continue;
-            if (idle) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        engine::MainThread::Settle(static_cast<int>(limit.count()));
     }
     // One frame as the loop runs it: clocks, hooks, then the main-thread queue.
     static void Frame(float dt) {
