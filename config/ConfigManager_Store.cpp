@@ -19,15 +19,6 @@ using config_detail::IntAt;
 
 namespace {
 
-void AddRewardToRewards(std::vector<RewardData>& rewards, RewardData reward) {
-    for (RewardData& r : rewards)
-        if (r.id == reward.id) {
-            r.num += reward.num;
-            return;
-        }
-    rewards.push_back(reward);
-}
-
 // Ids and weights at equal positions; a weight missing from a shorter list counts 0.
 std::optional<int> DrawId(const std::vector<int>& ids, const std::vector<int>& weights) {
     auto pick = config_detail::WeightedPick(ids.size(), [&](std::size_t i) { return i < weights.size() ? weights[i] : 0; });
@@ -116,7 +107,7 @@ std::vector<RewardData> ConfigManager::GetFacilityStoreReward(const FacilityStor
         for (std::size_t i = 0; i < ids.size() && i < weights.size(); ++i) total += weights[i] > 0 ? weights[i] : 0;
         if (total <= 0) return;  // nothing can be drawn, however many picks
         for (int n = 0; n < count; ++n)
-            if (auto id = DrawId(ids, weights)) AddRewardToRewards(out, RewardData(*id, 1));
+            if (auto id = DrawId(ids, weights)) Utils::AddRewardToRewards(out, RewardData(*id, 1));
     };
     open(store.Nums1, pools.Ids1, pools.Weights1, "Nums1");
     open(store.Nums2, pools.Ids2, pools.Weights2, "Nums2");

@@ -572,7 +572,7 @@ private:
     UserDataServices services_;
     // The talent property sums of one experience under one loaded configuration.
     struct TalentPropertyCache {
-        const void* root = nullptr;
+        uint64_t document = 0;
         int32_t exp = -1;
         std::map<TalentPropertyType, float> sums;
     };

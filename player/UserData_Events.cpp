@@ -106,7 +106,6 @@ void UserData::CheckLimitedTimeActivity() {
     if (luckyStatus() == 1 && now > luckyNextUpdateTime()) {
         ended = luckyNextUpdateTime();
         SetLuckySpin(0, 0);
-        order[0] = dice, order[1] = lucky;
     }
     if (DiceOpenStatus() == 1 && now > DiceFinishTime()) {
         ended = DiceFinishTime();
@@ -166,10 +165,10 @@ void UserData::LuckyStageUpgrade() {
         if (lucky->luckyCredits < row->Points) break;
         lucky->luckyCredits -= row->Points;
         lucky->luckyStage += 1;
-        SaveRecord<ServerLuckyData>();
     }
-    if (lucky->luckyStage != before)
-        if (auto* events = Events()) events->EmitLuckyStageChanged();
+    if (lucky->luckyStage == before) return;
+    SaveRecord<ServerLuckyData>();
+    if (auto* events = Events()) events->EmitLuckyStageChanged();
 }
 
 float UserData::LuckyCreditsAdd(int32_t num) {
@@ -217,11 +216,7 @@ float UserData::LuckyCreditsAdd(int32_t num) {
             if (!coins) coins = static_cast<float>(config->GetStageRewardCoinNum(level() - 1, 1));
             amount = static_cast<int32_t>(rewardsF * *coins * row->GoldNum);
         }
-        auto same = std::find_if(rewards.begin(), rewards.end(), [&](const RewardData& r) { return r.id == row->MoneyId; });
-        if (same != rewards.end())
-            same->num += amount;
-        else
-            rewards.emplace_back(row->MoneyId, amount);
+        Utils::AddRewardToRewards(rewards, RewardData(row->MoneyId, amount));
     }
     // On real time: a battle's stopped clock must not hold the home screen's rewards back.
     engine::Tweens::Delay(duration, [rewards = std::move(rewards)] {

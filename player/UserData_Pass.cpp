@@ -106,9 +106,7 @@ bool UserData::CheckGiftGet(int32_t id, int32_t day) const {
 
 bool UserData::CheckGiftGet(int32_t id) const {
     const int32_t* taken = gift3D().TryGet(id);
-    if (!taken) return false;
-    const int32_t* available = gift3DStatus().TryGet(id);
-    return *taken < kGiftDays && available && *taken < *available;
+    return taken && CheckGiftGet(id, *taken);
 }
 
 void UserData::AddGiftReward(int32_t id) {

@@ -109,14 +109,15 @@ void UserData::CalcTalentExpReward() {
 
 std::map<TalentPropertyType, float> UserData::GetTalentProperty(int32_t exp) const {
     if (exp <= 0) exp = talentExp();
-    const void* root = Config() ? Config()->RootData() : nullptr;
+    // Keyed by the document's serial: a new document may take the old one's address.
+    const uint64_t document = Config() ? Config()->DocumentSerial() : 0;
     auto& cache = talentPropertyCache_;
-    if (cache.root == root && cache.exp == exp) return cache.sums;
+    if (cache.document == document && cache.exp == exp) return cache.sums;
     std::map<TalentPropertyType, float> sums;
     if (Config())
         for (const auto* row : Config()->GetTalentRewards())
             if (row->ExpMax <= exp && !row->Choose.empty()) sums[ParseTalentPropertyType(row->Choose.str())] += row->Value;
-    cache = {root, exp, sums};
+    cache = {document, exp, sums};
     return sums;
 }
 
