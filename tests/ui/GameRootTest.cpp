@@ -15,8 +15,8 @@
 #include "tests/core/CoreSceneFixture.h"
 #include "ui/GameBoot.h"
 #include "ui/GameRoot.h"
-#include "ui/PlaceholderScreen.h"
-#include "ui/UILoading.h"
+#include "ui/common/PlaceholderScreen.h"
+#include "ui/common/UILoading.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ui/UIRewardItem.h"
+#include "ui/common/UIRewardItem.h"
 
 #include "config/ConfigManager.h"
 #include "core/UIManager.h"
 #include "core/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
-#include "ui/UISpriteLoader.h"
+#include "ui/common/UISpriteLoader.h"
 
 namespace {
 constexpr int32_t kGold = 2;

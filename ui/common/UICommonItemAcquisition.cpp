@@ -1,4 +1,4 @@
-#include "ui/UICommonItemAcquisition.h"
+#include "ui/common/UICommonItemAcquisition.h"
 
 #include <algorithm>
 #include <string>

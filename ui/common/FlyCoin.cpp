@@ -1,4 +1,4 @@
-#include "ui/FlyCoin.h"
+#include "ui/common/FlyCoin.h"
 
 #include "core/UtilsGeometry.h"
 #include "engine/GameObject.h"

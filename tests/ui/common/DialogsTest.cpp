@@ -7,14 +7,14 @@
 #include "engine/ObjectCopy.h"
 #include "engine/ui/Selectable.h"
 #include "platform/CorvaneBrume.h"
-#include "tests/ui/DialogFixture.h"
-#include "ui/BottomBtn.h"
-#include "ui/PlaceholderScreen.h"
-#include "ui/UICommonInfo.h"
-#include "ui/UICommonItemAcquisition.h"
-#include "ui/UIMessageBox.h"
-#include "ui/UIMoneyInfo.h"
-#include "ui/UIRewardItem.h"
+#include "tests/ui/common/DialogFixture.h"
+#include "ui/common/BottomBtn.h"
+#include "ui/common/PlaceholderScreen.h"
+#include "ui/common/UICommonInfo.h"
+#include "ui/common/UICommonItemAcquisition.h"
+#include "ui/common/UIMessageBox.h"
+#include "ui/common/UIMoneyInfo.h"
+#include "ui/common/UIRewardItem.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/UtilsReward.h"
+#include "ui/common/UtilsReward.h"
 
 namespace Utils {
 

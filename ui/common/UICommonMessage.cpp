@@ -1,4 +1,4 @@
-#include "ui/UICommonMessage.h"
+#include "ui/common/UICommonMessage.h"
 
 #include <string>
 

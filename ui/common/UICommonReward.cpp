@@ -1,4 +1,4 @@
-#include "ui/UICommonReward.h"
+#include "ui/common/UICommonReward.h"
 
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
@@ -10,10 +10,10 @@
 #include "engine/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIBuilder.h"
-#include "ui/UICommonItem.h"
-#include "ui/UIEquipItem.h"
-#include "ui/UISpriteLoader.h"
-#include "ui/UtilsReward.h"
+#include "ui/common/UICommonItem.h"
+#include "ui/common/UIEquipItem.h"
+#include "ui/common/UISpriteLoader.h"
+#include "ui/common/UtilsReward.h"
 
 namespace {
 constexpr int kNoAmountType = 3;

@@ -1,4 +1,4 @@
-#include "ui/PlaceholderScreen.h"
+#include "ui/common/PlaceholderScreen.h"
 
 #include "core/UIManager.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "ui/UILogo.h"
+#include "ui/common/UILogo.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuilder.h"

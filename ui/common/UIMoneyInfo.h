@@ -4,7 +4,7 @@
 
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
-#include "ui/UIDialogBase.h"
+#include "ui/common/UIDialogBase.h"
 
 class UIMoneyInfo : public UIDialogBase {
 public:

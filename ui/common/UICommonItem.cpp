@@ -1,10 +1,10 @@
-#include "ui/UICommonItem.h"
+#include "ui/common/UICommonItem.h"
 
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
-#include "ui/UISpriteLoader.h"
+#include "ui/common/UISpriteLoader.h"
 
 void UICommonItem::Show(const ItemData& item, bool openDetail, bool showNum, bool got) {
     data = item;

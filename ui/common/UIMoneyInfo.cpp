@@ -1,4 +1,4 @@
-#include "ui/UIMoneyInfo.h"
+#include "ui/common/UIMoneyInfo.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "core/Utils.h"
 #include "engine/GameObject.h"
 #include "player/UserData.h"
-#include "ui/UISpriteLoader.h"
+#include "ui/common/UISpriteLoader.h"
 
 void UIMoneyInfo::OnEnable() { PlaySound("ui_tips"); }
 

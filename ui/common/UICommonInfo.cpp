@@ -1,9 +1,9 @@
-#include "ui/UICommonInfo.h"
+#include "ui/common/UICommonInfo.h"
 
 #include <string>
 
 #include "engine/GameObject.h"
-#include "ui/UISpriteLoader.h"
+#include "ui/common/UISpriteLoader.h"
 
 void UICommonInfo::UpdateData(const ParamArray& param) {
     PlaySound("ui_tips");

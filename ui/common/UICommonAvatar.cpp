@@ -1,8 +1,8 @@
-#include "ui/UICommonAvatar.h"
+#include "ui/common/UICommonAvatar.h"
 
 #include "config/ConfigManager.h"
 #include "engine/GameObject.h"
-#include "ui/UISpriteLoader.h"
+#include "ui/common/UISpriteLoader.h"
 
 void UICommonAvatar::SetData(int32_t headId, int32_t frameId) {
     const auto* config = ConfigManager::Instance();

@@ -1,4 +1,4 @@
-#include "ui/UILoading.h"
+#include "ui/common/UILoading.h"
 
 #include <memory>
 

@@ -8,8 +8,8 @@
 #include "config/records/StoreRecords.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
-#include "ui/UICommonItem.h"
-#include "ui/UIDialogBase.h"
+#include "ui/common/UICommonItem.h"
+#include "ui/common/UIDialogBase.h"
 
 class UICommonItemAcquisition : public UIDialogBase {
 public:

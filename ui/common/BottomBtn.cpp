@@ -1,4 +1,4 @@
-#include "ui/BottomBtn.h"
+#include "ui/common/BottomBtn.h"
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"

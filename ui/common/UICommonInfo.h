@@ -3,7 +3,7 @@
 
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
-#include "ui/UIDialogBase.h"
+#include "ui/common/UIDialogBase.h"
 
 class UICommonInfo : public UIDialogBase {
 public:

@@ -1,11 +1,11 @@
-#include "ui/UIEquipItem.h"
+#include "ui/common/UIEquipItem.h"
 
 #include "config/ConfigEnums.h"
 #include "config/Constants.h"
 #include "core/UIManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
-#include "ui/UISpriteLoader.h"
+#include "ui/common/UISpriteLoader.h"
 
 void UIEquipItem::SetData(const EquipData& item, bool openDetail, bool openTools, bool gray, bool got, bool showS) {
     (void)openTools;

@@ -20,10 +20,10 @@
 #include "engine/ui/UISystem.h"
 #include "tests/core/CoreSceneFixture.h"
 #include "tests/core/ScriptedRandom.h"
-#include "ui/FlyCoin.h"
+#include "ui/common/FlyCoin.h"
 #include "ui/GameRoot.h"
-#include "ui/UtilsFly.h"
-#include "ui/UtilsReward.h"
+#include "ui/common/UtilsFly.h"
+#include "ui/common/UtilsReward.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/UITip.h"
+#include "ui/common/UITip.h"
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"

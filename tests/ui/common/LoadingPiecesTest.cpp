@@ -8,11 +8,11 @@
 
 #include "core/GameLanuch.h"
 #include "tests/engine/ScreenCapture.h"
-#include "tests/ui/DialogFixture.h"
+#include "tests/ui/common/DialogFixture.h"
 #include "ui/GameRoot.h"
-#include "ui/UICommonAvatar.h"
-#include "ui/UILogo.h"
-#include "ui/UITip.h"
+#include "ui/common/UICommonAvatar.h"
+#include "ui/common/UILogo.h"
+#include "ui/common/UITip.h"
 
 namespace {
 

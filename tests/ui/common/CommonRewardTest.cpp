@@ -5,11 +5,11 @@
 
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "tests/ui/DialogFixture.h"
-#include "ui/PlaceholderScreen.h"
-#include "ui/UICommonReward.h"
-#include "ui/UIEquipItem.h"
-#include "ui/UIMoneyInfo.h"
+#include "tests/ui/common/DialogFixture.h"
+#include "ui/common/PlaceholderScreen.h"
+#include "ui/common/UICommonReward.h"
+#include "ui/common/UIEquipItem.h"
+#include "ui/common/UIMoneyInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/UISpriteLoader.h"
+#include "ui/common/UISpriteLoader.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/UtilsFly.h"
+#include "ui/common/UtilsFly.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITweens.h"
-#include "ui/FlyCoin.h"
+#include "ui/common/FlyCoin.h"
 #include "ui/GameRoot.h"
 
 namespace Utils {

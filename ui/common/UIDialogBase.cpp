@@ -1,4 +1,4 @@
-#include "ui/UIDialogBase.h"
+#include "ui/common/UIDialogBase.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"

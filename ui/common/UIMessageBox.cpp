@@ -1,4 +1,4 @@
-#include "ui/UIMessageBox.h"
+#include "ui/common/UIMessageBox.h"
 
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
