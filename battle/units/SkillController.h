@@ -118,6 +118,8 @@ public:
     void ParseFunc(const QuickType::Choose& choose, engine::Vector3 pos);
     void ParseSkill(const QuickType::Choose& choose);
 
+    // Every effect name a card's Func may hold, in no particular order.
+    static std::vector<std::string> CardEffectNames();
     // Folds a value list: the sum of its float values, its whole-number values, or the pairs.
     static float SumFloat(const AttributeList& values);
     static int32_t SumInt(const AttributeList& values);

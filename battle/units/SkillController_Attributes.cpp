@@ -149,6 +149,12 @@ const SkillController::AttributeList& EmptyList() {
 
 }  // namespace
 
+std::vector<std::string> SkillController::CardEffectNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, effect] : Effects()) names.push_back(name);
+    return names;
+}
+
 // ---- the store -----------------------------------------------------------------------------------
 
 void SkillController::AddAttribute(UnitType ut, MinionType mt, AttributeType at, float value) {
