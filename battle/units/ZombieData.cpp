@@ -127,6 +127,8 @@ void ZombieData::Init(int32_t id_, const QuickType::Monster* zombie_, const Quic
 }
 
 void ZombieData::Apply(AttributeType at, float value) {
+    // A card learned while a unit fades out after its death must not bring it back.
+    if (IsDead()) return;
     if (at == AttributeType::HurtReduce) {
         hurtReduce += value;
         return;

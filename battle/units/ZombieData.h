@@ -78,7 +78,7 @@ public:
     // The identity and starting hit points; `rage` is passed along by the unit and unused here.
     void Init(int32_t id, const QuickType::Monster* zombie, const QuickType::Lm1* lm1, int32_t hp, int32_t rage,
               bool derived, bool resurrection, bool isElite);
-    // Applies one attribute of the battle's attribute store to this unit.
+    // Applies one attribute of the battle's attribute store to this unit; nothing for a dead one.
     void Apply(AttributeType at, float value);
     // A signed change of hit points (negative = damage).
     void AddHp(int32_t hp);

@@ -77,7 +77,7 @@ TEST_F(ZombieDataTest, KingHitPointsAndTheBattleMirror) {
     EXPECT_FLOAT_EQ(king.Speed(), 2.5f);
 }
 
-TEST_F(ZombieDataTest, ApplyRaisesBothValuesAndNeverLeavesThemBelowOne) {
+TEST_F(ZombieDataTest, ApplyRaisesBothValuesNeverBelowOneAndSkipsTheDead) {
     ZombieData unit = Unit("g");
     unit.mBaseHpMax = unit.mHpMax = 1000;
     unit.mHp = 400;
@@ -90,6 +90,14 @@ TEST_F(ZombieDataTest, ApplyRaisesBothValuesAndNeverLeavesThemBelowOne) {
     unit.Apply(AttributeType::HurtReduce, 0.2f);
     unit.Apply(AttributeType::Atk, 5);  // nothing
     EXPECT_FLOAT_EQ(unit.hurtReduce, 0.2f);
+
+    ZombieData dead = Unit("g");
+    dead.AddHp(-1000);
+    dead.Apply(AttributeType::Hp, 0.5f);
+    dead.Apply(AttributeType::HurtReduce, 0.5f);
+    EXPECT_TRUE(dead.IsDead());
+    EXPECT_EQ(dead.mHpMax, 100);
+    EXPECT_FLOAT_EQ(dead.hurtReduce, 0);
 
     game->summoned = true;  // the King takes no more hit-point applies once summoned
     ZombieData king = Unit("k1");
