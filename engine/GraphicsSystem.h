@@ -1,7 +1,8 @@
 // The window (or, headless, a frame in memory), its events and its drawing, as one frame-loop
 // system: BeginFrame reads input, Render draws every camera (render-texture cameras first, then
-// the screen's by depth) and then the screen overlays (the UI), and presents. With a
-// screenshot path set, the last frame drawn is written as PNG when the system shuts down.
+// the screen's by depth) and then the screen overlays (the UI), and presents. Headless, a frame
+// whose drawing repeats the last one's is not drawn again. With a screenshot path set, the last
+// frame drawn is written as PNG when the system shuts down.
 #pragma once
 
 #include <functional>
@@ -48,6 +49,8 @@ public:
     void Render() override;
 
 private:
+    void DrawScene();
+
     GraphicsOptions options_;
     std::unique_ptr<Renderer> renderer_;
     Image lastFrame_;
