@@ -222,3 +222,76 @@ TEST(SoftwareRendererTest, WorkWhollyUnderOpaqueWorkIsSkippedAndPartlyHiddenWork
 }
 
 }  // namespace
+
+namespace {
+
+// Frame-loop frames: one that repeats the last is kept; anything that could make drawing it
+// again change a pixel draws it.
+TEST(SoftwareRendererTest, AFrameIsKeptOnlyWhenDrawingItAgainCouldChangeNothing) {
+    auto r = CreateSoftwareRenderer(60, 40);
+    ASSERT_TRUE(r);
+    Image redImage(4, 4, {255, 0, 0, 255}), blueImage(4, 4, {0, 0, 255, 255});
+    TexturePtr picture = r->CreateTexture(redImage);
+    TexturePtr target = r->CreateRenderTarget(8, 8);
+    Color panel{0, 128, 0, 255};
+    bool clearFirst = true, clearTarget = true, readInBetween = false;
+    auto frame = [&] {
+        r->BeginFrame();
+        r->SetTarget(target);
+        if (clearTarget) r->Clear({0, 0, 0, 0});
+        r->FillRect({0, 0, 4, 4}, {255, 255, 255, 100});
+        r->SetTarget(nullptr);
+        if (clearFirst) r->Clear(Color::Black());
+        r->FillRect({5, 5, 20, 20}, panel);
+        r->FillRect({0, 0, 60, 10}, {255, 255, 255, 60});
+        r->DrawTexture(*picture, {}, {30, 20, 8, 8});
+        if (readInBetween) {
+            EXPECT_EQ(r->ReadPixels().At(10, 15), panel);
+        }
+        r->DrawTexture(*target, {}, {40, 20, 16, 16});
+        return r->EndFrame();
+    };
+    EXPECT_TRUE(frame());
+    Image first = r->ReadPixels();
+    EXPECT_FALSE(frame()) << "the same frame again";
+    EXPECT_FALSE(frame());
+    EXPECT_EQ(r->Stats().framesKept, 2u);
+    std::string where;
+    EXPECT_TRUE(SamePixels(first, r->ReadPixels(), where)) << where;
+
+    panel = {0, 200, 0, 255};
+    EXPECT_TRUE(frame()) << "a colour changed";
+    EXPECT_EQ(r->ReadPixels().At(10, 15), panel);
+    EXPECT_FALSE(frame());
+
+    // A picture made anew, even where the old one lay in memory, is a change.
+    picture.reset();
+    picture = r->CreateTexture(blueImage);
+    EXPECT_TRUE(frame()) << "a new picture";
+    EXPECT_EQ(r->ReadPixels().At(32, 22), (Color{0, 0, 255, 255}));
+
+    // Drawn between frames, the frame no longer holds what the last frame left.
+    r->FillRect({0, 30, 60, 10}, {255, 0, 255, 255});
+    r->Present();
+    EXPECT_TRUE(frame()) << "drawn on between frames";
+    EXPECT_FALSE(frame());
+
+    // A target not cleared first gathers what is drawn on it: every frame draws.
+    clearTarget = false;
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(frame()) << "a render target drawn on without a clear";
+    clearTarget = true;
+    clearFirst = false;
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(frame()) << "the frame drawn on without a clear";
+    clearFirst = true;
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+
+    // Read in the middle, a frame is drawn so far and then to its end.
+    readInBetween = true;
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(frame()) << "read in the middle";
+}
+
+}  // namespace
