@@ -74,6 +74,7 @@ void GraphicsSystem::DrawCamera(Renderer& r, const Camera& camera) {
 void GraphicsSystem::DrawFrame() {
     if (!renderer_) return;
     DrawScene();
+    renderer_->Flush();
     if (!options_.screenshotPath.empty()) lastFrame_ = renderer_->ReadPixels();
 }
 

@@ -96,8 +96,10 @@ public:
     // The current frame (of the window or frame, not a render texture).
     virtual Image ReadPixels() = 0;
     bool SavePng(const std::string& path) { return ReadPixels().SavePng(path); }
-    // Shows the frame in the window; nothing for the software backend.
+    // Shows the frame in the window (drawing what is queued first).
     virtual void Present() = 0;
+    // Draws what is queued now; reading the frame and presenting do so too.
+    virtual void Flush() {}
     // Window size changes; the software backend resizes its frame.
     virtual void Resize(int width, int height) = 0;
 

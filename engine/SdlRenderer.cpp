@@ -300,7 +300,7 @@ public:
     }
 
     Image ReadPixels() override {
-        Flush(true);
+        Execute(true);
         SdlTexture* bound = sdlTarget_;
         if (bound) SDL_SetRenderTarget(renderer_, nullptr);
         Image img(OutputWidth(), OutputHeight());
@@ -318,13 +318,13 @@ public:
     }
 
     void Present() override {
-        Flush(true);
+        Execute(true);
         if (window_) SDL_RenderPresent(renderer_);
     }
 
     void Resize(int width, int height) override {
         if (window_) {
-            Flush(true);
+            Execute(true);
             SDL_SetWindowSize(window_, width, height);
             return;
         }
@@ -357,7 +357,7 @@ public:
     }
 
     void BeginFrame() override {
-        Flush(true);
+        Execute(true);
         inFrame_ = true;
         frameForced_ = false;
         // The frame's first segment names its target, so that every segment has one.
@@ -377,7 +377,7 @@ public:
             return false;
         }
         bool repeatable = shortcuts_ && !frameForced_ && StartsWithClears();
-        Flush(false);
+        Execute(false);
         if (repeatable) {
             lastFrame_.swap(executed_);
             lastVertices_.swap(executedVertices_);
@@ -387,15 +387,17 @@ public:
         return true;
     }
 
+    void Flush() override { Execute(true); }
+
     void SetShortcuts(bool on) override {
-        Flush(true);
+        Execute(true);
         shortcuts_ = on;
     }
     RenderStats Stats() const override { return stats_; }
 
     // A texture going away while queued: what was queued is drawn first, as SDL would have.
     void Forget(SdlTexture* t) {
-        if (t->queuedIn == generation_ && !queue_.empty()) Flush(true);
+        if (t->queuedIn == generation_ && !queue_.empty()) Execute(true);
         if (sdlTarget_ == t) {
             SDL_SetRenderTarget(renderer_, nullptr);
             sdlTarget_ = nullptr;
@@ -436,9 +438,9 @@ private:
         }
         queue_.push_back(c);
         if (!shortcuts_ && !inFrame_) {
-            Flush(true);
+            Execute(true);
         } else if (queue_.size() >= kMaxQueue) {
-            Flush(true);
+            Execute(true);
         }
     }
 
@@ -499,7 +501,7 @@ private:
     }
 
     // Hands the queue to SDL. `forced`: in the middle of a frame, which then cannot be kept.
-    void Flush(bool forced) {
+    void Execute(bool forced) {
         if (queue_.empty()) return;
         if (inFrame_ && forced) frameForced_ = true;
         if (!inFrame_ || forced) lastFrameValid_ = false;
