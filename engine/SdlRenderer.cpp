@@ -336,6 +336,7 @@ public:
             return;
         }
         // What was queued would have gone with the old frame.
+        if (inFrame_) frameForced_ = true;
         queue_.clear();
         vertices_.clear();
         lastFrame_.clear();
@@ -530,7 +531,7 @@ private:
                 case Op::Fill: {
                     // Fills of one colour and clip in a row go to SDL as one call.
                     fills_.assign(1, c.rect);
-                    while (i + 1 < queue_.size()) {
+                    while (shortcuts_ && i + 1 < queue_.size()) {
                         const Call& n = queue_[i + 1];
                         if (n.skip && n.op != Op::Target) {
                             ++stats_.culled;
