@@ -7,8 +7,8 @@
 //   sets its pixels whatever lies below (an opaque fill, an opaque picture placed straight,
 //   a clear);
 // - draws opaque fills, and opaque pictures placed straight onto an opaque target, without
-//   blending: SDL's blended software fill costs about seven times its plain one, for the same
-//   pixels;
+//   blending: SDL's blended software fill costs about seven times a plain one, for the same
+//   pixels (opaque fills of the software frame are written here, see FillFrame);
 // - hands fills of one colour in a row to SDL as one call.
 // A frame-loop frame whose calls repeat the last drawn frame's exactly is not drawn again, when
 // each target it draws on starts with a clear (so drawing it again could not change a pixel).
@@ -501,6 +501,24 @@ private:
         sdlClip_ = c.clip;
     }
 
+    // An opaque fill of the software frame is written here: SDL's plain fill streams past the
+    // cache, which costs more than blending for the small panels of a screen, and slows what is
+    // drawn over them.
+    bool Direct(const Call& c) const { return c.plain && !c.cover.Empty() && !sdlTarget_ && !window_ && surface_; }
+
+    void FillFrame(const std::vector<Box>& boxes, Color color) {
+        SDL_RenderFlush(renderer_);  // whatever SDL still holds goes first
+        const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, 255);
+        const Box frame{0, 0, surface_->w, surface_->h};
+        for (const Box& wanted : boxes) {
+            const Box b = wanted.Cut(frame);
+            for (int y = b.y0; y < b.y1; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + ptrdiff_t(y) * surface_->pitch);
+                std::fill(row + b.x0, row + b.x1, pixel);
+            }
+        }
+    }
+
     // Hands the queue to SDL. `forced`: in the middle of a frame, which then cannot be kept.
     void Execute(bool forced) {
         if (queue_.empty()) return;
@@ -529,8 +547,10 @@ private:
                     SDL_RenderClear(renderer_);
                     break;
                 case Op::Fill: {
-                    // Fills of one colour and clip in a row go to SDL as one call.
+                    // Fills of one colour and clip in a row go as one.
+                    const bool direct = Direct(c);
                     fills_.assign(1, c.rect);
+                    boxes_.assign(1, c.bounds);
                     while (shortcuts_ && i + 1 < queue_.size()) {
                         const Call& n = queue_[i + 1];
                         if (n.skip && n.op != Op::Target) {
@@ -539,10 +559,15 @@ private:
                             continue;
                         }
                         if (n.op != Op::Fill || n.color != c.color || n.plain != c.plain || n.clipped != c.clipped ||
-                            (c.clipped && std::memcmp(&n.clip, &c.clip, sizeof c.clip) != 0))
+                            (c.clipped && std::memcmp(&n.clip, &c.clip, sizeof c.clip) != 0) || Direct(n) != direct)
                             break;
                         fills_.push_back(n.rect);
+                        boxes_.push_back(n.bounds);
                         ++i;
+                    }
+                    if (direct) {
+                        FillFrame(boxes_, c.color);
+                        break;
                     }
                     SDL_SetRenderDrawBlendMode(renderer_, c.plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -605,6 +630,7 @@ private:
     bool sdlClipped_ = false;
     SDL_Rect sdlClip_{};
     std::vector<SDL_FRect> fills_;
+    std::vector<Box> boxes_;
     std::vector<Call> executed_;  // the last flush's calls
     std::vector<SDL_Vertex> executedVertices_;
 

@@ -82,6 +82,8 @@ void DrawMixedScene(Renderer& r) {
     r.DrawTexture(*translucent, {}, {120, 145, 16, 16});
     r.FillRect({2, 2, 30, 30}, {255, 0, 0, 255});
     r.DrawTexture(*opaque, {}, {0, 0, 40, 40});
+    r.SetClip(RectF{60, 40, 0, 30});  // a mask folded to nothing
+    r.FillRect({50, 30, 40, 40}, {255, 0, 0, 255});
     r.SetClip(std::nullopt);
 
     // A render target cleared to nothing, drawn into, then shown translucently.
