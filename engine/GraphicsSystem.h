@@ -39,7 +39,8 @@ public:
 
     // Draws what the camera films onto the renderer's current target.
     static void DrawCamera(Renderer& renderer, const Camera& camera);
-    // Draws a whole frame now (the frame loop calls this from Render).
+    // Draws a whole frame now, whether or not it repeats the last (Render draws through this
+    // with a window; headless it keeps a frame that repeats).
     void DrawFrame();
     // The last frame drawn (kept only while a screenshot is wanted).
     const Image& lastFrame() const { return lastFrame_; }
