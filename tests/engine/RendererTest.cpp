@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -153,7 +153,7 @@ TEST(SoftwareRendererTest, ShortcutsLeaveEveryPixelAsThePlainPath) {
     // The scene leaves each shortcut something to do.
     EXPECT_GE(fastStats.culled, 5u);
     EXPECT_LT(fastStats.batches + fastStats.culled, fastStats.calls);
-    if (const char* out = std::getenv("KEEPLINE_SCENE_PNG")) fast.SavePng(out);
+    fast.SavePng((std::filesystem::path(testing::TempDir()) / "keepline_renderer_scene.png").string());  // to look at
     std::string where;
     EXPECT_TRUE(SamePixels(plain, fast, where)) << where;
 }
