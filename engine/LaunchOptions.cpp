@@ -1,5 +1,6 @@
 #include "engine/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -126,6 +127,17 @@ void AddLaunchOptions(OptionParser& parser, LaunchOptions& options) {
     parser.AddInt("--frames", "stop after N frames", &options.frames, 0, INT64_MAX);
     parser.AddNumber("--frame-time", "every frame lasts S seconds of game time; runs as fast as it can",
                      &options.frameTime, 0);
+    parser.AddValue("--until-shown", "PATH[,PATH...]", "stop after the first frame showing each of these UI elements",
+                    [&options](std::string_view v) -> std::string {
+                        options.untilShown.clear();
+                        for (size_t start = 0; start <= v.size();) {
+                            size_t comma = std::min(v.find(',', start), v.size());
+                            if (comma == start) return "expects UI paths, such as Canvas/Panel";
+                            options.untilShown.emplace_back(v.substr(start, comma - start));
+                            start = comma + 1;
+                        }
+                        return {};
+                    });
     parser.AddText("--data-dir", "DIR", "where saves and preferences are kept", &options.dataDir);
     parser.AddUnsigned("--seed", "seed of the random source", &options.seed);
     parser.AddValue("--lang", "CODE", "the system language, such as en or zh-Hans",

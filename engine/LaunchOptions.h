@@ -18,6 +18,9 @@ struct LaunchOptions {
     std::string dataDir;        // saves and preferences; empty = the platform default
     std::optional<uint64_t> seed;  // the shared random source
     std::string lang;           // the system language, e.g. "en"; empty = the device's
+    // Stop after the first frame in which every one of these UI paths is shown (scripts that
+    // wait for a screen, start-up timing).
+    std::vector<std::string> untilShown;
     bool help = false;
     bool version = false;
 };
@@ -60,7 +63,8 @@ private:
     std::vector<Option> options_;
 };
 
-// Registers --headless, --frames, --frame-time, --data-dir, --seed, --lang, --help, --version.
+// Registers --headless, --frames, --frame-time, --until-shown, --data-dir, --seed, --lang, --help,
+// --version.
 void AddLaunchOptions(OptionParser& parser, LaunchOptions& options);
 
 // Parses the standard options (plus what `extend` registers); prints errors and usage.

@@ -28,6 +28,9 @@ TEST(LaunchOptions, ReadsTheStandardOptionsInBothForms) {
     EXPECT_EQ(o.dataDir, "saves");
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.lang, "zh-Hans");
+    LaunchOptions paths;
+    ASSERT_TRUE(ParseArgs({"--until-shown", "UILayer0/UIMain,UILayer1/UIBottom"}, paths).ok);
+    EXPECT_EQ(paths.untilShown, (std::vector<std::string>{"UILayer0/UIMain", "UILayer1/UIBottom"}));
 }
 
 TEST(LaunchOptions, RejectsBadCommandLinesWithAClearMessage) {
@@ -47,6 +50,8 @@ TEST(LaunchOptions, RejectsBadCommandLinesWithAClearMessage) {
         {{"--data-dir="}, "expects a value"},
         {{"--headless=yes"}, "takes no value"},
         {{"play"}, "unexpected argument 'play'"},
+        {{"--until-shown", "A,,B"}, "expects UI paths"},
+        {{"--until-shown", "A,"}, "expects UI paths"},
     };
     for (const auto& c : cases) {
         LaunchOptions o;
