@@ -1,5 +1,6 @@
 #include "ui/ServerLayer.h"
 
+#include "online/NakamaLog.h"
 #include "online/NakamaManager.h"
 #include "online/NakamaServer.h"
 #include "player/GameCloudDataConfig.h"
@@ -21,6 +22,16 @@ void ServerLayer::Start(std::function<void()> done) {
 std::shared_ptr<NakamaManager> ServerLayer::Manager() { return NakamaManager::Instance(); }
 
 void ServerLayer::Shutdown() {
+    // Records changed since the last save tick reach their files: a player who closes the game
+    // right after a purchase or a stage win keeps it. A failed write is logged; the old files stay.
+    if (g_manager)
+        if (DataManager* data = g_manager->GetDataManager(); data && data->IsInitialized()) {
+            try {
+                data->Dispose();
+            } catch (const std::exception& e) {
+                NakamaLog::LogError(std::string("Saving at exit failed. ") + e.what());
+            }
+        }
     // Transfers in flight are aborted, so that their tasks end before the process does.
     if (g_manager && g_manager->nakamaServer())
         if (auto client = g_manager->nakamaServer()->Client()) client->Dispose();

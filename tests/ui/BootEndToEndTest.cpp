@@ -1,7 +1,8 @@
-// The game executable started headless for 600 frames with its UI dump, offline and against the
-// local game server, twice on one data folder: each start ends on the home screens, and the
-// second one plays on with the first one's saves. Frames last a fixed 1/60 s of game time, so
-// the run does not wait for the wall clock.
+// The game executable started headless with its UI dump until the home screens show, offline and
+// against the local game server, twice on one data folder: each start ends on the home screens,
+// and the second one plays on with the first one's saves. Frames last a fixed 1/60 s of game time
+// and run as fast as the machine goes, so the run stops on what it shows, not on a frame count: a
+// sign-in on a loaded machine may take more frames than a fixed count allows.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,7 +52,8 @@ struct Start {
 };
 
 Start StartGame(const std::filesystem::path& dataDir, const std::string& options) {
-    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --frames 600 --frame-time 0.0166667 --dump-ui" +
+    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --frames 36000 --frame-time 0.0166667 --dump-ui" +
+                            " --until-shown UILayer0/UIMain,UILayer1/UIBottom" +
                             " --data-dir '" + dataDir.string() + "' " + options + " 2>/dev/null";
     Start start;
     FILE* pipe = popen(cmd.c_str(), "r");
