@@ -17,6 +17,7 @@
 
 #include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
+#include "engine/Product.h"
 #include "engine/RichText.h"
 #include "engine/Time.h"
 
@@ -134,7 +135,7 @@ std::vector<std::string> Fonts::FontPathsFor(std::string_view language) {
                                  "truetype/wqy/wqy-zenhei.ttc", "opentype/noto/NotoSansCJK-Regular.ttc",
                                  "truetype/droid/DroidSansFallbackFull.ttf"};
     std::vector<std::string> roots = {AssetRoot() + "/fonts"};
-    if (const char* dir = std::getenv("KEEPLINE_FONT_DIR")) roots.insert(roots.begin(), dir);
+    if (const std::string dir = Product::Env("FONT_DIR"); !dir.empty()) roots.insert(roots.begin(), dir);
     roots.push_back("/usr/share/fonts");
     roots.push_back("/usr/local/share/fonts");
     auto first = [&](const auto& names) -> std::string {
