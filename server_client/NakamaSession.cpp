@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server_client/TextCodec.h"
+#include "engine/Base64.h"
 
 namespace NakamaHttp {
 namespace {
@@ -18,7 +18,7 @@ std::optional<nlohmann::json> Claims(const std::string& token) {
     if (first == std::string::npos) return std::nullopt;
     const auto second = token.find('.', first + 1);
     if (second == std::string::npos) return std::nullopt;
-    auto payload = TextCodec::Base64Decode(std::string_view(token).substr(first + 1, second - first - 1));
+    auto payload = engine::Base64::DecodeAny(std::string_view(token).substr(first + 1, second - first - 1));
     if (!payload) return std::nullopt;
     auto claims = nlohmann::json::parse(*payload, nullptr, false);
     if (claims.is_discarded() || !claims.is_object()) return std::nullopt;
