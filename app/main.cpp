@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "config/ConfigReader.h"
 #include "core/BuildInfo.h"
 #include "core/GameScenes.h"
 #include "engine/AppHost.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/UIDemo.h"
 #include "engine/ui/UITest.h"
 #include "online/NakamaEnvironment.h"
+#include "online/NakamaLoginState.h"
+#include "online/NakamaUtils.h"
 #include "platform/CorvaneBrume.h"
 #include "ui/GameBoot.h"
 #include "ui/GameRoot.h"
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
     bool uiDemo = false;
     bool offline = false;
     std::optional<NakamaServerSettings> server;
+    std::string deviceId;
     engine::AppHostSetup setup;
     setup.product = keepline::GameProduct();
     setup.version = keepline::GameVersion();
@@ -62,9 +66,15 @@ int main(int argc, char** argv) {
                        return server ? std::string() : std::string("expects HOST:PORT on a loopback host");
                    })
             .Default("the shipped environments");
+        p.AddText("--device-id", "ID", "the device id of a new installation (tests)", &deviceId)
+            .Default("a fresh random id");
     };
     engine::AppHost host(setup, argc, argv);
     if (auto exitCode = host.exitCode()) return *exitCode;
+    // What the determinism run fixes besides the engine's seed, clock and threads.
+    if (host.options().seed) NakamaUtils::SeedGuids(host.options().seed);
+    if (host.options().threads > 0) ConfigReader::SetThreads(static_cast<unsigned>(host.options().threads));
+    NakamaLoginState::newInstallationId = deviceId;
 
     if (demo) {
         engine::SceneManager::Register(0, [] { engine::BuildDemoScene(); });

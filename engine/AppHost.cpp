@@ -16,6 +16,7 @@
 #include "engine/SystemServices.h"
 #include "engine/TaskTimers.h"
 #include "engine/ThreadPool.h"
+#include "engine/WallClock.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITest.h"
 
@@ -96,6 +97,8 @@ AppHost::AppHost(AppHostSetup setup, int argc, const char* const* argv) {
         exitCode_ = 1;
         return;
     }
+    if (options_.clock) WallClock::Fix(*options_.clock * 1000);
+    if (options_.threads > 0) ThreadPool::SetSharedSize(static_cast<std::size_t>(options_.threads));
     if (options_.seed) {
         Random::InitState(static_cast<int>(*options_.seed));
         SystemRandom::SetDefaultSeed(static_cast<int>(*options_.seed));

@@ -1,6 +1,7 @@
 #include "engine/LaunchOptions.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 
 #include "engine/Files.h"
@@ -42,6 +43,19 @@ void AddLaunchOptions(OptionParser& parser, LaunchOptions& options) {
                         return {};
                     })
         .Default("the environment's");
+    parser.AddValue("--clock", "UNIX_SECONDS",
+                    "fix the device clock: it starts at this Unix time and moves with the game time (tests)",
+                    [&options](std::string_view v) -> std::string {
+                        int64_t seconds = 0;
+                        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+                        if (ec != std::errc() || end != v.data() + v.size() || seconds < 0 || seconds > 253402300799)
+                            return "expects Unix seconds from 0 to 253402300799";
+                        options.clock = seconds;
+                        return {};
+                    })
+        .Default("the system clock");
+    parser.AddInt("--threads", "worker threads for background work (tests)", &options.threads, 1, 256)
+        .Default("one per core");
 }
 
 }  // namespace engine

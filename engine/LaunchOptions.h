@@ -17,9 +17,13 @@ struct LaunchOptions {
     std::string dataDir;        // saves and preferences; empty = the platform default
     std::optional<uint64_t> seed;  // the shared random source
     std::string lang;           // the system language, e.g. "en"; empty = the device's
+    // Settings for tests and the determinism run:
+    std::optional<int64_t> clock;  // the device clock starts at this Unix second (WallClock)
+    int64_t threads = 0;           // worker threads of the shared pool; 0 = one per core
 };
 
-// Registers --headless, --frames, --frame-time, --data-dir, --seed and --lang.
+// Registers --headless, --frames, --frame-time, --data-dir, --seed, --lang, --clock and
+// --threads.
 void AddLaunchOptions(OptionParser& parser, LaunchOptions& options);
 
 // A language code: letters, then subtags of letters and digits after "-" or "_" ("zh-Hans").

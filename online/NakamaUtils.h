@@ -18,8 +18,11 @@ class NakamaUtils {
 public:
     // 36 characters, hyphenated, lower case (random version 4).
     static std::string NewGuid();
+    // Seeded, NewGuid gives the same ids in the same order on every run (the --seed option);
+    // nullopt: fresh random ids again.
+    static void SeedGuids(std::optional<uint64_t> seed);
 
-    // Device clock, Unix seconds (UTC).
+    // Device clock, Unix seconds (UTC): engine::WallClock unless replaced.
     static int64_t DeviceUnixNow();
     // Whole-hour part of the device's offset from UTC, truncated toward zero (+5:30 gives 5).
     static int32_t UtcOffsetHours();

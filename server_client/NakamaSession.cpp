@@ -1,12 +1,12 @@
 #include "server_client/NakamaSession.h"
 
-#include <chrono>
 #include <cmath>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Base64.h"
+#include "engine/WallClock.h"
 
 namespace NakamaHttp {
 namespace {
@@ -39,8 +39,7 @@ std::string TextClaim(const nlohmann::json& claims, const char* key) {
 }
 
 int64_t NowUnix() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return engine::WallClock::NowSeconds();
 }
 
 }  // namespace
