@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,15 +29,19 @@ constexpr const char* kClock = "--clock 1767268800";
 constexpr const char* kNextDay = "--clock 1767355200";
 
 struct Script {
+    const char* id;  // the test's name: letters only
     const char* name;
     std::vector<std::string> starts;  // options of each start, in order, on one data folder
 };
 
 const Script kScripts[] = {
-    {"first start to the home screens", {std::string(kClock) + " --frames 150"}},
-    {"a second start a day later plays on from the first one's saves",
+    {"FirstStart", "first start to the home screens", {std::string(kClock) + " --frames 150"}},
+    {"NextDay", "a second start a day later plays on from the first one's saves",
      {std::string(kClock) + " --frames 150", std::string(kNextDay) + " --frames 150 --tap 100:270,480"}},
 };
+
+// How the test lists a script (the test's name carries its id).
+void PrintTo(const Script& script, std::ostream* out) { *out << script.id; }
 
 using Output = std::map<std::string, std::string>;  // "dump 1", "files/prefs.json", ...
 
@@ -96,6 +101,7 @@ TEST_P(Determinism, AScriptedStartGivesTheSameSavesAndScreensEveryRunAndOnAnyThr
     EXPECT_EQ(FirstDifference(first, RunScript(script, 1)), "") << script.name << ", one worker thread";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Determinism, testing::ValuesIn(kScripts));
+INSTANTIATE_TEST_SUITE_P(Scripts, Determinism, testing::ValuesIn(kScripts),
+                         [](const testing::TestParamInfo<Script>& info) { return std::string(info.param.id); });
 
 }  // namespace
