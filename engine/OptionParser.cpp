@@ -17,9 +17,15 @@ std::string NumberText(double value) {
 }
 
 template <typename T>
-std::string ReadWhole(std::string_view v, T& value) {
+bool ReadWhole(std::string_view v, T& value) {
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-    return ec == std::errc() && end == v.data() + v.size() ? std::string() : std::string("bad");
+    return ec == std::errc() && end == v.data() + v.size();
+}
+
+std::vector<std::string> Arguments(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return args;
 }
 
 // A handler that reads a whole number from `min` to `max` into *out.
@@ -27,7 +33,7 @@ template <typename T>
 std::function<std::string(std::string_view)> WholeNumber(T* out, T min, T max) {
     return [out, min, max](std::string_view v) -> std::string {
         T value = 0;
-        if (!ReadWhole(v, value).empty() || value < min || value > max)
+        if (!ReadWhole(v, value) || value < min || value > max)
             return "expects a whole number from " + std::to_string(min) + " to " + std::to_string(max);
         *out = value;
         return {};
@@ -82,7 +88,7 @@ OptionParser& OptionParser::AddInt(std::string name, std::string help, int* out,
 OptionParser& OptionParser::AddUnsigned(std::string name, std::string help, std::optional<uint64_t>* out) {
     AddValue(std::move(name), "N", std::move(help), [out](std::string_view v) -> std::string {
         uint64_t value = 0;
-        if (!ReadWhole(v, value).empty()) return "expects a whole number of 0 or more";
+        if (!ReadWhole(v, value)) return "expects a whole number of 0 or more";
         *out = value;
         return {};
     });
@@ -90,16 +96,13 @@ OptionParser& OptionParser::AddUnsigned(std::string name, std::string help, std:
     return *this;
 }
 
-OptionParser& OptionParser::AddNumber(std::string name, std::string help, double* out, double exclusiveMin,
-                                      double max) {
-    AddValue(std::move(name), "S", std::move(help), [out, exclusiveMin, max](std::string_view v) -> std::string {
+OptionParser& OptionParser::AddNumber(std::string name, std::string help, double* out, double exclusiveMin) {
+    AddValue(std::move(name), "S", std::move(help), [out, exclusiveMin](std::string_view v) -> std::string {
         std::string text(v);
         char* end = nullptr;
         double value = text.empty() ? NAN : std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value <= exclusiveMin ||
-            value > max)
-            return max < 1e300 ? "expects a number above " + NumberText(exclusiveMin) + " and up to " + NumberText(max)
-                               : "expects a number above " + NumberText(exclusiveMin);
+        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value <= exclusiveMin)
+            return "expects a number above " + NumberText(exclusiveMin);
         *out = value;
         return {};
     });
@@ -134,11 +137,7 @@ const OptionParser::Option* OptionParser::FindOption(std::string_view name) cons
     return nullptr;
 }
 
-OptionParser::Result OptionParser::Parse(int argc, const char* const* argv) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return Parse(args);
-}
+OptionParser::Result OptionParser::Parse(int argc, const char* const* argv) { return Parse(Arguments(argc, argv)); }
 
 OptionParser::Result OptionParser::Parse(const std::vector<std::string>& args) {
     auto fail = [this](std::string text) { return Result{false, program_ + ": " + text}; };
@@ -204,16 +203,14 @@ std::optional<int> OptionParser::ParseOrExit(const std::vector<std::string>& arg
 }
 
 std::optional<int> OptionParser::ParseOrExit(int argc, const char* const* argv) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return ParseOrExit(args, std::cout, std::cerr);
+    return ParseOrExit(Arguments(argc, argv), std::cout, std::cerr);
 }
 
 bool ParseHostPort(std::string_view text, std::string& host, int& port) {
     const auto colon = text.rfind(':');
     if (colon == std::string_view::npos || colon == 0) return false;
     int value = 0;
-    if (!ReadWhole(text.substr(colon + 1), value).empty() || value < 1 || value > 65535) return false;
+    if (!ReadWhole(text.substr(colon + 1), value) || value < 1 || value > 65535) return false;
     host = std::string(text.substr(0, colon));
     port = value;
     return true;

@@ -32,9 +32,8 @@ public:
     OptionParser& AddInt(std::string name, std::string help, int64_t* out, int64_t min, int64_t max);
     OptionParser& AddInt(std::string name, std::string help, int* out, int min, int max);
     OptionParser& AddUnsigned(std::string name, std::string help, std::optional<uint64_t>* out);
-    // A finite number above `exclusiveMin` (and at most `max`).
-    OptionParser& AddNumber(std::string name, std::string help, double* out, double exclusiveMin,
-                            double max = 1e300);
+    // A finite number above `exclusiveMin`.
+    OptionParser& AddNumber(std::string name, std::string help, double* out, double exclusiveMin);
     // A value that is not empty.
     OptionParser& AddText(std::string name, std::string valueName, std::string help, std::string* out);
     // A positional argument, taken in the order added; a missing required one is an error.
