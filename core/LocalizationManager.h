@@ -31,7 +31,7 @@ public:
     static void SetSystemLanguage(std::string code);
     static std::string SystemLanguage();
     // The device language mapped onto the game's languages (English for anything else, and for
-    // languages outside Constants::SupportLanguageTypes).
+    // languages outside SupportedLanguageTypes()).
     static LanguageType MapSystemLanguage(const std::string& code);
 
     std::string GetTranslation(const std::string& key) const;

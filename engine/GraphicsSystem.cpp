@@ -7,6 +7,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Product.h"
 #include "engine/RenderComponents.h"
 #include "engine/Screen.h"
 #include "engine/SystemServices.h"
@@ -32,7 +33,7 @@ int gNextOverlay = 1;
 
 GraphicsSystem::GraphicsSystem(GraphicsOptions options) : options_(std::move(options)) {
     if (!options_.headless) {
-        renderer_ = CreateWindowRenderer(options_.title, options_.width, options_.height);
+        renderer_ = CreateWindowRenderer(options_.title.empty() ? Product::Get().name : options_.title, options_.width, options_.height);
         if (renderer_) {
             Clipboard::UseSystemClipboard(true);
             SDL_StartTextInput();

@@ -20,7 +20,7 @@ struct GraphicsOptions {
     bool headless = true;
     int width = 540;
     int height = 960;
-    std::string title = "Keepline";
+    std::string title;  // empty: the product name
     std::string screenshotPath;  // written at shutdown when set
 };
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "online/NakamaUtils.h"
+#include "engine/Base64.h"
 
 std::optional<AppleToken> AppleToken::FromIdentityToken(const std::string& token) {
     const auto first = token.find('.');
@@ -11,7 +11,7 @@ std::optional<AppleToken> AppleToken::FromIdentityToken(const std::string& token
     std::string segment = token.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     while (segment.size() % 4 != 0) segment += '=';
     for (char& c : segment) c = c == '-' ? '+' : c == '_' ? '/' : c;
-    const auto bytes = NakamaUtils::Base64Decode(segment);
+    const auto bytes = engine::Base64::Decode(segment);
     if (!bytes) return std::nullopt;
     const auto json = nlohmann::json::parse(*bytes, nullptr, false);
     if (!json.is_object()) return std::nullopt;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Files.h"
-#include "engine/SourceDir.h"
+#include "engine/AssetCatalogue.h"
 #include "online/NakamaLog.h"
 #include "online/WebRequest.h"
 
@@ -78,7 +78,7 @@ NakamaServerSettings NakamaServerSettings::LoadFile(const std::filesystem::path&
 }
 
 std::filesystem::path NakamaServerSettings::ShippedFile() {
-    return std::filesystem::path(engine::SourceDir()) / "assets" / "online" / "environments.json";
+    return std::filesystem::path(engine::AssetRoot()) / "online" / "environments.json";
 }
 
 NakamaServerSettings NakamaServerSettings::LoadDefault() {

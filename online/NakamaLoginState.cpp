@@ -17,7 +17,7 @@ void NakamaLoginState::Init() {
         }
         NakamaLog::LogWarning("The stored device login state could not be read; a new device id is made.");
     }
-    _deviceID = NakamaUtils::NewGuid();
+    _deviceID = newInstallationId.empty() ? NakamaUtils::NewGuid() : newInstallationId;
     Save();
     NakamaLog::LogInfo("Created new device id: " + NakamaLog::MaskId(_deviceID));
 }

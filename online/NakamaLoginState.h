@@ -7,6 +7,8 @@
 class NakamaLoginState {
 public:
     static constexpr const char* PrefsKey = "nakama.login_state";
+    // The id a new installation takes instead of a fresh GUID (tests: the --device-id option).
+    static inline std::string newInstallationId;
 
     void Init();
     const std::string& DeviceID() const { return _deviceID; }

@@ -164,7 +164,7 @@ TEST_F(ServerManager, TicksEvery120thFrameAndOnLifecycleEvents) {
     EXPECT_TRUE(manager_->GetDataManager()->DataToSave().empty());
     const auto coded = engine::Files::ReadAllText(FileOf("FixtureStageData"));
     ASSERT_TRUE(coded);
-    const auto json = NakamaUtils::Base64Decode(*coded);
+    const auto json = engine::Base64::Decode(*coded);
     ASSERT_TRUE(json);
     EXPECT_EQ(nlohmann::json::parse(*json)["level"], 32);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/Base64.h"
 #include "tools/server/ApiError.h"
 #include "tools/server/Crypto.h"
 #include "tools/server/Wire.h"
@@ -123,11 +124,9 @@ void LocalServer::Authorise(const Route& route, RequestContext& ctx) {
     const std::string header = ctx.http.get_header_value("Authorization");
     if (route.auth == AuthKind::ServerKey) {
         if (header.rfind("Basic ", 0) != 0) throw ApiError(GrpcCode::Unauthenticated, "Server key required");
-        std::string decoded;
-        if (!crypto::DecodeBase64(header.substr(6), decoded)) {
-            throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
-        }
-        std::string user = decoded.substr(0, decoded.find(':'));
+        const auto decoded = engine::Base64::DecodeAny(std::string_view(header).substr(6));
+        if (!decoded) throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
+        std::string user = decoded->substr(0, decoded->find(':'));
         if (!crypto::ConstantTimeEquals(user, context_.settings.serverKey)) {
             throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
         }
