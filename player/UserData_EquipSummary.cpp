@@ -22,9 +22,15 @@ std::vector<const QuickType::Choose*> WornChooses(const UserData& user) {
     return out;
 }
 
-nlohmann::json ToJson(const std::optional<UserData::UsedEquipInfo>& info) {
+// Members in declaration order, as the analytics reports expect them.
+nlohmann::ordered_json ToJson(const std::optional<UserData::UsedEquipInfo>& info) {
     if (!info) return nullptr;
-    return {{"key", info->key}, {"dim", info->dim}, {"metric", info->metric}, {"rarity", info->rarity}};
+    nlohmann::ordered_json out;
+    out["key"] = info->key;
+    out["dim"] = info->dim;
+    out["metric"] = info->metric;
+    out["rarity"] = info->rarity;
+    return out;
 }
 
 }  // namespace
