@@ -30,7 +30,7 @@ int GameConfigState::PlayerLevel() const {
 std::string GameConfigState::GetLanguage(const std::string& key) const { return Utils::GetLanguage(key); }
 
 void GameConfigState::EmitOnVipCardChanged() {
-    if (auto* events = EventManager::Instance()) events->EmitOnVipCardChanged();
+    if (auto* events = UserData::CurrentEvents()) events->EmitOnVipCardChanged();
 }
 
 void GameConfigState::Install() {

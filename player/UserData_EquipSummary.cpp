@@ -15,7 +15,7 @@ bool IsAttackPart(int32_t part) {
 
 std::vector<const QuickType::Choose*> WornChooses(const UserData& user) {
     std::vector<const QuickType::Choose*> out;
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = user.Config();
     if (!config) return out;
     for (int32_t id : user.GetEquipPropertes().ChooseIds)
         if (const auto* row = config->GetChoose(id)) out.push_back(row);
@@ -59,13 +59,13 @@ Structure::EquipPropertyData UserData::GetEquipPropertes() const {
 
 float UserData::GetEquipPropertyByChooseKey(const std::string& key) const {
     const auto chooses = WornChooses(*this);
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     return chooses.empty() || !config ? 0.0f : config->FilterAttributeByChooses(chooses, key);
 }
 
 float UserData::GetEquipPropertySkillByChooseKey(int32_t skillId) const {
     const auto chooses = WornChooses(*this);
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     return chooses.empty() || !config ? 0.0f : config->FilterSkillAttributeByChooses(chooses, skillId);
 }
 
