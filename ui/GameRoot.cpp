@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "online/NakamaManager.h"
+#include "player/BattleRewards.h"
 #include "player/GameCloudDataConfig.h"
 #include "player/GameConfigState.h"
 #include "player/UserData.h"
@@ -135,6 +136,10 @@ void GameRoot::OnLoadingComplete() {
         ui->OpenUI("UIMain", {});
         ui->OpenUI("UIBottom", {});
     }
+}
+
+MoneyMap GameRoot::CalcRewards(const MoneyMap& rewards) const {
+    return userData ? BattleRewards::CalcRewards(*userData, rewards) : rewards;
 }
 
 void GameRoot::Update() {

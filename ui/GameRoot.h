@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigGameState.h"
 #include "core/MonoSingleton.h"
 #include "engine/AnimatorPlayer.h"
 #include "engine/Camera.h"
@@ -108,6 +109,9 @@ public:
 
     void LoadMain();
     void OnLoadingComplete();
+    // The player's bonuses on a battle's rewards (BattleRewards, the rule the configuration's
+    // stage rewards use too); unchanged while there is no player.
+    MoneyMap CalcRewards(const MoneyMap& rewards) const;
     // Battle operations that the loading screen hands over to; set by the battle flow.
     std::function<void()> StartGame, RecoveryGame;
 
