@@ -37,7 +37,8 @@ void BM_ColdStartToHome(benchmark::State& state) {
         engine::Assets::ClearCache();
         GameLanuch::ResetStatics();
         ServerLayer::Shutdown();
-        ServerLayer::settings = NakamaServerSettings{};
+        ServerLayer::settings = NakamaServerSettings::LoadDefault();
+        ServerLayer::settings->offline = true;
         auto app = std::make_unique<engine::Application>(engine::LaunchOptions{});
         CorvaneBrume::Initialize({});
         GameBoot::Register();

@@ -2,6 +2,8 @@
 
 #include "online/NakamaManager.h"
 #include "online/NakamaServer.h"
+#include "online/SignInSettings.h"
+#include "platform/CorvaneBrume.h"
 #include "player/GameCloudDataConfig.h"
 
 namespace {
@@ -15,6 +17,13 @@ void ServerLayer::Start(std::function<void()> done) {
     }
     auto manager = NakamaManager::Instance();
     if (!manager) return;
+    // The platform's sign-in providers, and a successful log-in reported to the SDK's own
+    // analytics.
+    SignInSettings::Install(*manager);
+    NakamaManager::TrackCustomEvent = [](const std::string& name) {
+        CorvaneBrume::TrackCustomEventWithContext(name, std::nullopt, std::string("custom"),
+                                                  std::vector<AnalyticsProvider>{AnalyticsProvider::CorvaneAnalytics});
+    };
     manager->StartServer(std::make_shared<GameCloudDataConfig>(), std::move(done));
 }
 
