@@ -26,6 +26,7 @@
 #include "engine/TaskTimers.h"
 #include "engine/ThreadPool.h"
 #include "online/NakamaManager.h"
+#include "online/TrustedTime.h"
 #include "online/WebRequest.h"
 #include "platform/CorvaneBrume.h"
 #include "player/GameCloudDataConfig.h"
@@ -69,6 +70,11 @@ protected:
         } while ((engine::TaskTimers::PendingCount() > 0 || !engine::ThreadPool::AllIdle()) &&
                  std::chrono::steady_clock::now() < giveUp);
         app_.reset();
+        // What the start-up left process-wide goes back to the tests' defaults.
+        TrustedTime::Uninstall();
+        TrustedTime::UseEndpoint({});
+        NakamaManager::ProviderFactory = nullptr;
+        NakamaManager::TrackCustomEvent = nullptr;
         GameLanuch::ResetStatics();
         CorvaneBrume::Reset();
         engine::Assets::ClearCache();
