@@ -24,7 +24,7 @@
 
 namespace {
 
-// The Local environment at HOST:PORT with the shipped server key.
+// The shipped environments with Local at HOST:PORT (its server key kept), forced.
 std::optional<NakamaServerSettings> ServerLocal(const std::string& address) {
     std::string host;
     int port = 0;
@@ -39,7 +39,8 @@ std::optional<NakamaServerSettings> ServerLocal(const std::string& address) {
     local.port = port;
     local.trustedTimeEndpoint = "http://" + address + "/v2/server_time";
     if (!local.HasSafeTransport()) return std::nullopt;
-    settings.environments = {local};
+    std::erase_if(settings.environments, [](const auto& e) { return e.type == NakamaEnvironmentType::Local; });
+    settings.environments.insert(settings.environments.begin(), local);
     settings.forcedEnvironment = NakamaEnvironmentType::Local;
     return settings;
 }
@@ -87,7 +88,10 @@ int main(int argc, char** argv) {
         CorvaneBrumeOptions sdk;
         sdk.debugPurchases = engine::SystemInfo::isDebugBuild();
         CorvaneBrume::Initialize(sdk);
-        if (offline) ServerLayer::settings = NakamaServerSettings{};
+        if (offline) {
+            ServerLayer::settings = NakamaServerSettings::LoadDefault();
+            ServerLayer::settings->offline = true;
+        }
         if (server) ServerLayer::settings = *server;
         GameBoot::Register();
     }

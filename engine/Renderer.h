@@ -121,8 +121,22 @@ private:
     uint64_t id_;
 };
 
-// An SDL window with a GPU renderer (falling back to SDL's software renderer).
+// An SDL window with a GPU renderer (falling back to SDL's software renderer). The window opens
+// centred on the first display, sized by FitWindow to its usable area, and cannot be made
+// smaller than MinimumWindowSize.
 std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int width, int height);
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+// The asked size, scaled down with its aspect kept until it fits the usable area with room for
+// the window's title bar and borders (WindowFrameRoom); never scaled up.
+WindowSize FitWindow(WindowSize asked, WindowSize usable);
+constexpr int WindowFrameRoom = 48;
+// Half the asked size, but never more than the fitted one.
+WindowSize MinimumWindowSize(WindowSize asked, WindowSize fitted);
 // A frame in memory, drawn by SDL's software renderer; needs no display.
 std::unique_ptr<Renderer> CreateSoftwareRenderer(int width, int height);
 

@@ -736,13 +736,30 @@ std::unique_ptr<Renderer> CreateSoftwareRenderer(int width, int height) {
     return std::make_unique<SdlRenderer>(nullptr, s, r);
 }
 
+WindowSize FitWindow(WindowSize asked, WindowSize usable) {
+    const int roomW = usable.width - WindowFrameRoom, roomH = usable.height - WindowFrameRoom;
+    if (asked.width <= 0 || asked.height <= 0 || roomW <= 0 || roomH <= 0) return asked;
+    const double scale = std::min({1.0, static_cast<double>(roomW) / asked.width, static_cast<double>(roomH) / asked.height});
+    return {std::max(1, static_cast<int>(asked.width * scale)), std::max(1, static_cast<int>(asked.height * scale))};
+}
+
+WindowSize MinimumWindowSize(WindowSize asked, WindowSize fitted) {
+    return {std::min(asked.width / 2, fitted.width), std::min(asked.height / 2, fitted.height)};
+}
+
 std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int width, int height) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video start failed: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The window opens centred on the first display, fitted to what of it is usable.
+    constexpr int display = 0;
+    WindowSize fitted{width, height};
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(display, &usable) == 0)
+        fitted = FitWindow({width, height}, {usable.w, usable.h});
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                     SDL_WINDOWPOS_CENTERED_DISPLAY(display), fitted.width, fitted.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!w) {
         Log::Error(std::string("window creation failed: ") + SDL_GetError());
         return nullptr;
@@ -755,6 +772,11 @@ std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int wid
         SDL_DestroyWindow(w);
         return nullptr;
     }
+    // After the renderer (which may make the window anew) and before the window shows, so that
+    // the window manager reads it with the first hints.
+    const WindowSize minimum = MinimumWindowSize({width, height}, fitted);
+    SDL_SetWindowMinimumSize(w, minimum.width, minimum.height);
+    SDL_ShowWindow(w);
     return std::make_unique<SdlRenderer>(w, nullptr, r);
 }
 
