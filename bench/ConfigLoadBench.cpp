@@ -10,7 +10,6 @@
 #include <type_traits>
 
 #include "config/ConfigManager.h"
-#include "config/RecordFields.h"
 #include "engine/Log.h"
 
 using namespace QuickType;
