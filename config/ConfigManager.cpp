@@ -11,6 +11,7 @@
 #include <cmath>
 #include <utility>
 
+#include "config/ConfigValidator.h"
 #include "engine/Assets.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
@@ -145,7 +146,7 @@ void ConfigManager::OnLoadFailed(const std::string& reason) {
 }
 
 void ConfigManager::OnLoaded(std::string text) {
-    if (LoadConfigText(text)) return;
+    if (Load(text, true)) return;
     ++unreadableTries_;
     engine::Log::Error("config failed to load.");
     if (unreadableTries_ >= services_.retry.maxUnreadableTries) {
@@ -171,13 +172,19 @@ void ConfigManager::ScheduleRetry(int failures) {
     });
 }
 
-bool ConfigManager::LoadConfigText(const std::string& text) {
+bool ConfigManager::LoadConfigText(const std::string& text) { return Load(text, false); }
+
+bool ConfigManager::Load(const std::string& text, bool whole) {
     simdjson::dom::parser parser;
     ConfigReadResult read = ConfigReader::Read(text, parser);
     Indexes indexes;
     ConfigError error;
+    std::vector<ConfigProblem> hollow;
     if (!read.ok()) {
         error = std::move(read.error);
+    } else if (whole && !(hollow = ConfigValidator::Hollow(*read.root, GameState().ABItems())).empty()) {
+        // Nothing may start on it: the player's progress would be fitted to a game without stages.
+        error = ConfigError{hollow[0].sheet, hollow[0].row, hollow[0].key, hollow[0].message};
     } else if (BuildIndexes(*read.root, indexes, error)) {
         rootData = std::move(read.root);
         lookupCache_.reset();  // the lookup indexes point into the old document

@@ -41,8 +41,9 @@ const char* StagePassSheetName(const StagePassItems& items);
 struct ConfigRetryPolicy {
     double firstDelay = 0.5;  // seconds before the first retry; doubles with each failure
     double maxDelay = 8.0;
-    // Failed asset loads after which the manager gives up; 0 keeps trying (the windowed game).
-    int maxLoadFailures = 0;
+    // Failed asset loads after which the manager gives up (the start-up then shows why and
+    // offers to try again); 0 keeps trying for ever.
+    int maxLoadFailures = 5;
     // Loads of a document that does not read before the manager gives up.
     int maxUnreadableTries = 3;
 };
@@ -76,7 +77,10 @@ public:
     // While a load is under way only the callback is replaced; once indexed it runs at once.
     void LoadConfig(std::function<void()> callback);
     // Reads and indexes a document now; on success sets Inited and runs the stored callback.
-    // Returns false and sets LastError when the document does not read or index.
+    // Returns false and sets LastError when the document does not read or index. Any document
+    // that reads is taken, a fragment too (tests, tools); the asset that LoadConfig loads must
+    // also be whole enough to play (ConfigValidator::Hollow), or it is refused like one that
+    // does not read.
     bool LoadConfigText(const std::string& text);
     // Starts a new request now, whatever the state (an error screen's retry button).
     void Retry();
@@ -329,6 +333,7 @@ private:
     struct Indexes;
     void StartRequest();
     void OnLoaded(std::string text);
+    bool Load(const std::string& text, bool whole);
     void OnLoadFailed(const std::string& reason);
     void ScheduleRetry(int failures);
     bool BuildIndexes(QuickType::ConfigObject& root, Indexes& out, ConfigError& error);

@@ -1,8 +1,10 @@
 // The content tool's commands over a configuration document file:
 //   summary [file]    every sheet with its row count and the sheets in force under the
 //                     A/B items' defaults
-//   validate [file]   the references that name nothing; exit code 1 when there are any
-// Exit codes: 0 fine, 1 dangling references, 2 a bad command line or an unreadable document.
+//   validate [file]   a document too hollow to play (no sheets, no stages in force) and the
+//                     references that name nothing; exit code 1 when there is either
+// Exit codes: 0 fine, 1 a hollow document or dangling references, 2 a bad command line or an
+// unreadable document.
 #pragma once
 
 #include <iosfwd>
