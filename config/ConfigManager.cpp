@@ -36,7 +36,7 @@ void ScheduleOnFrames(double seconds, std::function<void()> work) {
 
 // The game's asset layer: a failed load is released so that the next request reads again; the
 // handle of a loaded document is kept for the rest of the run.
-void LoadTextAsset(const std::string& key, std::function<void(std::string)> onLoaded,
+void LoadTextAsset(const std::string& key, std::function<void(const std::string&)> onLoaded,
                    std::function<void(std::string)> onFailed) {
     engine::Assets::LoadText(key).OnCompleted([onLoaded, onFailed](const engine::AssetHandle<engine::TextAsset>& done) {
         if (done.Status() == engine::AsyncOperationStatus::Succeeded) {
@@ -123,8 +123,8 @@ void ConfigManager::StartRequest() {
     };
     services_.loadText(
         "config",
-        [current](std::string text) {
-            if (ConfigManager* self = current()) self->OnLoaded(std::move(text));
+        [current](const std::string& text) {
+            if (ConfigManager* self = current()) self->OnLoaded(text);
         },
         [current](std::string reason) {
             if (ConfigManager* self = current()) self->OnLoadFailed(reason);
@@ -145,7 +145,7 @@ void ConfigManager::OnLoadFailed(const std::string& reason) {
     ScheduleRetry(loadFailures_);
 }
 
-void ConfigManager::OnLoaded(std::string text) {
+void ConfigManager::OnLoaded(const std::string& text) {
     if (Load(text, true)) return;
     ++unreadableTries_;
     engine::Log::Error("config failed to load.");

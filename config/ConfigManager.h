@@ -22,7 +22,8 @@
 #include "config/RewardData.h"
 
 // Loads a text asset by key; exactly one of the two callbacks runs, later, on the main thread.
-using TextAssetLoader = std::function<void(const std::string& key, std::function<void(std::string text)> onLoaded,
+// The text is lent for the call: a loader that keeps room past its end spares the reader a copy.
+using TextAssetLoader = std::function<void(const std::string& key, std::function<void(const std::string& text)> onLoaded,
                                            std::function<void(std::string reason)> onFailed)>;
 // Runs `work` on the main thread on a later frame, at least `seconds` of unscaled time from now.
 using DelayScheduler = std::function<void(double seconds, std::function<void()> work)>;
@@ -332,7 +333,7 @@ public:
 private:
     struct Indexes;
     void StartRequest();
-    void OnLoaded(std::string text);
+    void OnLoaded(const std::string& text);
     bool Load(const std::string& text, bool whole);
     void OnLoadFailed(const std::string& reason);
     void ScheduleRetry(int failures);

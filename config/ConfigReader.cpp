@@ -3,7 +3,8 @@
 // over it makes the usual case, a row writing its members in that order, one comparison per
 // member. Any other order falls back to a scan for the exact key, then one ignoring case.
 // Sheets of a large document are read on a few threads at once (each fills its own member of
-// the root; the DOM is only read); the fault reported is still the first in document order.
+// the root; the DOM is only read), helped by the shared worker pool; the fault reported is still
+// the first in document order.
 // Nothing is kept from a document that fails anywhere.
 #include "config/ConfigReader.h"
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "config/ConfigObject.h"
+#include "engine/ThreadPool.h"
 
 using namespace QuickType;
 namespace dom = simdjson::dom;
@@ -310,9 +312,29 @@ void RunTask(ConfigObject& root, SheetTask& task) {
 }
 
 // Sheets fill distinct members of the root, so they can be read side by side once the DOM is
-// built; the DOM is only read. Small documents are not worth the threads.
+// built; the DOM is only read. Small documents are not worth it.
 constexpr std::size_t kParallelFrom = 512 * 1024;
 std::atomic<unsigned> g_threads{0};
+
+// The helpers come from the shared worker pool, so a load starts no thread. The calling thread
+// reads too and takes every sheet no helper has begun, then waits only for the sheets helpers are
+// in the middle of: a busy pool or a busy machine costs at most one sheet's time, never a thread's
+// start or its wake-up. A helper that starts after the load is over finds nothing left to take
+// and touches nothing but this shared state.
+struct SharedRead {
+    ConfigObject* root = nullptr;
+    SheetTask* tasks = nullptr;
+    std::size_t count = 0;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+
+    void Work() {
+        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
+            RunTask(*root, tasks[i]);
+            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count) done.notify_all();
+        }
+    }
+};
 
 void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t size) {
     const unsigned chosen = g_threads.load();
@@ -324,14 +346,16 @@ void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t siz
         }
         return;
     }
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < tasks.size();) RunTask(root, tasks[i]);
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers) helper.join();
+    auto shared = std::make_shared<SharedRead>();
+    shared->root = &root;
+    shared->tasks = tasks.data();
+    shared->count = tasks.size();
+    engine::ThreadPool& pool = engine::ThreadPool::Shared();
+    const std::size_t helpers = std::min<std::size_t>(threads - 1, pool.Size());
+    for (std::size_t t = 0; t < helpers; ++t) pool.Post([shared] { shared->Work(); });
+    shared->Work();
+    for (std::size_t d; (d = shared->done.load(std::memory_order_acquire)) < shared->count;)
+        shared->done.wait(d, std::memory_order_acquire);
 }
 
 }  // namespace
