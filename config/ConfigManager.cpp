@@ -52,6 +52,10 @@ void LoadTextAsset(const std::string& key, std::function<void(const std::string&
 
 }  // namespace
 
+StagePassItems StagePassItemsOf(const ConfigABItems& items) {
+    return {items.sweepAndMonthCard, items.desertMapOpen, items.difficultyV4, items.difficultyV5};
+}
+
 const char* StagePassSheetName(const StagePassItems& items) {
     if (!items.sweepAndMonthCard) return "NewStagePassReward";
     if (!items.desertMapOpen) return "New2SweepStagePassReward";
@@ -253,7 +257,9 @@ bool ConfigManager::BuildIndexes(ConfigObject& root, Indexes& out, ConfigError& 
     AppendLevels(root.Trap, out.trapLevels);
     AppendLevels(root.PropUpgrades, out.propUpgreads);
 
-    const StagePassItems items = services_.stagePassItems ? services_.stagePassItems() : StagePassItems{};
+    const StagePassItems items = services_.stagePassItems ? services_.stagePassItems()
+                                 : gameState_               ? StagePassItemsOf(gameState_->ABItems())
+                                                            : StagePassItems{};
     out.stagePassSheet = StagePassSheetName(items);
     if (const List<StagePassReward>* sheet = root.SheetByName<StagePassReward>(out.stagePassSheet)) {
         row = 0;

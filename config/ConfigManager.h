@@ -36,6 +36,8 @@ struct StagePassItems {
     int difficultyV5 = 9;            // DifficultyConfigureV5ABConfig.Difficulty
 };
 
+// The stage-pass items among the A/B items the lookups read.
+StagePassItems StagePassItemsOf(const ConfigABItems& items);
 // The property name of the stage-pass sheet in force under these items.
 const char* StagePassSheetName(const StagePassItems& items);
 
@@ -52,7 +54,9 @@ struct ConfigRetryPolicy {
 struct ConfigServices {
     TextAssetLoader loadText;                        // unset: the engine's assets by key
     DelayScheduler schedule;                         // unset: the engine's frame hooks and unscaled clock
-    std::function<StagePassItems()> stagePassItems;  // unset: the items' start values
+    // Unset: the items of the game state installed when the document is indexed (the running
+    // game's, fetched by then), or their start values without one.
+    std::function<StagePassItems()> stagePassItems;
     ConfigRetryPolicy retry;
 };
 

@@ -54,6 +54,16 @@ TEST_F(GameConfigStateTest, TheItemsDefaultsAreTheRecordsDefaults) {
     GameLanuch::ResetStatics();
 }
 
+// The stage-pass sheet is chosen once, at indexing, from the items the running game fetched.
+TEST_F(GameConfigStateTest, TheStagePassSheetFollowsTheFetchedItems) {
+    GameLanuch::samcConfig.SweepAndMonthCard = true;
+    GameLanuch::dmabConfig.Open = false;
+    ASSERT_TRUE(config->LoadConfigText(R"({"new2SweepStagePassRew": [{"id": 7, "stage": 3}]})"));
+    EXPECT_EQ(config->StagePassSheet(), "New2SweepStagePassReward");
+    EXPECT_EQ(config->StagePassRewards().TryGet(7)->stage, 3);
+    GameLanuch::ResetStatics();
+}
+
 TEST_F(GameConfigStateTest, UninstallRestoresTheDefaults) {
     GameConfigState::Uninstall();
     UserData::SetCurrent(user.get());
