@@ -1,6 +1,7 @@
-// Start-up cost of the configuration document: loading and indexing a generated document of
-// more than 3 MB with every sheet filled, against a bare simdjson DOM parse of the same bytes.
-// The "ratio" counter is load-and-index time over bare-parse time (goal: at most 2).
+// Start-up cost of the configuration document: loading and indexing the shipped document and two
+// generated ones (3.4 MB and four times that, every sheet filled), each against a bare simdjson
+// DOM parse of the same bytes. The "ratio" counter is load-and-index time over bare-parse time
+// (goal: at most 2, on one reader thread and on the default count).
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -10,7 +11,7 @@
 #include <type_traits>
 
 #include "config/ConfigManager.h"
-#include "config/RecordFields.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 
 using namespace QuickType;
@@ -98,56 +99,62 @@ private:
     unsigned seed_ = 7;
 };
 
-}  // namespace
-const std::string& DocumentForPhases();
-namespace {
-const std::string& Document() { return DocumentForPhases(); }
-}  // namespace
-const std::string& DocumentForPhases() {
-    static const std::string doc = [] {
-        DocumentWriter writer;
-        int rows = 20;
-        std::string text = writer.Write(rows);
-        while (text.size() < 3'300'000) text = writer.Write(rows += 4);
-        return text;
-    }();
-    return doc;
+// The documents measured: the one the game ships, a generated one of about 3.4 MB with every
+// sheet filled, and one four times that, so that the fixed costs per document and the cost
+// per byte both show.
+enum Doc { kShipped = 0, kGenerated = 1, kGenerated4x = 2 };
+
+// Texts are held as the asset system hands them over, with room past their end.
+std::string Padded(std::string text) {
+    text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+    return text;
 }
-namespace {
+
+std::string Generated(std::size_t atLeast) {
+    DocumentWriter writer;
+    int rows = 20;
+    std::string text = writer.Write(rows);
+    while (text.size() < atLeast) text = writer.Write(rows += 4);
+    return Padded(std::move(text));
+}
+
+const std::string& Document(int64_t which) {
+    static const auto shipped = engine::Assets::LoadTextNow("config");
+    static const std::string generated = Generated(3'300'000);
+    static const std::string generated4x = Generated(4 * generated.size());
+    static const std::string none;
+    if (which == kShipped) return shipped ? shipped->text : none;
+    return which == kGenerated ? generated : generated4x;
+}
+
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_ConfigBareDomParse(benchmark::State& state) {
-    simdjson::padded_string padded(Document());
+    const std::string& text = Document(state.range(0));
+    simdjson::padded_string padded(text);
     for (auto _ : state) {
         simdjson::dom::parser parser;
         simdjson::dom::element doc;
         if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(doc);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Document().size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ConfigBareDomParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfigBareDomParse)->Arg(kShipped)->Arg(kGenerated)->Arg(kGenerated4x)->Unit(benchmark::kMillisecond);
 
-void BM_ConfigLoadAndIndex(benchmark::State& state) {
-    engine::Log::SetEnabled(false);
-    for (auto _ : state) {
-        auto manager = std::make_unique<ConfigManager>();
-        if (!manager->LoadConfigText(Document())) state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(manager->RootData());
-        state.PauseTiming();
-        manager.reset();  // tearing down is not part of start-up
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Document().size()));
-}
-BENCHMARK(BM_ConfigLoadAndIndex)->Unit(benchmark::kMillisecond);
-
-// Both measured in turn in the same loop, so machine noise hits them alike.
-// Argument: reader threads (0 = the default choice, 1 = the calling thread only).
+// Load and index as the game does at start-up, against a bare DOM parse of the same bytes, both
+// timed in turn in the same loop so that machine noise hits them alike. The "ratio" counter is
+// load time over bare-parse time (goal: at most 2). Arguments: the document, the reader
+// threads (0 = the default choice, 1 = the calling thread only).
 void BM_ConfigLoadRatio(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    ConfigReader::SetThreads(static_cast<unsigned>(state.range(0)));
-    simdjson::padded_string padded(Document());
+    const std::string& text = Document(state.range(0));
+    if (text.empty()) {
+        state.SkipWithError("no document");
+        return;
+    }
+    ConfigReader::SetThreads(static_cast<unsigned>(state.range(1)));
+    simdjson::padded_string padded(text);
     double bare = 0, load = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -159,19 +166,22 @@ void BM_ConfigLoadRatio(benchmark::State& state) {
         }
         auto t1 = std::chrono::steady_clock::now();
         auto manager = std::make_unique<ConfigManager>();
-        if (!manager->LoadConfigText(Document())) state.SkipWithError("load failed");
+        if (!manager->LoadConfigText(text)) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(manager->RootData());
         auto t2 = std::chrono::steady_clock::now();
         manager.reset();  // tearing down is not part of start-up
         bare += Seconds(t1 - t0);
         load += Seconds(t2 - t1);
     }
-    state.counters["MB"] = static_cast<double>(Document().size()) / 1e6;
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
     state.counters["load_ms"] = load * 1000 / static_cast<double>(state.iterations());
     state.counters["ratio"] = load / bare;
     ConfigReader::SetThreads(0);
 }
-BENCHMARK(BM_ConfigLoadRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfigLoadRatio)
+    ->ArgNames({"doc", "threads"})
+    ->ArgsProduct({{kShipped, kGenerated, kGenerated4x}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

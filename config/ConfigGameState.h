@@ -9,16 +9,21 @@
 #include "config/ConfigHooks.h"
 #include "engine/OrderedMap.h"
 
-// The remote A/B items that decide which sheet is in force, read at every lookup.
+// The remote A/B items that decide which sheet is in force, read at every lookup. Constructed,
+// each holds its item's own default (the member initialisers of core/ABConfigs.h).
 struct ConfigABItems {
-    bool moduleDifficulty = true;    // ModuleConfig.Difficulty
-    int newDifficulty = 4;           // NewDifficultyConfig.Difficulty
-    bool desertMapOpen = true;       // DesertMapABConfig.Open
-    int difficultyV3 = 5;            // DifficultyConfigureV3ABConfig.Difficulty
-    int difficultyV4 = 9;            // DifficultyConfigureV4ABConfig.Difficulty
-    int difficultyV5 = 11;           // DifficultyConfigureV5ABConfig.Difficulty
-    bool sweepAndMonthCard = true;   // SweepAndMonthCardConfig.SweepAndMonthCard
-    bool buyCellOpen = false;        // BuyCellABConfig.Open
+    ConfigABItems();
+
+    bool moduleDifficulty;   // ModuleConfig.Difficulty
+    int newDifficulty;       // NewDifficultyConfig.Difficulty
+    bool desertMapOpen;      // DesertMapABConfig.Open
+    int difficultyV3;        // DifficultyConfigureV3ABConfig.Difficulty
+    int difficultyV4;        // DifficultyConfigureV4ABConfig.Difficulty
+    int difficultyV5;        // DifficultyConfigureV5ABConfig.Difficulty
+    bool sweepAndMonthCard;  // SweepAndMonthCardConfig.SweepAndMonthCard
+    bool buyCellOpen;        // BuyCellABConfig.Open
+
+    friend bool operator==(const ConfigABItems&, const ConfigABItems&) = default;
 };
 
 // Money id → amount, in the order ids were first added.

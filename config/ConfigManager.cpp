@@ -11,6 +11,7 @@
 #include <cmath>
 #include <utility>
 
+#include "config/ConfigValidator.h"
 #include "engine/Assets.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
@@ -35,7 +36,7 @@ void ScheduleOnFrames(double seconds, std::function<void()> work) {
 
 // The game's asset layer: a failed load is released so that the next request reads again; the
 // handle of a loaded document is kept for the rest of the run.
-void LoadTextAsset(const std::string& key, std::function<void(std::string)> onLoaded,
+void LoadTextAsset(const std::string& key, std::function<void(const std::string&)> onLoaded,
                    std::function<void(std::string)> onFailed) {
     engine::Assets::LoadText(key).OnCompleted([onLoaded, onFailed](const engine::AssetHandle<engine::TextAsset>& done) {
         if (done.Status() == engine::AsyncOperationStatus::Succeeded) {
@@ -122,8 +123,8 @@ void ConfigManager::StartRequest() {
     };
     services_.loadText(
         "config",
-        [current](std::string text) {
-            if (ConfigManager* self = current()) self->OnLoaded(std::move(text));
+        [current](const std::string& text) {
+            if (ConfigManager* self = current()) self->OnLoaded(text);
         },
         [current](std::string reason) {
             if (ConfigManager* self = current()) self->OnLoadFailed(reason);
@@ -144,8 +145,8 @@ void ConfigManager::OnLoadFailed(const std::string& reason) {
     ScheduleRetry(loadFailures_);
 }
 
-void ConfigManager::OnLoaded(std::string text) {
-    if (LoadConfigText(text)) return;
+void ConfigManager::OnLoaded(const std::string& text) {
+    if (Load(text, true)) return;
     ++unreadableTries_;
     engine::Log::Error("config failed to load.");
     if (unreadableTries_ >= services_.retry.maxUnreadableTries) {
@@ -171,13 +172,19 @@ void ConfigManager::ScheduleRetry(int failures) {
     });
 }
 
-bool ConfigManager::LoadConfigText(const std::string& text) {
+bool ConfigManager::LoadConfigText(const std::string& text) { return Load(text, false); }
+
+bool ConfigManager::Load(const std::string& text, bool whole) {
     simdjson::dom::parser parser;
     ConfigReadResult read = ConfigReader::Read(text, parser);
     Indexes indexes;
     ConfigError error;
+    std::vector<ConfigProblem> hollow;
     if (!read.ok()) {
         error = std::move(read.error);
+    } else if (whole && !(hollow = ConfigValidator::Hollow(*read.root, GameState().ABItems())).empty()) {
+        // Nothing may start on it: the player's progress would be fitted to a game without stages.
+        error = ConfigError{hollow[0].sheet, hollow[0].row, hollow[0].key, hollow[0].message};
     } else if (BuildIndexes(*read.root, indexes, error)) {
         rootData = std::move(read.root);
         lookupCache_.reset();  // the lookup indexes point into the old document
@@ -246,7 +253,9 @@ bool ConfigManager::BuildIndexes(ConfigObject& root, Indexes& out, ConfigError& 
     AppendLevels(root.Trap, out.trapLevels);
     AppendLevels(root.PropUpgrades, out.propUpgreads);
 
-    const StagePassItems items = services_.stagePassItems ? services_.stagePassItems() : StagePassItems{};
+    const StagePassItems items = services_.stagePassItems ? services_.stagePassItems()
+                                 : gameState_               ? StagePassItems::Of(gameState_->ABItems())
+                                                            : StagePassItems{};
     out.stagePassSheet = StagePassSheetName(items);
     if (const List<StagePassReward>* sheet = root.SheetByName<StagePassReward>(out.stagePassSheet)) {
         row = 0;

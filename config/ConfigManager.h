@@ -22,7 +22,8 @@
 #include "config/RewardData.h"
 
 // Loads a text asset by key; exactly one of the two callbacks runs, later, on the main thread.
-using TextAssetLoader = std::function<void(const std::string& key, std::function<void(std::string text)> onLoaded,
+// The text is lent for the call: a loader that keeps room past its end spares the reader a copy.
+using TextAssetLoader = std::function<void(const std::string& key, std::function<void(const std::string& text)> onLoaded,
                                            std::function<void(std::string reason)> onFailed)>;
 // Runs `work` on the main thread on a later frame, at least `seconds` of unscaled time from now.
 using DelayScheduler = std::function<void(double seconds, std::function<void()> work)>;
@@ -45,8 +46,9 @@ const char* StagePassSheetName(const StagePassItems& items);
 struct ConfigRetryPolicy {
     double firstDelay = 0.5;  // seconds before the first retry; doubles with each failure
     double maxDelay = 8.0;
-    // Failed asset loads after which the manager gives up; 0 keeps trying (the windowed game).
-    int maxLoadFailures = 0;
+    // Failed asset loads after which the manager gives up (the start-up then shows why and
+    // offers to try again); 0 keeps trying for ever.
+    int maxLoadFailures = 5;
     // Loads of a document that does not read before the manager gives up.
     int maxUnreadableTries = 3;
 };
@@ -54,7 +56,9 @@ struct ConfigRetryPolicy {
 struct ConfigServices {
     TextAssetLoader loadText;                        // unset: the engine's assets by key
     DelayScheduler schedule;                         // unset: the engine's frame hooks and unscaled clock
-    std::function<StagePassItems()> stagePassItems;  // unset: the items' start values
+    // Unset: the items of the game state installed when the document is indexed (the running
+    // game's, fetched by then), or their start values without one.
+    std::function<StagePassItems()> stagePassItems;
     ConfigRetryPolicy retry;
 };
 
@@ -80,7 +84,10 @@ public:
     // While a load is under way only the callback is replaced; once indexed it runs at once.
     void LoadConfig(std::function<void()> callback);
     // Reads and indexes a document now; on success sets Inited and runs the stored callback.
-    // Returns false and sets LastError when the document does not read or index.
+    // Returns false and sets LastError when the document does not read or index. Any document
+    // that reads is taken, a fragment too (tests, tools); the asset that LoadConfig loads must
+    // also be whole enough to play (ConfigValidator::Hollow), or it is refused like one that
+    // does not read.
     bool LoadConfigText(const std::string& text);
     // Starts a new request now, whatever the state (an error screen's retry button).
     void Retry();
@@ -332,7 +339,8 @@ public:
 private:
     struct Indexes;
     void StartRequest();
-    void OnLoaded(std::string text);
+    void OnLoaded(const std::string& text);
+    bool Load(const std::string& text, bool whole);
     void OnLoadFailed(const std::string& reason);
     void ScheduleRetry(int failures);
     bool BuildIndexes(QuickType::ConfigObject& root, Indexes& out, ConfigError& error);

@@ -15,63 +15,10 @@ using config_detail::IntAt;
 
 namespace {
 
+// A sheet of rows of type T by its property name, from the one list of sheets.
 template <class T>
-using SheetMember = List<T> ConfigObject::*;
-
-template <class T>
-struct NamedSheet {
-    const char* name;
-    SheetMember<T> member;
-};
-
-const NamedSheet<StageProperty> kStageSheets[] = {
-    {"StageProperty2", &ConfigObject::StageProperty2},
-    {"StagePropertyTrail", &ConfigObject::StagePropertyTrail},
-    {"NewStageProperty", &ConfigObject::NewStageProperty},
-    {"NewDifficultyStageProperty", &ConfigObject::NewDifficultyStageProperty},
-    {"NewDifficultyStageProperty3", &ConfigObject::NewDifficultyStageProperty3},
-    {"NewDifficultyStageProperty4", &ConfigObject::NewDifficultyStageProperty4},
-    {"NewDifficultyStageProperty5", &ConfigObject::NewDifficultyStageProperty5},
-    {"NewDifficultyStageProperty6", &ConfigObject::NewDifficultyStageProperty6},
-    {"NewDifficultyStageProperty7", &ConfigObject::NewDifficultyStageProperty7},
-    {"NewDifficultyStageProperty8", &ConfigObject::NewDifficultyStageProperty8},
-    {"NewDifficultyStageProperty9", &ConfigObject::NewDifficultyStageProperty9},
-    {"NewDifficultyStageProperty10", &ConfigObject::NewDifficultyStageProperty10},
-    {"NewDifficultyStageProperty11", &ConfigObject::NewDifficultyStageProperty11},
-    {"New2DiffStageP4", &ConfigObject::New2DiffStageP4},
-    {"New2DiffStageP5", &ConfigObject::New2DiffStageP5},
-    {"New2DiffStageP6", &ConfigObject::New2DiffStageP6},
-    {"StageProperty", &ConfigObject::StageProperty},
-    {"DifficultyStageProperty", &ConfigObject::DifficultyStageProperty},
-    {"DifficultyStageProperty3", &ConfigObject::DifficultyStageProperty3},
-    {"DifficultyStageProperty4", &ConfigObject::DifficultyStageProperty4},
-};
-
-const NamedSheet<Lm1> kWaveSheets[] = {
-    {"Lm1", &ConfigObject::Lm1},       {"Lm2", &ConfigObject::Lm2},       {"Lm3", &ConfigObject::Lm3},
-    {"Lm4", &ConfigObject::Lm4},       {"Lm5", &ConfigObject::Lm5},       {"Lm6", &ConfigObject::Lm6},
-    {"Lm7", &ConfigObject::Lm7},       {"Lm8", &ConfigObject::Lm8},       {"Lm9", &ConfigObject::Lm9},
-    {"Lm10", &ConfigObject::Lm10},     {"Lm11", &ConfigObject::Lm11},     {"Lm12", &ConfigObject::Lm12},
-    {"Lm13", &ConfigObject::Lm13},     {"Lm14", &ConfigObject::Lm14},     {"Lm15", &ConfigObject::Lm15},
-    {"Lm16", &ConfigObject::Lm16},     {"Lm17", &ConfigObject::Lm17},     {"Lm18", &ConfigObject::Lm18},
-    {"Lm19", &ConfigObject::Lm19},     {"Lm20", &ConfigObject::Lm20},     {"Lm101", &ConfigObject::Lm101},
-    {"Lm102", &ConfigObject::Lm102},   {"Lm200", &ConfigObject::Lm200},   {"Lm201", &ConfigObject::Lm201},
-    {"Lm202", &ConfigObject::Lm202},   {"Lm203", &ConfigObject::Lm203},   {"Lm204", &ConfigObject::Lm204},
-    {"Lm205", &ConfigObject::Lm205},   {"Sheet1", &ConfigObject::Sheet1},
-};
-
-const NamedSheet<Reward> kRewardSheets[] = {
-    {"RefreshReward", &ConfigObject::RefreshReward},
-    {"TrailRefreshReward", &ConfigObject::TrailRefreshReward},
-    {"WaveReward", &ConfigObject::WaveReward},
-};
-
-template <class T, std::size_t N>
-const List<T>* FindSheet(const ConfigObject* root, const NamedSheet<T> (&table)[N], std::string_view name) {
-    if (!root) return nullptr;
-    for (const auto& entry : table)
-        if (name == entry.name) return &(root->*entry.member);
-    return nullptr;
+const List<T>* FindSheet(const ConfigObject* root, std::string_view name) {
+    return root ? root->SheetByName<T>(name) : nullptr;
 }
 
 const char* DifficultySheet(const ConfigABItems& ab) {
@@ -110,7 +57,7 @@ const char* ConfigManager::StagePropertysSheetName(const ConfigABItems& items) {
 }
 
 const List<StageProperty>* ConfigManager::GetStageSheet(std::string_view propertyName) const {
-    return FindSheet(rootData.get(), kStageSheets, propertyName);
+    return FindSheet<StageProperty>(rootData.get(), propertyName);
 }
 
 const StageProperty* ConfigManager::GetStageProperty(int level, EBattleType type) const {
@@ -133,12 +80,12 @@ const List<StageProperty>* ConfigManager::GetStagePropertys() const {
 
 const List<Lm1>* ConfigManager::GetZombiesTemplate(std::string_view name) const {
     if (!inited) return nullptr;
-    return FindSheet(rootData.get(), kWaveSheets, name);
+    return FindSheet<Lm1>(rootData.get(), name);
 }
 
 const List<Reward>* ConfigManager::GetRefreshRewardTemplate(std::string_view name) const {
     if (!inited) return nullptr;
-    return FindSheet(rootData.get(), kRewardSheets, name);
+    return FindSheet<Reward>(rootData.get(), name);
 }
 
 namespace {

@@ -1,9 +1,10 @@
 // Design: one simdjson DOM parse validates the whole text, then a single walk fills the
-// records. Each record type has a field table (RecordFields.h) in declaration order; a cursor
+// records. Each record type has a field table (RecordField.h) in column order; a cursor
 // over it makes the usual case, a row writing its members in that order, one comparison per
 // member. Any other order falls back to a scan for the exact key, then one ignoring case.
 // Sheets of a large document are read on a few threads at once (each fills its own member of
-// the root; the DOM is only read); the fault reported is still the first in document order.
+// the root; the DOM is only read), helped by the shared worker pool; the fault reported is still
+// the first in document order.
 // Nothing is kept from a document that fails anywhere.
 #include "config/ConfigReader.h"
 
@@ -19,7 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "config/RecordFields.h"
+#include "config/ConfigObject.h"
+#include "engine/ThreadPool.h"
 
 using namespace QuickType;
 namespace dom = simdjson::dom;
@@ -264,154 +266,9 @@ struct SheetEntry {
 };
 
 constexpr SheetEntry kSheets[] = {
-    {"Buff", "Buff", &ReadSheetMember<&ConfigObject::Buff>},
-    {"Choose", "Choose", &ReadSheetMember<&ConfigObject::Choose>},
-    {"Lm1", "Lm1", &ReadSheetMember<&ConfigObject::Lm1>},
-    {"Lm2", "Lm2", &ReadSheetMember<&ConfigObject::Lm2>},
-    {"Lm3", "Lm3", &ReadSheetMember<&ConfigObject::Lm3>},
-    {"Lm4", "Lm4", &ReadSheetMember<&ConfigObject::Lm4>},
-    {"Lm5", "Lm5", &ReadSheetMember<&ConfigObject::Lm5>},
-    {"Lm6", "Lm6", &ReadSheetMember<&ConfigObject::Lm6>},
-    {"Lm7", "Lm7", &ReadSheetMember<&ConfigObject::Lm7>},
-    {"Lm8", "Lm8", &ReadSheetMember<&ConfigObject::Lm8>},
-    {"Lm9", "Lm9", &ReadSheetMember<&ConfigObject::Lm9>},
-    {"Lm10", "Lm10", &ReadSheetMember<&ConfigObject::Lm10>},
-    {"Lm11", "Lm11", &ReadSheetMember<&ConfigObject::Lm11>},
-    {"Lm12", "Lm12", &ReadSheetMember<&ConfigObject::Lm12>},
-    {"Lm13", "Lm13", &ReadSheetMember<&ConfigObject::Lm13>},
-    {"Lm14", "Lm14", &ReadSheetMember<&ConfigObject::Lm14>},
-    {"Lm15", "Lm15", &ReadSheetMember<&ConfigObject::Lm15>},
-    {"Lm16", "Lm16", &ReadSheetMember<&ConfigObject::Lm16>},
-    {"Lm17", "Lm17", &ReadSheetMember<&ConfigObject::Lm17>},
-    {"Lm18", "Lm18", &ReadSheetMember<&ConfigObject::Lm18>},
-    {"Lm19", "Lm19", &ReadSheetMember<&ConfigObject::Lm19>},
-    {"Lm20", "Lm20", &ReadSheetMember<&ConfigObject::Lm20>},
-    {"Lm101", "Lm101", &ReadSheetMember<&ConfigObject::Lm101>},
-    {"Lm102", "Lm102", &ReadSheetMember<&ConfigObject::Lm102>},
-    {"Lm200", "Lm200", &ReadSheetMember<&ConfigObject::Lm200>},
-    {"Lm201", "Lm201", &ReadSheetMember<&ConfigObject::Lm201>},
-    {"Lm202", "Lm202", &ReadSheetMember<&ConfigObject::Lm202>},
-    {"Lm203", "Lm203", &ReadSheetMember<&ConfigObject::Lm203>},
-    {"Lm204", "Lm204", &ReadSheetMember<&ConfigObject::Lm204>},
-    {"Lm205", "Lm205", &ReadSheetMember<&ConfigObject::Lm205>},
-    {"Sheet1", "Sheet1", &ReadSheetMember<&ConfigObject::Sheet1>},
-    {"CellTemplate", "CellTemplate", &ReadSheetMember<&ConfigObject::CellTemplate>},
-    {"stageProperty", "StageProperty", &ReadSheetMember<&ConfigObject::StageProperty>},
-    {"difficultyStageProperty", "DifficultyStageProperty", &ReadSheetMember<&ConfigObject::DifficultyStageProperty>},
-    {"difficultyStageProperty3", "DifficultyStageProperty3", &ReadSheetMember<&ConfigObject::DifficultyStageProperty3>},
-    {"difficultyStageProperty4", "DifficultyStageProperty4", &ReadSheetMember<&ConfigObject::DifficultyStageProperty4>},
-    {"StagePassReward", "StagePassReward", &ReadSheetMember<&ConfigObject::StagePassReward>},
-    {"SweepStagePassReward", "SweepStagePassReward", &ReadSheetMember<&ConfigObject::SweepStagePassReward>},
-    {"newStageProperty", "NewStageProperty", &ReadSheetMember<&ConfigObject::NewStageProperty>},
-    {"newDifficultyStageProperty", "NewDifficultyStageProperty",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty>},
-    {"newDifficultyStageProperty3", "NewDifficultyStageProperty3",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty3>},
-    {"newDifficultyStageProperty4", "NewDifficultyStageProperty4",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty4>},
-    {"newDifficultyStageProperty5", "NewDifficultyStageProperty5",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty5>},
-    {"newDifficultyStageProperty6", "NewDifficultyStageProperty6",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty6>},
-    {"newDifficultyStageProperty7", "NewDifficultyStageProperty7",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty7>},
-    {"newDifficultyStageProperty8", "NewDifficultyStageProperty8",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty8>},
-    {"newDifficultyStageProperty9", "NewDifficultyStageProperty9",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty9>},
-    {"newDifficultyStageProperty10", "NewDifficultyStageProperty10",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty10>},
-    {"newDifficultyStageProperty11", "NewDifficultyStageProperty11",
-     &ReadSheetMember<&ConfigObject::NewDifficultyStageProperty11>},
-    {"newSweepStagePassReward", "NewSweepStagePassReward", &ReadSheetMember<&ConfigObject::NewSweepStagePassReward>},
-    {"newSweepStagePassReward2", "NewSweepStagePassReward2", &ReadSheetMember<&ConfigObject::NewSweepStagePassReward2>},
-    {"newStagePassReward", "NewStagePassReward", &ReadSheetMember<&ConfigObject::NewStagePassReward>},
-    {"new2DiffStageP4", "New2DiffStageP4", &ReadSheetMember<&ConfigObject::New2DiffStageP4>},
-    {"new2DiffStageP5", "New2DiffStageP5", &ReadSheetMember<&ConfigObject::New2DiffStageP5>},
-    {"new2DiffStageP6", "New2DiffStageP6", &ReadSheetMember<&ConfigObject::New2DiffStageP6>},
-    {"new2SweepStagePassRew", "New2SweepStagePassReward", &ReadSheetMember<&ConfigObject::New2SweepStagePassReward>},
-    {"new2StagePassReward", "New2StagePassReward", &ReadSheetMember<&ConfigObject::New2StagePassReward>},
-    {"stageProperty2", "StageProperty2", &ReadSheetMember<&ConfigObject::StageProperty2>},
-    {"stagePropertyTrail", "StagePropertyTrail", &ReadSheetMember<&ConfigObject::StagePropertyTrail>},
-    {"Talent", "Talent", &ReadSheetMember<&ConfigObject::Talent>},
-    {"monster", "Monster", &ReadSheetMember<&ConfigObject::Monster>},
-    {"PropUpgrades", "PropUpgrades", &ReadSheetMember<&ConfigObject::PropUpgrades>},
-    {"RefreshReward", "RefreshReward", &ReadSheetMember<&ConfigObject::RefreshReward>},
-    {"TrailRefreshReward", "TrailRefreshReward", &ReadSheetMember<&ConfigObject::TrailRefreshReward>},
-    {"WaveReward", "WaveReward", &ReadSheetMember<&ConfigObject::WaveReward>},
-    {"FightLevelup", "FightLevelup", &ReadSheetMember<&ConfigObject::FightLevelup>},
-    {"Skill", "Skill", &ReadSheetMember<&ConfigObject::Skill>},
-    {"Trap", "Trap", &ReadSheetMember<&ConfigObject::Trap>},
-    {"CellUnlock", "CellUnlock", &ReadSheetMember<&ConfigObject::CellUnlock>},
-    {"Relics", "Relics", &ReadSheetMember<&ConfigObject::Relics>},
-    {"RelicsTalent", "RelicsTalent", &ReadSheetMember<&ConfigObject::RelicsTalent>},
-    {"RelicsTalentClass", "RelicsTalentClass", &ReadSheetMember<&ConfigObject::RelicsTalentClass>},
-    {"Prop", "Prop", &ReadSheetMember<&ConfigObject::Prop>},
-    {"PropLevel", "PropLevel", &ReadSheetMember<&ConfigObject::PropLevel>},
-    {"MoneyConfig", "MoneyConfig", &ReadSheetMember<&ConfigObject::MoneyConfig>},
-    {"BuyCell", "BuyCell", &ReadSheetMember<&ConfigObject::BuyCell>},
-    {"BuyVideoCell", "BuyVideoCell", &ReadSheetMember<&ConfigObject::BuyVideoCell>},
-    {"Block", "Block", &ReadSheetMember<&ConfigObject::Block>},
-    {"FoodLevel", "FoodLevel", &ReadSheetMember<&ConfigObject::FoodLevel>},
-    {"Food", "Food", &ReadSheetMember<&ConfigObject::Food>},
-    {"SkinNode", "SkinNode", &ReadSheetMember<&ConfigObject::SkinNode>},
-    {"Skin", "Skin", &ReadSheetMember<&ConfigObject::Skin>},
-    {"Bone", "Bone", &ReadSheetMember<&ConfigObject::Bone>},
-    {"Equip", "Equip", &ReadSheetMember<&ConfigObject::Equip>},
-    {"EquipProperty", "EquipProperty", &ReadSheetMember<&ConfigObject::EquipProperty>},
-    {"EquipStage", "EquipStage", &ReadSheetMember<&ConfigObject::EquipStage>},
-    {"TierKingWeaponAtk", "TierKingWeaponAtk", &ReadSheetMember<&ConfigObject::TierKingWeaponAtk>},
-    {"TierKingOtherAtk", "TierKingOtherAtk", &ReadSheetMember<&ConfigObject::TierKingOtherAtk>},
-    {"TierKingArmorHp", "TierKingArmorHp", &ReadSheetMember<&ConfigObject::TierKingArmorHp>},
-    {"TierKingOtherHp", "TierKingOtherHp", &ReadSheetMember<&ConfigObject::TierKingOtherHp>},
-    {"TierMinionAtk", "TierMinionAtk", &ReadSheetMember<&ConfigObject::TierMinionAtk>},
-    {"TierMinionOtherAtk", "TierMinionOtherAtk", &ReadSheetMember<&ConfigObject::TierMinionOtherAtk>},
-    {"TierMinionHp", "TierMinionHp", &ReadSheetMember<&ConfigObject::TierMinionHp>},
-    {"TierMinionOtherHp", "TierMinionOtherHp", &ReadSheetMember<&ConfigObject::TierMinionOtherHp>},
-    {"EquipUpgrade", "EquipUpgrade", &ReadSheetMember<&ConfigObject::EquipUpgrade>},
-    {"LevelKingWeaponAtk", "LevelKingWeaponAtk", &ReadSheetMember<&ConfigObject::LevelKingWeaponAtk>},
-    {"LevelKingOtherAtk", "LevelKingOtherAtk", &ReadSheetMember<&ConfigObject::LevelKingOtherAtk>},
-    {"LevelKingArmorHp", "LevelKingArmorHp", &ReadSheetMember<&ConfigObject::LevelKingArmorHp>},
-    {"LevelKingOtherHp", "LevelKingOtherHp", &ReadSheetMember<&ConfigObject::LevelKingOtherHp>},
-    {"LevelMinionAtk", "LevelMinionAtk", &ReadSheetMember<&ConfigObject::LevelMinionAtk>},
-    {"LevelMinionOtherAtk", "LevelMinionOtherAtk", &ReadSheetMember<&ConfigObject::LevelMinionOtherAtk>},
-    {"LevelMinionHp", "LevelMinionHp", &ReadSheetMember<&ConfigObject::LevelMinionHp>},
-    {"LevelMinionOtherHp", "LevelMinionOtherHp", &ReadSheetMember<&ConfigObject::LevelMinionOtherHp>},
-    {"QualityUpgrade", "QualityUpgrade", &ReadSheetMember<&ConfigObject::QualityUpgrade>},
-    {"LuckyReward", "LuckyReward", &ReadSheetMember<&ConfigObject::LuckyReward>},
-    {"LuckyStage", "LuckyStage", &ReadSheetMember<&ConfigObject::LuckyStage>},
-    {"SweepLuckStage", "SweepLuckStage", &ReadSheetMember<&ConfigObject::SweepLuckStage>},
-    {"VipCard", "VipCard", &ReadSheetMember<&ConfigObject::VipCard>},
-    {"FacilityStore", "FacilityStore", &ReadSheetMember<&ConfigObject::FacilityStore>},
-    {"EquipStore", "EquipStore", &ReadSheetMember<&ConfigObject::EquipStore>},
-    {"EquipTemplate", "EquipTemplate", &ReadSheetMember<&ConfigObject::EquipTemplate>},
-    {"BuffTemplate", "BuffTemplate", &ReadSheetMember<&ConfigObject::BuffTemplate>},
-    {"EverydayStore", "EverydayStore", &ReadSheetMember<&ConfigObject::EverydayStore>},
-    {"EveryWeekStore", "EveryWeekStore", &ReadSheetMember<&ConfigObject::EveryWeekStore>},
-    {"EveryMonthStore", "EveryMonthStore", &ReadSheetMember<&ConfigObject::EveryMonthStore>},
-    {"Recharge", "Recharge", &ReadSheetMember<&ConfigObject::Recharge>},
-    {"TalentLevel", "TalentLevel", &ReadSheetMember<&ConfigObject::TalentLevel>},
-    {"TalentReward", "TalentReward", &ReadSheetMember<&ConfigObject::TalentReward>},
-    {"ManorLevel", "ManorLevel", &ReadSheetMember<&ConfigObject::ManorLevel>},
-    {"ManorNode", "ManorNode", &ReadSheetMember<&ConfigObject::ManorNode>},
-    {"GachaInfoData", "GachaInfoData", &ReadSheetMember<&ConfigObject::GachaInfoData>},
-    {"PassPoint", "PassPoint", &ReadSheetMember<&ConfigObject::PassPoint>},
-    {"Pass", "Pass", &ReadSheetMember<&ConfigObject::Pass>},
-    {"chapterPack", "ChapterPack", &ReadSheetMember<&ConfigObject::ChapterPack>},
-    {"MoneyPack", "MoneyPack", &ReadSheetMember<&ConfigObject::MoneyPack>},
-    {"RelicsTemplate", "RelicsTemplate", &ReadSheetMember<&ConfigObject::RelicsTemplate>},
-    {"Gift3D", "Gift3D", &ReadSheetMember<&ConfigObject::Gift3D>},
-    {"AvatarHead", "AvatarHead", &ReadSheetMember<&ConfigObject::AvatarHead>},
-    {"AvatarFrame", "AvatarFrame", &ReadSheetMember<&ConfigObject::AvatarFrame>},
-    {"ExchangeStore", "ExchangeStore", &ReadSheetMember<&ConfigObject::ExchangeStore>},
-    {"DiceBoard", "DiceBoard", &ReadSheetMember<&ConfigObject::DiceBoard>},
-    {"Task", "Task", &ReadSheetMember<&ConfigObject::Task>},
-    {"ActivityGift", "ActivityGift", &ReadSheetMember<&ConfigObject::ActivityGift>},
-    {"PropSkin", "PropSkin", &ReadSheetMember<&ConfigObject::PropSkin>},
-    {"PropSkinLevel", "PropSkinLevel", &ReadSheetMember<&ConfigObject::PropSkinLevel>},
-    {"TrailChallenge", "TrailChallenge", &ReadSheetMember<&ConfigObject::TrailChallenge>},
-    {"TrailBuyPlay", "TrailBuyPlay", &ReadSheetMember<&ConfigObject::TrailBuyPlay>},
-    {"ChooseWeight", "ChooseWeight", &ReadSheetMember<&ConfigObject::ChooseWeight>},
+#define KEEPLINE_CONFIG_SHEET_ENTRY(R, property, key) {key, #property, &ReadSheetMember<&ConfigObject::property>},
+    KEEPLINE_CONFIG_SHEETS(KEEPLINE_CONFIG_SHEET_ENTRY)
+#undef KEEPLINE_CONFIG_SHEET_ENTRY
 };
 
 std::string Lowered(std::string_view s) {
@@ -455,9 +312,29 @@ void RunTask(ConfigObject& root, SheetTask& task) {
 }
 
 // Sheets fill distinct members of the root, so they can be read side by side once the DOM is
-// built; the DOM is only read. Small documents are not worth the threads.
+// built; the DOM is only read. Small documents are not worth it.
 constexpr std::size_t kParallelFrom = 512 * 1024;
 std::atomic<unsigned> g_threads{0};
+
+// The helpers come from the shared worker pool, so a load starts no thread. The calling thread
+// reads too and takes every sheet no helper has begun, then waits only for the sheets helpers are
+// in the middle of: a busy pool or a busy machine costs at most one sheet's time, never a thread's
+// start or its wake-up. A helper that starts after the load is over finds nothing left to take
+// and touches nothing but this shared state.
+struct SharedRead {
+    ConfigObject* root = nullptr;
+    SheetTask* tasks = nullptr;
+    std::size_t count = 0;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+
+    void Work() {
+        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
+            RunTask(*root, tasks[i]);
+            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count) done.notify_all();
+        }
+    }
+};
 
 void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t size) {
     const unsigned chosen = g_threads.load();
@@ -469,14 +346,16 @@ void RunTasks(ConfigObject& root, std::vector<SheetTask>& tasks, std::size_t siz
         }
         return;
     }
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < tasks.size();) RunTask(root, tasks[i]);
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers) helper.join();
+    auto shared = std::make_shared<SharedRead>();
+    shared->root = &root;
+    shared->tasks = tasks.data();
+    shared->count = tasks.size();
+    engine::ThreadPool& pool = engine::ThreadPool::Shared();
+    const std::size_t helpers = std::min<std::size_t>(threads - 1, pool.Size());
+    for (std::size_t t = 0; t < helpers; ++t) pool.Post([shared] { shared->Work(); });
+    shared->Work();
+    for (std::size_t d; (d = shared->done.load(std::memory_order_acquire)) < shared->count;)
+        shared->done.wait(d, std::memory_order_acquire);
 }
 
 }  // namespace

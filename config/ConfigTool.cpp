@@ -44,8 +44,11 @@ int RunConfigTool(const std::vector<std::string>& args, std::ostream& out, std::
         out << ConfigValidator::Summary(*read.root, ConfigABItems{});
         return 0;
     }
+    // The game refuses a document it cannot start on; so does the check.
+    const auto hollow = ConfigValidator::Hollow(*read.root, ConfigABItems{});
+    for (const ConfigProblem& p : hollow) out << "cannot be played: " << p.ToString() << "\n";
     const auto problems = ConfigValidator::Validate(*read.root);
     for (const ConfigProblem& p : problems) out << p.ToString() << "\n";
     out << problems.size() << (problems.size() == 1 ? " dangling reference\n" : " dangling references\n");
-    return problems.empty() ? 0 : 1;
+    return hollow.empty() && problems.empty() ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 // The content tool's commands over a configuration document file:
 //   summary [file]    every sheet with its row count and the sheets in force under the
 //                     A/B items' defaults
-//   validate [file]   the references that name nothing; exit code 1 when there are any
+//   validate [file]   a document too hollow to play (no sheets, no stages in force) and the
+//                     references that name nothing; exit code 1 when there is either
 // The file defaults to the shipped document in the asset folder, wherever the tool runs.
-// Exit codes: 0 fine, 1 dangling references, 2 a bad command line or an unreadable document.
+// Exit codes: 0 fine, 1 a hollow document or dangling references, 2 a bad command line or an
+// unreadable document.
 #pragma once
 
 #include <iosfwd>

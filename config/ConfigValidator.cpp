@@ -11,6 +11,7 @@
 using namespace QuickType;
 
 std::string ConfigProblem::ToString() const {
+    if (sheet.empty()) return message;  // the document as a whole
     std::string out = sheet;
     if (row >= 0) out += "[" + std::to_string(row) + "]";
     if (!key.empty()) out += "." + key;
@@ -46,6 +47,24 @@ std::string ConfigValidator::Summary(const ConfigObject& root, const ConfigABIte
     out << "  lucky stages: " << (items.sweepAndMonthCard ? "SweepLuckStage" : "LuckyStage") << "\n";
     out << "  cell purchases: " << (items.buyCellOpen ? "BuyVideoCell" : "BuyCell") << "\n";
     return out.str();
+}
+
+std::vector<ConfigProblem> ConfigValidator::Hollow(const ConfigObject& root, const ConfigABItems& items) {
+    bool anySheet = false;
+    root.ForEachSheet([&](std::string_view, std::string_view, const auto& sheet) { anySheet |= sheet.has_value(); });
+    if (!anySheet) return {{"", -1, "", "the document holds none of the game's sheets"}};
+    std::vector<ConfigProblem> problems;
+    // The stage list and the stage rows of a normal battle may come from two sheets.
+    const std::string_view list = ConfigManager::StagePropertysSheetName(items);
+    const std::string_view stages = ConfigManager::StagePropertySheetName(EBattleType::Normal, items);
+    std::vector<std::string_view> names{list};
+    if (stages != list) names.push_back(stages);
+    for (std::string_view name : names) {
+        const List<StageProperty>* sheet = root.SheetByName<StageProperty>(name);
+        if (!sheet || sheet->empty())
+            problems.push_back({std::string(name), -1, "", "has no stages (the normal-mode stage sheet in force)"});
+    }
+    return problems;
 }
 
 namespace {

@@ -96,13 +96,20 @@ std::shared_ptr<const void> Now(AssetKind kind, std::string_view key, const std:
     return value;
 }
 
+// The text keeps room past its end, so that readers scanning it in wide blocks (the JSON
+// parser of large documents) take it as it is instead of copying it first.
+constexpr std::size_t kTextPadding = 64;
+
 bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream f(path, std::ios::binary);
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
     if (!f) return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    out = s.str();
-    return true;
+    const std::streamoff size = f.tellg();
+    if (size < 0) return false;
+    f.seekg(0);
+    out.clear();
+    out.reserve(static_cast<std::size_t>(size) + kTextPadding);
+    out.resize(static_cast<std::size_t>(size));
+    return static_cast<bool>(f.read(out.data(), size)) || size == 0;
 }
 
 Loaded LoadTextAsset(const std::string& key) {

@@ -20,95 +20,24 @@ void ServerAccountData::InitFromDefaults() {
     std::string name = "Player";
     for (int i = 0; i < 6; ++i) name += chars[engine::Random::Range(0, 62)];
     userName = name;
-    userHeadId = 1;
-    userFrameId = 1;
-    playDays = 1;
-    UpdatePlayerProfile(name, 1, 1);
-}
-
-void ServerStageData::InitFromDefaults() {
-    level = 1;
-    hiddenLevel = 0;
-    wave = 0;
-    challengeLevel = 1;
-    challengeWave = 0;
-    passRewardId = 1;
-    LevelAttemptCount.clear();
-    playedStage.clear();
-    stageRewardDoubleCount = 0;
-    bossKillDic.clear();
-    enemyKillCount = 0;
+    UpdatePlayerProfile(name, userHeadId, userFrameId);
 }
 
 void ServerTalentData::InitFromDefaults() {
-    talentLv[TalentType::WallHp] = 0;
-    talentLv[TalentType::Atk] = 0;
-    talentLv[TalentType::Hp] = 0;
-    talentExp = 0;
-    talentRewardMaxExp = 0;
-    talentStage = 1;
+    // The manor pays from the first start when experience 0 already reaches a manor level.
     const ConfigManager* config = ConfigManager::Instance();
     if (config && config->GetManorLevelByExp(0) > 0) {
         talentManorRewardTime = Utils::GetTime();
         talentManorRewardGemTime = Utils::GetTime();
-    } else {
-        talentManorRewardTime = -1;
-        talentManorRewardGemTime = -1;
     }
 }
 
-void ServerSettingData::InitFromDefaults() {
-    battleTimeScale = 1.0f;
-    battleSpeedEndTime = 0;
-    battleSpeedRemainCount = 1;
-    FacilityUpgradeUseUniShard = false;
-    musicOpen = true;
-    soundOpen = true;
-    vibrateOpen = false;
-    equipSort = 0;
-}
-
-void ServerLuckyData::InitFromDefaults() {
-    luckyCredits = 0;
-    luckyStage = 1;
-    luckyFreeCount = 0;
-    luckyFreeRatio = 0;
-    luckyStatus = -1;
-    luckyNextUpdateTime = 0;
-    luckyTopicIndex = 0;
-}
-
-void ServerRewardVideoData::InitFromDefaults() {
-    videoExchangePowerRemainCount = 0;
-    diamondExchangePowerRemainCount = 0;
-    everydayExchangePowerRemainCount = 0;
-    storeFacilityVideoCount = 0;
-    storeEquipVideoCount = 0;
-    storeEquipMainCount = 0;
-    viewVideoCount = 0;
-    interstitialCount = 0;
-    interstitialSkipShowCount = 0;
-    diyFacilityRemainCount = 0;
-    anyIap = false;
-}
+void ServerSettingData::InitFromDefaults() { vibrateOpen = false; }
 
 SaveMap<PrivilegeCardType, PrivilegeCard> ServerPurchaseData::DefaultCards() {
     SaveMap<PrivilegeCardType, PrivilegeCard> cards;
     cards[PrivilegeCardType::EveryDay] = PrivilegeCard{0, -1, false};
     return cards;
-}
-
-void ServerPurchaseData::InitFromDefaults() {
-    cards = DefaultCards();
-    everydayStoreBuyTime.clear();
-    everyWeekStoreBuyState.clear();
-    everyMonthStoreBuyState.clear();
-    passOpened.clear();
-    chapterPack.clear();
-    MoneyPackIds.clear();
-    gift3D.clear();
-    gift3DStatus.clear();
-    firstChargeIds.clear();
 }
 
 void ServerEquipData::InitFromDefaults() {
@@ -122,53 +51,13 @@ void ServerEquipData::InitFromDefaults() {
             ++key;
         }
     }
-    dressedEquips.clear();
 }
 
 void ServerSkinData::InitFromDefaults() {
-    for (int32_t id : {1, 100, 101, 201, 301, 701}) skins.push_back(id);
-    dressedSkins.clear();
+    skins = {1, 100, 101, 201, 301, 701};
     dressedSkins[SkinPos::Suit] = 1;
     dressedSkins[SkinPos::Head] = 101;
     dressedSkins[SkinPos::Back] = 201;
     dressedSkins[SkinPos::Weapon] = 301;
     dressedSkins[SkinPos::Face] = 701;
 }
-
-void ServerCollectsData::InitFromDefaults() {
-    collects.clear();
-    diyFacilityNew.clear();
-}
-
-void ServerFacilityData::InitFromDefaults() { facilityLevel.clear(); }
-
-void ServerPassData::InitFromDefaults() { passStatus.clear(); }
-
-void ServerMoneyData::InitFromDefaults() { moneys.clear(); }
-
-void ServerRelicsData::InitFromDefaults() {
-    openBagCardCount = 0;
-    bagCardRvCount = 0;
-    relicsTalentUnlocked.clear();
-    relicsTalentClassLevel.clear();
-}
-
-void ServerTutorialData::InitFromDefaults() { tutorial.clear(); }
-
-void ServerDiceData::InitFromDefaults() {
-    boardIndex = 0;
-    openStatus = -1;
-    finishTime = 0;
-}
-
-void ServerTrailData::InitFromDefaults() {
-    theme = 1;
-    playTimes = 3;
-    buyTimes = 0;
-}
-
-void ServerActivityGiftData::InitFromDefaults() { ActivityGiftData.clear(); }
-
-void ServerExchangeStoreData::InitFromDefaults() { exchangeData.clear(); }
-
-void ServerTaskData::InitFromDefaults() { TaskData.clear(); }

@@ -1,6 +1,8 @@
 // The twenty save records of the player's state. Each is a plain bag of public fields whose
-// names are its JSON keys, in order; the constructor values are what a stored object lacking a
-// member keeps, and InitFromDefaults gives a new player's values.
+// names are its JSON keys, in order. The member initialisers are the one statement of the
+// defaults: what a stored object lacking a member keeps, and where a new player starts.
+// InitFromDefaults runs on a record as constructed and sets only what a new player has
+// otherwise (a name, starting skins and equipment, vibration off, the manor clock).
 #pragma once
 
 #include <cstdint>
@@ -65,8 +67,6 @@ public:
     SaveMap<std::string, int32_t> bossKillDic;
     int32_t enemyKillCount = 0;
 
-    void InitFromDefaults() override;
-
     KEEPLINE_SAVE_RECORD(ServerStageData, level, hiddenLevel, wave, challengeLevel, challengeWave, passRewardId,
                          LevelAttemptCount, playedStage, stageRewardDoubleCount, bossKillDic, enemyKillCount)
 };
@@ -113,8 +113,6 @@ public:
     int32_t luckyNextUpdateTime = 0;
     int32_t luckyTopicIndex = 0;
 
-    void InitFromDefaults() override;
-
     KEEPLINE_SAVE_RECORD(ServerLuckyData, luckyCredits, luckyStage, luckyFreeCount, luckyFreeRatio, luckyStatus,
                          luckyNextUpdateTime, luckyTopicIndex)
 };
@@ -132,8 +130,6 @@ public:
     int32_t interstitialSkipShowCount = 0;
     int32_t diyFacilityRemainCount = 0;
     bool anyIap = false;
-
-    void InitFromDefaults() override;
 
     KEEPLINE_SAVE_RECORD(ServerRewardVideoData, videoExchangePowerRemainCount, diamondExchangePowerRemainCount,
                          everydayExchangePowerRemainCount, storeFacilityVideoCount, storeEquipVideoCount,
@@ -155,8 +151,6 @@ public:
     SaveMap<int32_t, int32_t> gift3D;
     SaveMap<int32_t, int32_t> gift3DStatus;
     IntList firstChargeIds;
-
-    void InitFromDefaults() override;
 
     KEEPLINE_SAVE_RECORD(ServerPurchaseData, cards, everydayStoreBuyTime, everyWeekStoreBuyState,
                          everyMonthStoreBuyState, passOpened, chapterPack, MoneyPackIds, gift3D, gift3DStatus,
@@ -188,8 +182,6 @@ public:
     SaveMap<int32_t, bool> collects;
     SaveMap<int32_t, bool> diyFacilityNew;
 
-    void InitFromDefaults() override;
-
     KEEPLINE_SAVE_RECORD(ServerCollectsData, collects, diyFacilityNew)
 };
 
@@ -200,8 +192,6 @@ public:
     SaveMap<int32_t, int32_t> skinUsingDic;
     SaveMap<int32_t, bool> skinUnlockDic;
 
-    void InitFromDefaults() override;
-
     KEEPLINE_SAVE_RECORD(ServerFacilityData, facilityLevel, skinLevelDic, skinUsingDic, skinUnlockDic)
 };
 
@@ -209,16 +199,12 @@ class ServerPassData : public ServerBaseData {
 public:
     SaveMap<int32_t, IntList> passStatus;
 
-    void InitFromDefaults() override;
-
     KEEPLINE_SAVE_RECORD(ServerPassData, passStatus)
 };
 
 class ServerMoneyData : public ServerBaseData {
 public:
     SaveMap<int32_t, int32_t> moneys;
-
-    void InitFromDefaults() override;
 
     KEEPLINE_SAVE_RECORD(ServerMoneyData, moneys)
 };
@@ -230,8 +216,6 @@ public:
     IntList relicsTalentUnlocked;
     SaveMap<int32_t, int32_t> relicsTalentClassLevel;
 
-    void InitFromDefaults() override;
-
     KEEPLINE_SAVE_RECORD(ServerRelicsData, openBagCardCount, bagCardRvCount, relicsTalentUnlocked,
                          relicsTalentClassLevel)
 };
@@ -239,8 +223,6 @@ public:
 class ServerTutorialData : public ServerBaseData {
 public:
     IntList tutorial;
-
-    void InitFromDefaults() override;
 
     KEEPLINE_SAVE_RECORD(ServerTutorialData, tutorial)
 };
@@ -250,8 +232,6 @@ public:
     int32_t boardIndex = 0;
     int32_t openStatus = -1;
     int32_t finishTime = 0;
-
-    void InitFromDefaults() override;
 
     KEEPLINE_SAVE_RECORD(ServerDiceData, boardIndex, openStatus, finishTime)
 };
@@ -266,16 +246,12 @@ public:
     int32_t playTimes = 3;
     int32_t buyTimes = 0;
 
-    void InitFromDefaults() override;
-
     KEEPLINE_SAVE_RECORD(ServerTrailData, theme, themeDic, diffRewardDic, diffWinDic, chooseIdList, playTimes, buyTimes)
 };
 
 class ServerActivityGiftData : public ServerBaseData {
 public:
     SaveMap<int32_t, SaveMap<int32_t, int32_t>> ActivityGiftData;
-
-    void InitFromDefaults() override;
 
     KEEPLINE_SAVE_RECORD(ServerActivityGiftData, ActivityGiftData)
 };
@@ -285,8 +261,6 @@ class ServerExchangeStoreData : public ServerBaseData {
 public:
     SaveMap<int32_t, int32_t> exchangeData;
 
-    void InitFromDefaults() override;
-
     KEEPLINE_SAVE_RECORD(ServerExchangeStoreData, exchangeData)
 };
 
@@ -294,8 +268,6 @@ public:
 class ServerTaskData : public ServerBaseData {
 public:
     SaveMap<int32_t, SaveMap<int32_t, TaskStruct>> TaskData;
-
-    void InitFromDefaults() override;
 
     KEEPLINE_SAVE_RECORD(ServerTaskData, TaskData)
 };

@@ -23,7 +23,9 @@ int32_t PlayedStageKey(int32_t lv, EBattleType battleType) {
 std::optional<int32_t> UserData::StageCount() const {
     const ConfigManager* config = Config();
     const auto* sheet = config ? config->GetStagePropertys() : nullptr;
-    if (!sheet) return std::nullopt;
+    // A stage list without stages says nothing of how far the player got: fitting the progress
+    // to it would put every player back to stage 0.
+    if (!sheet || sheet->empty()) return std::nullopt;
     return static_cast<int32_t>(sheet->size());
 }
 

@@ -60,10 +60,8 @@ void GameRoot::Start() {
 
     if (!services.loadConfig && !ConfigManager::Instance()) {
         // The stage-pass sheet follows the items the SDK answered (the main scene loads only
-        // after the fetch), read when the document is indexed.
-        ConfigServices config;
-        config.stagePassItems = [] { return StagePassItems::Of(GameConfigState().ABItems()); };
-        ownConfig_ = std::make_unique<ConfigManager>(std::move(config));
+        // after the fetch): the document is indexed with the game state the seams install.
+        ownConfig_ = std::make_unique<ConfigManager>();
         // The lookups, the records and the lower layers reach the running game through these.
         GameSeams::Install();
     }

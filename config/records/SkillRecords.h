@@ -1,138 +1,139 @@
 // What units and props do when they act: skill levels, trap levels, buff kinds.
-// Plain rows of the configuration document; JSON keys are in RecordFields.h.
+// Plain rows of the configuration document, each column declared once (RecordField.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "config/ConfigTypes.h"
+#include "config/RecordField.h"
 
 namespace QuickType {
 
 // Rows of the sheet Skill.
-struct Skill {
-    int32_t Id = 0;
-    int32_t Level = 0;
-    Text Prefab;
-    Text Anim;
-    int32_t Rage = 0;
-    float MinAtkRange1 = 0.0f;
-    float AtkRange1 = 0.0f;
-    float AtkRange2 = 0.0f;
-    float AtkRange = 0.0f;
-    float AtkAngle = 0.0f;
-    int32_t AtkType = 0;
-    float CdAtk = 0.0f;
-    float CdAtk2 = 0.0f;
-    float Atk = 0.0f;
-    float Atk2 = 0.0f;
-    float Atk3 = 0.0f;
-    int32_t Aoe = 0;
-    float BombRatio = 0.0f;
-    float BombAtk = 0.0f;
-    float BombRange = 0.0f;
-    int32_t RoundAtkMax = 0;
-    Text BombPrefab;
-    float Time = 0.0f;
-    float Interval = 0.0f;
-    Text AtkSound;
-    Text BombSound;
-    float Speed = 0.0f;
-    float PassRatio = 0.0f;
-    int32_t PassNum = 0;
-    int32_t Num = 0;
-    float PassAttenuation = 0.0f;
-    float ReboundRatio = 0.0f;
-    float ReboundNum = 0.0f;
-    float ReboundAttenuation = 0.0f;
-    float reboundAtkRange = 0.0f;
-    int32_t DirDelta = 0;
-    float FireInterval = 0.0f;
-    int32_t Round = 0;
-    float RoundInterval = 0.0f;
-    float CritRatio = 0.0f;
-    float Crit = 0.0f;
-    int32_t Counter = 0;
-    int32_t Jump = 0;
-    float JumpAtk = 0.0f;
-    int32_t Split = 0;
-    List<int32_t> SplitSkill;
-    float TrapRatio = 0.0f;
-    int32_t TrapLv = 0;
-    float Param1 = 0.0f;
-    float Param2 = 0.0f;
-    float Param3 = 0.0f;
-    float Param4 = 0.0f;
-    int32_t PropertyType = 0;
-    float PropertyRatio = 0.0f;
-    Text PropertyBullet;
-    int32_t BuffId1OverlayNum = 0;
-    float BuffRatio1 = 0.0f;
-    int32_t BuffId1 = 0;
-    float BuffTime1 = 0.0f;
-    float BuffEffect1 = 0.0f;
-    float BuffInteval1 = 0.0f;
-    float BuffRatio2 = 0.0f;
-    int32_t BuffId2 = 0;
-    float BuffTime2 = 0.0f;
-    float BuffEffect2 = 0.0f;
-    float BuffInteval2 = 0.0f;
-    float BuffRatio3 = 0.0f;
-    int32_t BuffId3 = 0;
-    float BuffTime3 = 0.0f;
-    float BuffEffect3 = 0.0f;
-    float BuffInteval3 = 0.0f;
-    float BuffRatio4 = 0.0f;
-    int32_t BuffId4 = 0;
-    float BuffTime4 = 0.0f;
-    float BuffEffect4 = 0.0f;
-    float BuffInteval4 = 0.0f;
-    float BuffRatio5 = 0.0f;
-    int32_t BuffId5 = 0;
-    float BuffTime5 = 0.0f;
-    float BuffEffect5 = 0.0f;
-    float BuffInteval5 = 0.0f;
-    float RepelRatio = 0.0f;
-    float RepelSpeed = 0.0f;
-    float KillComboRatio = 0.0f;
-    float ComboRatio = 0.0f;
-    float ComboAttenuation = 0.0f;
-    int32_t ComboBulletNum = 0;
-    int32_t ComboBulletPass = 0;
-    float ExtraAtkRatio = 0.0f;
-    float ExtraAtkDelta = 0.0f;
-    float RunRatio = 0.0f;
-    Text Desc;
-};
+#define KEEPLINE_COLUMNS_Skill(C)                      \
+    C(int32_t, Id, "id")                               \
+    C(int32_t, Level, "level")                         \
+    C(Text, Prefab, "prefab")                          \
+    C(Text, Anim, "anim")                              \
+    C(int32_t, Rage, "rage")                           \
+    C(float, MinAtkRange1, "minAtkRange1")             \
+    C(float, AtkRange1, "atkRange1")                   \
+    C(float, AtkRange2, "atkRange2")                   \
+    C(float, AtkRange, "atkRange")                     \
+    C(float, AtkAngle, "atkAngle")                     \
+    C(int32_t, AtkType, "atkType")                     \
+    C(float, CdAtk, "cdAtk")                           \
+    C(float, CdAtk2, "cdAtk2")                         \
+    C(float, Atk, "atk")                               \
+    C(float, Atk2, "atk2")                             \
+    C(float, Atk3, "atk3")                             \
+    C(int32_t, Aoe, "aoe")                             \
+    C(float, BombRatio, "bombRatio")                   \
+    C(float, BombAtk, "bombAtk")                       \
+    C(float, BombRange, "bombRange")                   \
+    C(int32_t, RoundAtkMax, "roundAtkMax")             \
+    C(Text, BombPrefab, "bombPrefab")                  \
+    C(float, Time, "time")                             \
+    C(float, Interval, "interval")                     \
+    C(Text, AtkSound, "atkSound")                      \
+    C(Text, BombSound, "bombSound")                    \
+    C(float, Speed, "speed")                           \
+    C(float, PassRatio, "passRatio")                   \
+    C(int32_t, PassNum, "passNum")                     \
+    C(int32_t, Num, "num")                             \
+    C(float, PassAttenuation, "passAttenuation")       \
+    C(float, ReboundRatio, "reboundRatio")             \
+    C(float, ReboundNum, "reboundNum")                 \
+    C(float, ReboundAttenuation, "reboundAttenuation") \
+    C(float, reboundAtkRange, "reboundAtkRange")       \
+    C(int32_t, DirDelta, "dirDelta")                   \
+    C(float, FireInterval, "fireInterval")             \
+    C(int32_t, Round, "round")                         \
+    C(float, RoundInterval, "roundInterval")           \
+    C(float, CritRatio, "critRatio")                   \
+    C(float, Crit, "crit")                             \
+    C(int32_t, Counter, "counter")                     \
+    C(int32_t, Jump, "jump")                           \
+    C(float, JumpAtk, "jumpAtk")                       \
+    C(int32_t, Split, "split")                         \
+    C(List<int32_t>, SplitSkill, "splitSkill")         \
+    C(float, TrapRatio, "trapRatio")                   \
+    C(int32_t, TrapLv, "trapLv")                       \
+    C(float, Param1, "param1")                         \
+    C(float, Param2, "param2")                         \
+    C(float, Param3, "param3")                         \
+    C(float, Param4, "param4")                         \
+    C(int32_t, PropertyType, "propertyType")           \
+    C(float, PropertyRatio, "propertyRatio")           \
+    C(Text, PropertyBullet, "propertyBullet")          \
+    C(int32_t, BuffId1OverlayNum, "buffId1OverlayNum") \
+    C(float, BuffRatio1, "buffRatio1")                 \
+    C(int32_t, BuffId1, "buffId1")                     \
+    C(float, BuffTime1, "buffTime1")                   \
+    C(float, BuffEffect1, "buffEffect1")               \
+    C(float, BuffInteval1, "buffInteval1")             \
+    C(float, BuffRatio2, "buffRatio2")                 \
+    C(int32_t, BuffId2, "buffId2")                     \
+    C(float, BuffTime2, "buffTime2")                   \
+    C(float, BuffEffect2, "buffEffect2")               \
+    C(float, BuffInteval2, "buffInteval2")             \
+    C(float, BuffRatio3, "buffRatio3")                 \
+    C(int32_t, BuffId3, "buffId3")                     \
+    C(float, BuffTime3, "buffTime3")                   \
+    C(float, BuffEffect3, "buffEffect3")               \
+    C(float, BuffInteval3, "buffInteval3")             \
+    C(float, BuffRatio4, "buffRatio4")                 \
+    C(int32_t, BuffId4, "buffId4")                     \
+    C(float, BuffTime4, "buffTime4")                   \
+    C(float, BuffEffect4, "buffEffect4")               \
+    C(float, BuffInteval4, "buffInteval4")             \
+    C(float, BuffRatio5, "buffRatio5")                 \
+    C(int32_t, BuffId5, "buffId5")                     \
+    C(float, BuffTime5, "buffTime5")                   \
+    C(float, BuffEffect5, "buffEffect5")               \
+    C(float, BuffInteval5, "buffInteval5")             \
+    C(float, RepelRatio, "repelRatio")                 \
+    C(float, RepelSpeed, "repelSpeed")                 \
+    C(float, KillComboRatio, "killComboRatio")         \
+    C(float, ComboRatio, "comboRatio")                 \
+    C(float, ComboAttenuation, "comboAttenuation")     \
+    C(int32_t, ComboBulletNum, "comboBulletNum")       \
+    C(int32_t, ComboBulletPass, "comboBulletPass")     \
+    C(float, ExtraAtkRatio, "extraAtkRatio")           \
+    C(float, ExtraAtkDelta, "extraAtkDelta")           \
+    C(float, RunRatio, "runRatio")                     \
+    C(Text, Desc, "desc")
+KEEPLINE_CONFIG_RECORD(Skill)
 
 // Rows of the sheet Trap.
-struct Trap {
-    int32_t Id = 0;
-    Text Desc;
-    int32_t Level = 0;
-    List<std::string> Prefab;
-    float Range = 0.0f;
-    float Duriation = 0.0f;
-    float Interval = 0.0f;
-    float Atk = 0.0f;
-    int32_t RoundAtkMax = 0;
-    float BuffRatio1 = 0.0f;
-    int32_t BuffId1 = 0;
-    float BuffTime1 = 0.0f;
-    float BuffEffect1 = 0.0f;
-    float BuffInteval1 = 0.0f;
-};
+#define KEEPLINE_COLUMNS_Trap(C)           \
+    C(int32_t, Id, "id")                   \
+    C(Text, Desc, "desc")                  \
+    C(int32_t, Level, "level")             \
+    C(List<std::string>, Prefab, "prefab") \
+    C(float, Range, "range")               \
+    C(float, Duriation, "duriation")       \
+    C(float, Interval, "interval")         \
+    C(float, Atk, "atk")                   \
+    C(int32_t, RoundAtkMax, "roundAtkMax") \
+    C(float, BuffRatio1, "buffRatio1")     \
+    C(int32_t, BuffId1, "buffId1")         \
+    C(float, BuffTime1, "buffTime1")       \
+    C(float, BuffEffect1, "buffEffect1")   \
+    C(float, BuffInteval1, "buffInteval1")
+KEEPLINE_CONFIG_RECORD(Trap)
 
 // Rows of the sheet Buff.
-struct Buff {
-    int32_t Id = 0;
-    Text Prefab;
-    int32_t Pos = 0;
-    float OffsetY = 0.0f;
-    List<std::string> Effect;
-    List<std::string> TickEffect;
-    int32_t Debuff = 0;
-    int32_t StackCount = 0;
-};
+#define KEEPLINE_COLUMNS_Buff(C)                   \
+    C(int32_t, Id, "id")                           \
+    C(Text, Prefab, "prefab")                      \
+    C(int32_t, Pos, "pos")                         \
+    C(float, OffsetY, "offsetY")                   \
+    C(List<std::string>, Effect, "effect")         \
+    C(List<std::string>, TickEffect, "tickEffect") \
+    C(int32_t, Debuff, "debuff")                   \
+    C(int32_t, StackCount, "stackCount")
+KEEPLINE_CONFIG_RECORD(Buff)
 
 }  // namespace QuickType

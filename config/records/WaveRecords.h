@@ -1,81 +1,80 @@
 // Who fights and how battle levels rise: wave-timeline rows, unit types, battle levels.
-// Plain rows of the configuration document; JSON keys are in RecordFields.h.
+// Plain rows of the configuration document, each column declared once (RecordField.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "config/ConfigTypes.h"
+#include "config/RecordField.h"
 
 namespace QuickType {
 
-// Rows of the sheets Lm1, Lm2, Lm3, Lm4, Lm5, Lm6, Lm7, Lm8, Lm9, Lm10, Lm11, Lm12, Lm13, Lm14,
-// Lm15, Lm16, Lm17, Lm18, Lm19, Lm20, Lm101, Lm102, Lm200, Lm201, Lm202, Lm203, Lm204, Lm205,
-// Sheet1.
-struct Lm1 {
-    int32_t Id = 0;
-    float Time = 0.0f;
-    int32_t Wave = 0;
-    float XLeft = 0.0f;
-    float XRight = 0.0f;
-    float YDown = 0.0f;
-    float YUp = 0.0f;
-    int32_t Count = 0;
-    Text Monster;
-    float HpF = 0.0f;
-    float AtkF = 0.0f;
-    List<int32_t> Rewards;
-    List<int32_t> RewardsNum;
-    List<int32_t> Rewards1;
-    List<int32_t> RewardsNum1;
-    List<int32_t> Rewards2;
-    List<int32_t> RewardsNum2;
-};
+// Rows of the wave timelines Lm1 … Lm205 and Sheet1.
+#define KEEPLINE_COLUMNS_Lm1(C)                  \
+    C(int32_t, Id, "id")                         \
+    C(float, Time, "time")                       \
+    C(int32_t, Wave, "wave")                     \
+    C(float, XLeft, "xLeft")                     \
+    C(float, XRight, "xRight")                   \
+    C(float, YDown, "yDown")                     \
+    C(float, YUp, "yUp")                         \
+    C(int32_t, Count, "count")                   \
+    C(Text, Monster, "monster")                  \
+    C(float, HpF, "hpF")                         \
+    C(float, AtkF, "atkF")                       \
+    C(List<int32_t>, Rewards, "rewards")         \
+    C(List<int32_t>, RewardsNum, "rewardsNum")   \
+    C(List<int32_t>, Rewards1, "rewards1")       \
+    C(List<int32_t>, RewardsNum1, "rewardsNum1") \
+    C(List<int32_t>, Rewards2, "rewards2")       \
+    C(List<int32_t>, RewardsNum2, "rewardsNum2")
+KEEPLINE_CONFIG_RECORD(Lm1)
 
 // Rows of the sheet Monster.
-struct Monster {
-    Text Id;
-    Text Name;
-    int32_t ShowOrder = 0;
-    Text MId;
-    int32_t MinionType = 0;
-    int32_t SkillId = 0;
-    int32_t SpecialSkillId = 0;
-    int32_t SpecialSkillId2 = 0;
-    List<int32_t> PassiveSkillId;
-    List<int32_t> PassiveSkillId2;
-    float Scale = 0.0f;
-    int32_t Camp = 0;
-    int32_t TElite = 0;
-    float HpHeight = 0.0f;
-    int32_t Hp = 0;
-    float HurtReduce = 0.0f;
-    int32_t Atk = 0;
-    float Speed = 0.0f;
-    int32_t MoveConcealed = 0;
-    int32_t Interception = 0;
-    int32_t AllowFocus = 0;
-    int32_t Exp = 0;
-    int32_t Gold = 0;
-    float RepelDelta = 0.0f;
-    float SlowDelta = 0.0f;
-    float SlowCdDelta = 0.0f;
-    float ReboundDelta = 0.0f;
-    float CritKillDelta = 0.0f;
-    int32_t DizzMaxTime = 0;
-    int32_t IceMaxTime = 0;
-    int32_t NumbMaxTime = 0;
-    Text Ice;
-    float PositionX = 0.0f;
-    float PositionY = 0.0f;
-    float ScaleX = 0.0f;
-    float ScaleY = 0.0f;
-};
+#define KEEPLINE_COLUMNS_Monster(C)                      \
+    C(Text, Id, "id")                                    \
+    C(Text, Name, "name")                                \
+    C(int32_t, ShowOrder, "showOrder")                   \
+    C(Text, MId, "mId")                                  \
+    C(int32_t, MinionType, "minionType")                 \
+    C(int32_t, SkillId, "skillId")                       \
+    C(int32_t, SpecialSkillId, "specialSkillId")         \
+    C(int32_t, SpecialSkillId2, "specialSkillId2")       \
+    C(List<int32_t>, PassiveSkillId, "passiveSkillId")   \
+    C(List<int32_t>, PassiveSkillId2, "passiveSkillId2") \
+    C(float, Scale, "scale")                             \
+    C(int32_t, Camp, "camp")                             \
+    C(int32_t, TElite, "tElite")                         \
+    C(float, HpHeight, "hpHeight")                       \
+    C(int32_t, Hp, "hp")                                 \
+    C(float, HurtReduce, "hurtReduce")                   \
+    C(int32_t, Atk, "atk")                               \
+    C(float, Speed, "speed")                             \
+    C(int32_t, MoveConcealed, "moveConcealed")           \
+    C(int32_t, Interception, "interception")             \
+    C(int32_t, AllowFocus, "allowFocus")                 \
+    C(int32_t, Exp, "exp")                               \
+    C(int32_t, Gold, "gold")                             \
+    C(float, RepelDelta, "repelDelta")                   \
+    C(float, SlowDelta, "slowDelta")                     \
+    C(float, SlowCdDelta, "slowCdDelta")                 \
+    C(float, ReboundDelta, "reboundDelta")               \
+    C(float, CritKillDelta, "critKillDelta")             \
+    C(int32_t, DizzMaxTime, "dizzMaxTime")               \
+    C(int32_t, IceMaxTime, "iceMaxTime")                 \
+    C(int32_t, NumbMaxTime, "numbMaxTime")               \
+    C(Text, Ice, "ice")                                  \
+    C(float, PositionX, "positionX")                     \
+    C(float, PositionY, "positionY")                     \
+    C(float, ScaleX, "scaleX")                           \
+    C(float, ScaleY, "scaleY")
+KEEPLINE_CONFIG_RECORD(Monster)
 
 // Rows of the sheet FightLevelup.
-struct FightLevelup {
-    int32_t Level = 0;
-    int32_t Exp = 0;
-};
+#define KEEPLINE_COLUMNS_FightLevelup(C) \
+    C(int32_t, Level, "level")           \
+    C(int32_t, Exp, "exp")
+KEEPLINE_CONFIG_RECORD(FightLevelup)
 
 }  // namespace QuickType

@@ -16,7 +16,7 @@ struct ConfigAssetLoad : engine_test::WorldTest {
 
 TEST_F(ConfigAssetLoad, LoadsTheTextAssetConfigOnALaterFrame) {
     engine::AssetCatalogue::Main().Add(
-        {"config", engine::AssetKind::Text, {}, nlohmann::json(R"({"Prop": [{"id": 4}]})"), {}, {}});
+        {"config", engine::AssetKind::Text, {}, nlohmann::json(R"({"Prop": [{"id": 4}], "newDifficultyStageProperty11": [{"stage": 1}]})"), {}, {}});
     ConfigManager manager;
     int calls = 0;
     manager.LoadConfig([&] { ++calls; });

@@ -68,7 +68,8 @@ const char* kDoc = R"({
     "newStagePassReward": [{"id": 1, "stage": 2, "wave": 3, "ids": [2, 6], "nums": [100, 5]}, {"id": 2}],
     "new2SweepStagePassRew": [{"id": 7}],
     "newSweepStagePassReward": [{"id": 8}],
-    "newSweepStagePassReward2": [{"id": 9}]
+    "newSweepStagePassReward2": [{"id": 9}],
+    "newDifficultyStageProperty11": [{"stage": 1}]
 })";
 
 TEST(ConfigManager, IndexesTheDocumentAndRunsTheCallbackOnceWhenIndexed) {
@@ -216,6 +217,55 @@ TEST(ConfigManager, AnUnreadableDocumentIsReportedAndGivenUpAfterAFewTries) {
 
     manager.Retry();  // the error screen's button
     EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(manager.Inited());
+}
+
+// The asset must be a document the game can start on: one without stages in force would fit the
+// player's progress to no stages at all. A fragment still reads through LoadConfigText.
+TEST(ConfigManager, AHollowDocumentIsRefusedLikeOneThatDoesNotRead) {
+    struct Case {
+        std::string doc;
+        const char* sheet;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{}", "", "the document holds none of the game's sheets"},
+        {R"({"Prop": [{"id": 5}]})", "NewDifficultyStageProperty11", "has no stages (the normal-mode stage sheet in force)"},
+        {R"({"newDifficultyStageProperty11": [], "newStageProperty": [{"stage": 1}]})", "NewDifficultyStageProperty11",
+         "has no stages (the normal-mode stage sheet in force)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc);
+        FakePlatform platform;
+        platform.script = {{true, c.doc}};
+        ConfigRetryPolicy policy;
+        policy.maxUnreadableTries = 1;
+        ConfigManager manager(platform.Services(policy));
+        int calls = 0;
+        manager.LoadConfig([&] { ++calls; });
+        EXPECT_TRUE(manager.GaveUp());
+        EXPECT_EQ(calls, 0);
+        EXPECT_FALSE(manager.Inited());
+        EXPECT_EQ(manager.RootData(), nullptr);
+        ASSERT_TRUE(manager.LastError().has_value());
+        EXPECT_EQ(manager.LastError()->sheet, c.sheet);
+        EXPECT_EQ(manager.LastError()->message, c.message);
+        EXPECT_TRUE(manager.LoadConfigText(c.doc));
+    }
+
+    // The sheet in force follows the game's A/B items.
+    struct Items : IConfigGameState {
+        ConfigABItems ABItems() const override {
+            ConfigABItems items;
+            items.moduleDifficulty = false;
+            return items;
+        }
+    };
+    FakePlatform platform;
+    platform.script = {{true, R"({"newStageProperty": [{"stage": 1}]})"}};
+    ConfigManager manager(platform.Services());
+    manager.SetGameState(std::make_shared<Items>());
+    manager.LoadConfig([] {});
     EXPECT_TRUE(manager.Inited());
 }
 

@@ -1,5 +1,5 @@
-// The content tool: sheet summary with the sheets in force, and the dangling references that
-// make validate fail.
+// The content tool: sheet summary with the sheets in force, and the hollow documents and dangling
+// references that make validate fail.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +20,7 @@ const char* kCleanDoc = R"({
     "Skill": [{"id": 10, "buffId1": 3}], "Buff": [{"id": 3}],
     "Lm1": [{"monster": "m1", "rewards": [2, 1001]}, {"monster": ""}],
     "CellTemplate": [{"id": 1}], "CellUnlock": [{"id": 4}], "BuyCell": [{"cells": [4]}],
-    "newStageProperty": [{"stage": 1, "template": "Lm1", "freeCellTemplates": [1], "adCellTemplates": []}],
+    "newDifficultyStageProperty11": [{"stage": 1, "template": "Lm1", "freeCellTemplates": [1], "adCellTemplates": []}],
     "MoneyConfig": [{"id": 2}, {"id": 501, "propId": 1}], "Prop": [{"id": 1}],
     "Equip": [{"id": 1, "func1": 0}], "EquipTemplate": [{"id": 7, "equipId": 1}],
     "EquipStore": [{"equipTemplateIds": [7], "otherMoneyID": [2]}],
@@ -93,6 +93,10 @@ TEST(ConfigTool, ExitCodesFollowTheOutcome) {
     const std::string clean = WriteTemp("keepline-clean-config.json", kCleanDoc);
     const std::string broken = WriteTemp("keepline-broken-config.json", kBrokenDoc);
     const std::string unreadable = WriteTemp("keepline-unreadable-config.json", "{\"Buff\": 3");
+    const std::string empty = WriteTemp("keepline-empty-config.json", "{}");
+    // Stages, but not in the sheet in force under the items' defaults.
+    const std::string stageless = WriteTemp("keepline-stageless-config.json",
+                                            R"({"newStageProperty": [{"stage": 1}], "newDifficultyStageProperty11": []})");
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -101,6 +105,9 @@ TEST(ConfigTool, ExitCodesFollowTheOutcome) {
     const Case cases[] = {
         {{"validate", clean}, 0, "0 dangling references"},
         {{"validate", broken}, 1, "10 dangling references"},
+        {{"validate", empty}, 1, "cannot be played: the document holds none of the game's sheets"},
+        {{"validate", stageless}, 1, "cannot be played: NewDifficultyStageProperty11: has no stages"},
+        {{"summary", empty}, 0, "138 sheets"},
         {{"summary", broken}, 0, "138 sheets"},
         {{"validate", unreadable}, 2, ""},
         {{"validate", clean + ".missing"}, 2, ""},
@@ -115,5 +122,5 @@ TEST(ConfigTool, ExitCodesFollowTheOutcome) {
             EXPECT_FALSE(err.str().empty());
         }
     }
-    for (const auto& p : {clean, broken, unreadable}) std::filesystem::remove(p);
+    for (const auto& p : {clean, broken, unreadable, empty, stageless}) std::filesystem::remove(p);
 }

@@ -44,6 +44,26 @@ TEST_F(GameConfigStateTest, ReadsTheABItemsAndTheCurrentPlayer) {
     EXPECT_LE(draw, 1.0f);
 }
 
+// Without a remote item every slot holds its type's default, and the configuration's own
+// defaults (what a null game state answers) are the same: both come from core/ABConfigs.h.
+TEST_F(GameConfigStateTest, TheItemsDefaultsAreTheRecordsDefaults) {
+#define KEEPLINE_AB_DEFAULT(slot, type, ...) GameLanuch::slot = type{};
+    KEEPLINE_AB_SLOTS(KEEPLINE_AB_DEFAULT)
+#undef KEEPLINE_AB_DEFAULT
+    EXPECT_TRUE(config->GameState().ABItems() == ConfigABItems{});
+    GameLanuch::ResetStatics();
+}
+
+// The stage-pass sheet is chosen once, at indexing, from the items the running game fetched.
+TEST_F(GameConfigStateTest, TheStagePassSheetFollowsTheFetchedItems) {
+    GameLanuch::samcConfig.SweepAndMonthCard = true;
+    GameLanuch::dmabConfig.Open = false;
+    ASSERT_TRUE(config->LoadConfigText(R"({"new2SweepStagePassRew": [{"id": 7, "stage": 3}]})"));
+    EXPECT_EQ(config->StagePassSheet(), "New2SweepStagePassReward");
+    EXPECT_EQ(config->StagePassRewards().TryGet(7)->stage, 3);
+    GameLanuch::ResetStatics();
+}
+
 TEST_F(GameConfigStateTest, UninstallRestoresTheDefaults) {
     GameConfigState::Uninstall();
     UserData::SetCurrent(user.get());

@@ -1,5 +1,6 @@
 // The twenty save records: a new player's values, their exact JSON, the populate-with-replace
 // reading of stored objects, null collections, the registration order and the merge choice.
+#include <map>
 #include <set>
 
 #include "tests/player/PlayerFixture.h"
@@ -105,6 +106,31 @@ TEST_F(SaveRecords, EveryKindRoundTrips) {
     back.ReadJson(Json::parse(trail.ToJsonText()));
     EXPECT_EQ(back.ToJsonText(), trail.ToJsonText());
     EXPECT_FALSE(back.diffRewardDic.at(3).at(301));
+}
+
+// The member initialisers are the defaults; a new player differs from them only in these members.
+TEST_F(SaveRecords, ANewPlayerDiffersFromTheInitialisersOnlyWhereItStartsOtherwise) {
+    const std::map<std::string, std::set<std::string>> differs = {
+        {"ServerAccountData", {"userName"}},
+        {"ServerSettingData", {"vibrateOpen"}},
+        {"ServerEquipData", {"equipDatas"}},
+        {"ServerSkinData", {"skins", "dressedSkins"}},
+    };
+    int kinds = 0;
+    ForEachRecordKind([&]<class T>() {
+        ++kinds;
+        T newPlayer;
+        newPlayer.Init();
+        const Json fresh = Json::parse(T().ToJsonText());
+        const Json started = Json::parse(newPlayer.ToJsonText());
+        std::set<std::string> changed;
+        for (const auto& [key, value] : started.items())
+            if (fresh.at(key) != value) changed.insert(key);
+        const auto expected = differs.find(T::StaticType().name);
+        EXPECT_EQ(changed, expected == differs.end() ? std::set<std::string>{} : expected->second)
+            << T::StaticType().name;
+    });
+    EXPECT_EQ(kinds, 20);
 }
 
 TEST_F(SaveRecords, StoredObjectsPopulateAFreshRecord) {

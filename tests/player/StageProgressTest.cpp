@@ -36,6 +36,19 @@ TEST_F(StageProgress, ChangeLevelClampsAndRaisesStageChange) {
     EXPECT_EQ(changed.count, 2);
 }
 
+TEST_F(StageProgress, AStageListWithoutStagesLeavesTheProgressAlone) {
+    user->level(7);
+    LoadConfig(0);
+    user->Init();  // fits the progress to the stages in force
+    EXPECT_EQ(user->level(), 7);
+    EXPECT_EQ(user->hiddenLevel(), 0);
+    user->AddLevel();
+    EXPECT_EQ(user->level(), 8);
+    user->ChangeLevel(3);
+    EXPECT_EQ(user->level(), 3);
+    EXPECT_EQ(user->hiddenLevel(), 0);
+}
+
 TEST_F(StageProgress, WavesOnlyRise) {
     user->SetWave(3);
     EXPECT_EQ(user->wave(), 3);

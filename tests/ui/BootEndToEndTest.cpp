@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <mutex>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "online/NakamaEnvironment.h"
+#include "engine/AssetCatalogue.h"
 #include "tests/engine/TempDir.h"
 
 #if KEEPLINE_HAS_SERVER
@@ -133,6 +136,66 @@ TEST(BootEndToEnd, AStartWithoutAReachableServerLogsNoErrors) {
     ExpectHome(start);
     EXPECT_EQ(start.Errors(), std::vector<std::string>{}) << start.log;
     EXPECT_EQ(start.Count("No game server can be reached"), 1u) << start.log;
+}
+
+// The game's assets with another configuration document in place of the shipped one.
+class AssetsWithConfig {
+public:
+    explicit AssetsWithConfig(const std::string& document) {
+        namespace fs = std::filesystem;
+        const fs::path real = engine::AssetRoot();
+        for (const auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "config") fs::create_directory_symlink(entry.path(), dir_ / entry.path().filename());
+        fs::create_directory(dir_ / "config");
+        for (const auto& entry : fs::directory_iterator(real / "config"))
+            if (entry.path().filename() != "config.json") fs::create_symlink(entry.path(), dir_ / "config" / entry.path().filename());
+        std::ofstream(dir_ / "config" / "config.json") << document;
+    }
+    std::string Env() const { return "KEEPLINE_ASSET_DIR='" + dir_.path().string() + "' "; }
+
+private:
+    TempDir dir_;
+};
+
+// Every file under the folder with its bytes.
+std::map<std::string, std::string> Files(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        out[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+// A document the game cannot start on ends the run on the error screen, with the reason and exit
+// code 1, and the saves of an earlier start stay as they were (no progress is fitted to it).
+TEST(BootEndToEnd, AConfigurationThatCannotBePlayedEndsOnTheErrorScreen) {
+    TempDir dir;
+    ExpectHome(StartGame(dir.path(), "--offline"));
+    const auto saves = Files(dir.path());
+    struct Case {
+        const char* document;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"{}", "the document holds none of the game's sheets"},
+        {R"({"Buff": [{"id": 1}], "newDifficultyStageProperty11": []})", "NewDifficultyStageProperty11: has no stages"},
+        {"{\"Buff\": [", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        const AssetsWithConfig assets(c.document);
+        const Start failed = StartGame(dir.path(), "--offline", assets.Env());
+        ASSERT_TRUE(WIFEXITED(failed.status)) << failed.out;
+        EXPECT_EQ(WEXITSTATUS(failed.status), 1) << failed.out;
+        EXPECT_NE(failed.out.find("start-up: UILoading error: "), std::string::npos) << failed.out;
+        EXPECT_NE(failed.out.find(c.reason), std::string::npos) << failed.out;
+        EXPECT_TRUE(failed.ScreenOpen("UILoading")) << failed.out;
+        EXPECT_FALSE(failed.ScreenOpen("UIMain")) << failed.out;
+        EXPECT_TRUE(failed.Player().empty()) << failed.out;
+        EXPECT_EQ(Files(dir.path()), saves);
+    }
 }
 
 #if KEEPLINE_HAS_SERVER

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigManager.h"
 #include "core/GameLanuch.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -129,6 +130,39 @@ TEST_F(GameRootTest, AfterALogOutTheLoginScreenLeadsToTheHomeScreens) {
     Frames(8);
     EXPECT_EQ(opened, (std::vector<std::string>{"UILogin", "UILoading", "UIMain", "UIBottom"}));
     EXPECT_FALSE(Open("UILogin"));
+}
+
+// A configuration the manager gave up on: the loading screen says why and offers to try again;
+// the start-up goes on only once a document loads.
+TEST_F(GameRootTest, AConfigurationGivenUpOnShowsTheReasonAndTriesAgainOnRequest) {
+    std::vector<std::string> documents = {"{}", R"({"newDifficultyStageProperty11": [{"stage": 1}]})"};
+    ConfigServices config;
+    config.loadText = [&](const std::string&, auto onLoaded, auto) {
+        const std::string text = documents.front();
+        if (documents.size() > 1) documents.erase(documents.begin());
+        onLoaded(text);
+    };
+    config.retry.maxUnreadableTries = 1;
+    ConfigManager manager(std::move(config));
+    GameRoot::services.loadConfig = nullptr;
+    GameRoot::services.configReady = nullptr;
+    MakeRoot();
+    Frames(8);
+    auto* loading = dynamic_cast<UILoading*>(ui->GetUI("UILoading"));
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(loading->errorPanel->activeSelf());
+    EXPECT_EQ(loading->errorReason->text(), "the document holds none of the game's sheets");
+    EXPECT_FALSE(loading->bar->gameObject()->activeSelf());
+    EXPECT_FALSE(app->quitRequested());  // a player decides
+    EXPECT_TRUE(steps.empty());
+
+    loading->OnClickRetry();
+    EXPECT_TRUE(manager.Inited());
+    EXPECT_EQ(steps, (std::vector<std::string>{"server"}));
+    serverDone();
+    Frames(6);
+    EXPECT_TRUE(Open("UIMain"));
+    EXPECT_FALSE(Open("UILoading"));
 }
 
 TEST_F(GameRootTest, APreloadThatMatchesNothingCompletesAtOnce) {

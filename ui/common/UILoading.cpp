@@ -5,9 +5,11 @@
 #include "config/ConfigManager.h"
 #include "core/GameLanuch.h"
 #include "core/ResourceManager.h"
+#include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/UIBuilder.h"
 #include "ui/GameRoot.h"
 
@@ -33,6 +35,17 @@ engine::GameObject* UILoading::Build(engine::GameObject* parent) {
     screen->bar = barNode.rect();
     screen->progressMask = mask.rect();
     screen->progressText = engine::Handle<engine::Text>(text.Get<engine::Text>());
+
+    engine::UINode error = root.Empty("Error").Stretch().Active(false);
+    error.Text("Title", "", 44).Key("UILoadingScript1").Pos(0, -220).Size(940, 70).Align(engine::TextAnchor::MiddleCenter);
+    engine::UINode reason =
+        error.Text("Reason", "", 30).Pos(0, -330).Size(940, 140).Wrap(true).Align(engine::TextAnchor::UpperCenter);
+    engine::Handle<UILoading> self(screen);
+    error.Button("Retry", "").Pos(0, -500).Size(420, 110).OnClick([self] {
+        if (auto* s = self.Get()) s->OnClickRetry();
+    }).Child("Label").Key("UILoadingScript2");
+    screen->errorPanel = engine::Handle<engine::GameObject>(error.go());
+    screen->errorReason = engine::Handle<engine::Text>(reason.Get<engine::Text>());
     return root.go();
 }
 
@@ -93,7 +106,34 @@ void UILoading::RefreshLoadProgress(float percent) {
     GameRoot::Note("UILoading " + text);
 }
 
+void UILoading::ShowBar(bool show) {
+    if (auto* whole = bar.Get()) whole->gameObject()->SetActive(show);
+    if (auto* t = progressText.Get()) t->gameObject()->SetActive(show);
+    if (auto* panel = errorPanel.Get()) panel->SetActive(!show);
+}
+
+void UILoading::ShowLoadError(const std::string& reason) {
+    showingError_ = true;
+    ShowBar(false);
+    if (auto* t = errorReason.Get()) t->SetText(reason);
+    engine::Log::Error("start-up: the configuration could not be loaded: " + reason);
+    GameRoot::Note("UILoading error: " + reason);
+    // A script waits for no player: the run ends on this frame, and says it failed.
+    if (auto* app = engine::Application::Current(); app && app->options().headless) engine::Application::Quit(1);
+}
+
+void UILoading::OnClickRetry() {
+    showingError_ = false;
+    ShowBar(true);
+    GameRoot::Note("UILoading retry");
+    if (auto* config = ConfigManager::Instance()) config->Retry();
+}
+
 void UILoading::Update() {
+    if (auto* config = ConfigManager::Instance(); config && config->GaveUp()) {
+        if (!showingError_) ShowLoadError(config->LastError() ? config->LastError()->ToString() : std::string());
+        return;
+    }
     if (isLoading) return;
     const auto& ready = GameRoot::services.configReady;
     auto* config = ConfigManager::Instance();
