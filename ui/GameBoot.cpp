@@ -15,6 +15,7 @@
 #include "ui/common/UIMessageBox.h"
 #include "ui/common/UIMoneyInfo.h"
 #include "ui/common/UITip.h"
+#include "ui/home/HomeScreens.h"
 
 void GameBoot::RegisterScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
@@ -27,19 +28,11 @@ void GameBoot::RegisterScreens() {
     catalogue.RegisterTemplate(UICommonReward::Key, &UICommonReward::Build);
     catalogue.RegisterTemplate(UITip::Key, &UITip::Build);
     catalogue.RegisterTemplate(UILogo::Key, &UILogo::Build);
-    // The home screens are preloaded with the label "main"; the login screen is not.
-    struct Stand {
-        const char* name;
-        int layer;
-        bool main;
-    };
-    for (const Stand& s : {Stand{"UIMain", 0, true}, Stand{"UIBottom", 1, true}, Stand{"UILogin", 2, false}}) {
-        const std::string name = s.name;
-        const int layer = s.layer;
-        catalogue.RegisterTemplate(
-            name, [name, layer](engine::GameObject* parent) { return PlaceholderScreen::Build(parent, name, layer, name == "UILogin"); },
-            s.main ? std::vector<std::string>{"main"} : std::vector<std::string>{});
-    }
+    // The home and meta screens (the hub and bar are preloaded with the label "main").
+    HomeScreens::Register();
+    catalogue.RegisterTemplate("UILogin", [](engine::GameObject* parent) {
+        return PlaceholderScreen::Build(parent, "UILogin", 2, true);
+    });
 }
 
 void GameBoot::Register() {
