@@ -5,7 +5,6 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "ui/GameRoot.h"
-#include "ui/common/PlaceholderScreen.h"
 #include "ui/common/UICommonInfo.h"
 #include "ui/common/UICommonItemAcquisition.h"
 #include "ui/common/UICommonMessage.h"
@@ -30,9 +29,6 @@ void GameBoot::RegisterScreens() {
     catalogue.RegisterTemplate(UILogo::Key, &UILogo::Build);
     // The home and meta screens (the hub and bar are preloaded with the label "main").
     HomeScreens::Register();
-    catalogue.RegisterTemplate("UILogin", [](engine::GameObject* parent) {
-        return PlaceholderScreen::Build(parent, "UILogin", 2, true);
-    });
 }
 
 void GameBoot::Register() {

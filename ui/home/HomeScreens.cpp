@@ -11,7 +11,15 @@
 #include "ui/home/TutorialSteps.h"
 #include "ui/home/UIAvatar.h"
 #include "ui/home/UIBottom.h"
+#include "ui/home/UIChallenge.h"
+#include "ui/home/UILogin.h"
 #include "ui/home/UIMain.h"
+#include "ui/home/UIPassReward.h"
+#include "ui/home/UISetting.h"
+#include "ui/home/UISweep.h"
+#include "ui/home/UITask.h"
+#include "ui/home/UIVipCard.h"
+#include "ui/home/UIWaiting.h"
 #include "ui/home/UITop.h"
 
 namespace {
@@ -98,6 +106,18 @@ void HomeScreens::Register() {
     catalogue.RegisterTemplate(UIBottom::Key, &UIBottom::Build, main);
     catalogue.RegisterTemplate(UIAvatar::Key, &UIAvatar::Build);
     catalogue.RegisterTemplate("UIBattleRecordTips", &UIMessageBox::Build);
+    catalogue.RegisterTemplate(UIWaiting::Key, &UIWaiting::Build);
+    catalogue.RegisterTemplate(UIWallPanel::Key, &UIWallPanel::Build);
+    catalogue.RegisterTemplate(UILogin::Key, &UILogin::Build);
+    catalogue.RegisterTemplate(UISetting::Key, &UISetting::Build);
+    catalogue.RegisterTemplate(UILanguage::Key, &UILanguage::Build);
+    catalogue.RegisterTemplate(UISweep::Key, &UISweep::Build);
+    catalogue.RegisterTemplate(UITask::Key, &UITask::Build);
+    catalogue.RegisterTemplate(UIChallenge::Key, &UIChallenge::Build);
+    catalogue.RegisterTemplate(UICollect::Key, &UICollect::Build);
+    catalogue.RegisterTemplate(UIPassReward::Key, &UIPassReward::Build);
+    catalogue.RegisterTemplate(UIAnnouncement::Key, &UIAnnouncement::Build);
+    catalogue.RegisterTemplate(UIVipCard::Key, &UIVipCard::Build);
     TutorialSteps::Register();
     for (const auto& [money, key] : UITop::moneyPrefabDic()) {
         const std::string k = key;

@@ -33,6 +33,11 @@ int32_t Level() {
     return user ? std::max(1, user->level()) : 1;
 }
 
+int64_t Now() {
+    const UserData* user = User();
+    return user ? user->Services().clock.NowSeconds() : Utils::GetTime64();
+}
+
 void OpenUI(const std::string& name, ParamArray param) {
     if (auto* ui = UIManager::Instance()) ui->OpenUI(name, std::move(param));
 }
@@ -81,6 +86,8 @@ void SetUsable(engine::Button* button, bool usable) {
     if (!button) return;
     button->SetInteractable(usable);
     Utils::UpdateGray(button, !usable);
+    // The grey look covers the content; the button's own picture follows here.
+    if (auto* image = button->GetComponent<engine::UIImage>()) image->greyScale = !usable;
 }
 
 engine::Animator* AddAnimator(engine::GameObject* go, const std::vector<std::string>& states, float length,

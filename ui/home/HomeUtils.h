@@ -34,6 +34,8 @@ ConfigManager* Config();
 EventManager* Events();
 // The player's stage, 1 without player data.
 int32_t Level();
+// Unix seconds on the player data's clock (the device clock without player data).
+int64_t Now();
 
 void OpenUI(const std::string& name, ParamArray param = {});
 void CloseUI(const std::string& name);

@@ -234,7 +234,7 @@ engine::Routine UIMain::RefreshLimitTimeCD() {
             }
             Home::SetActive(e.button, true);
             const int64_t end = e.dice ? user->DiceFinishTime() : user->luckyNextUpdateTime();
-            const int64_t remain = end - Utils::GetTime64();
+            const int64_t remain = end - Home::Now();
             if (remain <= 0) {
                 user->CheckLimitedTimeActivity();
                 Home::SetActive(e.button, false);
