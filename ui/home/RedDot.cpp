@@ -74,7 +74,7 @@ bool CanEquipByQuality(const UserData& user) {
 
 bool ManorRewardFull(const UserData& user) {
     if (user.ManorLv() < 1) return false;
-    const double minutes = (static_cast<double>(Utils::GetTime()) - user.talentManorRewardTime()) / 60.0;
+    const double minutes = (static_cast<double>(Home::Now()) - user.talentManorRewardTime()) / 60.0;
     const double cap = engine::RoundToEven(static_cast<double>(Constants::TalentManorRewardMaxTime + user.AddOfflineRewardMaxTime()));
     return minutes > cap;
 }
