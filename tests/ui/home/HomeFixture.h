@@ -14,6 +14,7 @@
 
 #include "config/ConfigManager.h"
 #include "core/GameLanuch.h"
+#include "core/LocalizationManager.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -50,6 +51,10 @@ public:
         CorvaneBrume::Initialize(sdk);
         ServerAccountData::SendProfile = [](const std::string&, const std::string&, const std::string&) {};
         GameBoot::RegisterScreens();
+        // English texts, as the launch scene loads them.
+        LocalizationManager::SetSystemLanguage("en");
+        engine::GameObject::Create("Localization")->AddComponent<LocalizationManager>();
+        for (int i = 0; i < 300 && !LocalizationManager::Instance()->Loaded(); ++i) Frames(1);
         config = std::make_unique<ConfigManager>();
         ASSERT_TRUE(config->LoadConfigText(ShippedConfig()));
         NewPlayer();
@@ -86,6 +91,16 @@ public:
         UserData::SetCurrent(user.get());
         // The start-of-game pass a new account goes through.
         user->Init();
+    }
+    // Plenty of every currency and item.
+    void Rich() {
+        if (const auto* moneys = config->RootData() ? &config->RootData()->MoneyConfig : nullptr)
+            for (const auto& row : *moneys) user->moneys()[row.Id] = 1'000'000;
+    }
+    // Facility kind 101 unlocked at level 1.
+    void UnlockFacility101() {
+        user->UnlockProp(*config->GetPropLevel(101, 1));
+        user->facilityLevel()[101] = 1;
     }
     // A root object that does not run the start-up chain (no loading screen, no server).
     GameRoot* MakeRoot() {

@@ -19,9 +19,6 @@ using T = RedDotType;
 
 class RedDotTest : public HomeTest {
 public:
-    void Rich() {
-        for (int id = 1; id <= 30; ++id) user->moneys()[id] = 1'000'000;
-    }
     void Card(PrivilegeCardType type, bool got) {
         user->cards()[type] = PrivilegeCard{static_cast<int32_t>(type), static_cast<int32_t>(now + 86400), got};
     }
@@ -81,10 +78,11 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
          }, false},
 
         {T::Facility, "facility 101 unlocked and affordable", [](RedDotTest& t) {
-             t.user->facilityLevel()[101] = 1;
+             t.UnlockFacility101();
              t.Rich();
          }, true},
-        {T::Facility, "facility 101 unlocked, no money", [](RedDotTest& t) { t.user->facilityLevel()[101] = 1; }, false},
+        {T::Facility, "facility 101 unlocked, no money", [](RedDotTest& t) { t.UnlockFacility101(); }, false},
+        {T::Facility, "a new account", [](RedDotTest&) {}, false},
 
         {T::PassReward, "stage 3, milestone 1 (stage 1) reached", [](RedDotTest& t) { t.user->level(3); }, true},
         {T::PassReward, "stage 2 (the unlock stage)", [](RedDotTest& t) { t.user->level(2); }, false},
