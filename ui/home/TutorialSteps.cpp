@@ -363,17 +363,22 @@ void Tutorial9_0::OnShown() {
 
 void Tutorial10_1::OnShown() {
     handOnTarget = false;
+    skip_ = false;
     ro = TutorialBattle::firstKindRelic ? TutorialBattle::firstKindRelic(Cleared()) : std::nullopt;
     if (!ro) {
         SayOnce(gameObject()->name() + ": no " + (Cleared() ? "cleared " : "") + "relic of the first kind on the board; step skipped");
         next_Tutorial.clear();
-        Close();
+        skip_ = true;  // closed at its first frame, once the screen manager holds it
         return;
     }
     if (auto* camera = engine::Camera::main()) {
         const engine::Vector3 screen = camera->WorldToScreenPoint(ro->position);
         MoveHandTo({screen.x, screen.y});
     }
+}
+
+void Tutorial10_1::AfterSearch() {
+    if (skip_) Close();
 }
 
 void Tutorial10_1::ProcessEnd() {

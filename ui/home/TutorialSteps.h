@@ -164,7 +164,11 @@ public:
 
 protected:
     void OnShown() override;
+    void AfterSearch() override;
     virtual bool Cleared() const { return false; }
+
+private:
+    bool skip_ = false;
 };
 
 class Tutorial10_3 : public Tutorial10_1 {
