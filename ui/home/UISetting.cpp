@@ -163,7 +163,7 @@ void UISetting::OnRestorePurchases() {
         CorvaneBrume::RestorePurchases([](bool success, const std::string& message) {
             engine::Log::Info("Restore purchases: " + message + " (" + (success ? "true" : "false") + ")");
             if (success) Home::Tip(Utils::GetLanguage("UITipScript25"));
-            Home::CloseUI(UIWaiting::Key);
+            UIWaiting::CloseOverlay();
         });
     };
     Home::OpenUI(UIWaiting::Key, {restore});

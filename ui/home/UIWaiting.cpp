@@ -3,13 +3,28 @@
 #include <exception>
 
 #include "core/EventManager.h"
+#include "core/UIManager.h"
 #include "core/UtilsText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/UIBuilder.h"
 #include "ui/home/HomeUtils.h"
 
+void UIWaiting::CloseOverlay() {
+    auto* ui = UIManager::Instance();
+    if (!ui) return;
+    if (ui->GetUI(Key))
+        ui->CloseUI(Key);
+    else if (ui->isLoading[Key])
+        closeOnOpen_ = true;
+}
+
 void UIWaiting::UpdateData(const ParamArray& param) {
+    if (closeOnOpen_) {
+        closeOnOpen_ = false;
+        Close();
+        return;
+    }
     if (!param.empty()) {
         const auto* action = ParamAt<Action>(param, 0);
         a = action ? *action : Action{};
@@ -41,7 +56,7 @@ engine::Task<bool> UIWaiting::Around(std::function<engine::Task<bool>()> work, s
     } catch (const std::exception& e) {
         engine::Log::Error(what + " failed: " + e.what());
     }
-    Home::CloseUI(Key);
+    CloseOverlay();
     co_return ok;
 }
 

@@ -23,6 +23,9 @@ public:
 
     // [0] optional: an action run at once (kept for a later open without arguments).
     void UpdateData(const ParamArray& param) override;
+    // Closes the overlay; one still loading closes as soon as it is made (the screen manager
+    // alone would leave it up: it closes open screens only).
+    static void CloseOverlay();
     // Opens the overlay, awaits `work`, and closes the overlay on every outcome, an error of the
     // work included (which is logged and reads as false).
     static engine::Task<bool> Around(std::function<engine::Task<bool>()> work, std::string what);
@@ -34,7 +37,7 @@ protected:
 
 private:
     engine::Routine TimeOutAfter();
-    bool shown_ = false;
+    static inline bool closeOnOpen_ = false;
 };
 
 class UIWallPanel : public UIBase {
