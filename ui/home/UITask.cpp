@@ -18,10 +18,18 @@ bool UITask::Claimable(const QuickType::Task& row) {
     return data && data->Count >= row.Args;
 }
 
+int32_t UITask::MaxStage(const QuickType::Task& row) {
+    const ConfigManager* config = Home::Config();
+    int32_t top = 0;
+    if (config)
+        for (const QuickType::Task* other : config->GetTaskList(row.sys))
+            if (other->Type == row.Type) top = std::max(top, other->Stage);
+    return top;
+}
+
 bool UITask::Finished(const QuickType::Task& row) {
     const UserData* user = Home::User();
-    const ConfigManager* config = Home::Config();
-    return user && config && user->GetTaskStage(row.Id) > config->GetTaskMaxStage(row.Type);
+    return user && user->GetTaskStage(row.Id) > MaxStage(row);
 }
 
 void UITask::UpdateData(const ParamArray& param) {

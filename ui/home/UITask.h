@@ -48,6 +48,9 @@ public:
     // The states of a row for the player.
     static bool Claimable(const QuickType::Task& row);
     static bool Finished(const QuickType::Task& row);
+    // The last stage of the row's kind in the row's own task system (another system may give
+    // the same kind more stages; counting those would keep a finished kind unfinished).
+    static int32_t MaxStage(const QuickType::Task& row);
 
     // [0] the task system.
     void UpdateData(const ParamArray& param) override;
