@@ -375,17 +375,17 @@ engine::GameObject* UIMain::Build(engine::GameObject* parent) {
     screen->transBgEffectRoot = engine::Handle<engine::GameObject>(bg.go());
 
     // The stage shown, with paging and the start button.
-    engine::UINode stage = root.Empty("Stage").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pos(0, 60).Size(760, 900);
+    engine::UINode stage = root.Empty("Stage").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pos(0, 60).Size(640, 900);
     engine::UINode title = stage.Text("levelTxt", "", 60).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(0, 100);
     title.Align(engine::TextAnchor::MiddleCenter).Preset("ThickOutline");
     screen->levelTxt = engine::Handle<engine::Text>(title.Get<engine::Text>());
     engine::UINode preview = stage.Image("levelImage").Pos(0, 40).Size(600, 600).RaycastTarget(false);
     screen->levelImage = engine::Handle<engine::UIImage>(preview.Get<engine::UIImage>());
-    engine::UINode left = Home::Button(stage, "leftBtn", "", {60, 80, 120, 255}).Anchors({0, 0.5f}, {0, 0.5f}).Pos(-40, 40).Size(110, 140);
+    engine::UINode left = Home::Button(stage, "leftBtn", "", {60, 80, 120, 255}).Anchors({0, 0.5f}, {0, 0.5f}).Pos(60, 40).Size(100, 140);
     left.Child("Label").SetText("<");
     left.OnClick(on(&UIMain::OnClickLeft));
     screen->leftBtn = engine::Handle<engine::GameObject>(left.go());
-    engine::UINode right = Home::Button(stage, "rightBtn", "", {60, 80, 120, 255}).Anchors({1, 0.5f}, {1, 0.5f}).Pos(40, 40).Size(110, 140);
+    engine::UINode right = Home::Button(stage, "rightBtn", "", {60, 80, 120, 255}).Anchors({1, 0.5f}, {1, 0.5f}).Pos(-60, 40).Size(100, 140);
     right.Child("Label").SetText(">");
     right.OnClick(on(&UIMain::OnClickRight));
     screen->rightBtn = engine::Handle<engine::GameObject>(right.go());

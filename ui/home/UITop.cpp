@@ -252,10 +252,10 @@ UITop* UITop::Build(engine::UINode parent) {
     });
     RedDot::Build(avatar->gameObject(), {RedDotType::Avatar}, 30);
     top->goAvatar = engine::Handle<UICommonAvatar>(avatar);
-    engine::UINode name = bar.Text("txtName", "", 30).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(150, 0).Size(220, 60);
-    name.Align(engine::TextAnchor::MiddleLeft).Preset("Outline");
+    engine::UINode name = bar.Text("txtName", "", 28).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(150, 0).Size(175, 60);
+    name.Align(engine::TextAnchor::MiddleLeft).Preset("Outline").Wrap(false);
     top->txtName = engine::Handle<engine::Text>(name.Get<engine::Text>());
-    engine::UINode row = bar.Row("rectLayout", 12).Stretch(380, 20, 130, 20);
+    engine::UINode row = bar.Row("rectLayout", 10).Stretch(330, 20, 120, 20);
     row.ChildAlignment(engine::TextAnchor::MiddleRight).ControlChildSize(false, false).ExpandChildren(false, false);
     top->rectLayout = row.rect();
     engine::UINode settings = Home::Button(bar, "btnSettings", "", {60, 70, 100, 255})
@@ -269,13 +269,13 @@ UITop* UITop::Build(engine::UINode parent) {
     });
 
     // The counter template: icon, amount, and a badge; kept inactive under the bar.
-    engine::UINode templ = bar.Panel("goMoneyItem", {0, 0, 0, 120}).Size(200, 64).Active(false);
+    engine::UINode templ = bar.Panel("goMoneyItem", {0, 0, 0, 120}).Size(196, 64).Active(false);
     auto* item = templ.go()->AddComponent<UITopMoneyItem>();
     item->btnClick = engine::Handle<engine::Button>(templ.go()->AddComponent<engine::Button>());
     engine::UINode icon = templ.Image("imgMoney").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(4, 0).Size(56, 56);
     icon.RaycastTarget(false);
     item->imgMoney = engine::Handle<engine::UIImage>(icon.Get<engine::UIImage>());
-    engine::UINode amount = templ.Text("txtMoney", "0", 30).Stretch(64, 0, 8, 0).Align(engine::TextAnchor::MiddleRight);
+    engine::UINode amount = templ.Text("txtMoney", "0", 28).Stretch(62, 0, 8, 0).Align(engine::TextAnchor::MiddleRight).Wrap(false);
     amount.Preset("Outline");
     item->txtMoney = engine::Handle<engine::Text>(amount.Get<engine::Text>());
     item->redDot = engine::Handle<RedDot>(RedDot::Build(templ.go(), {RedDotType::None}, 28));
