@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuilder.h"
 #include "player/UserData.h"
+#include "ui/battle/UIVideoOffers.h"
 #include "ui/common/PlaceholderScreen.h"
 #include "ui/common/UIMessageBox.h"
 #include "ui/home/HomeUtils.h"
@@ -118,6 +119,10 @@ void HomeScreens::Register() {
     catalogue.RegisterTemplate(UIPassReward::Key, &UIPassReward::Build);
     catalogue.RegisterTemplate(UIAnnouncement::Key, &UIAnnouncement::Build);
     catalogue.RegisterTemplate(UIVipCard::Key, &UIVipCard::Build);
+    // The battle's video offers (they embed the privilege-card offer).
+    catalogue.RegisterTemplate(UIMonthCard::Key, &UIMonthCard::Build);
+    catalogue.RegisterTemplate(UIExchangeCoinVideo::Key, &UIExchangeCoinVideo::Build);
+    catalogue.RegisterTemplate(UIPropVideo::Key, &UIPropVideo::Build);
     TutorialSteps::Register();
     for (const auto& [money, key] : UITop::moneyPrefabDic()) {
         const std::string k = key;
