@@ -210,7 +210,7 @@ void TutorialCommon::Layout(TutorialCommon* step, const TutorialStepSetting& set
     engine::UINode root = engine::UIBuilder::Wrap(step->gameObject());
     engine::Handle<TutorialCommon> self(step);
     // The catcher: clear, over everything, takes every tap.
-    engine::UINode catcher = root.Panel("Catcher", {0, 0, 0, 60}).Stretch();
+    engine::UINode catcher = root.Panel("Catcher", {0, 0, 0, 0}).Stretch();
     auto* trigger = catcher.go()->AddComponent<engine::EventTrigger>();
     trigger->AddListener(engine::PointerEventType::Click, [self](engine::PointerEventData& data) {
         if (auto* s = self.Get()) s->OnClick(data.position);
@@ -220,7 +220,7 @@ void TutorialCommon::Layout(TutorialCommon* step, const TutorialStepSetting& set
     step->hand = hand.rect();
     step->animator = engine::Handle<engine::Animator>(Home::AddAnimator(hand.go(), {"click", "idle6"}, 0.6f, {"click"}));
     if (!setting.dialogue.empty()) {
-        engine::UINode box = root.Panel("Dialog", {250, 244, 226, 240}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 260).Size(-80, 260);
+        engine::UINode box = root.Panel("Dialog", {250, 244, 226, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 260).Size(-80, 260);
         box.RaycastTarget(false);
         box.Active(false);
         auto* dialog = box.go()->AddComponent<TutorialCommonDialog>();

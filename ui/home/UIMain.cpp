@@ -370,7 +370,7 @@ engine::GameObject* UIMain::Build(engine::GameObject* parent) {
             if (auto* s = self.Get()) (s->*fn)();
         };
     };
-    root.Panel("Background", {30, 52, 74, 255}).Stretch().Sprite("Assets/Texture/UI/main_bg.png");
+    root.Panel("Background", {30, 52, 74, 255}).Stretch();
     engine::UINode bg = root.Empty("transBgEffectRoot").Stretch();
     screen->transBgEffectRoot = engine::Handle<engine::GameObject>(bg.go());
 
@@ -432,7 +432,7 @@ engine::GameObject* UIMain::Build(engine::GameObject* parent) {
         {&rightColumn, "gift3DBtn", "UIMainScript18", &UIMain::gift3DBtn, &UIMain::OnGift3DBtnClick},
     };
     for (const Entry& e : entries) {
-        engine::UINode button = Home::Button(*e.column, e.name, e.key, {50, 90, 150, 235}).Size(160, 150);
+        engine::UINode button = Home::Button(*e.column, e.name, e.key, {50, 90, 150, 255}).Size(160, 150);
         button.Sprite(std::string("Assets/Texture/UI/Main/") + e.name + ".png");
         button.Child("Label").FontSize(24).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 4).Size(0, 44);
         button.OnClick(on(e.handler));
