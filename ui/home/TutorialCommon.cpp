@@ -209,8 +209,8 @@ void TutorialCommon::Layout(TutorialCommon* step, const TutorialStepSetting& set
     step->layer = 3;
     engine::UINode root = engine::UIBuilder::Wrap(step->gameObject());
     engine::Handle<TutorialCommon> self(step);
-    // The catcher: clear, over everything, takes every tap.
-    engine::UINode catcher = root.Panel("Catcher", {0, 0, 0, 0}).Stretch();
+    // The catcher: clear (not drawn), over everything, takes every tap.
+    engine::UINode catcher = root.Panel("Catcher", {0, 0, 0, 0}).Stretch().RaycastTarget(true);
     auto* trigger = catcher.go()->AddComponent<engine::EventTrigger>();
     trigger->AddListener(engine::PointerEventType::Click, [self](engine::PointerEventData& data) {
         if (auto* s = self.Get()) s->OnClick(data.position);
