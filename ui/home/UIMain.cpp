@@ -33,18 +33,6 @@ bool Done(const UserData& user, TutorialType type) { return user.CheckTutorial(s
 
 }  // namespace
 
-void HomeBattle::LoadGame(int32_t level, EBattleType type) {
-    if (loadGame) {
-        loadGame(level, type);
-        return;
-    }
-    Home::OpenUI("UIBattleStandIn", {level, static_cast<int>(type)});
-}
-
-void HomeBattle::LoadRecoveryGame() {
-    if (loadRecoveryGame) loadRecoveryGame();
-}
-
 std::string UIMain::DueTutorial() {
     const UserData* user = Home::User();
     if (!user) return {};
