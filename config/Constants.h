@@ -59,7 +59,8 @@ struct ConstantColor {
 class Constants {
 public:
     // Board, placement and units
-    static inline bool DEBUG = false;
+    // Fixed when the game is built: no data or setting can switch the debug controls on.
+    static constexpr bool DEBUG = false;
     static constexpr int CELL_NUM_X = 8;
     static constexpr int CELL_NUM_Y = 18;
     static constexpr float CELL_WIDTH = 1.07f;

@@ -194,6 +194,21 @@ void CorvaneBrume::Purchase(const std::string& productId, std::nullptr_t, std::n
     for (auto* l : listeners) l->OnPurchaseFailure(1, info, why);
 }
 
+void CorvaneBrume::RestorePurchases(std::function<void(bool, const std::string&)> done) {
+    const bool enabled = S().iapEnabled;
+    Record("restore_purchases", {{"enabled", enabled}});
+    if (!done) return;
+    // Nothing was bought through this stand-in's store, so nothing comes back.
+    engine::MainThread::Post([done = std::move(done), enabled] {
+        done(enabled, enabled ? "No purchases to restore" : "Purchases are disabled");
+    });
+}
+
+void CorvaneBrume::ShowGDPRSettings(std::function<void()> closed) {
+    Record("gdpr_settings", nlohmann::json::object());
+    if (closed) engine::MainThread::Post(std::move(closed));
+}
+
 std::string CorvaneBrume::GetLocalizedProductPrice(const std::string& productId) {
     auto& prices = S().prices;
     auto it = prices.find(productId);

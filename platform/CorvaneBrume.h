@@ -131,6 +131,11 @@ public:
     static void Purchase(const std::string& productId, std::nullptr_t validator = nullptr,
                          std::nullptr_t eventContext = nullptr);
     static std::string GetLocalizedProductPrice(const std::string& productId);
+    // Asks the store to restore earlier purchases; `done` runs on the main thread at a later
+    // frame with the outcome (restored purchases reach the listeners first).
+    static void RestorePurchases(std::function<void(bool success, const std::string& message)> done);
+    // The privacy settings screen; offline there is none, so `closed` runs at a later frame.
+    static void ShowGDPRSettings(std::function<void()> closed = {});
     static void SetLocalizedProductPrice(const std::string& productId, const std::string& price);
     static bool IsPremium();
 

@@ -5,7 +5,6 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "ui/GameRoot.h"
-#include "ui/common/PlaceholderScreen.h"
 #include "ui/common/UICommonInfo.h"
 #include "ui/common/UICommonItemAcquisition.h"
 #include "ui/common/UICommonMessage.h"
@@ -15,6 +14,7 @@
 #include "ui/common/UIMessageBox.h"
 #include "ui/common/UIMoneyInfo.h"
 #include "ui/common/UITip.h"
+#include "ui/home/HomeScreens.h"
 
 void GameBoot::RegisterScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
@@ -27,19 +27,8 @@ void GameBoot::RegisterScreens() {
     catalogue.RegisterTemplate(UICommonReward::Key, &UICommonReward::Build);
     catalogue.RegisterTemplate(UITip::Key, &UITip::Build);
     catalogue.RegisterTemplate(UILogo::Key, &UILogo::Build);
-    // The home screens are preloaded with the label "main"; the login screen is not.
-    struct Stand {
-        const char* name;
-        int layer;
-        bool main;
-    };
-    for (const Stand& s : {Stand{"UIMain", 0, true}, Stand{"UIBottom", 1, true}, Stand{"UILogin", 2, false}}) {
-        const std::string name = s.name;
-        const int layer = s.layer;
-        catalogue.RegisterTemplate(
-            name, [name, layer](engine::GameObject* parent) { return PlaceholderScreen::Build(parent, name, layer, name == "UILogin"); },
-            s.main ? std::vector<std::string>{"main"} : std::vector<std::string>{});
-    }
+    // The home and meta screens (the hub and bar are preloaded with the label "main").
+    HomeScreens::Register();
 }
 
 void GameBoot::Register() {

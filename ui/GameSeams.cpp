@@ -11,6 +11,10 @@
 #include "player/ServerRecords.h"
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/UIVideoOffers.h"
+#include "ui/home/HomeBattle.h"
+#include "ui/home/RedDot.h"
+#include "ui/home/TutorialSteps.h"
 
 namespace {
 
@@ -97,6 +101,21 @@ std::vector<GameSeam> GameSeams::List() {
          }},
         {"UserData::SetCurrent", [] { return UserData::Current() != nullptr; }},
     };
+    const auto awaiting = [&](GameSeam seam, std::string by) {
+        seam.awaiting = std::move(by);
+        seams.push_back(std::move(seam));
+    };
+    awaiting(Seam("HomeBattle::loadGame", HomeBattle::loadGame), "the battle flow");
+    awaiting(Seam("HomeBattle::checkRecord", HomeBattle::checkRecord), "the battle snapshot");
+    awaiting(Seam("HomeBattle::loadRecoveryGame", HomeBattle::loadRecoveryGame), "the battle snapshot");
+    awaiting(Seam("HomeBattle::deleteRecord", HomeBattle::deleteRecord), "the battle snapshot");
+    awaiting(Seam("TutorialBattle::dragSuccess", TutorialBattle::dragSuccess), "the battle screens");
+    awaiting(Seam("TutorialBattle::kingRealtime", TutorialBattle::kingRealtime), "the battle screens");
+    awaiting(Seam("TutorialBattle::kingPlay", TutorialBattle::kingPlay), "the battle screens");
+    awaiting(Seam("TutorialBattle::firstKindRelic", TutorialBattle::firstKindRelic), "the battle screens");
+    awaiting(Seam("RewardVideos::preLoad", RewardVideos::preLoad), "the shop's video rules");
+    awaiting(Seam("RewardVideos::show", RewardVideos::show), "the shop's video rules");
+    awaiting(Seam("RedDot::diamondExchangePowerDiamondNum", RedDot::diamondExchangePowerDiamondNum), "the shop's exchange store");
     seams.push_back({"ServerAccountData::SendProfile", nullptr, true});
     seams.push_back({"GameRoot::services", nullptr, true});
     return seams;

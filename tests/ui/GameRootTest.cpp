@@ -16,8 +16,8 @@
 #include "tests/core/CoreSceneFixture.h"
 #include "ui/GameBoot.h"
 #include "ui/GameRoot.h"
-#include "ui/common/PlaceholderScreen.h"
 #include "ui/common/UILoading.h"
+#include "ui/home/UILogin.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_F(GameRootTest, AfterALogOutTheLoginScreenLeadsToTheHomeScreens) {
     Frames(4);
     EXPECT_EQ(opened, (std::vector<std::string>{"UILogin"}));
 
-    dynamic_cast<PlaceholderScreen*>(ui->GetUI("UILogin"))->Continue();
+    dynamic_cast<UILogin*>(ui->GetUI("UILogin"))->OnLoginBtnClick(UILogin::ContinueType);
     Frames(8);
     EXPECT_EQ(opened, (std::vector<std::string>{"UILogin", "UILoading", "UIMain", "UIBottom"}));
     EXPECT_FALSE(Open("UILogin"));

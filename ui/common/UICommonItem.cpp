@@ -3,6 +3,7 @@
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
 #include "core/UIManager.h"
+#include "core/UtilsText.h"
 #include "engine/GameObject.h"
 #include "ui/common/UISpriteLoader.h"
 
@@ -30,6 +31,13 @@ void UICommonItem::Show(const ItemData& item, bool openDetail, bool showNum, boo
             });
         }
     }
+}
+
+void UICommonItem::Show(const RewardData& shown, bool openDetail, bool showNum, bool got) {
+    reward = shown;
+    Show(ItemData(shown.id, shown.num), openDetail, showNum, got);
+    if (shown.id == 2)
+        if (auto* t = txt_num.Get()) t->SetText("x" + Utils::FormatNumber(shown.num));
 }
 
 void UICommonItem::RemapReferences(const engine::CopyMap& map) {

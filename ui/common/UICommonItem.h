@@ -23,9 +23,13 @@ public:
     engine::Handle<engine::Text> txt_num;
     engine::Handle<engine::GameObject> go_got;
     ItemData data;
+    // The reward last shown through the reward form.
+    RewardData reward;
 
     // showNum false or got true hide the amount; openDetail makes a tap open "UIMoneyInfo".
     void Show(const ItemData& item, bool openDetail, bool showNum, bool got);
+    // The same for a reward entry, with gold in the short number form (1.50K).
+    void Show(const RewardData& reward, bool openDetail, bool showNum, bool got);
     void RemapReferences(const engine::CopyMap& map) override;
     static UICommonItem* Build(engine::UINode parent, const std::string& name);
 };
