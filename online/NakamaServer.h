@@ -42,7 +42,7 @@ public:
     void StartServer(const std::string& corvaneId, std::vector<std::shared_ptr<NakamaAuthProvider>> supportedProviders,
                      std::optional<NakamaEnvironmentType> environment = std::nullopt);
     // A client for the current environment; none (logged) when there is no usable environment.
-    std::shared_ptr<NakamaHttp::NakamaHttpClient> NewClient();
+    std::shared_ptr<NakamaHttp::NakamaHttpClient> NewClient() override;
     std::optional<NakamaEnvironmentDefinition> GetCurrentEnvironment(std::optional<NakamaEnvironmentType> type = std::nullopt) const;
     std::optional<NakamaEnvironmentDefinition> GetEnvironment(NakamaEnvironmentType type) const;
     void VerifyProductionEnvironment() const;
@@ -67,7 +67,7 @@ public:
     void SetClient(std::shared_ptr<NakamaHttp::NakamaHttpClient> client) { _client = std::move(client); }
 
     bool IsInitFinished() const { return _isInitFinished; }
-    NakamaTimer* Timer() const { return _timer.get(); }
+    NakamaTimer* Timer() const override { return _timer.get(); }
     int32_t AuthenticationAttempts() const { return _authenticationAttempts; }
     const NakamaServerSettings& Settings() const { return _settings; }
     const std::vector<std::shared_ptr<NakamaAuthProvider>>& AuthProviders() const { return _authProviders; }

@@ -75,6 +75,8 @@ public:
     bool IsUserAuthenticated() const override { return authenticated; }
     std::string UserId() const override { return userId; }
     std::shared_ptr<NakamaHttp::NakamaHttpClient> Client() const override { return client; }
+    std::shared_ptr<NakamaHttp::NakamaHttpClient> NewClient() override { return nullptr; }
+    NakamaTimer* Timer() const override { return nullptr; }
 };
 
 // A token whose claims the session object reads (the signature is not checked by the client).
