@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/Files.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/OrderedMap.h"
 #include "engine/detail/DataDirStore.h"
@@ -57,7 +58,7 @@ struct PreferenceStore::Impl {
         auto text = Files::ReadAllText(file);
         if (!text) return;
         if ((mode & 0077) == 0) ::chmod(file.c_str(), static_cast<mode_t>(mode));
-        Json doc = Json::parse(*text, nullptr, false);
+        Json doc = ParseJsonWithinLimit<Json>(*text);
         if (doc.is_discarded() || !doc.is_object()) {
             std::filesystem::path aside = file;
             aside += ".corrupt";
@@ -188,7 +189,8 @@ void PreferenceStore::DiscardChanges() {
 namespace {
 
 detail::DataDirStore& Global() {
-    static detail::DataDirStore store(PlayerPrefs::FileName, 0644);
+    // Private: keys name the device id, which signs the player in.
+    static detail::DataDirStore store(PlayerPrefs::FileName, 0600);
     return store;
 }
 

@@ -26,6 +26,7 @@ class NakamaServer final : public INakamaServerAccess,
 public:
     static constexpr const char* PlayerPrefsEnvironmentKey = "Environment";
     static constexpr const char* PlayerPrefsLoginStateKey = "nakama.login_state";
+    // The stem of the session token's key in the protected store (see TokenKey).
     static constexpr const char* PlayerPrefsTokenKey = "nakama.token";
     static constexpr int InitialSecondsToWait = 2;
     static constexpr int MaxSecondsToWait = 120;
@@ -66,6 +67,12 @@ public:
     // The session of another account adopted after a merge.
     void SetClient(std::shared_ptr<NakamaHttp::NakamaHttpClient> client) { _client = std::move(client); }
 
+    // Where the current environment's session token is kept: the stem, then the environment's
+    // address and a fingerprint of its server key, so that a token is only ever sent back to
+    // the environment that issued it. Empty before a start found an environment.
+    const std::string& TokenKey() const { return _tokenKey; }
+    static std::string TokenKeyFor(const NakamaEnvironmentDefinition& environment);
+
     bool IsInitFinished() const { return _isInitFinished; }
     NakamaTimer* Timer() const override { return _timer.get(); }
     int32_t AuthenticationAttempts() const { return _authenticationAttempts; }
@@ -101,5 +108,6 @@ private:
     NakamaEvent<> _onInitFinishedEvent;
     int32_t _authenticationAttempts = 0;
     std::optional<NakamaEnvironmentType> _customEnv;
+    std::string _tokenKey;
     uint64_t _generation = 0;  // bumped by Dispose, so late answers of a stopped start are dropped
 };

@@ -22,6 +22,7 @@
 #include "engine/TaskTimers.h"
 #include "engine/Time.h"
 #include "online/INakamaServerAccess.h"
+#include "online/NakamaLoginState.h"
 #include "online/NakamaLog.h"
 #include "online/NakamaUtils.h"
 #include "online/ServerBaseData.h"
@@ -169,6 +170,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
         engine::SecureStore::DeleteAll();
+        engine::Files::DeleteFile(engine::Files::PathInData(NakamaLoginState::FileName));
         for (const auto& name : engine::Files::List(engine::Files::persistentDataPath())) {
             if (name.rfind("NakamaLocal_", 0) == 0) engine::Files::DeleteDirectory(engine::Files::PathInData(name));
         }
