@@ -275,9 +275,20 @@ TEST_F(Session, EnvironmentChoiceAndTransportRules) {
         EXPECT_EQ(server->Client(), nullptr);  // plain http off the device: refused
         EXPECT_TRUE(log.Contains("plain http"));
     }
-    for (const char* host : {"127.0.0.1", "localhost", "::1", "127.1.2.3"}) EXPECT_TRUE(NakamaUtils::IsLoopbackHost(host)) << host;
-    for (const char* host : {"127.0.0.1.evil.com", "128.0.0.1", "example.com", "127.0.0", ""}) {
+    // Parsed as addresses: nothing that looks loopback but would go to a resolver passes.
+    for (const char* host : {"127.0.0.1", "localhost", "LocalHost", "::1", "[::1]", "0:0:0:0:0:0:0:1", "127.1.2.3",
+                             "127.255.255.255", "::ffff:127.0.0.1"}) {
+        EXPECT_TRUE(NakamaUtils::IsLoopbackHost(host)) << host;
+    }
+    for (const char* host : {"127.0.0.999", "127.0.0.1.evil.com", "127.1", "0177.0.0.1", "0x7f.0.0.1", "127.0.0.01",
+                             "128.0.0.1", "example.com", "127.0.0", "localhost.", "::2", "[127.0.0.1]", "", "[::1"}) {
         EXPECT_FALSE(NakamaUtils::IsLoopbackHost(host)) << host;
+    }
+    {
+        auto server = Make(Settings("[::1]"));
+        server->StartServer("c", {});
+        ASSERT_NE(server->Client(), nullptr);  // the URL form of an IPv6 literal makes a client
+        server->Dispose();
     }
     auto server = Make();
     EXPECT_EQ(server->GetCurrentEnvironment(NakamaEnvironmentType::Prod)->serverKey, "prodkey");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonLimits.h"
 #include "tools/server/Crypto.h"
 
 namespace localserver {
@@ -41,8 +42,8 @@ std::optional<TokenClaims> Jwt::Verify(const std::string& token, const std::stri
     if (!crypto::DecodeBase64(header, headerJson) || !crypto::DecodeBase64(payload, payloadJson)) {
         return std::nullopt;
     }
-    auto h = nlohmann::json::parse(headerJson, nullptr, false);
-    auto p = nlohmann::json::parse(payloadJson, nullptr, false);
+    auto h = engine::ParseJsonWithinLimit(headerJson);
+    auto p = engine::ParseJsonWithinLimit(payloadJson);
     if (!h.is_object() || h.value("alg", "") != "HS256" || !p.is_object()) return std::nullopt;
     TokenClaims claims;
     try {

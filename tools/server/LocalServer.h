@@ -2,8 +2,9 @@
 // Start() binds and serves on a thread of its own; Stop() (or the destructor) ends it and
 // joins every thread, so nothing outlives the object.
 //
-// Every request: fault injection first (tests only), then the route, its authorisation
-// (server key or session token), the JSON body, and the handler under the database lock.
+// Every request: the server key of the sign-in routes, checked before the body is read; then
+// fault injection (tests only), the route, its authorisation (server key or session token), the
+// JSON body (within the one nesting limit), and the handler under the database lock.
 #pragma once
 
 #include <httplib.h>
@@ -50,6 +51,10 @@ public:
 private:
     void Handle(const httplib::Request& req, httplib::Response& res);
     void Authorise(const Route& route, RequestContext& ctx);
+    // Throws ApiError unless the Basic authorisation names the server key.
+    void CheckServerKey(const std::string& header) const;
+    // Before the body is read: answers 401 (true) for a server-key route without the key.
+    bool RefuseWithoutServerKey(const httplib::Request& req, httplib::Response& res);
     bool ApplyFault(httplib::Response& res);
 
     ServerContext context_;
