@@ -11,6 +11,7 @@
 
 #include "config/Constants.h"
 #include "core/GameLanuch.h"
+#include "engine/JsonLimits.h"
 #include "engine/SystemServices.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
@@ -144,7 +145,7 @@ void LocalizationManager::TakeFiles(const std::vector<std::optional<std::string>
         bool ok = texts[index].has_value();
         std::unordered_map<std::string, std::string> table;
         if (ok) {
-            auto parsed = nlohmann::json::parse(*texts[index], nullptr, false);
+            auto parsed = engine::ParseJsonWithinLimit(*texts[index]);
             ok = parsed.is_object();
             if (ok)
                 for (auto& [k, v] : parsed.items()) {

@@ -65,16 +65,18 @@ void FsyncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-// Writes and flushes an open file; false with errno set on failure.
-bool WriteSyncClose(int fd, std::string_view contents, unsigned mode, std::string* error, const fs::path& file) {
+// Writes and flushes an open file; false with errno set on failure. `fixMode` gives an existing
+// file `mode` (a new one got it from open, less the umask, which can only tighten it).
+bool WriteSyncClose(int fd, std::string_view contents, unsigned mode, std::string* error, const std::string& file,
+                    bool fixMode = true) {
     bool ok = true;
     // Private files get their mode whatever the umask says.
-    if ((mode & 0077) == 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) ok = false;
+    if (fixMode && (mode & 0077) == 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) ok = false;
     if (ok && !WriteAll(fd, contents)) ok = false;
     if (ok && Sync(fd) != 0) ok = false;
-    if (!ok) SetError(error, "cannot write " + file.string());
+    if (!ok) SetError(error, "cannot write " + file);
     if (::close(fd) != 0 && ok) {
-        SetError(error, "cannot close " + file.string());
+        SetError(error, "cannot close " + file);
         ok = false;
     }
     return ok;
@@ -122,12 +124,17 @@ bool Files::WriteAtomic(const fs::path& target, std::string_view contents, unsig
     temp += ".tmp";
     std::lock_guard turn(WriterLock(target));
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+    bool existed = false;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0 && errno == EEXIST) {
+        existed = true;
+        fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    }
     if (fd < 0) {
         SetError(error, "cannot create " + temp.string());
         return false;
     }
-    bool ok = WriteSyncClose(fd, contents, mode, error, temp);
+    bool ok = WriteSyncClose(fd, contents, mode, error, temp.string(), existed);
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         SetError(error, "cannot replace " + target.string());
         ok = false;
@@ -140,18 +147,24 @@ bool Files::WriteAtomic(const fs::path& target, std::string_view contents, unsig
     return true;
 }
 
-bool Files::WriteAndSync(const fs::path& file, std::string_view contents, unsigned mode, std::string* error) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+bool Files::WriteAndSync(const std::string& file, std::string_view contents, unsigned mode, std::string* error) {
+    // Usually the file is new; one left by an interrupted write is truncated and given the mode.
+    bool existed = false;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0 && errno == EEXIST) {
+        existed = true;
+        fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    }
     if (fd < 0) {
-        SetError(error, "cannot create " + file.string());
+        SetError(error, "cannot create " + file);
         return false;
     }
-    return WriteSyncClose(fd, contents, mode, error, file);
+    return WriteSyncClose(fd, contents, mode, error, file, existed);
 }
 
-bool Files::Replace(const fs::path& from, const fs::path& to, std::string* error) {
+bool Files::Replace(const std::string& from, const std::string& to, std::string* error) {
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
-    SetError(error, "cannot replace " + to.string());
+    SetError(error, "cannot replace " + to);
     return false;
 }
 

@@ -36,10 +36,11 @@ public:
     // The steps of WriteAtomic for writers that replace several files and flush their folder
     // once: write `contents` to `file` (created or truncated, exactly `mode`) and flush it to
     // disk; no rename. The parent must exist. False (reason in *error) on failure.
-    static bool WriteAndSync(const std::filesystem::path& file, std::string_view contents, unsigned mode,
+    // Paths as plain text: these run for every record of every save tick.
+    static bool WriteAndSync(const std::string& file, std::string_view contents, unsigned mode,
                              std::string* error = nullptr);
     // Renames `from` over `to` (same folder); false (reason in *error) on failure.
-    static bool Replace(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
+    static bool Replace(const std::string& from, const std::string& to, std::string* error = nullptr);
     // Flushes a folder's entries (renames, new files) to disk.
     static void SyncDirectory(const std::filesystem::path& dir);
     // Benchmarks only: with false, flushing to disk is skipped, so a benchmark can time the work

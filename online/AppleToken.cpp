@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonLimits.h"
 #include "online/NakamaUtils.h"
 
 std::optional<AppleToken> AppleToken::FromIdentityToken(const std::string& token) {
@@ -13,7 +14,7 @@ std::optional<AppleToken> AppleToken::FromIdentityToken(const std::string& token
     for (char& c : segment) c = c == '-' ? '+' : c == '_' ? '/' : c;
     const auto bytes = NakamaUtils::Base64Decode(segment);
     if (!bytes) return std::nullopt;
-    const auto json = nlohmann::json::parse(*bytes, nullptr, false);
+    const auto json = engine::ParseJsonWithinLimit(*bytes);
     if (!json.is_object()) return std::nullopt;
     try {
         AppleToken t;

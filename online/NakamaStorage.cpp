@@ -212,10 +212,11 @@ void NakamaStorage::WriteAllToLocal(const std::vector<LocalWrite>& writes) {
     std::string failed;
     try {
         EnsureFolder(folder);
+        std::string path, temp;
         for (const auto& write : writes) {
             failed = write.dataKey;
-            const std::string path = GetFilePath(write.dataKey);
-            const std::string temp = path + ".temp";
+            path.assign(folder).append("/").append(write.dataKey).append(".data");
+            temp.assign(path).append(".temp");
             std::string error;
             if (!engine::Files::WriteAndSync(temp, _encryptionHandler->Encrypt(write.data), 0600, &error) ||
                 !engine::Files::Replace(temp, path, &error)) {
@@ -232,7 +233,7 @@ void NakamaStorage::WriteAllToLocal(const std::vector<LocalWrite>& writes) {
     for (std::size_t i = 0; i < done; ++i) {
         UpdateLastSavedUnixTime(writes[i].dataKey, now);
         if (NakamaLog::logLevel <= 0) {
-            LogInfo("Saved to local: " + writes[i].dataKey + " filepath " + LoggedPath(GetFilePath(writes[i].dataKey)),
+            LogInfo("Saved to local: " + writes[i].dataKey + " filepath " + LoggedPath(folder + "/" + writes[i].dataKey + ".data"),
                     WriteLocalColor);
         }
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FrameHooks.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "online/NakamaUtils.h"
@@ -61,7 +62,7 @@ void TrustedTime::Update(double unscaledDelta) {
 }
 
 bool TrustedTime::ApplyServerAnswer(const std::string& body) {
-    const auto j = nlohmann::json::parse(body, nullptr, false);
+    const auto j = engine::ParseJsonWithinLimit(body);
     if (!j.is_object()) return false;
     const auto it = j.find("epoch_seconds");
     if (it == j.end()) return false;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/Files.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 
@@ -75,7 +76,7 @@ void LoadItems(const std::string& file) {
     auto& s = S();
     auto text = engine::Files::ReadAllText(file);
     if (!text) return;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    auto parsed = engine::ParseJsonWithinLimit(*text);
     if (!parsed.is_object()) {
         engine::Log::Warning("CorvaneBrume: A/B items file is not a JSON object, items keep their defaults: " + file);
         return;
