@@ -42,6 +42,10 @@ public:
     std::string BaseUrl() const;
 
     // Test hooks.
+    // One request as the listener would serve it, without a connection (fuzzing).
+    void Serve(const httplib::Request& req, httplib::Response& res) {
+        if (!RefuseWithoutServerKey(req, res)) Handle(req, res);
+    }
     void SetFaults(const FaultSettings& faults) { faults_.Set(faults); }
     void SetEmailCodeHook(EmailCodeHook hook) { context_.SetEmailCodeHook(std::move(hook)); }
     std::string LastEmailCode(const std::string& email) { return context_.LastEmailCode(email); }
