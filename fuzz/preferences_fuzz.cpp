@@ -3,10 +3,12 @@
 // the same. The device id file's check rides along.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     {
         engine::PreferenceStore again(file, 0600);
-        if (again.Keys().size() != keys.size() + (std::find(keys.begin(), keys.end(), "__touched") == keys.end())) __builtin_trap();
+        if (again.Keys().size() != keys.size() + (std::find(keys.begin(), keys.end(), std::string("__touched")) == keys.end())) __builtin_trap();
     }
     (void)NakamaLoginState::IsDeviceId(text);
     return 0;
