@@ -1,59 +1,110 @@
-// A cold headless start to the home screens, offline: launch scene, SDK and languages, main
-// scene, configuration, records, player data, the loading screen's preload, "UIMain" and
-// "UIBottom" open. Goal: under 300 ms.
+// A cold start of the real game as a player waits for it: the executable started headless and
+// offline (its frame in memory, UI, configuration, saves, the loading screen), on its own clock
+// at 60 frames a second, until the home screens ("UIMain" and "UIBottom") are shown, and
+// ended. Beside it, in the same loop, a process that only starts SDL: this benchmark started
+// again, making the same headless frame and leaving. "ratio" is the game over that.
+// Argument 0: a first start, with a fresh data folder; 1: a returning player's, on the saves
+// of a first start. Goal: at most 300 ms.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "core/GameLanuch.h"
-#include "core/UIManager.h"
-#include "engine/Application.h"
-#include "engine/Assets.h"
-#include "engine/Files.h"
-#include "engine/SceneManager.h"
-#include "online/NakamaEnvironment.h"
-#include "platform/CorvaneBrume.h"
-#include "ui/GameBoot.h"
-#include "ui/ServerLayer.h"
+extern char** environ;
 
 namespace {
 
-bool HomeOpen() {
-    auto* ui = UIManager::Instance();
-    return ui && ui->GetUI("UIMain") && ui->GetUI("UIBottom");
+constexpr const char* kSdlOnly = "KEEPLINE_BENCH_SDL_ONLY";
+
+// Started with kSdlOnly set, the benchmark is the baseline process: it starts SDL as the game's
+// headless display does and leaves before any benchmark runs.
+[[maybe_unused]] const bool gBaselineProcess = [] {
+    if (!std::getenv(kSdlOnly)) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    const bool ok = renderer && SDL_RenderClear(renderer) == 0;
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    SDL_Quit();
+    std::_Exit(ok ? 0 : 1);
+}();
+
+struct Run {
+    bool ok = false;
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+// Starts the program, its output thrown away, and waits for it to end.
+Run Start(const std::vector<std::string>& args, bool sdlOnly) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) envText.emplace_back(*e);
+    if (sdlOnly) envText.push_back(std::string(kSdlOnly) + "=1");
+    std::vector<char*> env;
+    for (std::string& e : envText) env.push_back(e.data());
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    Run run;
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    run.cpuSeconds = cpu(usage.ru_utime) + cpu(usage.ru_stime);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
 }
 
 void BM_ColdStartToHome(benchmark::State& state) {
-    int frames = 0;
-    // Saves go to a scratch folder, fresh for each start.
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "keepline-coldstart-bench";
+    const bool returning = state.range(0) == 1;
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("keepline-coldstart-bench-" + std::to_string(::getpid()));
+    const std::vector<std::string> game = {KEEPLINE_BIN,   "--headless",    "--offline",
+                                           "--data-dir",   data.string(),   "--until-shown",
+                                           "UILayer0/UIMain,UILayer1/UIBottom"};
+    const std::vector<std::string> sdl = {"/proc/self/exe"};
+    std::filesystem::remove_all(data);
+    if (returning && !Start(game, false).ok) state.SkipWithError("the first start failed");
+    double gameSeconds = 0, gameCpu = 0, sdlSeconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(scratch);
-        engine::Files::SetPersistentDataPath(scratch.string());
-        state.ResumeTiming();
-        engine::SceneManager::Reset();
-        engine::Assets::ClearCache();
-        GameLanuch::ResetStatics();
-        ServerLayer::Shutdown();
-        ServerLayer::settings = NakamaServerSettings{};
-        auto app = std::make_unique<engine::Application>(engine::LaunchOptions{});
-        CorvaneBrume::Initialize({});
-        GameBoot::Register();
-        engine::SceneManager::LoadScene(0);
-        frames = 0;
-        while (!HomeOpen() && frames < 5000) {
-            app->Step();
-            ++frames;
+        if (!returning) std::filesystem::remove_all(data);
+        const Run g = Start(game, false);
+        const Run s = Start(sdl, true);
+        if (!g.ok || !s.ok) {
+            state.SkipWithError(g.ok ? "the SDL start failed" : "the game did not reach the home screens");
+            break;
         }
-        if (!HomeOpen()) state.SkipWithError("the home screens did not open");
-        engine::SceneManager::Reset();
-        ServerLayer::Shutdown();
+        gameSeconds += g.seconds;
+        gameCpu += g.cpuSeconds;
+        sdlSeconds += s.seconds;
     }
-    state.counters["frames"] = frames;
-    std::filesystem::remove_all(scratch);
+    std::filesystem::remove_all(data);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["game_ms"] = gameSeconds * 1000 / n;
+    state.counters["game_cpu_ms"] = gameCpu * 1000 / n;
+    state.counters["sdl_only_ms"] = sdlSeconds * 1000 / n;
+    state.counters["ratio"] = gameSeconds / sdlSeconds;
 }
-BENCHMARK(BM_ColdStartToHome)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ColdStartToHome)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace

@@ -42,6 +42,7 @@ static void BM_UILayoutAndDraw500Widgets(benchmark::State& state) {
     int widgets = BuildScreen();
     for (auto _ : state) {
         UISystem::LayoutAndDraw(*renderer);
+        renderer->Flush();  // the renderer queues what it is given
         benchmark::ClobberMemory();
     }
     state.counters["widgets"] = widgets;

@@ -33,6 +33,10 @@ struct StagePassItems {
     bool desertMapOpen = false;      // DesertMapABConfig.Open
     int difficultyV4 = 9;            // DifficultyConfigureV4ABConfig.Difficulty
     int difficultyV5 = 9;            // DifficultyConfigureV5ABConfig.Difficulty
+
+    static StagePassItems Of(const ConfigABItems& items) {
+        return {items.sweepAndMonthCard, items.desertMapOpen, items.difficultyV4, items.difficultyV5};
+    }
 };
 
 // The property name of the stage-pass sheet in force under these items.

@@ -6,15 +6,28 @@
 
 #include "config/ConfigReader.h"
 #include "config/ConfigValidator.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/OptionParser.h"
+
+std::string DefaultConfigDocument() { return engine::AssetRoot() + "/config/config.json"; }
 
 int RunConfigTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::string usage = "usage: config_tool summary|validate [document.json]   (default " +
-                              std::string(kDefaultConfigDocument) + ")\n";
-    if (args.empty() || args.size() > 2 || (args[0] != "summary" && args[0] != "validate")) {
-        err << usage;
-        return 2;
-    }
-    const std::string path = args.size() == 2 ? args[1] : kDefaultConfigDocument;
+    std::string command;
+    std::string path = DefaultConfigDocument();
+    engine::OptionParser parser("config_tool", "Summaries and reference checks of a configuration document.");
+    parser.AddArgument("COMMAND", "summary: the sheets, their row counts and those in force under the A/B items' "
+                                  "defaults; validate: the references that name nothing (exit code 1 when any)",
+                       true, [&command](std::string_view v) -> std::string {
+                           if (v != "summary" && v != "validate") return "expects summary or validate";
+                           command = std::string(v);
+                           return {};
+                       });
+    parser.AddArgument("DOCUMENT", "the configuration document", false, [&path](std::string_view v) -> std::string {
+              path = std::string(v);
+              return {};
+          })
+        .Default(path);
+    if (auto exitCode = parser.ParseOrExit(args, out, err)) return *exitCode;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         err << "config_tool: cannot open " << path << "\n";
@@ -27,7 +40,7 @@ int RunConfigTool(const std::vector<std::string>& args, std::ostream& out, std::
         err << "config_tool: " << path << " does not read: " << read.error.ToString() << "\n";
         return 2;
     }
-    if (args[0] == "summary") {
+    if (command == "summary") {
         out << ConfigValidator::Summary(*read.root, ConfigABItems{});
         return 0;
     }

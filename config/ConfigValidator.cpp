@@ -32,11 +32,7 @@ std::string ConfigValidator::Summary(const ConfigObject& root, const ConfigABIte
     for (const SheetSummary& s : sheets)
         out << "  " << s.property << " (\"" << s.key << "\"): " << (s.present ? std::to_string(s.rows) : "absent")
             << (s.present ? " rows" : "") << "\n";
-    StagePassItems pass;
-    pass.sweepAndMonthCard = items.sweepAndMonthCard;
-    pass.desertMapOpen = items.desertMapOpen;
-    pass.difficultyV4 = items.difficultyV4;
-    pass.difficultyV5 = items.difficultyV5;
+    const StagePassItems pass = StagePassItems::Of(items);
     out << "sheets in force (ModuleConfig.Difficulty " << (items.moduleDifficulty ? "true" : "false")
         << ", NewDifficultyConfig " << items.newDifficulty << ", DesertMapABConfig.Open "
         << (items.desertMapOpen ? "true" : "false") << ", V3 " << items.difficultyV3 << ", V4 " << items.difficultyV4

@@ -122,11 +122,7 @@ const std::map<int, ConstantColor> Constants::LuckySpinQualityConfig{
     {1, Rgb(252, 250, 224)}, {2, Rgb(82, 238, 91)}, {3, Rgb(251, 191, 67)}};
 const std::vector<int> Constants::DiceConfig{1, 3, 5, 10};
 
-const std::vector<LanguageType> Constants::SupportLanguageTypes{
-    LanguageType::English, LanguageType::French,    LanguageType::Japanese, LanguageType::ChineseTraditional,
-    LanguageType::Korean,  LanguageType::Indonesia, LanguageType::German,   LanguageType::Spanish,
-    LanguageType::Italian, LanguageType::Portugese, LanguageType::Russian,
-};
+const std::vector<LanguageType> Constants::SupportLanguageTypes = SupportedLanguageTypes();
 
 const std::map<RewardVideoType, std::string> Constants::RewardVideoTypeDic{
     {RewardVideoType::ChooseReroll, "ChooseReroll"},

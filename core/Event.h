@@ -7,15 +7,14 @@
 // listener is gone the handler is skipped, even if the listener forgot to unsubscribe. Expired
 // handlers are dropped at the next change of the list made on the main thread (scene-object
 // handles are main-thread data, so other threads only copy the list). A handler that
-// throws is logged and the emission goes on with the next one, so one broken listener cannot
-// cut short the caller that raised the event.
+// throws ends the emission: the handlers after it are not called and the exception reaches
+// the code that raised the event, which decides what to do (the engine's callbacks log it).
 #pragma once
 
 #include <algorithm>
 #include <atomic>
 #include <concepts>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +25,6 @@
 #include <vector>
 
 #include "engine/Handle.h"
-#include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Object.h"
 
@@ -202,20 +200,12 @@ public:
     }
 
     // Calls the handlers of the list as it is now; changes made meanwhile count from the next
-    // emission.
+    // emission. A handler's exception passes to the caller and ends the emission.
     void Emit(Args... args) const {
         std::shared_ptr<const List> snapshot = list_.load(std::memory_order_acquire);
         if (!snapshot) return;
-        for (const auto& h : *snapshot) {
-            if (!h.Alive()) continue;
-            try {
-                h.Invoke(args...);
-            } catch (const std::exception& e) {
-                engine::Log::Error(std::string("event ") + name_ + ": a handler failed: " + e.what());
-            } catch (...) {
-                engine::Log::Error(std::string("event ") + name_ + ": a handler failed");
-            }
-        }
+        for (const auto& h : *snapshot)
+            if (h.Alive()) h.Invoke(args...);
     }
 
     // Handlers that would be called now (expired ones excluded).

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetCatalogue.h"
 #include "engine/Files.h"
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
-#include "engine/SourceDir.h"
 
 LanguageFontConfig LanguageFontConfig::FromJson(const std::string& text) {
     LanguageFontConfig config;
@@ -27,10 +27,11 @@ LanguageFontConfig LanguageFontConfig::FromJson(const std::string& text) {
     return config;
 }
 
+std::string LanguageFontConfig::ShippedFile() { return engine::AssetRoot() + "/Resources/LanguageFontConfig.json"; }
+
 const LanguageFontConfig& LanguageFontConfig::Instance() {
     static const LanguageFontConfig instance = [] {
-        const std::string path = engine::SourceDir() + "/assets/Resources/LanguageFontConfig.json";
-        auto text = engine::Files::ReadAllText(path);
+        auto text = engine::Files::ReadAllText(ShippedFile());
         if (!text) engine::Log::Warning("LanguageFontConfig not found; labels keep their fonts");
         return FromJson(text.value_or("{}"));
     }();

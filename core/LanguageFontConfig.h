@@ -24,7 +24,10 @@ struct LanguageSetting {
 
 class LanguageFontConfig {
 public:
+    // Read once from ShippedFile().
     static const LanguageFontConfig& Instance();
+    // Resources/LanguageFontConfig.json in the asset folder.
+    static std::string ShippedFile();
     // Reads a config from its JSON text (unknown or malformed entries are skipped).
     static LanguageFontConfig FromJson(const std::string& text);
 

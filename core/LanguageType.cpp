@@ -16,3 +16,12 @@ std::string LanguageName(LanguageType type) {
 }
 
 std::string LanguageCode(LanguageType type) { return InSet(type) ? kCodes[static_cast<int>(type)] : ""; }
+
+const std::vector<LanguageType>& SupportedLanguageTypes() {
+    static const std::vector<LanguageType> supported{
+        LanguageType::English, LanguageType::French,    LanguageType::Japanese, LanguageType::ChineseTraditional,
+        LanguageType::Korean,  LanguageType::Indonesia, LanguageType::German,   LanguageType::Spanish,
+        LanguageType::Italian, LanguageType::Portugese, LanguageType::Russian,
+    };
+    return supported;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 enum class LanguageType : int {
     English = 0,
@@ -24,3 +25,5 @@ inline constexpr int LanguageCount = 12;
 std::string LanguageName(LanguageType type);
 // The language code and asset key of the language file ("en"); empty outside the set.
 std::string LanguageCode(LanguageType type);
+// The languages the device language may map to (all but ChineseSimplified), in file order.
+const std::vector<LanguageType>& SupportedLanguageTypes();

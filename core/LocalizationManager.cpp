@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/Constants.h"
 #include "core/GameLanuch.h"
 #include "engine/JsonLimits.h"
 #include "engine/SystemServices.h"
@@ -72,7 +71,7 @@ LanguageType LocalizationManager::MapSystemLanguage(const std::string& code) {
         else if (rest.rfind("hant", 0) == 0 || rest == "tw" || rest == "hk" || rest == "mo")
             type = LanguageType::ChineseTraditional;
     }
-    const auto& supported = Constants::SupportLanguageTypes;
+    const auto& supported = SupportedLanguageTypes();
     if (std::find(supported.begin(), supported.end(), type) == supported.end()) type = LanguageType::English;
     return type;
 }

@@ -32,7 +32,7 @@ public:
     static void SetSystemLanguage(std::string code);
     static std::string SystemLanguage();
     // The device language mapped onto the game's languages (English for anything else, and for
-    // languages outside Constants::SupportLanguageTypes).
+    // languages outside SupportedLanguageTypes()).
     static LanguageType MapSystemLanguage(const std::string& code);
     // A language file's text: an object of key → text; none when it is anything else.
     static std::optional<std::unordered_map<std::string, std::string>> ParseLanguageFile(std::string_view text);

@@ -1,11 +1,11 @@
 #include "core/UtilsText.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
 #include "core/LocalizationManager.h"
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 
 LocalDateTime LocalDateTime::FromUnix(int64_t seconds, int millisecond) {
     const std::time_t t = static_cast<std::time_t>(seconds);
@@ -92,8 +92,7 @@ std::string FormatRemainTime(engine::TimeSpan ts) { return std::to_string(ts.Day
 
 int64_t NowUnixMilliseconds() {
     if (g_clock) return g_clock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return engine::WallClock::NowMilliseconds();
 }
 
 void SetClockForTests(std::function<int64_t()> unixMilliseconds) { g_clock = std::move(unixMilliseconds); }

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
+#include "engine/Product.h"
 #include "engine/SourceDir.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ bool CatalogueEntry::HasLabel(std::string_view label) const {
 }
 
 std::string AssetRoot() {
-    const char* dir = std::getenv("KEEPLINE_ASSET_DIR");
-    return dir && *dir ? std::string(dir) : SourceDir() + "/assets";
+    const std::string dir = Product::Env("ASSET_DIR");
+    return !dir.empty() ? dir : SourceDir() + "/assets";
 }
 
 AssetCatalogue& AssetCatalogue::Main() {

@@ -27,7 +27,8 @@ namespace engine {
 
 class GameObject;
 
-// The asset folder: KEEPLINE_ASSET_DIR when set, else the project's assets/.
+// The asset folder: <PREFIX>_ASSET_DIR when set (engine/Product.h), else the project's assets/.
+// Every reader of shipped files starts from here.
 std::string AssetRoot();
 
 enum class AssetKind { Text, Sprite, Template, Material, AudioClip };

@@ -103,7 +103,7 @@ namespace detail {
 // Which update callbacks a component class overrides. An override the engine cannot see
 // (declared private or protected in the derived class) counts as an override.
 struct ComponentTraits {
-#define KEEPLINE_OVERRIDES(Fn)                                                       \
+#define ENGINE_OVERRIDES(Fn)                                                       \
     template <class T>                                                              \
     static constexpr bool Overrides##Fn() {                                          \
         if constexpr (requires { &T::Fn; })                                          \
@@ -111,10 +111,10 @@ struct ComponentTraits {
         else                                                                         \
             return true;                                                             \
     }
-    KEEPLINE_OVERRIDES(FixedUpdate)
-    KEEPLINE_OVERRIDES(Update)
-    KEEPLINE_OVERRIDES(LateUpdate)
-#undef KEEPLINE_OVERRIDES
+    ENGINE_OVERRIDES(FixedUpdate)
+    ENGINE_OVERRIDES(Update)
+    ENGINE_OVERRIDES(LateUpdate)
+#undef ENGINE_OVERRIDES
     template <class T>
     static constexpr uint8_t Mask() {
         return (OverridesFixedUpdate<T>() ? kFixedUpdate : 0) | (OverridesUpdate<T>() ? kUpdate : 0) |

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicsSystem.h"
+#include "engine/Product.h"
 #include "engine/RenderComponents.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -32,7 +33,7 @@ protected:
         overlay_ = GraphicsSystem::AddOverlay(0, [](Renderer& r) {
             TextStyle s = TextStyle::Preset("Shadow", 22);
             s.align = TextAlign::Center;
-            TextRenderer::Shared().Draw(r, "Keepline engine · <color=#7FDBFF>screen overlay</color>", s,
+            TextRenderer::Shared().Draw(r, Product::Get().name + " engine · <color=#7FDBFF>screen overlay</color>", s,
                                         {0, 8, static_cast<float>(r.Width()), 30});
         });
     }

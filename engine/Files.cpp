@@ -14,6 +14,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/Product.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -86,10 +88,10 @@ bool WriteSyncClose(int fd, std::string_view contents, unsigned mode, std::strin
 
 std::string Files::DefaultPersistentDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return (fs::path(xdg) / "keepline").string();
+        return (fs::path(xdg) / Product::Get().id).string();
     if (const char* home = std::getenv("HOME"); home && *home)
-        return (fs::path(home) / ".local" / "share" / "keepline").string();
-    return (fs::temp_directory_path() / "keepline").string();
+        return (fs::path(home) / ".local" / "share" / Product::Get().id).string();
+    return (fs::temp_directory_path() / Product::Get().id).string();
 }
 
 void Files::SetPersistentDataPath(const fs::path& dir) {
@@ -183,6 +185,25 @@ bool Files::EnsurePrivateDirectory(const fs::path& dir) {
     if (!S_ISDIR(st.st_mode)) return false;
     if ((st.st_mode & 0077) != 0) ::chmod(dir.c_str(), st.st_mode & 07700);
     return true;
+}
+
+bool Files::CheckWritableDirectory(const fs::path& dir, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return fail(ec.message());
+    if (!fs::is_directory(dir, ec)) return fail("not a folder");
+    const fs::path probe = dir / ".write-check";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(std::strerror(errno));
+    const bool written = ::write(fd, "ok", 2) == 2;
+    const int writeError = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return written ? true : fail(std::strerror(writeError));
 }
 
 std::optional<std::string> Files::ReadAllText(const fs::path& file) {

@@ -14,7 +14,7 @@ namespace engine {
 class Files {
 public:
     // The directory for saves and preferences. Set once at start (the --data-dir option);
-    // until then it is $XDG_DATA_HOME/keepline, else ~/.local/share/keepline.
+    // until then it is $XDG_DATA_HOME/<product id>, else ~/.local/share/<product id>.
     // The directory is created when first written to, not here.
     static void SetPersistentDataPath(const std::filesystem::path& dir);
     static std::string persistentDataPath();
@@ -53,6 +53,10 @@ public:
 
     // Whole file as bytes; nullopt when it is missing or unreadable.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& file);
+
+    // Creates the directory when missing and writes and removes a probe file in it: false (with
+    // the reason in *error) when saves could not go there.
+    static bool CheckWritableDirectory(const std::filesystem::path& dir, std::string* error = nullptr);
 
     static bool Exists(const std::filesystem::path& path);  // file or directory
     static bool FileExists(const std::filesystem::path& path);

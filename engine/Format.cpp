@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -700,12 +702,6 @@ void AppendTimeSpan(std::string& out, TimeSpan t, std::string_view format) {
     }
 }
 
-std::size_t CodePoints(std::string_view s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 }  // namespace
 
 void FormatArg::AppendTo(std::string& out, std::string_view format) const {
@@ -801,7 +797,7 @@ void AppendFormat(std::string& out, std::string_view f, std::span<const FormatAr
         }
         piece.clear();
         args[static_cast<std::size_t>(index)].AppendTo(piece, itemFormat);
-        const std::size_t shown = CodePoints(piece);
+        const std::size_t shown = Utf8::Length(piece);
         const std::size_t pad = static_cast<std::size_t>(width) > shown ? static_cast<std::size_t>(width) - shown : 0;
         if (!left) out.append(pad, ' ');
         out += piece;

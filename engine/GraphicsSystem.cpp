@@ -7,6 +7,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Product.h"
 #include "engine/RenderComponents.h"
 #include "engine/Screen.h"
 #include "engine/SystemServices.h"
@@ -32,7 +33,7 @@ int gNextOverlay = 1;
 
 GraphicsSystem::GraphicsSystem(GraphicsOptions options) : options_(std::move(options)) {
     if (!options_.headless) {
-        renderer_ = CreateWindowRenderer(options_.title, options_.width, options_.height);
+        renderer_ = CreateWindowRenderer(options_.title.empty() ? Product::Get().name : options_.title, options_.width, options_.height);
         if (renderer_) {
             Clipboard::UseSystemClipboard(true);
             SDL_StartTextInput();
@@ -73,6 +74,12 @@ void GraphicsSystem::DrawCamera(Renderer& r, const Camera& camera) {
 
 void GraphicsSystem::DrawFrame() {
     if (!renderer_) return;
+    DrawScene();
+    renderer_->Flush();
+    if (!options_.screenshotPath.empty()) lastFrame_ = renderer_->ReadPixels();
+}
+
+void GraphicsSystem::DrawScene() {
     Renderer& r = *renderer_;
     Screen::SetSize(r.OutputWidth(), r.OutputHeight());
     auto cameras = Camera::allCameras();
@@ -89,7 +96,6 @@ void GraphicsSystem::DrawFrame() {
         if (!c->targetTexture) DrawCamera(r, *c);
     auto overlays = Overlays();
     for (auto& o : overlays) o.draw(r);
-    if (!options_.screenshotPath.empty()) lastFrame_ = r.ReadPixels();
 }
 
 bool GraphicsSystem::WriteScreenshot(const std::string& path) {
@@ -108,8 +114,17 @@ void GraphicsSystem::BeginFrame() {
 }
 
 void GraphicsSystem::Render() {
-    DrawFrame();
-    if (renderer_) renderer_->Present();
+    if (!renderer_) return;
+    // Headless, nobody sees a frame until it is read: one that repeats the last is left as it
+    // is (a screenshot still gets the last frame's pixels). A window shows every frame.
+    if (!options_.headless) {
+        DrawFrame();
+        renderer_->Present();
+        return;
+    }
+    renderer_->BeginFrame();
+    DrawScene();
+    if (renderer_->EndFrame() && !options_.screenshotPath.empty()) lastFrame_ = renderer_->ReadPixels();
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // The window (or, headless, a frame in memory), its events and its drawing, as one frame-loop
 // system: BeginFrame reads input, Render draws every camera (render-texture cameras first, then
-// the screen's by depth) and then the screen overlays (the UI), and presents. With a
-// screenshot path set, the last frame drawn is written as PNG when the system shuts down.
+// the screen's by depth) and then the screen overlays (the UI), and presents. Headless, a frame
+// whose drawing repeats the last one's is not drawn again. With a screenshot path set, the last
+// frame drawn is written as PNG when the system shuts down.
 #pragma once
 
 #include <functional>
@@ -19,7 +20,7 @@ struct GraphicsOptions {
     bool headless = true;
     int width = 540;
     int height = 960;
-    std::string title = "Keepline";
+    std::string title;  // empty: the product name
     std::string screenshotPath;  // written at shutdown when set
 };
 
@@ -38,7 +39,8 @@ public:
 
     // Draws what the camera films onto the renderer's current target.
     static void DrawCamera(Renderer& renderer, const Camera& camera);
-    // Draws a whole frame now (the frame loop calls this from Render).
+    // Draws a whole frame now, whether or not it repeats the last (Render draws through this
+    // with a window; headless it keeps a frame that repeats).
     void DrawFrame();
     // The last frame drawn (kept only while a screenshot is wanted).
     const Image& lastFrame() const { return lastFrame_; }
@@ -48,6 +50,8 @@ public:
     void Render() override;
 
 private:
+    void DrawScene();
+
     GraphicsOptions options_;
     std::unique_ptr<Renderer> renderer_;
     Image lastFrame_;

@@ -42,6 +42,15 @@ struct Vertex {
     Vector2 uv;  // 0..1 over the texture; ignored without one
 };
 
+// What a renderer has done since it was made (counts only grow).
+struct RenderStats {
+    uint64_t calls = 0;    // drawing calls received (clears included)
+    uint64_t culled = 0;   // of them, skipped: clipped away, off the target or under later opaque work
+    uint64_t batches = 0;  // draws handed to the backend (fills of one colour in a row go as one)
+    uint64_t framesDrawn = 0;  // frame-loop frames drawn
+    uint64_t framesKept = 0;   // frame-loop frames left as they were, their drawing repeating the last
+};
+
 class Renderer {
 public:
     Renderer();
@@ -87,10 +96,22 @@ public:
     // The current frame (of the window or frame, not a render texture).
     virtual Image ReadPixels() = 0;
     bool SavePng(const std::string& path) { return ReadPixels().SavePng(path); }
-    // Shows the frame in the window; nothing for the software backend.
+    // Shows the frame in the window (drawing what is queued first).
     virtual void Present() = 0;
+    // Draws what is queued now; reading the frame and presenting do so too.
+    virtual void Flush() {}
     // Window size changes; the software backend resizes its frame.
     virtual void Resize(int width, int height) = 0;
+
+    // A frame of the frame loop: its drawing is held until EndFrame, which draws it unless it
+    // repeats the last frame's exactly (the frame then holds those pixels already). Returns
+    // whether it drew. Reading the frame in between draws what came so far.
+    virtual void BeginFrame() {}
+    virtual bool EndFrame() { return true; }
+    // Off: every call is drawn as it comes, blended, nothing skipped or kept; the reference the
+    // shortcuts must match (tests, benchmarks). On by default.
+    virtual void SetShortcuts(bool on) { (void)on; }
+    virtual RenderStats Stats() const { return {}; }
 
 protected:
     // For a backend whose textures all became invalid.
@@ -100,8 +121,22 @@ private:
     uint64_t id_;
 };
 
-// An SDL window with a GPU renderer (falling back to SDL's software renderer).
+// An SDL window with a GPU renderer (falling back to SDL's software renderer). The window opens
+// centred on the first display, sized by FitWindow to its usable area, and cannot be made
+// smaller than MinimumWindowSize.
 std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int width, int height);
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+// The asked size, scaled down with its aspect kept until it fits the usable area with room for
+// the window's title bar and borders (WindowFrameRoom); never scaled up.
+WindowSize FitWindow(WindowSize asked, WindowSize usable);
+constexpr int WindowFrameRoom = 48;
+// Half the asked size, but never more than the fitted one.
+WindowSize MinimumWindowSize(WindowSize asked, WindowSize fitted);
 // A frame in memory, drawn by SDL's software renderer; needs no display.
 std::unique_ptr<Renderer> CreateSoftwareRenderer(int width, int height);
 

@@ -1,10 +1,27 @@
 // Both backends share one SDL_Renderer implementation; they differ only in what it draws on
 // (a window, or a surface in memory for the software backend).
+//
+// Drawing calls are queued and handed to SDL at the next flush: reading the frame, presenting,
+// the end of a frame-loop frame, a queued texture going away, or a very long queue. A flush
+// - skips calls that cannot show: clipped away, off the target, or wholly under later work that
+//   sets its pixels whatever lies below (an opaque fill, an opaque picture placed straight,
+//   a clear);
+// - draws opaque fills, and opaque pictures placed straight onto an opaque target, without
+//   blending: SDL's blended software fill costs about seven times a plain one, for the same
+//   pixels (opaque fills of the software frame are written here, see FillFrame);
+// - hands fills of one colour in a row to SDL as one call.
+// A frame-loop frame whose calls repeat the last drawn frame's exactly is not drawn again, when
+// each target it draws on starts with a clear (so drawing it again could not change a pixel).
+// Pictures are compared by a serial number, never by address; only render targets change
+// content, and only through calls that are compared too.
+// With the shortcuts off every call goes to SDL as it comes, blended: the old path, and the
+// reference the tests hold the shortcuts to.
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -13,23 +30,90 @@ namespace engine {
 
 namespace {
 
-// Destroying a renderer frees its textures; a texture kept longer (in a cache) must then not
-// free itself again.
+class SdlRenderer;
+
+// The renderer a texture belongs to, cleared when it goes (destroying a renderer frees its
+// textures; a texture kept longer, in a cache, must then not free itself again).
+struct RendererLink {
+    SdlRenderer* renderer;
+};
+
+std::atomic<uint64_t> gNextTextureSerial{1};
+
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h, std::shared_ptr<bool> rendererAlive)
-        : texture(t), alive(std::move(rendererAlive)) {
+    SdlTexture(SDL_Texture* t, int w, int h, std::shared_ptr<RendererLink> owner, bool opaquePixels, bool target)
+        : texture(t), link(std::move(owner)), opaque(opaquePixels), renderTarget(target) {
         width_ = w;
         height_ = h;
     }
-    ~SdlTexture() override {
-        if (texture && *alive) SDL_DestroyTexture(texture);
-    }
+    ~SdlTexture() override;
     SDL_Texture* texture;
-    std::shared_ptr<bool> alive;
+    std::shared_ptr<RendererLink> link;
+    const uint64_t serial = gNextTextureSerial++;
+    const bool opaque;        // every pixel has full alpha (never for render targets)
+    const bool renderTarget;
+    bool contentOpaque = false;  // a render target last cleared to an opaque colour, as queued
+    uint64_t queuedIn = 0;       // the queue generation that last used it
 };
 
 SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+// Pixels from x0,y0 up to, not including, x1,y1.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    bool Contains(const Box& b) const { return b.x0 >= x0 && b.y0 >= y0 && b.x1 <= x1 && b.y1 <= y1; }
+    Box Cut(const Box& b) const {
+        return {std::max(x0, b.x0), std::max(y0, b.y0), std::min(x1, b.x1), std::min(y1, b.y1)};
+    }
+    int64_t Area() const { return Empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
+};
+
+constexpr Box kEverywhere{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
+
+// Whole pixels towards zero, as SDL cuts them; large enough for any frame, small enough that
+// the sums below cannot overflow. Callers pass finite values.
+int ToPixel(float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); }
+
+// The pixels a float rectangle may touch, with a pixel to spare on every side.
+Box Around(float x0, float y0, float x1, float y1) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return kEverywhere;
+    return {ToPixel(std::floor(x0)) - 1, ToPixel(std::floor(y0)) - 1, ToPixel(std::ceil(x1)) + 1,
+            ToPixel(std::ceil(y1)) + 1};
+}
+
+enum class Op : uint8_t { Target, Clear, Fill, Outline, Copy, Geometry };
+
+struct Call {
+    explicit Call(Op o) : op(o) {}
+    Op op;
+    Color color{};      // clear, fill and outline colour; the picture's tint
+    SDL_FRect rect{};   // fill and outline rectangle; the picture's destination
+    SDL_Rect src{};     // part of the picture; w < 0 for all of it
+    float rotation = 0;
+    int flip = 0;
+    SdlTexture* texture = nullptr;  // the picture, or the target (null: the frame)
+    uint64_t serial = 0;            // the texture's, for comparing frames
+    uint32_t first = 0, count = 0;  // geometry: vertices in the queue's vertex list
+    bool clipped = false;
+    SDL_Rect clip{};
+    // Worked out when queued:
+    Box bounds;          // pixels it may touch
+    Box cover;           // pixels it sets whatever lies below (empty: none)
+    bool plain = false;  // draws without blending
+    bool skip = false;   // set by the flush
+};
+
+bool SameCall(const Call& a, const Call& b, const std::vector<SDL_Vertex>& av, const std::vector<SDL_Vertex>& bv) {
+    auto sameRect = [](const SDL_FRect& p, const SDL_FRect& q) { return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h; };
+    auto sameInt = [](const SDL_Rect& p, const SDL_Rect& q) { return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h; };
+    if (a.op != b.op || a.color != b.color || !sameRect(a.rect, b.rect) || !sameInt(a.src, b.src) ||
+        a.rotation != b.rotation || a.flip != b.flip || a.serial != b.serial || a.clipped != b.clipped ||
+        (a.clipped && !sameInt(a.clip, b.clip)) || a.count != b.count)
+        return false;
+    return a.count == 0 || std::memcmp(&av[a.first], &bv[b.first], sizeof(SDL_Vertex) * a.count) == 0;
+}
 
 class SdlRenderer final : public Renderer {
 public:
@@ -38,8 +122,9 @@ public:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     ~SdlRenderer() override {
+        queue_.clear();
         target_.reset();
-        *alive_ = false;
+        link_->renderer = nullptr;
         SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
         if (window_) SDL_DestroyWindow(window_);
@@ -69,7 +154,9 @@ public:
         }
         SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return std::make_shared<SdlTexture>(t, image.width, image.height, alive_);
+        bool opaque = true;
+        for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+        return std::make_shared<SdlTexture>(t, image.width, image.height, link_, opaque, false);
     }
 
     TexturePtr CreateRenderTarget(int width, int height) override {
@@ -80,38 +167,50 @@ public:
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return std::make_shared<SdlTexture>(t, width, height, alive_);
+        return std::make_shared<SdlTexture>(t, width, height, link_, false, true);
     }
 
     void SetTarget(const TexturePtr& target) override {
         auto* t = dynamic_cast<SdlTexture*>(target.get());
-        target_ = t ? target : nullptr;
-        SDL_SetRenderTarget(renderer_, t ? t->texture : nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        TexturePtr next = t ? target : nullptr;
+        if (next == target_) return;  // SDL keeps the clip then
+        // SDL gives every texture target a fresh clip, and gives the frame its own back.
+        if (!target_) frameClip_ = clip_;
+        clip_ = t ? std::nullopt : frameClip_;
+        target_ = next;
+        Call c(Op::Target);
+        Use(c, t);
+        Queue(c);
     }
 
-    void Clear(Color c) override {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(renderer_);
+    void Clear(Color color) override {
+        Call c(Op::Clear);
+        c.color = color;
+        c.bounds = c.cover = TargetBox();
+        // A clear sets every pixel to the colour, clip or not.
+        if (auto* t = BoundTexture())
+            t->contentOpaque = color.a == 255;
+        else
+            frameOpaque_ = color.a == 255;
+        Queue(c);
     }
 
     void SetClip(std::optional<RectF> clip) override {
         if (!clip) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            clip_.reset();
             return;
         }
-        SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
-                   static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
-        SDL_RenderSetClipRect(renderer_, &r);
+        clip_ = SDL_Rect{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                         static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
     }
 
-    void DrawTexture(const Texture& texture, RectF src, RectF dst, float rotation, Flip flip,
-                     Color tint) override {
-        auto* t = dynamic_cast<const SdlTexture*>(&texture);
+    void DrawTexture(const Texture& texture, RectF src, RectF dst, float rotation, Flip flip, Color tint) override {
+        auto* t = dynamic_cast<SdlTexture*>(const_cast<Texture*>(&texture));
         if (!t || dst.w == 0 || dst.h == 0) return;
-        SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(t->texture, tint.a);
-        SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+        Call c(Op::Copy);
+        c.color = tint;
+        SDL_FRect& d = c.rect;
+        d = {dst.x, dst.y, dst.w, dst.h};
         int f = static_cast<int>(flip);
         // Negative sizes mirror, as a scale of -1 does.
         if (d.w < 0) {
@@ -124,60 +223,108 @@ public:
             d.h = -d.h;
             f ^= SDL_FLIP_VERTICAL;
         }
-        SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
-                   static_cast<int>(src.h)};
+        c.flip = f;
+        c.rotation = rotation;
         bool whole = src.w <= 0 || src.h <= 0;
-        SDL_RenderCopyExF(renderer_, t->texture, whole ? nullptr : &s, &d, rotation, nullptr,
-                          static_cast<SDL_RendererFlip>(f));
+        c.src = whole ? SDL_Rect{0, 0, -1, -1}
+                      : SDL_Rect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                                 static_cast<int>(src.h)};
+        Use(c, t);
+        // Placed on whole pixels, a picture fills exactly those; otherwise SDL's rounding may
+        // reach a pixel further, or stop a pixel short.
+        const bool exact = d.x == std::floor(d.x) && d.y == std::floor(d.y) && d.w == std::floor(d.w) &&
+                           d.h == std::floor(d.h) && d.w >= 1 && d.h >= 1 && std::fabs(d.x) < 1e8f &&
+                           std::fabs(d.y) < 1e8f && d.w < 1e8f && d.h < 1e8f;
+        const Box placed = exact ? Box{ToPixel(d.x), ToPixel(d.y), ToPixel(d.x + d.w), ToPixel(d.y + d.h)} : Box{};
+        if (rotation == 0) {
+            c.bounds = exact ? placed : Around(d.x, d.y, d.x + d.w, d.y + d.h);
+        } else {
+            // Turned about the centre: the circle through the corners holds it.
+            float cx = d.x + d.w / 2, cy = d.y + d.h / 2, r = std::sqrt(d.w * d.w + d.h * d.h) / 2;
+            c.bounds = Around(cx - r, cy - r, cx + r, cy + r);
+        }
+        c.plain = shortcuts_ && t->opaque && tint.a == 255 && rotation == 0 && f == 0 && TargetOpaque();
+        if (c.plain && c.bounds.x0 != kEverywhere.x0) {
+            int x = ToPixel(std::floor(d.x)), y = ToPixel(std::floor(d.y));
+            int w = ToPixel(std::floor(d.w)), h = ToPixel(std::floor(d.h));
+            c.cover = exact ? placed : Box{x + 1, y + 1, x + w - 1, y + h - 1};
+        }
+        Queue(c);
     }
 
-    void FillRect(RectF rect, Color c) override {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
-        SDL_RenderFillRectF(renderer_, &r);
+    void FillRect(RectF rect, Color color) override {
+        Call c(Op::Fill);
+        c.color = color;
+        c.rect = {rect.x, rect.y, rect.w, rect.h};
+        const bool sized = std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.w) &&
+                           std::isfinite(rect.h) && rect.w > 0 && rect.h > 0;
+        if (sized) {
+            // SDL cuts the fractions off, and keeps at least one pixel.
+            int x = ToPixel(rect.x), y = ToPixel(rect.y);
+            c.bounds = {x, y, x + std::max(ToPixel(rect.w), 1), y + std::max(ToPixel(rect.h), 1)};
+        } else {
+            c.bounds = TargetBox();
+        }
+        // A blended fill of full alpha gives exactly the colour, as a plain one does.
+        c.plain = shortcuts_ && color.a == 255;
+        if (color.a == 255 && sized) c.cover = c.bounds;
+        Queue(c);
     }
 
-    void DrawRect(RectF rect, Color c) override {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
-        SDL_RenderDrawRectF(renderer_, &r);
+    void DrawRect(RectF rect, Color color) override {
+        Call c(Op::Outline);
+        c.color = color;
+        c.rect = {rect.x, rect.y, rect.w, rect.h};
+        c.bounds = Around(std::min(rect.x, rect.x + rect.w), std::min(rect.y, rect.y + rect.h),
+                          std::max(rect.x, rect.x + rect.w), std::max(rect.y, rect.y + rect.h));
+        Queue(c);
     }
 
     void DrawTriangles(const std::vector<Vertex>& vertices, const Texture* texture) override {
         if (vertices.size() < 3) return;
-        scratch_.resize(vertices.size());
-        for (size_t i = 0; i < vertices.size(); ++i) {
-            scratch_[i].position = {vertices[i].position.x, vertices[i].position.y};
-            scratch_[i].color = ToSdl(vertices[i].color);
-            scratch_[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
+        Call c(Op::Geometry);
+        c.first = static_cast<uint32_t>(vertices_.size());
+        c.count = static_cast<uint32_t>(vertices.size() / 3 * 3);
+        float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+        bool finite = true;
+        for (uint32_t i = 0; i < c.count; ++i) {
+            const Vertex& v = vertices[i];
+            vertices_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+            finite = finite && std::isfinite(v.position.x) && std::isfinite(v.position.y);
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
         }
-        auto* t = dynamic_cast<const SdlTexture*>(texture);
-        if (t) {
-            SDL_SetTextureColorMod(t->texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(t->texture, 255);
-        }
-        int count = static_cast<int>(vertices.size() / 3 * 3);
-        SDL_RenderGeometry(renderer_, t ? t->texture : nullptr, scratch_.data(), count, nullptr, 0);
+        c.bounds = finite ? Around(x0, y0, x1, y1) : kEverywhere;
+        Use(c, dynamic_cast<SdlTexture*>(const_cast<Texture*>(texture)));
+        Queue(c);
     }
 
     Image ReadPixels() override {
-        TexturePtr bound = target_;
+        Execute(true);
+        SdlTexture* bound = sdlTarget_;
         if (bound) SDL_SetRenderTarget(renderer_, nullptr);
         Image img(OutputWidth(), OutputHeight());
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0) {
             Log::Error(std::string("reading the frame failed: ") + SDL_GetError());
             img = Image();
         }
-        if (bound) SetTarget(bound);
+        if (bound) {
+            // Bound again, the texture gets a fresh clip from SDL.
+            SDL_SetRenderTarget(renderer_, bound->texture);
+            clip_.reset();
+            sdlClipKnown_ = false;
+        }
         return img;
     }
 
     void Present() override {
+        Execute(true);
         if (window_) SDL_RenderPresent(renderer_);
     }
 
     void Resize(int width, int height) override {
         if (window_) {
+            Execute(true);
             SDL_SetWindowSize(window_, width, height);
             return;
         }
@@ -188,9 +335,20 @@ public:
             if (s) SDL_FreeSurface(s);
             return;
         }
+        // What was queued would have gone with the old frame.
+        if (inFrame_) frameForced_ = true;
+        queue_.clear();
+        vertices_.clear();
+        lastFrame_.clear();
+        lastFrameValid_ = false;
         target_.reset();
-        *alive_ = false;
-        alive_ = std::make_shared<bool>(true);
+        sdlTarget_ = nullptr;
+        clip_.reset();
+        frameClip_.reset();
+        sdlClipKnown_ = false;
+        frameOpaque_ = false;
+        link_->renderer = nullptr;
+        link_ = std::make_shared<RendererLink>(RendererLink{this});
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
         surface_ = s;
@@ -199,14 +357,298 @@ public:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
+    void BeginFrame() override {
+        Execute(true);
+        inFrame_ = true;
+        frameForced_ = false;
+        // The frame's first segment names its target, so that every segment has one.
+        Call c(Op::Target);
+        Use(c, BoundTexture());
+        Queue(c);
+    }
+
+    bool EndFrame() override {
+        if (!inFrame_) return true;
+        inFrame_ = false;
+        if (shortcuts_ && !frameForced_ && lastFrameValid_ && SameAsLastFrame()) {
+            queue_.clear();
+            vertices_.clear();
+            ++generation_;
+            ++stats_.framesKept;
+            return false;
+        }
+        bool repeatable = shortcuts_ && !frameForced_ && StartsWithClears();
+        Execute(false);
+        if (repeatable) {
+            lastFrame_.swap(executed_);
+            lastVertices_.swap(executedVertices_);
+        }
+        lastFrameValid_ = repeatable;
+        ++stats_.framesDrawn;
+        return true;
+    }
+
+    void Flush() override { Execute(true); }
+
+    void SetShortcuts(bool on) override {
+        Execute(true);
+        shortcuts_ = on;
+    }
+    RenderStats Stats() const override { return stats_; }
+
+    // A texture going away while queued: what was queued is drawn first, as SDL would have.
+    void Forget(SdlTexture* t) {
+        if (t->queuedIn == generation_ && !queue_.empty()) Execute(true);
+        if (sdlTarget_ == t) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            sdlTarget_ = nullptr;
+            sdlClipKnown_ = false;
+        }
+    }
+
 private:
+    static constexpr size_t kMaxQueue = 1 << 16;
+
+    SdlTexture* BoundTexture() const { return static_cast<SdlTexture*>(target_.get()); }
+    bool TargetOpaque() const {
+        const SdlTexture* t = BoundTexture();
+        return t ? t->contentOpaque : frameOpaque_;
+    }
+    Box TargetBox() const { return {0, 0, Width(), Height()}; }
+
+    void Use(Call& c, SdlTexture* t) {
+        c.texture = t;
+        c.serial = t ? t->serial : 0;
+        if (t) t->queuedIn = generation_;
+    }
+
+    void Queue(Call& c) {
+        if (c.op != Op::Target) {
+            ++stats_.calls;
+            if (clip_) {
+                c.clipped = true;
+                c.clip = *clip_;
+                if (c.op != Op::Clear) {
+                    Box clip{clip_->x, clip_->y, clip_->x + clip_->w, clip_->y + clip_->h};
+                    c.bounds = c.bounds.Cut(clip);
+                    c.cover = c.cover.Cut(clip);
+                }
+            }
+            c.bounds = c.bounds.Cut(TargetBox());
+            c.cover = c.cover.Cut(TargetBox());
+        }
+        queue_.push_back(c);
+        if (!shortcuts_ && !inFrame_) {
+            Execute(true);
+        } else if (queue_.size() >= kMaxQueue) {
+            Execute(true);
+        }
+    }
+
+    // Drawing again from the pixels the last frame left can change nothing when every target
+    // the frame draws on is cleared before anything else is drawn on it.
+    bool StartsWithClears() const {
+        std::vector<const SdlTexture*> seen;
+        for (size_t i = 0; i < queue_.size(); ++i) {
+            if (queue_[i].op != Op::Target) continue;
+            const SdlTexture* t = queue_[i].texture;
+            if (i + 1 >= queue_.size() || queue_[i + 1].op == Op::Target) continue;  // nothing drawn
+            if (std::find(seen.begin(), seen.end(), t) != seen.end()) continue;
+            seen.push_back(t);
+            if (queue_[i + 1].op != Op::Clear) return false;
+        }
+        return true;
+    }
+
+    bool SameAsLastFrame() const {
+        if (queue_.size() != lastFrame_.size()) return false;
+        for (size_t i = 0; i < queue_.size(); ++i)
+            if (!SameCall(queue_[i], lastFrame_[i], vertices_, lastVertices_)) return false;
+        return true;
+    }
+
+    // Marks what cannot show, walking each target's run of calls from its end.
+    void Cull() {
+        std::vector<Box> covers;
+        for (size_t end = queue_.size(); end > 0; --end) {
+            Call& c = queue_[end - 1];
+            if (c.op == Op::Target) {
+                covers.clear();
+                continue;
+            }
+            c.skip = c.bounds.Empty() ||
+                     std::any_of(covers.begin(), covers.end(), [&](const Box& b) { return b.Contains(c.bounds); });
+            if (c.skip || c.cover.Empty()) continue;
+            // A few large covers catch nearly everything; more only cost time.
+            if (covers.size() < 8) {
+                covers.push_back(c.cover);
+            } else {
+                auto smallest = std::min_element(covers.begin(), covers.end(),
+                                                 [](const Box& a, const Box& b) { return a.Area() < b.Area(); });
+                if (smallest->Area() < c.cover.Area()) *smallest = c.cover;
+            }
+        }
+    }
+
+    void ApplyClip(const Call& c) {
+        if (sdlClipKnown_ && sdlClipped_ == c.clipped &&
+            (!c.clipped || (sdlClip_.x == c.clip.x && sdlClip_.y == c.clip.y && sdlClip_.w == c.clip.w &&
+                            sdlClip_.h == c.clip.h)))
+            return;
+        SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);
+        sdlClipKnown_ = true;
+        sdlClipped_ = c.clipped;
+        sdlClip_ = c.clip;
+    }
+
+    // An opaque fill of the software frame is written here: SDL's plain fill streams past the
+    // cache, which costs more than blending for the small panels of a screen, and slows what is
+    // drawn over them.
+    bool Direct(const Call& c) const { return c.plain && !c.cover.Empty() && !sdlTarget_ && !window_ && surface_; }
+
+    void FillFrame(const std::vector<Box>& boxes, Color color) {
+        SDL_RenderFlush(renderer_);  // whatever SDL still holds goes first
+        const Uint32 pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, 255);
+        const Box frame{0, 0, surface_->w, surface_->h};
+        for (const Box& wanted : boxes) {
+            const Box b = wanted.Cut(frame);
+            for (int y = b.y0; y < b.y1; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + ptrdiff_t(y) * surface_->pitch);
+                std::fill(row + b.x0, row + b.x1, pixel);
+            }
+        }
+    }
+
+    // Hands the queue to SDL. `forced`: in the middle of a frame, which then cannot be kept.
+    void Execute(bool forced) {
+        if (queue_.empty()) return;
+        if (inFrame_ && forced) frameForced_ = true;
+        if (!inFrame_ || forced) lastFrameValid_ = false;
+        if (shortcuts_) Cull();
+        for (size_t i = 0; i < queue_.size(); ++i) {
+            const Call& c = queue_[i];
+            if (c.op == Op::Target) {
+                if (sdlTarget_ != c.texture) {
+                    SDL_SetRenderTarget(renderer_, c.texture ? c.texture->texture : nullptr);
+                    sdlTarget_ = c.texture;
+                    sdlClipKnown_ = false;
+                }
+                continue;
+            }
+            if (c.skip) {
+                ++stats_.culled;
+                continue;
+            }
+            ApplyClip(c);
+            ++stats_.batches;
+            switch (c.op) {
+                case Op::Clear:
+                    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                    SDL_RenderClear(renderer_);
+                    break;
+                case Op::Fill: {
+                    // Fills of one colour and clip in a row go as one.
+                    const bool direct = Direct(c);
+                    fills_.assign(1, c.rect);
+                    boxes_.assign(1, c.bounds);
+                    while (shortcuts_ && i + 1 < queue_.size()) {
+                        const Call& n = queue_[i + 1];
+                        if (n.skip && n.op != Op::Target) {
+                            ++stats_.culled;
+                            ++i;
+                            continue;
+                        }
+                        if (n.op != Op::Fill || n.color != c.color || n.plain != c.plain || n.clipped != c.clipped ||
+                            (c.clipped && std::memcmp(&n.clip, &c.clip, sizeof c.clip) != 0) || Direct(n) != direct)
+                            break;
+                        fills_.push_back(n.rect);
+                        boxes_.push_back(n.bounds);
+                        ++i;
+                    }
+                    if (direct) {
+                        FillFrame(boxes_, c.color);
+                        break;
+                    }
+                    SDL_SetRenderDrawBlendMode(renderer_, c.plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                    SDL_RenderFillRectsF(renderer_, fills_.data(), static_cast<int>(fills_.size()));
+                    break;
+                }
+                case Op::Outline:
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                    SDL_RenderDrawRectF(renderer_, &c.rect);
+                    break;
+                case Op::Copy: {
+                    SDL_Texture* t = c.texture->texture;
+                    SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
+                    SDL_SetTextureAlphaMod(t, c.color.a);
+                    SDL_SetTextureBlendMode(t, c.plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_RenderCopyExF(renderer_, t, c.src.w >= 0 ? &c.src : nullptr, &c.rect, c.rotation,
+                                      nullptr, static_cast<SDL_RendererFlip>(c.flip));
+                    break;
+                }
+                case Op::Geometry: {
+                    SDL_Texture* t = c.texture ? c.texture->texture : nullptr;
+                    if (t) {
+                        SDL_SetTextureColorMod(t, 255, 255, 255);
+                        SDL_SetTextureAlphaMod(t, 255);
+                        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                    }
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                    SDL_RenderGeometry(renderer_, t, &vertices_[c.first], static_cast<int>(c.count), nullptr, 0);
+                    break;
+                }
+                case Op::Target:
+                    break;
+            }
+        }
+        executed_.swap(queue_);
+        executedVertices_.swap(vertices_);
+        queue_.clear();
+        vertices_.clear();
+        ++generation_;
+    }
+
     SDL_Window* window_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
+    std::shared_ptr<RendererLink> link_ = std::make_shared<RendererLink>(RendererLink{this});
+
+    // As queued:
     TexturePtr target_;
-    std::vector<SDL_Vertex> scratch_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::optional<SDL_Rect> clip_;
+    std::optional<SDL_Rect> frameClip_;  // the frame's, kept while a texture is the target
+    bool frameOpaque_ = false;           // the frame was last cleared to an opaque colour
+    std::vector<Call> queue_;
+    std::vector<SDL_Vertex> vertices_;
+    uint64_t generation_ = 1;  // counts flushes
+
+    // As handed to SDL:
+    SdlTexture* sdlTarget_ = nullptr;
+    bool sdlClipKnown_ = false;
+    bool sdlClipped_ = false;
+    SDL_Rect sdlClip_{};
+    std::vector<SDL_FRect> fills_;
+    std::vector<Box> boxes_;
+    std::vector<Call> executed_;  // the last flush's calls
+    std::vector<SDL_Vertex> executedVertices_;
+
+    bool shortcuts_ = true;
+    bool inFrame_ = false;
+    bool frameForced_ = false;
+    // The pixels are exactly what drawing lastFrame_ leaves.
+    bool lastFrameValid_ = false;
+    std::vector<Call> lastFrame_;
+    std::vector<SDL_Vertex> lastVertices_;
+    RenderStats stats_;
 };
+
+SdlTexture::~SdlTexture() {
+    if (!texture || !link->renderer) return;
+    link->renderer->Forget(this);
+    SDL_DestroyTexture(texture);
+}
 
 std::atomic<uint64_t> gNextRendererId{1};
 
@@ -294,13 +736,30 @@ std::unique_ptr<Renderer> CreateSoftwareRenderer(int width, int height) {
     return std::make_unique<SdlRenderer>(nullptr, s, r);
 }
 
+WindowSize FitWindow(WindowSize asked, WindowSize usable) {
+    const int roomW = usable.width - WindowFrameRoom, roomH = usable.height - WindowFrameRoom;
+    if (asked.width <= 0 || asked.height <= 0 || roomW <= 0 || roomH <= 0) return asked;
+    const double scale = std::min({1.0, static_cast<double>(roomW) / asked.width, static_cast<double>(roomH) / asked.height});
+    return {std::max(1, static_cast<int>(asked.width * scale)), std::max(1, static_cast<int>(asked.height * scale))};
+}
+
+WindowSize MinimumWindowSize(WindowSize asked, WindowSize fitted) {
+    return {std::min(asked.width / 2, fitted.width), std::min(asked.height / 2, fitted.height)};
+}
+
 std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int width, int height) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("video start failed: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The window opens centred on the first display, fitted to what of it is usable.
+    constexpr int display = 0;
+    WindowSize fitted{width, height};
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(display, &usable) == 0)
+        fitted = FitWindow({width, height}, {usable.w, usable.h});
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                     SDL_WINDOWPOS_CENTERED_DISPLAY(display), fitted.width, fitted.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!w) {
         Log::Error(std::string("window creation failed: ") + SDL_GetError());
         return nullptr;
@@ -313,6 +772,11 @@ std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int wid
         SDL_DestroyWindow(w);
         return nullptr;
     }
+    // After the renderer (which may make the window anew) and before the window shows, so that
+    // the window manager reads it with the first hints.
+    const WindowSize minimum = MinimumWindowSize({width, height}, fitted);
+    SDL_SetWindowMinimumSize(w, minimum.width, minimum.height);
+    SDL_ShowWindow(w);
     return std::make_unique<SdlRenderer>(w, nullptr, r);
 }
 

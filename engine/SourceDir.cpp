@@ -3,7 +3,7 @@
 namespace engine {
 
 const std::string& SourceDir() {
-    static const std::string dir = KEEPLINE_SOURCE_DIR;
+    static const std::string dir = ENGINE_SOURCE_DIR;
     return dir;
 }
 

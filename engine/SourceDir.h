@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// The source tree's root folder, no trailing slash.
+// The source tree's root folder, no trailing slash. Shipped files are read through AssetRoot()
+// (engine/AssetCatalogue.h), which honours the asset-folder environment variable.
 const std::string& SourceDir();
 
 }  // namespace engine

@@ -17,8 +17,10 @@
 
 #include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
+#include "engine/Product.h"
 #include "engine/RichText.h"
 #include "engine/Time.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 
@@ -34,26 +36,6 @@ bool IsCjkLanguage(std::string_view lang) {
 bool IsCjk(uint32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
-}
-
-// Decodes one UTF-8 code point at s[i], advancing i; malformed bytes read as U+FFFD.
-uint32_t NextCodePoint(std::string_view s, size_t& i) {
-    auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 6 ? 1 : (b0 >> 4) == 14 ? 2 : (b0 >> 3) == 30 ? 3 : -1;
-    if (extra <= 0) {
-        ++i;
-        return extra == 0 ? b0 : 0xFFFD;
-    }
-    uint32_t cp = b0 & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-            i += k;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
 }
 
 struct Glyph {
@@ -134,7 +116,7 @@ std::vector<std::string> Fonts::FontPathsFor(std::string_view language) {
                                  "truetype/wqy/wqy-zenhei.ttc", "opentype/noto/NotoSansCJK-Regular.ttc",
                                  "truetype/droid/DroidSansFallbackFull.ttf"};
     std::vector<std::string> roots = {AssetRoot() + "/fonts"};
-    if (const char* dir = std::getenv("KEEPLINE_FONT_DIR")) roots.insert(roots.begin(), dir);
+    if (const std::string dir = Product::Env("FONT_DIR"); !dir.empty()) roots.insert(roots.begin(), dir);
     roots.push_back("/usr/share/fonts");
     roots.push_back("/usr/local/share/fonts");
     auto first = [&](const auto& names) -> std::string {
@@ -248,8 +230,7 @@ struct TextRenderer::Impl {
         std::vector<std::vector<Glyph>> hard(1);
         for (auto& run : runs) {
             for (size_t i = 0; i < run.text.size();) {
-                size_t start = i;
-                uint32_t cp = NextCodePoint(run.text, i);
+                const uint32_t cp = Utf8::Next(run.text, i);
                 if (cp == '\n') {
                     hard.emplace_back();
                     continue;
@@ -262,7 +243,9 @@ struct TextRenderer::Impl {
                         break;
                     }
                 if (!fs[font]) continue;
-                hard.back().push_back({cp, run.text.substr(start, i - start), font, run.color,
+                std::string encoded;  // malformed input draws as U+FFFD
+                Utf8::Append(encoded, cp);
+                hard.back().push_back({cp, std::move(encoded), font, run.color,
                                        Advance(paths[font], fs[font], style.fontSize, cp)});
             }
         }

@@ -31,12 +31,19 @@ std::size_t ThreadPool::DefaultSize() {
     return std::max<std::size_t>(2, std::thread::hardware_concurrency());
 }
 
+namespace {
+std::atomic<std::size_t> g_sharedSize{0};
+}  // namespace
+
+void ThreadPool::SetSharedSize(std::size_t threads) { g_sharedSize.store(std::max<std::size_t>(1, threads)); }
+
 ThreadPool& ThreadPool::Shared() {
     static ThreadPool pool([] {
         // Workers may log while the pool drains at exit: the log's sinks, made on first use,
         // must be made before the pool so they are destroyed after it.
         { LogCapture warm(false); }
-        return DefaultSize();
+        const std::size_t chosen = g_sharedSize.load();
+        return chosen ? chosen : DefaultSize();
     }());
     return pool;
 }

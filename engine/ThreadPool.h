@@ -21,8 +21,11 @@ class ThreadPool {
 public:
     // Hardware threads, at least 2.
     static std::size_t DefaultSize();
-    // The process-wide pool (DefaultSize threads, started on first use, joined at exit).
+    // The process-wide pool (DefaultSize threads unless SetSharedSize came first, started on
+    // first use, joined at exit).
     static ThreadPool& Shared();
+    // The shared pool's threads (at least 1), before its first use (the --threads option).
+    static void SetSharedSize(std::size_t threads);
     // True on a thread of any pool.
     static bool OnPoolThread();
     // True when no pool has work queued or running: a snapshot, for draining before a test or

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/WallClock.h"
+
 namespace engine {
 namespace {
 
@@ -42,6 +44,7 @@ void TimeDriver::BeginFrame(float unscaledDelta) {
     g.unscaledTime += unscaledDelta;
     g.scaledTime += g.delta;
     ++g.frames;
+    WallClock::Advance(unscaledDelta);
 }
 void TimeDriver::EnterFixedStep() { g.inFixed = true; }
 void TimeDriver::LeaveFixedStep() { g.inFixed = false; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Base64.h"
 #include "fuzz/FuzzSupport.h"
 #include "online/NakamaStorage.h"
 #include "online/NakamaStorageReader.h"
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (NakamaStorageReader::FillFromRawData(fromCloud, input)) CheckRoundTrip(fromCloud);
 
     // The codec itself: encoding then decoding gives the bytes back.
-    const auto back = NakamaUtils::Base64Decode(NakamaUtils::Base64Encode(input));
+    const auto back = engine::Base64::Decode(engine::Base64::Encode(input));
     if (!back || *back != input) __builtin_trap();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/Base64.h"
 #include "tools/server/Crypto.h"
 #include "tools/server/Jwt.h"
 #include "tools/server/Router.h"
@@ -13,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     (void)localserver::Jwt::Verify(text, "key", 100);
     (void)localserver::Jwt::UnverifiedPayload(text);
-    std::string decoded;
-    (void)localserver::crypto::DecodeBase64(text, decoded);
+    (void)engine::Base64::DecodeAny(text);
+    (void)engine::Base64::Decode(text);
     (void)localserver::Router::PercentDecode(text);
 
     static localserver::Router router = [] {

@@ -9,7 +9,7 @@
 
 #include <httplib.h>
 
-#include "tools/server/Crypto.h"
+#include "engine/Base64.h"
 #include "tools/server/LocalServer.h"
 
 namespace {
@@ -59,7 +59,7 @@ localserver::LocalServer& Server(std::string& token) {
         httplib::Request req;
         req.method = "POST";
         req.target = req.path = "/v2/account/authenticate/device";
-        req.set_header("Authorization", "Basic " + localserver::crypto::Base64("fuzzkey:"));
+        req.set_header("Authorization", "Basic " + engine::Base64::Encode("fuzzkey:"));
         req.body = R"({"id":"fuzz-device-0001"})";
         httplib::Response res;
         made->Serve(req, res);
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     req.method = target.method;
     req.target = target.path;
     req.path = std::string(target.path).substr(0, std::string(target.path).find('?'));
-    req.set_header("Authorization", target.serverKey ? "Basic " + localserver::crypto::Base64("fuzzkey:") : "Bearer " + token);
+    req.set_header("Authorization", target.serverKey ? "Basic " + engine::Base64::Encode("fuzzkey:") : "Bearer " + token);
     req.body.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
     httplib::Response res;
     server.Serve(req, res);

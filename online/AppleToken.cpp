@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Base64.h"
 #include "engine/JsonLimits.h"
-#include "online/NakamaUtils.h"
 
 std::optional<AppleToken> AppleToken::FromIdentityToken(const std::string& token) {
     const auto first = token.find('.');
@@ -12,7 +12,7 @@ std::optional<AppleToken> AppleToken::FromIdentityToken(const std::string& token
     std::string segment = token.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     while (segment.size() % 4 != 0) segment += '=';
     for (char& c : segment) c = c == '-' ? '+' : c == '_' ? '/' : c;
-    const auto bytes = NakamaUtils::Base64Decode(segment);
+    const auto bytes = engine::Base64::Decode(segment);
     if (!bytes) return std::nullopt;
     const auto json = engine::ParseJsonWithinLimit(*bytes);
     if (!json.is_object()) return std::nullopt;

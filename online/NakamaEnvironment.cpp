@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "engine/Files.h"
+#include "engine/AssetCatalogue.h"
 #include "engine/JsonLimits.h"
-#include "engine/SourceDir.h"
 #include "online/NakamaLog.h"
 #include "online/WebRequest.h"
 
@@ -79,7 +79,7 @@ NakamaServerSettings NakamaServerSettings::LoadFile(const std::filesystem::path&
 }
 
 std::filesystem::path NakamaServerSettings::ShippedFile() {
-    return std::filesystem::path(engine::SourceDir()) / "assets" / "online" / "environments.json";
+    return std::filesystem::path(engine::AssetRoot()) / "online" / "environments.json";
 }
 
 NakamaServerSettings NakamaServerSettings::LoadDefault() {

@@ -41,6 +41,9 @@ struct NakamaServerSettings {
     int32_t logLevel = 0;
     // A deployment may pin the environment (a test build on the local server).
     std::optional<NakamaEnvironmentType> forcedEnvironment;
+    // Play from the local saves only: no request reaches any server (the --offline option).
+    // The environments stay as they are, so the production check still sees them.
+    bool offline = false;
 
     // Throws std::runtime_error for unreadable files and bad entries.
     static NakamaServerSettings FromJson(std::string_view text);

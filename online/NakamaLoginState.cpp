@@ -57,11 +57,10 @@ std::optional<std::string> FromSaveFolders() {
 }  // namespace
 
 bool NakamaLoginState::IsDeviceId(const std::string& text) {
-    if (text.size() != 36) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
-        if (hyphen ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c))) return false;
+    // What this game makes is a GUID; an id given for tests is a word of the same alphabet.
+    if (text.empty() || text.size() > 64) return false;
+    for (const char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
     }
     return true;
 }
@@ -82,7 +81,7 @@ void NakamaLoginState::Init() {
         _deviceID = *folder;
         NakamaLog::LogWarning("Recovered the device id " + NakamaLog::MaskId(_deviceID) + " from its save folder.");
     } else {
-        _deviceID = NakamaUtils::NewGuid();
+        _deviceID = newInstallationId.empty() ? NakamaUtils::NewGuid() : newInstallationId;
         NakamaLog::LogInfo("Created new device id: " + NakamaLog::MaskId(_deviceID));
     }
     Save();

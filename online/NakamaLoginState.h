@@ -14,6 +14,8 @@ class NakamaLoginState {
 public:
     static constexpr const char* PrefsKey = "nakama.login_state";
     static constexpr const char* FileName = "device_id";
+    // The id a new installation takes instead of a fresh GUID (tests: the --device-id option).
+    static inline std::string newInstallationId;
 
     void Init();
     const std::string& DeviceID() const { return _deviceID; }
@@ -22,7 +24,8 @@ public:
     // Forgets the id everywhere it is kept (log-out).
     static void Delete();
 
-    // The 36-character hyphenated form of a GUID; anything else is a damaged value.
+    // A usable id: letters, digits, "-" and "_", at most 64 (a GUID, or an id given for tests);
+    // anything else, such as a path, is a damaged value.
     static bool IsDeviceId(const std::string& text);
 
 private:

@@ -54,6 +54,9 @@ void NakamaManager::Destroy() {
     _destroyed = true;
     if (m_NakamaServer && _mergedSubscription) m_NakamaServer->OnAccountMerged.Unsubscribe(_mergedSubscription);
     _mergedSubscription = 0;
+    if (m_NakamaServer && _authenticatedSubscription)
+        m_NakamaServer->OnUserAuthenticated.Unsubscribe(_authenticatedSubscription);
+    _authenticatedSubscription = 0;
 }
 
 std::string NakamaManager::CorvaneID() {
@@ -95,6 +98,14 @@ void NakamaManager::StartServer(std::shared_ptr<IDataConfigurator> configurator,
     _initFinishedSubscription = m_NakamaServer->SubscribeOnInitFinishedEvent([weak] {
         if (auto self = weak.lock()) self->OnServerStarted();
     });
+    if (!_authenticatedSubscription)
+        _authenticatedSubscription = m_NakamaServer->OnUserAuthenticated.Subscribe([weak] {
+            auto self = weak.lock();
+            if (!self || !self->_pendingProfile) return;
+            PendingProfile p = std::move(*self->_pendingProfile);
+            self->_pendingProfile.reset();
+            self->UpdatePlayerProfile(p.name, p.avatarId, p.frameId, std::move(p.success), std::move(p.failure));
+        });
     m_NakamaServer->StartServer(CorvaneID(), GetSupportedPlatformAuthProviders(), std::nullopt);
     _mergedSubscription = m_NakamaServer->OnAccountMerged.Subscribe([weak](AccountMergeOption option) {
         if (auto self = weak.lock()) self->OnAccountsMerged(option);
@@ -403,7 +414,11 @@ void NakamaManager::SetPersonalLeaderboardRecord(int32_t score, const std::strin
 void NakamaManager::UpdatePlayerProfile(const std::string& name, const std::string& avatarId, const std::string& frameId,
                                         std::function<void()> success, std::function<void()> failure) {
     const std::string message = "Failed to share player profile";
-    auto client = m_NakamaServer ? m_NakamaServer->Client() : nullptr;
+    if (!m_NakamaServer || !m_NakamaServer->IsUserAuthenticated()) {
+        _pendingProfile = PendingProfile{name, avatarId, frameId, std::move(success), std::move(failure)};
+        return;
+    }
+    auto client = m_NakamaServer->Client();
     WithClient(client, message, failure, [&] {
         NakamaHttp::UpdatePlayerProfileReq request;
         request.DisplayName = name;

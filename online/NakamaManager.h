@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ public:
                                   std::function<void()> failure);
     void SetPersonalLeaderboardRecord(int32_t score, const std::string& leaderboardId, std::function<void()> success,
                                       std::function<void()> failure);
+    // Without a session the latest profile waits and is sent once signed in: no request while
+    // no server answers.
     void UpdatePlayerProfile(const std::string& name, const std::string& avatarId, const std::string& frameId,
                              std::function<void()> success, std::function<void()> failure);
     void GetPlayerProfile(std::function<void(const std::optional<NakamaHttp::PlayerData>&)> success, std::function<void()> failure);
@@ -127,6 +130,12 @@ private:
     int _hookId = -1;
     int _initFinishedSubscription = 0;
     int _mergedSubscription = 0;
+    int _authenticatedSubscription = 0;
+    struct PendingProfile {
+        std::string name, avatarId, frameId;
+        std::function<void()> success, failure;
+    };
+    std::optional<PendingProfile> _pendingProfile;
     bool _destroyed = false;
     bool _loggingOut = false;
     std::vector<std::function<void()>> _waitingForInstall;

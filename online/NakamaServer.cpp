@@ -30,6 +30,12 @@ void NakamaServer::StartServer(const std::string& corvaneId, std::vector<std::sh
 }
 
 void NakamaServer::Init() {
+    _trustedTimeEndpoint.clear();
+    if (_settings.offline) {
+        NakamaLog::LogInfo("Offline: the game plays from its local saves and asks no server.");
+        OnInitFinished();
+        return;
+    }
     _client = NewClient();
     if (!_client) {
         // No usable environment: the game goes on with its local data, without sign-in.
@@ -41,7 +47,7 @@ void NakamaServer::Init() {
     if (env && !env->trustedTimeEndpoint.empty()) {
         std::string scheme, host;
         if (WebRequest::SplitUrl(env->trustedTimeEndpoint, scheme, host) && WebRequest::IsAllowedTransport(scheme, host)) {
-            TrustedTime::ServerEndpoint = env->trustedTimeEndpoint;
+            _trustedTimeEndpoint = env->trustedTimeEndpoint;
         } else {
             NakamaLog::LogError("The trusted-time endpoint needs https (plain http only to a loopback host).");
         }
@@ -135,11 +141,16 @@ engine::Task<void> NakamaServer::AuthenticateTask(std::weak_ptr<NakamaServer> we
                                                   uint64_t generation, NakamaHttp::AuthenticateDeviceRequest request) {
     std::string failure;
     bool ok = false;
+    bool answered = true;
     try {
         (void)co_await client->AuthenticateDeviceAsync(std::move(request));
         ok = true;
     } catch (const NakamaHttp::ApiResponseException& e) {
         failure = e.Message().empty() ? e.ToString() : e.Message();
+    } catch (const engine::HttpError& e) {
+        // No answer at all (no route, no name, refused, timed out): the server is out of reach.
+        failure = e.what();
+        answered = false;
     } catch (const std::exception& e) {
         failure = e.what();
     }
@@ -148,17 +159,22 @@ engine::Task<void> NakamaServer::AuthenticateTask(std::weak_ptr<NakamaServer> we
     if (ok) {
         self->SessionCreated(client->GetSession());
     } else {
-        self->OnAuthenticateFailed(failure);
+        self->OnAuthenticateFailed(failure, answered);
     }
 }
 
-void NakamaServer::OnAuthenticateFailed(const std::string& message) {
+void NakamaServer::OnAuthenticateFailed(const std::string& message, bool serverAnswered) {
     OnInitFinished();
     if (NakamaUtils::IsInternetReachable()) {
         ++_authenticationAttempts;
-        NakamaLog::LogError("Failed to log in. \n" + message);
+        if (serverAnswered) {
+            NakamaLog::LogError("Failed to log in. \n" + message);
+        } else {
+            PlayOffline(message);
+        }
     } else {
         _authenticationAttempts = 0;
+        PlayOffline("no internet connection");
     }
     const double wait = std::min<double>(InitialSecondsToWait * std::pow(2.0, std::min(_authenticationAttempts, 30)), MaxSecondsToWait);
     if (_timer) {
@@ -172,9 +188,19 @@ void NakamaServer::OnAuthenticateFailed(const std::string& message) {
     }
 }
 
+void NakamaServer::PlayOffline(const std::string& reason) {
+    TrustedTime::UseEndpoint({});
+    if (_offlineSaid) return;
+    _offlineSaid = true;
+    NakamaLog::LogWarning("No game server can be reached (" + reason +
+                          "); the game plays from its local saves and keeps trying to sign in.");
+}
+
 void NakamaServer::SessionCreated(std::shared_ptr<const NakamaHttp::NakamaSession> session) {
     if (_timer) _timer->CancelCallback(ReAuthenticateKey);
     if (session) {
+        _offlineSaid = false;
+        TrustedTime::UseEndpoint(_trustedTimeEndpoint);
         if (!_tokenKey.empty()) engine::SecureStore::SetString(_tokenKey, session->AuthToken());
         _isUserAuthenticated = true;
         OnUserAuthenticated.Raise();

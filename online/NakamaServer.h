@@ -92,7 +92,11 @@ public:
 
 private:
     void Init();
-    void OnAuthenticateFailed(const std::string& message);
+    // serverAnswered: the server sent an error answer; otherwise none could be reached.
+    void OnAuthenticateFailed(const std::string& message, bool serverAnswered);
+    // Says once, until the next session, that the game plays from its local saves; the
+    // trusted time asks nothing meanwhile.
+    void PlayOffline(const std::string& reason);
     static engine::Task<void> AuthenticateTask(std::weak_ptr<NakamaServer> weak, std::shared_ptr<NakamaHttp::NakamaHttpClient> client,
                                                uint64_t generation, NakamaHttp::AuthenticateDeviceRequest request);
 
@@ -109,5 +113,8 @@ private:
     int32_t _authenticationAttempts = 0;
     std::optional<NakamaEnvironmentType> _customEnv;
     std::string _tokenKey;
+    // The environment's trusted-time route, handed to the clock once the server has answered.
+    std::string _trustedTimeEndpoint;
+    bool _offlineSaid = false;
     uint64_t _generation = 0;  // bumped by Dispose, so late answers of a stopped start are dropped
 };

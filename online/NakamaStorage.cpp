@@ -8,28 +8,16 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/Base64.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Task.h"
+#include "engine/Utf8.h"
 #include "online/NakamaLog.h"
 #include "online/NakamaUtils.h"
 #include "online/TrustedTime.h"
 
 namespace {
-
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-        }
-        i += n;
-    }
-    return true;
-}
 
 engine::Task<void> WriteTask(std::shared_ptr<NakamaStorage> self, std::shared_ptr<NakamaHttp::NakamaHttpClient> client,
                              NakamaHttp::WriteStorageObjectsRequest request, std::string key,
@@ -92,17 +80,17 @@ engine::Task<void> ReadTask(std::shared_ptr<NakamaHttp::NakamaHttpClient> client
 
 std::string NakamaStorageBase64EncryptionHandler::Encrypt(const std::string& data) {
     if (data.empty()) return {};
-    return NakamaUtils::Base64Encode(data);
+    return engine::Base64::Encode(data);
 }
 
 std::string NakamaStorageBase64EncryptionHandler::Decrypt(const std::string& data) {
     if (data.empty()) return {};
-    auto decoded = NakamaUtils::Base64Decode(data);
+    auto decoded = engine::Base64::Decode(data);
     if (!decoded) {
         NakamaLog::LogError("The input is not a valid Base-64 string.");
         return {};
     }
-    if (!IsValidUtf8(*decoded)) {
+    if (!engine::Utf8::IsValid(*decoded)) {
         NakamaLog::LogError("The decoded text is not valid UTF-8.");
         return {};
     }

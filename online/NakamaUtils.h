@@ -1,5 +1,5 @@
 // Small platform services of the server layer: GUID texts, the device clock and its UTC
-// offset, internet reachability and strict Base64. The clock and reachability can be replaced
+// offset and internet reachability. The clock and reachability can be replaced
 // (tests, a platform backend); the defaults read the system.
 #pragma once
 
@@ -18,8 +18,11 @@ class NakamaUtils {
 public:
     // 36 characters, hyphenated, lower case (random version 4).
     static std::string NewGuid();
+    // Seeded, NewGuid gives the same ids in the same order on every run (the --seed option);
+    // nullopt: fresh random ids again.
+    static void SeedGuids(std::optional<uint64_t> seed);
 
-    // Device clock, Unix seconds (UTC).
+    // Device clock, Unix seconds (UTC): engine::WallClock unless replaced.
     static int64_t DeviceUnixNow();
     // Whole-hour part of the device's offset from UTC, truncated toward zero (+5:30 gives 5).
     static int32_t UtcOffsetHours();
@@ -33,11 +36,6 @@ public:
     static void SetDeviceClock(std::function<int64_t()> clock);
     static void SetUtcOffsetMinutes(std::function<int32_t()> offset);
     static void SetReachability(std::function<bool()> reachable);
-
-    // RFC 4648 Base64 with padding, no line breaks.
-    static std::string Base64Encode(std::string_view bytes);
-    // Strict: the alphabet, padding only at the end, length a multiple of 4; nullopt otherwise.
-    static std::optional<std::string> Base64Decode(std::string_view text);
 
     // The provider of a login type; std::out_of_range naming "loginType" for any other value.
     static std::shared_ptr<NakamaAuthProvider> ToNakamaAuthProvider(ELoginType loginType, std::shared_ptr<INakamaServerAccess> server);

@@ -61,6 +61,16 @@ void TrustedTime::Update(double unscaledDelta) {
     _localSecs = 0;
 }
 
+void TrustedTime::UseEndpoint(const std::string& url) {
+    if (url == ServerEndpoint) return;
+    ServerEndpoint = url;
+    if (url.empty()) return;
+    // The refresh falls due now; the seconds counted so far stay in the timestamp.
+    const auto whole = static_cast<int64_t>(_localSecs);
+    _epochSecs += whole - static_cast<int64_t>(ServerRefreshInSec);
+    _localSecs = ServerRefreshInSec + (_localSecs - static_cast<double>(whole));
+}
+
 bool TrustedTime::ApplyServerAnswer(const std::string& body) {
     const auto j = engine::ParseJsonWithinLimit(body);
     if (!j.is_object()) return false;

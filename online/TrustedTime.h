@@ -16,6 +16,9 @@ public:
 
     // Full URL of the time route; empty: no fetch (the clock runs on the device time).
     static inline std::string ServerEndpoint;
+    // Sets ServerEndpoint; a new non-empty route is asked at the next frame (the server layer
+    // hands it over once its server has answered, and takes it back while none can be reached).
+    static void UseEndpoint(const std::string& url);
     static inline bool Trusted = false;
     static inline bool DebugUsed = false;
 

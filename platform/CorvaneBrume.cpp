@@ -1,7 +1,6 @@
 #include "platform/CorvaneBrume.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <map>
 
@@ -9,6 +8,7 @@
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/WallClock.h"
 
 namespace {
 
@@ -51,9 +51,7 @@ void Record(std::string kind, nlohmann::json data) {
     AnalyticsRecord record{std::move(kind), std::move(data)};
     if (s.options.writeAnalyticsFile) {
         nlohmann::json line = {{"kind", record.kind},
-                               {"time", std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            std::chrono::system_clock::now().time_since_epoch())
-                                            .count()},
+                               {"time", engine::WallClock::NowMilliseconds()},
                                {"data", record.data}};
         const std::string path = AnalyticsFile();
         engine::Files::CreateDirectories(std::filesystem::path(path).parent_path());

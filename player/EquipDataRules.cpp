@@ -1,6 +1,6 @@
 // The rules of one owned equipment item: stats, level and tier prices, refunds, splits and
-// quality raises. They reach the player's data, the configuration and the event bus through
-// their single instances, so an item works wherever it is held.
+// quality raises. They reach the player's data, and through it the configuration and the event
+// bus, as the current facade (UserData::Current), so an item works wherever it is held.
 #include <cmath>
 
 #include "config/ConfigManager.h"
@@ -13,11 +13,10 @@
 
 namespace {
 
-const ConfigManager* Config() { return ConfigManager::Instance(); }
 UserData* User() { return UserData::Current(); }
 
 void RaiseChange(EquipData* equip) {
-    if (auto* events = EventManager::Instance()) events->EmitEquipDataChange(equip);
+    if (auto* events = UserData::CurrentEvents()) events->EmitEquipDataChange(equip);
 }
 
 void SaveAndRaise(EquipData* equip) {
@@ -57,7 +56,7 @@ int32_t EquipData::WeaponType() const {
 }
 
 const QuickType::EquipStage* EquipData::TierConfig() const {
-    return ::Config() ? ::Config()->GetEquipStage(tier) : nullptr;
+    return UserData::CurrentConfig() ? UserData::CurrentConfig()->GetEquipStage(tier) : nullptr;
 }
 
 int32_t EquipData::MaxLv() const {
@@ -65,18 +64,18 @@ int32_t EquipData::MaxLv() const {
     return row ? row->MaxLevel : 0;
 }
 
-int32_t EquipData::MaxTier() const { return ::Config() ? ::Config()->GetMaxEquipStage() : 0; }
+int32_t EquipData::MaxTier() const { return UserData::CurrentConfig() ? UserData::CurrentConfig()->GetMaxEquipStage() : 0; }
 
 const QuickType::EquipUpgrade* EquipData::UpgradeConfig() const {
-    return ::Config() ? ::Config()->GetEquipUpgrade(level) : nullptr;
+    return UserData::CurrentConfig() ? UserData::CurrentConfig()->GetEquipUpgrade(level) : nullptr;
 }
 
 const QuickType::QualityUpgrade* EquipData::QualityUpgradeConfig() const {
-    return ::Config() ? ::Config()->GetQualityUpgrade(quality, qualityLv) : nullptr;
+    return UserData::CurrentConfig() ? UserData::CurrentConfig()->GetQualityUpgrade(quality, qualityLv) : nullptr;
 }
 
 void EquipData::OverlayEffects(Structure::EquipPropertyData& data) const {
-    const auto* config = ::Config();
+    const auto* config = UserData::CurrentConfig();
     const auto* row = Config();
     if (!config || !row) return;
     auto from = [this](EquipQuality q) { return quality >= static_cast<int32_t>(q); };
@@ -100,17 +99,17 @@ bool EquipData::Dressed() const {
 }
 
 std::vector<EquipQualityProperty> EquipData::Propertys() const {
-    return ::Config() ? ::Config()->GetEquipQualityProperty(equipId, S) : std::vector<EquipQualityProperty>{};
+    return UserData::CurrentConfig() ? UserData::CurrentConfig()->GetEquipQualityProperty(equipId, S) : std::vector<EquipQualityProperty>{};
 }
 
 int32_t EquipData::GetProperty() const {
-    const ConfigManager* config = ::Config();
+    const ConfigManager* config = UserData::CurrentConfig();
     if (!config) return 0;
     return RoundHalfEven(config->GetEquipLevelProperty(*this, true) + config->GetEquipTierProperty(*this, true));
 }
 
 float EquipData::GetMinionProperty() const {
-    const ConfigManager* config = ::Config();
+    const ConfigManager* config = UserData::CurrentConfig();
     if (!config) return 0;
     return config->GetEquipLevelProperty(*this, false) + config->GetEquipTierProperty(*this, false);
 }
@@ -178,7 +177,7 @@ void EquipData::TierUp() {
 
 std::vector<RewardData> EquipData::GetLevelDownMaterial() const {
     std::vector<RewardData> out;
-    const ConfigManager* config = ::Config();
+    const ConfigManager* config = UserData::CurrentConfig();
     if (!config) return out;
     for (int32_t l = 1; l < level; ++l)
         if (const auto* row = config->GetEquipUpgrade(l)) AddInto(out, row->MoneyId, row->MoneyNum);

@@ -7,6 +7,7 @@
 #include "core/GameLanuch.h"
 #include "core/UtilsText.h"
 #include "engine/Random.h"
+#include "player/BattleRewards.h"
 #include "player/UserData.h"
 
 ConfigABItems GameConfigState::ABItems() const {
@@ -29,8 +30,17 @@ int GameConfigState::PlayerLevel() const {
 
 std::string GameConfigState::GetLanguage(const std::string& key) const { return Utils::GetLanguage(key); }
 
+void GameConfigState::ExchangeMoney(const MoneyMap& exchange, MoneyMap& reward) {
+    if (const UserData* user = UserData::Current()) BattleRewards::ExchangeMoney(*user, exchange, reward);
+}
+
+MoneyMap GameConfigState::CalcRewards(const MoneyMap& reward) {
+    const UserData* user = UserData::Current();
+    return user ? BattleRewards::CalcRewards(*user, reward) : IConfigGameState::CalcRewards(reward);
+}
+
 void GameConfigState::EmitOnVipCardChanged() {
-    if (auto* events = EventManager::Instance()) events->EmitOnVipCardChanged();
+    if (auto* events = UserData::CurrentEvents()) events->EmitOnVipCardChanged();
 }
 
 void GameConfigState::Install() {

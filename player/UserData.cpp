@@ -1,6 +1,8 @@
 #include "player/UserData.h"
 
+#include "config/ConfigManager.h"
 #include "core/EventManager.h"
+#include "core/UIManager.h"
 #include "engine/Log.h"
 #include "online/NakamaManager.h"
 
@@ -17,7 +19,30 @@ UserData::~UserData() {
 UserData* UserData::Current() { return g_current; }
 void UserData::SetCurrent(UserData* userData) { g_current = userData; }
 
-EventManager* UserData::Events() { return EventManager::Instance(); }
+const ConfigManager* UserData::Config() const {
+    return services_.config ? services_.config() : ConfigManager::Instance();
+}
+
+EventManager* UserData::Events() const { return services_.events ? services_.events() : EventManager::Instance(); }
+
+const ConfigManager* UserData::CurrentConfig() {
+    const UserData* user = Current();
+    return user ? user->Config() : ConfigManager::Instance();
+}
+
+UserData::ScreenOpenerFn UserData::ScreenOpener() const {
+    if (services_.openUI) return services_.openUI;
+    return [](const std::string& name, ParamArray args) {
+        if (auto* ui = UIManager::Instance()) ui->OpenUI(name, std::move(args));
+    };
+}
+
+void UserData::OpenScreen(const std::string& name, ParamArray args) const { ScreenOpener()(name, std::move(args)); }
+
+EventManager* UserData::CurrentEvents() {
+    const UserData* user = Current();
+    return user ? user->Events() : EventManager::Instance();
+}
 
 std::shared_ptr<ServerBaseData> UserData::Fetch(const RecordType& type) const {
     if (services_.getData) return services_.getData(type);

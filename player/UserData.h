@@ -36,9 +36,11 @@
 #include "player/PlayerClock.h"
 #include "player/ServerRecords.h"
 
+class ConfigManager;
 class EventManager;
 
 // What the facade reaches outside itself; every member unset means the running game's own.
+// The rules reach these only through the facade (Config, Events, OpenScreen, Clock).
 struct UserDataServices {
     // The loaded record of a kind, or none; unset: NakamaManager's record store.
     std::function<std::shared_ptr<ServerBaseData>(const RecordType&)> getData;
@@ -48,6 +50,10 @@ struct UserDataServices {
     PlayerClock clock;
     // Opens a screen by name with its arguments; unset: UIManager's.
     std::function<void(const std::string&, ParamArray)> openUI;
+    // The configuration document in force; unset: ConfigManager's instance.
+    std::function<const ConfigManager*()> config;
+    // The event bus of the running scene; unset: EventManager's instance (none headless).
+    std::function<EventManager*()> events;
 };
 
 #define KEEPLINE_USER_VALUE(Record, Type, Name, field)          \
@@ -93,6 +99,12 @@ public:
 
     const UserDataServices& Services() const { return services_; }
     PlayerClock& Clock() { return services_.clock; }
+    // The configuration and the event bus of this facade's services, or none.
+    const ConfigManager* Config() const;
+    EventManager* Events() const;
+    // Those of the current facade, else the running game's (rules of items held anywhere).
+    static const ConfigManager* CurrentConfig();
+    static EventManager* CurrentEvents();
 
     template <class T>
     std::shared_ptr<T> Get() const {
@@ -438,7 +450,11 @@ private:
     struct FacilityCaches;
     FacilityCaches& Caches() const;
     mutable std::shared_ptr<FacilityCaches> facilityCaches_;
-    // Through the services' openUI, else the screen manager of the scene (none headless).
+    // Through the services' openUI, else the screen manager of the scene (none headless): the
+    // one way the rules open screens. The opener holds nothing of the facade, so a delayed
+    // opening may outlive it.
+    using ScreenOpenerFn = std::function<void(const std::string&, ParamArray)>;
+    ScreenOpenerFn ScreenOpener() const;
     void OpenScreen(const std::string& name, ParamArray args) const;
 
 public:
@@ -550,8 +566,6 @@ public:
 
 protected:
     void TrailTheme(int32_t value);
-    // The event bus of the running scene, or none (headless passes without a scene).
-    static EventManager* Events();
 
 private:
     std::shared_ptr<ServerBaseData> Fetch(const RecordType& type) const;

@@ -16,8 +16,6 @@
 
 namespace {
 
-const ConfigManager* Config() { return ConfigManager::Instance(); }
-
 bool Selected(const std::vector<MergeMaterial>& needIds, MergeMaterial::Kind kind, int32_t id) {
     return std::any_of(needIds.begin(), needIds.end(), [&](const MergeMaterial& m) { return m.kind == kind && m.id == id; });
 }
@@ -25,19 +23,21 @@ bool Selected(const std::vector<MergeMaterial>& needIds, MergeMaterial::Kind kin
 // Part by equipment type and raise rule by (quality, step), each looked up once per check.
 class EquipLookupCache {
 public:
+    explicit EquipLookupCache(const ConfigManager* config) : config_(config) {}
     int32_t Part(int32_t equipId) {
         auto [it, added] = parts_.try_emplace(equipId, 0);
-        if (added && Config())
-            if (const auto* row = Config()->GetEquip(equipId)) it->second = row->Part;
+        if (added && config_)
+            if (const auto* row = config_->GetEquip(equipId)) it->second = row->Part;
         return it->second;
     }
     const QuickType::QualityUpgrade* Rule(int32_t quality, int32_t step) {
         auto [it, added] = rules_.try_emplace({quality, step}, nullptr);
-        if (added && Config()) it->second = Config()->GetQualityUpgrade(quality, step);
+        if (added && config_) it->second = config_->GetQualityUpgrade(quality, step);
         return it->second;
     }
 
 private:
+    const ConfigManager* config_;
     std::unordered_map<int32_t, int32_t> parts_;
     std::map<std::pair<int32_t, int32_t>, const QuickType::QualityUpgrade*> rules_;
 };
@@ -178,7 +178,7 @@ std::vector<EquipData*> UserData::FilterEquips(const std::vector<EquipData*>& da
     if (!target) return out;
     const auto* rule = target->QualityUpgradeConfig();
     const bool same = rule && rule->Equality == 1;
-    EquipLookupCache cache;
+    EquipLookupCache cache(Config());
     const int32_t part = cache.Part(target->equipId);
     for (EquipData* e : datas) {
         if (same && e->equipId != target->equipId) continue;
@@ -192,7 +192,7 @@ std::vector<EquipData*> UserData::FilterEquips(const std::vector<EquipData*>& da
 
 std::vector<EquipData*> UserData::FilterEquips(const std::vector<EquipData*>& datas, EquipPart part) const {
     std::vector<EquipData*> out;
-    EquipLookupCache cache;
+    EquipLookupCache cache(Config());
     for (EquipData* e : datas)
         if (cache.Part(e->equipId) == static_cast<int32_t>(part)) out.push_back(e);
     return out;
@@ -222,7 +222,7 @@ std::vector<EquipData*> UserData::SortEquips(const std::vector<EquipData*>& equi
         EquipData* piece;
         int32_t dressed, quality, part;
     };
-    EquipLookupCache cache;
+    EquipLookupCache cache(Config());
     const auto& worn = dressedEquips();
     std::vector<Keyed> keyed;
     keyed.reserve(equips.size());
@@ -286,7 +286,7 @@ std::vector<EquipData*> UserData::GetAutoMergeEquip(const std::vector<EquipData*
 
 bool UserData::CheckAutoMergeEquip() const {
     const auto undressed = GetUndressedEquipDatas();
-    EquipLookupCache cache;
+    EquipLookupCache cache(Config());
     MergeCounts counts(undressed, cache);
     for (const EquipData* e : GetAutoMergeEquip(undressed)) {
         const auto* rule = cache.Rule(e->quality, e->qualityLv);
@@ -298,7 +298,7 @@ bool UserData::CheckAutoMergeEquip() const {
 bool UserData::CheckManualMergeEquip() const {
     const auto all = GetEquipDatas();
     const ConfigManager* config = Config();
-    EquipLookupCache cache;
+    EquipLookupCache cache(Config());
     MergeCounts counts(all, cache);
     const auto& wallet = moneys();
     for (const EquipData* e : all) {

@@ -15,16 +15,22 @@ bool IsAttackPart(int32_t part) {
 
 std::vector<const QuickType::Choose*> WornChooses(const UserData& user) {
     std::vector<const QuickType::Choose*> out;
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = user.Config();
     if (!config) return out;
     for (int32_t id : user.GetEquipPropertes().ChooseIds)
         if (const auto* row = config->GetChoose(id)) out.push_back(row);
     return out;
 }
 
-nlohmann::json ToJson(const std::optional<UserData::UsedEquipInfo>& info) {
+// Members in declaration order, as the analytics reports expect them.
+nlohmann::ordered_json ToJson(const std::optional<UserData::UsedEquipInfo>& info) {
     if (!info) return nullptr;
-    return {{"key", info->key}, {"dim", info->dim}, {"metric", info->metric}, {"rarity", info->rarity}};
+    nlohmann::ordered_json out;
+    out["key"] = info->key;
+    out["dim"] = info->dim;
+    out["metric"] = info->metric;
+    out["rarity"] = info->rarity;
+    return out;
 }
 
 }  // namespace
@@ -53,13 +59,13 @@ Structure::EquipPropertyData UserData::GetEquipPropertes() const {
 
 float UserData::GetEquipPropertyByChooseKey(const std::string& key) const {
     const auto chooses = WornChooses(*this);
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     return chooses.empty() || !config ? 0.0f : config->FilterAttributeByChooses(chooses, key);
 }
 
 float UserData::GetEquipPropertySkillByChooseKey(int32_t skillId) const {
     const auto chooses = WornChooses(*this);
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     return chooses.empty() || !config ? 0.0f : config->FilterSkillAttributeByChooses(chooses, skillId);
 }
 

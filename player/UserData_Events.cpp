@@ -15,7 +15,6 @@
 #include "config/Constants.h"
 #include "core/EventManager.h"
 #include "core/GameLanuch.h"
-#include "core/UIManager.h"
 #include "core/UtilsText.h"
 #include "engine/Tween.h"
 #include "player/UserData.h"
@@ -157,7 +156,7 @@ void UserData::UpdateLuckySpin() {
 // ---- the lucky track ----
 
 void UserData::LuckyStageUpgrade() {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     auto lucky = Get<ServerLuckyData>();
     if (!config || !lucky) return;
     const int32_t before = lucky->luckyStage;
@@ -172,7 +171,7 @@ void UserData::LuckyStageUpgrade() {
 }
 
 float UserData::LuckyCreditsAdd(int32_t num) {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     auto lucky = Get<ServerLuckyData>();
     if (!config || !lucky) return 0;
     const float speed = Constants::LuckyMoveAnimSpeed;
@@ -219,15 +218,15 @@ float UserData::LuckyCreditsAdd(int32_t num) {
         Utils::AddRewardToRewards(rewards, RewardData(row->MoneyId, amount));
     }
     // On real time: a battle's stopped clock must not hold the home screen's rewards back.
-    engine::Tweens::Delay(duration, [rewards = std::move(rewards)] {
-        if (auto* ui = UIManager::Instance()) ui->OpenUI("UICommonReward", {Utils::GetLanguage("UICommonReward1"), rewards});
+    engine::Tweens::Delay(duration, [open = ScreenOpener(), rewards = std::move(rewards)] {
+        open("UICommonReward", {Utils::GetLanguage("UICommonReward1"), rewards});
     }).SetUnscaled();
     SaveRecord<ServerLuckyData>();
     return duration;
 }
 
 bool UserData::CheckLuckyMax() const {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     return !config || !config->GetLuckyStage(luckyStage());
 }
 

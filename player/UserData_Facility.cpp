@@ -12,7 +12,6 @@
 
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
-#include "core/UIManager.h"
 #include "core/UtilsText.h"
 #include "engine/Log.h"
 #include "platform/CorvaneBrume.h"
@@ -27,8 +26,6 @@ using QuickType::PropUpgrades;
 
 namespace {
 
-const ConfigManager* Config() { return ConfigManager::Instance(); }
-
 int32_t CollectKey(const PropLevel& p) { return p.Id * 1000 + p.Level; }
 
 // A kind is unlocked once its level-1 prop was put on the board.
@@ -41,15 +38,18 @@ constexpr int32_t kBarracks = 1;
 
 // Card rows gathered from one state under one document, with the sums asked of them.
 struct CardRows {
+    const ConfigManager* config = nullptr;
     uint64_t document = 0;
     std::vector<std::pair<int32_t, int32_t>> state;
     std::vector<const Choose*> chooses;
     std::unordered_map<std::string, float> byKey;
     std::unordered_map<int32_t, float> bySkill;
 
-    // True when the rows must be gathered again (the caller does it).
-    bool Follow(uint64_t doc, std::vector<std::pair<int32_t, int32_t>> now) {
-        if (doc == document && now == state) return false;
+    // True when the rows must be gathered again from `from` (the caller does it).
+    bool Follow(const ConfigManager* from, std::vector<std::pair<int32_t, int32_t>> now) {
+        const uint64_t doc = from ? from->DocumentSerial() : 0;
+        if (from == config && doc == document && now == state) return false;
+        config = from;
         document = doc;
         state = std::move(now);
         chooses.clear();
@@ -60,13 +60,13 @@ struct CardRows {
     float Sum(const std::string& key) {
         if (chooses.empty()) return 0.0f;
         auto [it, fresh] = byKey.try_emplace(key, 0.0f);
-        if (fresh) it->second = ConfigManager::Instance()->FilterAttributeByChooses(chooses, key);
+        if (fresh) it->second = config->FilterAttributeByChooses(chooses, key);
         return it->second;
     }
     float SkillSum(int32_t skillId) {
         if (chooses.empty()) return 0.0f;
         auto [it, fresh] = bySkill.try_emplace(skillId, 0.0f);
-        if (fresh) it->second = ConfigManager::Instance()->FilterSkillAttributeByChooses(chooses, skillId);
+        if (fresh) it->second = config->FilterSkillAttributeByChooses(chooses, skillId);
         return it->second;
     }
 };
@@ -80,28 +80,28 @@ struct UserData::FacilityCaches {
 
 namespace {
 
-uint64_t DocumentSerial() { return Config() ? Config()->DocumentSerial() : 0; }
-
 // Every kind of the upgrade sheet counts its rows up to its level, upgraded or not.
 CardRows& UpgradeRows(const UserData& user, CardRows& rows) {
+    const ConfigManager* config = user.Config();
     std::vector<std::pair<int32_t, int32_t>> state(user.facilityLevel().begin(), user.facilityLevel().end());
-    if (!rows.Follow(DocumentSerial(), std::move(state)) || !Config()) return rows;
-    for (const auto& [id, sheet] : Config()->PropUpgreads()) {
+    if (!rows.Follow(config, std::move(state)) || !config) return rows;
+    for (const auto& [id, sheet] : config->PropUpgreads()) {
         const int32_t level = user.GetFacilityLevel(id);
         for (const PropUpgrades* row : sheet)
             if (row->Level <= level && row->ChooseId > 0)
-                if (const Choose* card = Config()->GetChoose(row->ChooseId)) rows.chooses.push_back(card);
+                if (const Choose* card = config->GetChoose(row->ChooseId)) rows.chooses.push_back(card);
     }
     return rows;
 }
 
 CardRows& RelicRows(const UserData& user, CardRows& rows) {
     std::vector<std::pair<int32_t, int32_t>> state;
+    const ConfigManager* config = user.Config();
     for (int32_t id : user.relicsTalentUnlocked()) state.emplace_back(id, 0);
-    if (!rows.Follow(DocumentSerial(), std::move(state)) || !Config()) return rows;
-    for (const QuickType::RelicsTalent* talent : Config()->GetRelicsTalentList())
+    if (!rows.Follow(config, std::move(state)) || !config) return rows;
+    for (const QuickType::RelicsTalent* talent : config->GetRelicsTalentList())
         if (user.CheckRelicsTalent(talent->Id))
-            if (const Choose* card = Config()->GetChoose(talent->ChooseId)) rows.chooses.push_back(card);
+            if (const Choose* card = config->GetChoose(talent->ChooseId)) rows.chooses.push_back(card);
     return rows;
 }
 
@@ -368,10 +368,3 @@ float UserData::GetRelicsTalentPropertySkillByChooseKey(int32_t skillId) const {
     return RelicRows(*this, Caches().relics).SkillSum(skillId);
 }
 
-void UserData::OpenScreen(const std::string& name, ParamArray args) const {
-    if (services_.openUI) {
-        services_.openUI(name, std::move(args));
-    } else if (auto* ui = UIManager::Instance()) {
-        ui->OpenUI(name, std::move(args));
-    }
-}

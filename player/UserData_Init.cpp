@@ -22,7 +22,7 @@ void UserData::Init() {
     StartLimitedTimeEvents();
     if (level() > Constants::EquipUnlockLevel + 1 && !CheckTutorial(static_cast<int32_t>(TutorialType::KingEquip))) {
         FinishTutorial(TutorialType::KingEquip);
-        if (const ConfigManager* config = ConfigManager::Instance()) {
+        if (const ConfigManager* config = Config()) {
             for (int templateId : Constants::GameInitEquipList)
                 if (auto item = config->GetEquipByTemplateId(templateId)) AddNewEquip(*item);
         }
@@ -139,7 +139,7 @@ void UserData::FitStageProgress() {
 }
 
 void UserData::FitTalentStage() {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     auto talent = Get<ServerTalentData>();
     if (!config || !talent) return;
     const int32_t m = config->GetManorMaxStage();

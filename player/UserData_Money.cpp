@@ -16,7 +16,7 @@ int32_t UserData::GetMoneyNum(int32_t id) const {
 }
 
 void UserData::AddMoney(int32_t id, int32_t num, ItemTransactionPlacement placement, bool record) {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     if (!config || !config->GetMoneyConfig(id)) {
         engine::Log::Info("money " + std::to_string(id) + " is null , placement = " +
                           std::string(ItemTransactionPlacementName(placement)));

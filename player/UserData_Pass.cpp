@@ -19,8 +19,7 @@ bool Finished(const UserData& user, const Gift3D* gift) {
 }
 
 // The gifts shown at a stage level, in sheet order.
-std::vector<const Gift3D*> VisibleGifts(int32_t stage) {
-    const ConfigManager* config = ConfigManager::Instance();
+std::vector<const Gift3D*> VisibleGifts(const ConfigManager* config, int32_t stage) {
     std::vector<const Gift3D*> gifts = config ? config->GetGift3DList() : std::vector<const Gift3D*>{};
     std::erase_if(gifts, [stage](const Gift3D* g) { return g->Level >= stage; });
     return gifts;
@@ -31,7 +30,7 @@ std::vector<const Gift3D*> VisibleGifts(int32_t stage) {
 // ---- passes and funds ---------------------------------------------------------------------
 
 bool UserData::CheckPassOpen(int32_t passId) const {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const QuickType::Pass* pass = config ? config->GetPass(passId) : nullptr;
     // A pass without a row is not taken for free: only a purchase opens it.
     if (pass && pass->ProductId.empty()) return true;
@@ -64,7 +63,7 @@ void UserData::GetPassReward(int32_t passId, int32_t id) {
 // ---- three-day gifts ----------------------------------------------------------------------
 
 std::vector<const Gift3D*> UserData::GetGift3Ds() const {
-    std::vector<const Gift3D*> gifts = VisibleGifts(level());
+    std::vector<const Gift3D*> gifts = VisibleGifts(Config(), level());
     std::stable_sort(gifts.begin(), gifts.end(), [this](const Gift3D* a, const Gift3D* b) {
         const bool fa = Finished(*this, a), fb = Finished(*this, b);
         if (fa != fb) return !fa;
@@ -74,7 +73,7 @@ std::vector<const Gift3D*> UserData::GetGift3Ds() const {
 }
 
 std::vector<const Gift3D*> UserData::GetUnlockGift3Ds() const {
-    std::vector<const Gift3D*> gifts = VisibleGifts(level());
+    std::vector<const Gift3D*> gifts = VisibleGifts(Config(), level());
     std::erase_if(gifts, [this](const Gift3D* g) { return Finished(*this, g); });
     return gifts;
 }

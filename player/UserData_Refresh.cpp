@@ -103,7 +103,7 @@ void UserData::ExecuteRefreshTrail(int intervalDays) {
 void UserData::ResetEverydayActivityGiftData() {
     auto gifts = Get<ServerActivityGiftData>();
     if (!gifts) return;
-    if (const ConfigManager* config = ConfigManager::Instance()) {
+    if (const ConfigManager* config = Config()) {
         const std::vector<int> ids = config->GetEverydayResetActivityGiftIds();
         for (auto& [system, bought] : gifts->ActivityGiftData) {
             (void)system;

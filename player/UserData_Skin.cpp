@@ -27,7 +27,7 @@ void UserData::RemoveSkin(int32_t id) {
 
 std::vector<const QuickType::Skin*> UserData::GetSkins() const {
     std::vector<const QuickType::Skin*> out;
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     if (!config) return out;
     for (int32_t id : skins())
         if (const auto* row = config->GetSkin(id)) out.push_back(row);
@@ -42,7 +42,7 @@ Structure::SkinProperty UserData::GetSkinProperty() const {
 
 void UserData::DressedSkin(int32_t id, bool force) {
     auto record = Get<ServerSkinData>();
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const auto* row = config ? config->GetSkin(id) : nullptr;
     if (!record || !row) return;
     const bool owned = std::find(record->skins.begin(), record->skins.end(), id) != record->skins.end();

@@ -21,7 +21,7 @@ int32_t PlayedStageKey(int32_t lv, EBattleType battleType) {
 }  // namespace
 
 std::optional<int32_t> UserData::StageCount() const {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const auto* sheet = config ? config->GetStagePropertys() : nullptr;
     if (!sheet) return std::nullopt;
     return static_cast<int32_t>(sheet->size());
@@ -93,7 +93,7 @@ void UserData::SetChallengeWave(int32_t w) {
 }
 
 bool UserData::CheckPassReward() const {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     if (!config) return false;
     const int32_t id = passRewardId();
     if (!config->CheckPassReward(id)) return false;
@@ -216,7 +216,7 @@ void UserData::AddNewEquip(EquipData newEquip) {
 bool UserData::CheckCardOpen(PrivilegeCardType type) const {
     const auto* card = cards().TryGet(type);
     if (!card) return false;
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const auto* row = config ? config->GetVipCard(static_cast<int>(type)) : nullptr;
     if (row && row->Limit < 0) return true;
     return services_.clock.NowSeconds() < card->endTime;

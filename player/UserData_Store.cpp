@@ -36,7 +36,7 @@ bool UserData::CheckCardOpened(PrivilegeCardType type) const { return cards().co
 void UserData::OpenCard(PrivilegeCardType type) {
     auto record = Get<ServerPurchaseData>();
     if (!record) return;
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const auto* row = config ? config->GetVipCard(static_cast<int>(type)) : nullptr;
     const int64_t limit = row ? row->Limit : 0;
     const int64_t end = services_.clock.NowSeconds() + limit * 86400;

@@ -9,13 +9,10 @@
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
 #include "core/EventManager.h"
-#include "core/UIManager.h"
 #include "core/UtilsText.h"
 #include "player/UserData.h"
 
 namespace {
-
-const ConfigManager* Config() { return ConfigManager::Instance(); }
 
 int32_t RoundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
@@ -102,8 +99,12 @@ void UserData::CalcTalentExpReward() {
     for (const auto* row : Config()->GetTalentRewards()) {
         if (record->talentExp < row->ExpMax || record->talentRewardMaxExp >= row->ExpMax) continue;
         record->talentRewardMaxExp = row->ExpMax;
+        record->Save();
+        // Credited with its mark and only shown by the popup: a popup that never opens or is
+        // closed early loses nothing, and the mark keeps it from being paid twice.
+        if (row->MoneyId > 0) AddMoney(row->MoneyId, row->MoneyNum, ItemTransactionPlacement::talent_reward);
         if (row->MoneyId > 0 || !row->Choose.empty() || row->ManorLevel > 0)
-            if (auto* ui = UIManager::Instance()) ui->OpenUI("UITalentRewardPop", ParamArray{row});
+            OpenScreen("UITalentRewardPop", ParamArray{row});
     }
 }
 

@@ -12,7 +12,6 @@
 
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
-#include "core/UIManager.h"
 #include "core/UtilsText.h"
 #include "engine/Log.h"
 #include "player/UserData.h"
@@ -40,7 +39,7 @@ const Task* LastStageRow(const ConfigManager& config, int32_t type, int32_t sys)
 // ---- tasks ----
 
 void UserData::DoneTaskType(TaskType type, int32_t count) {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     if (!config) return;
     const auto typeId = static_cast<int32_t>(type);
     const std::vector<const Task*>& rows = config->GetTaskRowsOfType(typeId);
@@ -73,7 +72,7 @@ void UserData::DoneTaskType(TaskType type, int32_t count) {
 }
 
 TaskStruct* UserData::GetTaskData(int32_t id) const {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const Task* row = config ? config->GetTask(id) : nullptr;
     auto tasks = Get<ServerTaskData>();
     if (!row || !tasks) return nullptr;
@@ -83,7 +82,7 @@ TaskStruct* UserData::GetTaskData(int32_t id) const {
 }
 
 int32_t UserData::GetTaskStage(int32_t id) const {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const Task* row = config ? config->GetTask(id) : nullptr;
     auto tasks = Get<ServerTaskData>();
     if (!row || !tasks) return 1;
@@ -94,7 +93,7 @@ int32_t UserData::GetTaskStage(int32_t id) const {
 
 std::vector<const Task*> UserData::GetTaskList(int32_t sys) const {
     std::vector<const Task*> out;
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     if (!config) return out;
     engine::Dictionary<int32_t, const Task*> shown;
     for (const Task* row : config->GetTaskList(sys)) {
@@ -116,7 +115,7 @@ std::vector<const Task*> UserData::GetTaskList(int32_t sys) const {
 }
 
 void UserData::GetTaskReward(int32_t id) {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const Task* row = config ? config->GetTask(id) : nullptr;
     auto tasks = Get<ServerTaskData>();
     if (!row || !tasks) {
@@ -141,7 +140,7 @@ void UserData::GetTaskReward(int32_t id) {
 // ---- activity gifts ----
 
 void UserData::BuyActivityGift(int32_t id) {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const QuickType::ActivityGift* row = config ? config->GetActivityGift(id) : nullptr;
     auto gifts = Get<ServerActivityGiftData>();
     if (!row || !gifts) {
@@ -156,13 +155,13 @@ void UserData::BuyActivityGift(int32_t id) {
         rewards.push_back(reward);
         AddMoney(reward.id, reward.num, ItemTransactionPlacement::activityGift);
     }
-    if (auto* ui = UIManager::Instance()) ui->OpenUI("UICommonReward", {Utils::GetLanguage("UICommonReward1"), rewards});
+    OpenScreen("UICommonReward", {Utils::GetLanguage("UICommonReward1"), rewards});
     SaveRecord<ServerActivityGiftData>();
     if (auto* events = Events()) events->EmitOnActivityGiftDataChanged();
 }
 
 int32_t UserData::GetActivityGiftBuyCount(int32_t id) const {
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     const QuickType::ActivityGift* row = config ? config->GetActivityGift(id) : nullptr;
     auto gifts = Get<ServerActivityGiftData>();
     if (!row || !gifts) return 0;
@@ -195,7 +194,7 @@ void UserData::TrailDiffWin(int32_t diff) {
     auto trail = Get<ServerTrailData>();
     if (!trail) return;
     trail->diffWinDic.insert_or_assign(diff, static_cast<int32_t>(ERewardState::CanGet));
-    const ConfigManager* config = ConfigManager::Instance();
+    const ConfigManager* config = Config();
     if (config && config->GetTrailChallenge(trail->theme, diff + 1))
         trail->themeDic.insert_or_assign(trail->theme, diff + 1);
     SaveRecord<ServerTrailData>();

@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/Base64.h"
 #include "engine/SyncContext.h"
 #include "engine/Task.h"
 #include "engine/ThreadPool.h"
@@ -20,7 +21,6 @@
 #include "server_client/NakamaHttpClient.h"
 #include "server_client/NakamaRoutes.h"
 #include "server_client/NakamaSession.h"
-#include "server_client/TextCodec.h"
 
 namespace NakamaHttp {
 
@@ -70,7 +70,7 @@ PreparedRequest Prepare(const ClientCore& core, const Route<Req, Resp>& route, c
         if (!session) throw RequestBuildError(std::string(route.name) + " needs a session and the client has none");
         prepared.headers["Authorization"] = "Bearer " + session->AuthToken();
     } else {
-        prepared.headers["Authorization"] = "Basic " + TextCodec::Base64(core.serverKey + ":");
+        prepared.headers["Authorization"] = "Basic " + engine::Base64::Encode(core.serverKey + ":");
     }
 
     if (route.body == RouteBody::Whole) {

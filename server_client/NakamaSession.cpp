@@ -1,13 +1,13 @@
 #include "server_client/NakamaSession.h"
 
-#include <chrono>
 #include <cmath>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Base64.h"
 #include "engine/JsonLimits.h"
-#include "server_client/TextCodec.h"
+#include "engine/WallClock.h"
 
 namespace NakamaHttp {
 namespace {
@@ -19,7 +19,7 @@ std::optional<nlohmann::json> Claims(const std::string& token) {
     if (first == std::string::npos) return std::nullopt;
     const auto second = token.find('.', first + 1);
     if (second == std::string::npos) return std::nullopt;
-    auto payload = TextCodec::Base64Decode(std::string_view(token).substr(first + 1, second - first - 1));
+    auto payload = engine::Base64::DecodeAny(std::string_view(token).substr(first + 1, second - first - 1));
     if (!payload) return std::nullopt;
     auto claims = engine::ParseJsonWithinLimit(*payload);
     if (claims.is_discarded() || !claims.is_object()) return std::nullopt;
@@ -40,8 +40,7 @@ std::string TextClaim(const nlohmann::json& claims, const char* key) {
 }
 
 int64_t NowUnix() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return engine::WallClock::NowSeconds();
 }
 
 }  // namespace

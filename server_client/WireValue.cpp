@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/Utf8.h"
+
 namespace NakamaHttp {
 namespace {
 
@@ -155,24 +157,6 @@ private:
         return value;
     }
 
-    static void AppendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     std::string String() {
         ++pos_;  // opening quote
         std::string out;
@@ -215,7 +199,7 @@ private:
                     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                         cp = 0xFFFD;
                     }
-                    AppendUtf8(out, cp);
+                    engine::Utf8::Append(out, cp);
                     break;
                 }
                 default: Fail("bad escape");

@@ -13,9 +13,11 @@
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "online/NakamaManager.h"
+#include "player/BattleRewards.h"
 #include "player/GameCloudDataConfig.h"
 #include "player/GameConfigState.h"
 #include "player/UserData.h"
+#include "ui/GameSeams.h"
 #include "ui/ServerLayer.h"
 
 namespace {
@@ -38,7 +40,9 @@ void GameRoot::Awake() {
 }
 
 void GameRoot::OnDestroy() {
-    if (ownConfig_) GameConfigState::Uninstall();
+    // The player of this scene is gone with it (a reload makes a new one).
+    if (UserData::Current() == userData.get()) UserData::SetCurrent(nullptr);
+    if (ownConfig_) GameSeams::Uninstall();
     MonoSingleton<GameRoot>::OnDestroy();
 }
 
@@ -55,9 +59,13 @@ void GameRoot::Start() {
     engine::Physics2D::SyncTransforms();
 
     if (!services.loadConfig && !ConfigManager::Instance()) {
-        ownConfig_ = std::make_unique<ConfigManager>();
-        // The lookups and records read the A/B items and the player through these.
-        GameConfigState::Install();
+        // The stage-pass sheet follows the items the SDK answered (the main scene loads only
+        // after the fetch), read when the document is indexed.
+        ConfigServices config;
+        config.stagePassItems = [] { return StagePassItems::Of(GameConfigState().ABItems()); };
+        ownConfig_ = std::make_unique<ConfigManager>(std::move(config));
+        // The lookups, the records and the lower layers reach the running game through these.
+        GameSeams::Install();
     }
     auto self = engine::Handle<engine::Component>(this);
     auto stepA = [self] {
@@ -98,6 +106,7 @@ void GameRoot::StepB() {
     Note("server layer started, records loaded");
     GameLanuch::NakamaInit = true;
     userData = services.makeUserData ? services.makeUserData() : std::make_unique<UserData>();
+    UserData::SetCurrent(userData.get());
     if (userData) userData->Init();
     startupLog.push_back("userdata");
     // The player's name is made at the first start and saved: a later start that shows the same
@@ -135,6 +144,10 @@ void GameRoot::OnLoadingComplete() {
         ui->OpenUI("UIMain", {});
         ui->OpenUI("UIBottom", {});
     }
+}
+
+MoneyMap GameRoot::CalcRewards(const MoneyMap& rewards) const {
+    return userData ? BattleRewards::CalcRewards(*userData, rewards) : rewards;
 }
 
 void GameRoot::Update() {

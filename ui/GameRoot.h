@@ -15,8 +15,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "config/ConfigGameState.h"
 #include "core/MonoSingleton.h"
 #include "engine/AnimatorPlayer.h"
 #include "engine/Camera.h"
@@ -27,6 +29,9 @@
 
 class ConfigManager;
 class UserData;
+namespace Structure {
+struct AttributeValue;
+}
 namespace engine {
 class Animator;
 class GameObject;
@@ -57,7 +62,8 @@ public:
     virtual void StopAndMove(int32_t id) = 0;
 };
 
-// The three start-up steps; every member unset means the running game's own.
+// The three start-up steps; every member unset means the running game's own (and only then
+// does the root object install the game's seams, GameSeams).
 struct GameRootServices {
     std::function<void(std::function<void()> done)> loadConfig;
     std::function<void(std::function<void()> done)> startServer;
@@ -103,11 +109,18 @@ public:
     std::shared_ptr<BattleTapTargets> battle;
     // Per-frame steps of the running battle (wave controller, battle state).
     std::function<void()> zombieUpdate, gameDataUpdate;
+    // The running battle's attribute store (SkillController.GetAttribute) and the world y of
+    // its map's wall; unset outside a battle.
+    std::function<const std::vector<Structure::AttributeValue>*(std::string_view name)> skillAttributes;
+    std::function<float()> wallWorldY;
     // Start-up steps passed so far, in order ("config", "server", "userdata", "loadmain").
     std::vector<std::string> startupLog;
 
     void LoadMain();
     void OnLoadingComplete();
+    // The player's bonuses on a battle's rewards (BattleRewards, the rule the configuration's
+    // stage rewards use too); unchanged while there is no player.
+    MoneyMap CalcRewards(const MoneyMap& rewards) const;
     // Battle operations that the loading screen hands over to; set by the battle flow.
     std::function<void()> StartGame, RecoveryGame;
 

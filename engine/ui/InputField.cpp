@@ -3,36 +3,10 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Utf8.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-namespace {
-// Decodes one code point at i and moves i past it; a broken byte decodes as itself.
-char32_t NextCodePoint(const std::string& s, size_t& i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-    if (i + static_cast<size_t>(len) > s.size()) len = 1;
-    char32_t c = len == 1 ? b : (b & (0x7F >> len));
-    for (int k = 1; k < len; ++k) {
-        auto n = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-        if ((n & 0xC0) != 0x80) {
-            len = 1;
-            c = b;
-            break;
-        }
-        c = (c << 6) | (n & 0x3F);
-    }
-    i += static_cast<size_t>(len);
-    return c;
-}
-}  // namespace
-
-size_t Utf8Length(const std::string& s) {
-    size_t n = 0;
-    for (size_t i = 0; i < s.size(); ++n) NextCodePoint(s, i);
-    return n;
-}
 
 void InputField::Awake() {
     Selectable::Awake();
@@ -57,7 +31,7 @@ void InputField::Set(std::string text, bool notify) {
     if (characterLimit > 0) {
         size_t i = 0, n = 0;
         while (i < text.size() && n < static_cast<size_t>(characterLimit)) {
-            NextCodePoint(text, i);
+            Utf8::Next(text, i);
             ++n;
         }
         text.resize(i);
@@ -98,17 +72,16 @@ void InputField::OnDeselect() {
 void InputField::OnTextInput(const std::string& utf8) {
     if (!focused_ || !IsInteractable()) return;
     std::string next = text_;
-    size_t count = Utf8Length(next);
+    size_t count = Utf8::Length(next);
     for (size_t i = 0; i < utf8.size();) {
-        size_t start = i;
-        char32_t c = NextCodePoint(utf8, i);
+        char32_t c = Utf8::Next(utf8, i);
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
         std::string saved = text_;
         text_ = next;  // Accepts looks at the text so far
         bool ok = Accepts(c, count);
         text_ = saved;
         if (!ok) continue;
-        next.append(utf8, start, i - start);
+        Utf8::Append(next, c);
         ++count;
     }
     Set(std::move(next), true);

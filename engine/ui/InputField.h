@@ -59,7 +59,4 @@ private:
     bool focused_ = false;
 };
 
-// Code points in a UTF-8 text (broken bytes count one each).
-size_t Utf8Length(const std::string& s);
-
 }  // namespace engine

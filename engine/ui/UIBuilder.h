@@ -4,7 +4,7 @@
 //
 //   UINode root = UIBuilder::Canvas("UIMain", {1080, 1920}, 1);
 //   UINode header = root.Panel("Header", {40, 40, 60, 255}).Top(160);
-//   header.Text("Title", "Keepline", 56).Stretch().Align(TextAnchor::MiddleCenter).Preset("Outline");
+//   header.Text("Title", "Settings", 56).Stretch().Align(TextAnchor::MiddleCenter).Preset("Outline");
 //   root.Button("Play", "Start").Size(360, 120).Pos(0, -200).OnClick([] { ... });
 //
 // Objects made here are on layer 5 (UI). Widgets come wired up: a button has an image and a

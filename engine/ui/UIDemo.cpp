@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Product.h"
 #include "engine/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -17,7 +18,7 @@ GameObject* UIDemo::Build() {
     UINode header = safe.Panel("Header", {52, 64, 96, 255}).Top(300);
     UINode titles = header.Column("Titles", 6).Stretch(20, 10, 20, 10).ChildAlignment(TextAnchor::MiddleCenter);
     titles.ControlChildSize(true, true).ExpandChildren(true, false);
-    titles.Text("Latin", "Keepline: hold the line", 64).Align(TextAnchor::MiddleCenter).Preset("Outline");
+    titles.Text("Latin", Product::Get().name + ": hold the line", 64).Align(TextAnchor::MiddleCenter).Preset("Outline");
     titles.Text("Chinese", "守住防线", 60, {255, 220, 120, 255}).Align(TextAnchor::MiddleCenter).Preset("Shadow");
     titles.Text("Cyrillic", "Держи <color=#FF8080>строй</color>", 56).Align(TextAnchor::MiddleCenter);
 

@@ -1,13 +1,16 @@
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UILayout.h"
+#include "engine/ui/UITest.h"
 
 namespace engine {
 
@@ -53,6 +56,14 @@ void UISystem::Render() {
         LayoutAndDraw(*renderer_);
     } else {
         UILayout::RebuildAll();
+    }
+    if (Application* app = Application::Current(); app && !app->options().untilShown.empty()) {
+        const auto& paths = app->options().untilShown;
+        if (std::all_of(paths.begin(), paths.end(), [](const std::string& path) {
+                const GameObject* go = UITest::Find(path);
+                return go && go->activeInHierarchy();
+            }))
+            Application::Quit(0);
     }
 }
 

@@ -1,6 +1,7 @@
 // The UI's place in the frame: before drawing, every canvas is laid out; then each is drawn
 // over what the cameras drew, in rising sortingOrder, with its rect masks as clip rectangles.
 // Without a renderer (tests, tools) the layout still runs, so ray casts and dumps work.
+// It also ends the run once the screens named by --until-shown are up.
 #pragma once
 
 #include "engine/Application.h"

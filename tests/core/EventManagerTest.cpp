@@ -111,16 +111,23 @@ TEST_F(EventManagerTest, ChangesDuringEmissionCountFromTheNextEmission) {
     EXPECT_EQ(log, (std::vector<std::string>{"last", "added"}));
 }
 
-TEST_F(EventManagerTest, AThrowingHandlerIsLoggedAndTheRestStillRun) {
+TEST_F(EventManagerTest, AThrowingHandlerEndsTheEmissionAndTheRaiserSeesTheFailure) {
     EventManager& bus = *bus_;
-    engine::LogCapture capture;
     std::vector<std::string> log;
     bus.HpChange += H0::Lambda(&log, "first", [&] { log.push_back("first"); });
     bus.HpChange += H0::Lambda(&log, "boom", [] { throw std::runtime_error("broken listener"); });
     bus.HpChange += H0::Lambda(&log, "after", [&] { log.push_back("after"); });
-    EXPECT_NO_THROW(bus.EmitHpChange());
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "after"}));
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "HpChange"), 1u);
+    // The raiser's steps after its emit call do not run.
+    auto raiser = [&] {
+        bus.EmitHpChange();
+        log.push_back("raiser went on");
+    };
+    EXPECT_THROW(raiser(), std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    // The handlers stay subscribed: the next emission calls them again, up to the failing one.
+    EXPECT_EQ(bus.HpChange.Count(), 3u);
+    EXPECT_THROW(bus.EmitHpChange(), std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first"}));
 }
 
 TEST_F(EventManagerTest, AHandlerWhoseListenerIsGoneIsNeverCalled) {

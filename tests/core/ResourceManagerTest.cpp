@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "tests/core/CoreSceneFixture.h"
 
 namespace {

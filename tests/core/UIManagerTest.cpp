@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"

@@ -206,6 +206,31 @@ TEST_F(DrawingTest, NineSliceKeepsBordersAtTheirSize) {
     EXPECT_EQ(img.At(50, 41), Color::Black());
 }
 
+TEST_F(DrawingTest, HeadlessFramesThatRepeatAreKeptAndTheScreenshotStillFollows) {
+    gfx.reset();
+    GraphicsOptions options{true, 200, 100, "test", ""};
+    options.screenshotPath = (std::filesystem::path(testing::TempDir()) / "keepline_kept.png").string();
+    gfx = std::make_unique<GraphicsSystem>(options);
+    app->AddSystem(gfx.get());
+    GameObject* g = GameObject::Create("s");
+    g->transform()->SetLocalScale({5, 5, 1});
+    auto* sr = g->AddComponent<SpriteRenderer>();
+    sr->sprite = Solid(Color::White());
+    sr->color = {255, 0, 0, 255};
+    Frames(3);
+    const RenderStats still = gfx->renderer()->Stats();
+    EXPECT_EQ(still.framesDrawn, 1u);
+    EXPECT_EQ(still.framesKept, 2u);
+    EXPECT_EQ(gfx->lastFrame().At(100, 50), (Color{255, 0, 0, 255}));
+    sr->color = {0, 255, 0, 255};
+    Frames(2);
+    EXPECT_EQ(gfx->renderer()->Stats().framesDrawn, 2u);
+    EXPECT_EQ(gfx->lastFrame().At(100, 50), (Color{0, 255, 0, 255}));
+    app->RemoveSystem(gfx.get());
+    gfx.reset();
+    EXPECT_EQ(Image::Load(options.screenshotPath).At(100, 50), (Color{0, 255, 0, 255}));
+}
+
 TEST(RichTextTest, ColourTagsNestAndMalformedTagsStayText) {
     Color base{1, 2, 3, 255};
     auto runs = RichText::Parse("a<color=#FF0000>b<color=#00FF0080>c</color>d</color>e", base);

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Tween.h"
+#include "engine/WallClock.h"
 
 using namespace engine;
 using enginetest::Calls;
@@ -268,6 +269,22 @@ TEST_F(FrameLoop, ChangesFromInsideCallbacksStaySafe) {
     EXPECT_EQ(ticks, 1);
     EXPECT_NE(GameObject::Find("spawned"), nullptr);
     EXPECT_NE(GameObject::Find("from-on-destroy"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameLoop, AFixedWallClockStartsWhereToldAndMovesWithTheGameTime) {
+    WallClock::Fix(1'767'268'800'000);
+    EXPECT_EQ(WallClock::NowSeconds(), 1'767'268'800);
+    Time::SetTimeScale(0);  // paused game time still moves the calendar clock: it is unscaled
+    app->StepSeconds(0.25);
+    app->StepSeconds(0.25);
+    Time::SetTimeScale(1);
+    EXPECT_EQ(WallClock::NowMilliseconds(), 1'767'268'800'500);
+    WallClock::Release();
+    EXPECT_GT(WallClock::NowSeconds(), 1'700'000'000);  // the system clock again
 }
 
 }  // namespace

@@ -259,3 +259,25 @@ TEST_F(UIEventTest, CopiedWidgetsPointAtTheirOwnParts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UISystemTest, UntilShownEndsTheRunOnceEveryNamedElementIsShown) {
+    LaunchOptions options;
+    options.untilShown = {"Canvas/Home", "Canvas/Bar"};
+    Application app(options, std::make_unique<ManualClock>());
+    UISystem ui;
+    app.AddSystem(&ui);
+    UINode canvas = UIBuilder::Canvas("Canvas", {1000, 500}, 0, 0);
+    canvas.Panel("Home");
+    UINode bar = canvas.Panel("Bar");
+    bar.go()->SetActive(false);
+    app.StepSeconds(0.02);
+    EXPECT_FALSE(app.quitRequested()) << "one of the two is hidden";
+    bar.go()->SetActive(true);
+    app.StepSeconds(0.02);
+    EXPECT_TRUE(app.quitRequested());
+    app.RemoveSystem(&ui);
+}
+
+}  // namespace

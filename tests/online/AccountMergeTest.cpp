@@ -64,7 +64,7 @@ TEST_F(AccountMergeTest, KeepOtherSwitchesTheSessionReplacesLocalDataAndReloads)
     ASSERT_TRUE(file);
     EXPECT_NE(*file, localStage_);
     auto fresh = std::make_shared<FixtureStageData>();
-    fresh->ReadJson(nlohmann::ordered_json::parse(*NakamaUtils::Base64Decode(*file)));
+    fresh->ReadJson(nlohmann::ordered_json::parse(*engine::Base64::Decode(*file)));
     EXPECT_EQ(fresh->level, 99);
 }
 

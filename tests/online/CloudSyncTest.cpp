@@ -183,7 +183,7 @@ TEST_F(CloudSync, DamagedLocalRecordTakesTheCloudCopyAndNeverOverwritesIt) {
     Seed("FixtureStageData", good, "c1", "2020-01-01T00:00:00Z");
     handler_->Storage().UpdateLastSeenVersion("FixtureStageData", "c1");
     const auto damage = [&] {
-        ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData"), NakamaUtils::Base64Encode(R"({"level":"x"})")));
+        ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData"), engine::Base64::Encode(R"({"level":"x"})")));
     };
     const auto cloudValue = [&] {
         std::lock_guard lock(cloud_->mutex);

@@ -55,7 +55,7 @@ TEST_F(DeviceId, ADamagedPreferencesFileNeverMakesANewOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(engine::Files::WriteAtomic(PrefsFile(), c.prefsText));
-        if (c.idFileLost) ASSERT_TRUE(engine::Files::WriteAtomic(IdFile(), std::string("garbage")));
+        if (c.idFileLost) ASSERT_TRUE(engine::Files::WriteAtomic(IdFile(), std::string("{\"not\": \"an id\"}")));
         engine::PlayerPrefs::Discard();
         EXPECT_EQ(StartAndSave(), id);
         std::vector<std::string> folders;

@@ -34,7 +34,7 @@ TEST_F(LocalSave, FileHoldsBase64OfTheJsonAndReadsBack) {
 
     const std::string json =
         R"({"level":12,"name":"Ünïcode \"quoted\"","stars":[],"musicOn":false,"rewards":[{"id":2,"num":50}]})";
-    EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData")), NakamaUtils::Base64Encode(json));
+    EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData")), engine::Base64::Encode(json));
     EXPECT_FALSE(engine::Files::Exists(FileOf("FixtureStageData") + ".temp"));
     EXPECT_EQ(engine::PlayerPrefs::GetString("SavedDataTimestamp_FixtureStageData_" + server_->deviceId), "1800000000");
 
@@ -48,16 +48,7 @@ TEST_F(LocalSave, FileHoldsBase64OfTheJsonAndReadsBack) {
     EXPECT_FALSE(back->HasBeenInitializedFromDefault());
 }
 
-TEST_F(LocalSave, Base64CodecFollowsTheStandard) {
-    const std::pair<const char*, const char*> table[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
-    for (const auto& [plain, coded] : table) {
-        EXPECT_EQ(NakamaUtils::Base64Encode(plain), coded);
-        EXPECT_EQ(NakamaUtils::Base64Decode(coded), std::string(plain));
-    }
-    for (const char* bad : {"Zg=", "Zg==Zg==", "Z===", "Zm9v\n", "Zm-v", "Zm_v", "Z=g="}) {
-        EXPECT_FALSE(NakamaUtils::Base64Decode(bad)) << bad;
-    }
+TEST_F(LocalSave, TheBase64HandlerRefusesWhatIsNotStrictBase64) {
     NakamaStorageBase64EncryptionHandler handler;
     engine::LogCapture log;
     EXPECT_EQ(handler.Decrypt("not base64!"), "");
@@ -95,7 +86,7 @@ TEST_F(LocalSave, FillingRules) {
         storage_ = std::make_shared<NakamaStorage>();
         storage_->Init(server_, nullptr);
         const bool raw = c.fileText.rfind("<raw>", 0) == 0;
-        const std::string text = raw ? c.fileText.substr(5) : NakamaUtils::Base64Encode(c.fileText);
+        const std::string text = raw ? c.fileText.substr(5) : engine::Base64::Encode(c.fileText);
         ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData"), text));
         auto r = Read();
         EXPECT_EQ(r->level, c.level);
@@ -109,7 +100,7 @@ TEST_F(LocalSave, FillingRules) {
 
 TEST_F(LocalSave, DamagedRecordIsLoggedByNameAndReasonOnly) {
     const std::string huge = R"({"level":5,"name":")" + std::string(1 << 20, 'x') + R"(","stars":"no"})";
-    ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData"), NakamaUtils::Base64Encode(huge)));
+    ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData"), engine::Base64::Encode(huge)));
     engine::LogCapture log;
     Read();
     std::size_t longest = 0;
@@ -132,7 +123,7 @@ TEST_F(LocalSave, UnfinishedWriteIsRecoveredFromTemp) {
     NakamaStorageWriter(storage_).WriteToLocal({std::make_shared<FixtureStageData>(old)});
     FixtureStageData next;
     next.level = 3;
-    ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData") + ".temp", NakamaUtils::Base64Encode(next.ToJsonText())));
+    ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData") + ".temp", engine::Base64::Encode(next.ToJsonText())));
     EXPECT_EQ(Read()->level, 2);
 
     // The ".data" unreadable: kept aside, the complete ".temp" is used.
@@ -153,7 +144,7 @@ TEST_F(LocalSave, FirstWriteKilledBeforeTheRename) {
     // Only ".temp" exists: a whole one is the record and becomes its ".data".
     FixtureStageData first;
     first.level = 9;
-    const std::string text = NakamaUtils::Base64Encode(first.ToJsonText());
+    const std::string text = engine::Base64::Encode(first.ToJsonText());
     ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData") + ".temp", text));
     EXPECT_EQ(Read()->level, 9);
     EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData")), text);

@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/Base64.h"
 #include "engine/FakeHttpBackend.h"
 #include "engine/Files.h"
 #include "engine/FrameHooks.h"
@@ -83,13 +84,8 @@ public:
 // A token whose claims the session object reads (the signature is not checked by the client).
 inline std::string MakeToken(const std::string& uid, int64_t exp) {
     nlohmann::json claims{{"uid", uid}, {"usn", "player"}, {"exp", exp}};
-    auto url = [](std::string b) {
-        for (auto& c : b) c = c == '+' ? '-' : c == '/' ? '_' : c;
-        while (!b.empty() && b.back() == '=') b.pop_back();
-        return b;
-    };
-    return url(NakamaHttp::TextCodec::Base64(R"({"alg":"HS256","typ":"JWT"})")) + "." +
-           url(NakamaHttp::TextCodec::Base64(claims.dump())) + ".sig";
+    return engine::Base64::EncodeUrl(R"({"alg":"HS256","typ":"JWT"})") + "." + engine::Base64::EncodeUrl(claims.dump()) +
+           ".sig";
 }
 
 // The storage routes of the game server, in memory, with per-key failures on demand.

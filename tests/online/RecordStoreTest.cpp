@@ -136,7 +136,7 @@ TEST_F(RecordStore, MergeRewriteWritesOnlyRegisteredKinds) {
     NakamaHttp::StorageObject otherCollection{"Inventory", "FixtureMoneyData", "other", R"({"coins":5})", "v1", {}};
     store_.ClearOldDataAndWriteNewOne({stage, stray, otherCollection});
     EXPECT_EQ(engine::Files::List(Folder()), std::vector<std::string>{"FixtureStageData.data"});
-    EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData")), NakamaUtils::Base64Encode(R"({"level":77})"));
+    EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData")), engine::Base64::Encode(R"({"level":77})"));
     EXPECT_FALSE(engine::Files::Exists(engine::Files::PathInData("escape.data")));
     EXPECT_EQ(store_.GetData<FixtureStageData>(), nullptr);
 }

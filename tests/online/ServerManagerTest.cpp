@@ -130,6 +130,33 @@ TEST_F(ServerManager, OfflineStartGoesOnWithLocalFiles) {
     EXPECT_TRUE(started_);
 }
 
+TEST_F(ServerManager, OutOfReachNothingFailsInTheLogAndTheProfileWaitsForTheSession) {
+    st_->offline = true;
+    engine::LogCapture log;
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return started_; }));
+    manager_->UpdatePlayerProfile("Ann", "1", "1", nullptr, nullptr);
+    manager_->UpdatePlayerProfile("Bo", "2", "3", nullptr, nullptr);
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_TRUE(Seen("/v2/player_profile/update").empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the game plays from its local saves"), 1u);
+
+    // Signed in at last: the latest profile is sent, once.
+    {
+        std::lock_guard lock(st_->mutex);
+        st_->offline = false;
+    }
+    nakama_->ReAuthenticate();
+    ASSERT_TRUE(PumpUntil([&] { return Seen("/v2/player_profile/update").size() == 1; }));
+    const auto sent = nlohmann::json::parse(*Seen("/v2/player_profile/update")[0].body);
+    EXPECT_EQ(sent["display_name"], "Bo");
+    EXPECT_EQ(sent["frame_id"], "3");
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(Seen("/v2/player_profile/update").size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(ServerManager, StartUpNeverWaitsLongOnAHangingNetwork) {
     std::unique_lock hold(st_->mutex);  // every request hangs
     Start();
@@ -164,7 +191,7 @@ TEST_F(ServerManager, TicksEvery120thFrameAndOnLifecycleEvents) {
     EXPECT_TRUE(manager_->GetDataManager()->DataToSave().empty());
     const auto coded = engine::Files::ReadAllText(FileOf("FixtureStageData"));
     ASSERT_TRUE(coded);
-    const auto json = NakamaUtils::Base64Decode(*coded);
+    const auto json = engine::Base64::Decode(*coded);
     ASSERT_TRUE(json);
     EXPECT_EQ(nlohmann::json::parse(*json)["level"], 32);
 }

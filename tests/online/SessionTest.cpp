@@ -1,6 +1,9 @@
 // The server session: environments from the deployment file, device sign-in, the stored token,
 // expiry, the retry schedule, deep links and what reaches the logs.
+#include <atomic>
+
 #include "online/NakamaServer.h"
+#include "online/WebRequest.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace onlinetest {
@@ -221,6 +224,78 @@ TEST_F(Session, RetryScheduleGrowsOnlineAndStaysShortOffline) {
     }
     PumpFor(std::chrono::milliseconds(20));
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to log in"), 0u);
+}
+
+// No answer at all (no route, no name) is no failure of the player's: said once, the retries
+// go on growing, and the trusted time waits for a server that answers.
+TEST_F(Session, AServerOutOfReachIsSaidOnceAndTheClockAsksNothing) {
+    struct Net {
+        std::atomic<bool> down{true};
+        std::atomic<int> timeRequests{0};
+    };
+    auto net = std::make_shared<Net>();
+    backend_->SetHandler([net, now = now_](const engine::HttpRequest& r) {
+        if (r.url.find("/v2/server_time") != std::string::npos) {
+            ++net->timeRequests;
+            return engine::HttpResponse{200, {}, R"({"epoch_seconds":1900000000})"};
+        }
+        if (net->down) throw engine::HttpTransportError("HTTP request failed: Could not resolve host: play.example");
+        nlohmann::json answer{{"token", MakeToken("user-9", *now + 7200)}, {"refresh_token", ""}, {"created", true}};
+        return engine::HttpResponse{200, {}, answer.dump()};
+    });
+    WebRequest::SetBackend(backend_);
+    NakamaServerSettings settings = Settings();
+    settings.environments[0].trustedTimeEndpoint = "http://127.0.0.1:7350/v2/server_time";
+    auto server = Make(settings);
+    TrustedTime::Install();
+    engine::LogCapture log;
+    server->StartServer("c", {});
+    std::vector<int> waits;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(PumpUntil([&] { return server->Timer()->HasCallback(NakamaServer::ReAuthenticateKey); }));
+        waits.push_back(static_cast<int>(std::lround(Wait(*server))));
+        Frame(static_cast<float>(Wait(*server)) + 0.01f);
+    }
+    EXPECT_EQ(waits, (std::vector<int>{4, 8, 16}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Nakama] No game server can be reached"), 1u);
+    EXPECT_EQ(net->timeRequests, 0);
+
+    // The server answers: the clock asks its time at the next frame.
+    net->down = false;
+    ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
+    Frame();
+    ASSERT_TRUE(PumpUntil([&] { return TrustedTime::Trusted; }));
+    EXPECT_EQ(net->timeRequests, 1);
+
+    // Out of reach once more: said again, and the clock stops asking.
+    net->down = true;
+    server->ReAuthenticate();
+    ASSERT_TRUE(PumpUntil([&] { return server->Timer()->HasCallback(NakamaServer::ReAuthenticateKey); }));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Nakama] No game server can be reached"), 2u);
+    EXPECT_TRUE(TrustedTime::ServerEndpoint.empty());
+    WebRequest::SetBackend(nullptr);
+}
+
+TEST_F(Session, OfflineAsksNothingAndKeepsTheProductionCheckQuiet) {
+    NakamaServerSettings settings = Settings();
+    settings.offline = true;
+    auto server = Make(settings);
+    engine::LogCapture log;
+    bool finished = false;
+    server->SubscribeOnInitFinishedEvent([&] { finished = true; });
+    server->StartServer("c", {});
+    EXPECT_TRUE(finished);
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(Requests(), 0);
+    EXPECT_EQ(server->Client(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+
+    // Without a Prod entry the check speaks, offline or not.
+    settings.environments.pop_back();
+    auto noProd = Make(settings);
+    noProd->StartServer("c", {});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No production server defined"), 1u);
 }
 
 TEST_F(Session, DisposeDropsLateAnswersAndClearUserDataForgetsTheDevice) {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/Base64.h"
 #include "engine/CurlHttpBackend.h"
 #include "online/AccountLinking.h"
 #include "online/AppleAuthProvider.h"
@@ -168,7 +169,7 @@ protected:
     // --- the other account, set up directly on the server ---
     nlohmann::json Raw(const std::string& method, const std::string& path, const nlohmann::json& body, const std::string& token = {}) {
         httplib::Client client("127.0.0.1", local_->Port());
-        httplib::Headers headers{{"Authorization", token.empty() ? "Basic " + localserver::crypto::Base64("testkey:") : "Bearer " + token}};
+        httplib::Headers headers{{"Authorization", token.empty() ? "Basic " + engine::Base64::Encode("testkey:") : "Bearer " + token}};
         auto r = method == "PUT" ? client.Put(path.c_str(), headers, body.dump(), "application/json")
                                  : client.Post(path.c_str(), headers, body.dump(), "application/json");
         EXPECT_TRUE(r && r->status == 200) << path << " " << (r ? r->body : std::string("no answer"));
@@ -199,7 +200,7 @@ protected:
 // An unsigned identity token in the server's test form.
 inline std::string PlatformToken(const std::string& sub, int64_t exp) {
     nlohmann::json payload = {{"sub", sub}, {"exp", exp}};
-    return localserver::crypto::Base64Url(R"({"alg":"none"})") + "." + localserver::crypto::Base64Url(payload.dump()) + ".sig";
+    return engine::Base64::EncodeUrl(R"({"alg":"none"})") + "." + engine::Base64::EncodeUrl(payload.dump()) + ".sig";
 }
 
 }  // namespace signintest

@@ -35,15 +35,15 @@ TEST_F(Summary, WornItemsSumStatsEffectsAndTheAnalyticsRecord) {
     EXPECT_FLOAT_EQ(total.minionHp, 10.5f);
     EXPECT_EQ(user->GetCurrentEquipIdleAnim(), "idle2");
 
-    const auto track = nlohmann::json::parse(user->GetTrackInfo());
-    EXPECT_EQ(track["nb_gears_equipped"], 4);
-    EXPECT_TRUE(track["key_a"].is_null());
-    EXPECT_EQ(track["key_b"], (nlohmann::json{{"key", "weapon"}, {"dim", "Sword11"}, {"metric", 1}, {"rarity", "Common"}}));
-    EXPECT_EQ(track["key_c"]["key"], "necklace");
-    EXPECT_EQ(track["key_f"]["key"], "armor");
-    EXPECT_EQ(track["key_e"]["key"], "helmet");
-    EXPECT_EQ(track["key_e"]["rarity"], "Rare");
-    EXPECT_TRUE(track["key_g"].is_null());
+    // The exact text: every member in declaration order, the worn pieces by part.
+    EXPECT_EQ(user->GetTrackInfo(),
+              R"({"nb_gears_equipped":4,"nb_heroes_unlocked":1,"key_a":null,)"
+              R"("key_b":{"key":"weapon","dim":"Sword11","metric":1,"rarity":"Common"},)"
+              R"("key_c":{"key":"necklace","dim":"Neck21","metric":1,"rarity":"Common"},)"
+              R"("key_d":null,)"
+              R"("key_e":{"key":"helmet","dim":"Helm51","metric":7,"rarity":"Rare"},)"
+              R"("key_f":{"key":"armor","dim":"Armor41","metric":1,"rarity":"Common"},)"
+              R"("key_g":null})");
 
     // A White S item grants only its S effect; Blue adds the Blue one.
     EXPECT_FLOAT_EQ(user->GetEquipPropertyByChooseKey("Atk"), 0);

@@ -1,12 +1,10 @@
 // The player fixture with the real task and event rules, a few task, lucky-track and trail
-// rows, a stage sheet whose gold reward is known, and a screen manager that keeps the
-// arguments of every "UICommonReward" opening.
+// rows and a stage sheet whose gold reward is known.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "core/UIManager.h"
 #include "engine/Tween.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -42,8 +40,6 @@ protected:
         LoadConfig(6, kRows);
         user->live = true;
         user->level(6);
-        ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
-        ui->isLoading[kReward] = true;
     }
     void TearDown() override {
         engine::Tweens::Clear();
@@ -57,7 +53,8 @@ protected:
     // The reward lists handed to "UICommonReward" so far.
     std::vector<std::vector<RewardData>> RewardScreens() const {
         std::vector<std::vector<RewardData>> out;
-        for (const ParamArray& args : ui->loadingParamDic[kReward]) {
+        for (const auto& [name, args] : openings) {
+            if (name != kReward) continue;
             EXPECT_EQ(args.size(), 2u);
             std::string storage;
             const std::string* title = TextParamAt(args, 0, storage);
@@ -69,7 +66,6 @@ protected:
     }
 
     static constexpr const char* kReward = "UICommonReward";
-    UIManager* ui = nullptr;
 };
 
 }  // namespace playertest

@@ -2,6 +2,7 @@
 // spins, topics, and the lucky spin's own open and closed cycle.
 #include <gtest/gtest.h>
 
+#include "player/GameConfigState.h"
 #include "tests/player/EventsFixture.h"
 
 namespace playertest {
@@ -34,6 +35,20 @@ TEST_F(LuckySpin, CreditsPassStagesAndShowTheirRewardsAfterTheRun) {
     Restart();
     EXPECT_EQ(user->luckyStage(), 4);
     EXPECT_EQ(user->luckyCredits(), 5);
+}
+
+// The stage gold goes through the battle's reward rules: with the lifetime card, 110 of 100.
+TEST_F(LuckySpin, StageGoldCarriesThePlayersBattleBonuses) {
+    GameLanuch::FetchItems(InitResult{});
+    GameConfigState::Install();
+    UserData::SetCurrent(user.get());
+    user->cards()[PrivilegeCardType::LifeTime] = {};
+    const float duration = user->LuckyCreditsAdd(50);
+    engine::Tweens::Update(0, duration);
+    GameConfigState::Uninstall();
+    UserData::SetCurrent(nullptr);
+    // 1.5 x 110 x 2.5 = 412.5, cut to 412.
+    EXPECT_EQ(RewardScreens(), (std::vector<std::vector<RewardData>>{{{2, 412}}}));
 }
 
 TEST_F(LuckySpin, CreditsWithinAStageOrPastTheLastOnlyAccumulate) {

@@ -132,6 +132,7 @@ protected:
         services.openUI = [this](const std::string& name, ParamArray args) {
             const std::string* text = args.empty() ? nullptr : ParamAt<std::string>(args, 0);
             screens.push_back(text ? name + ": " + *text : name);
+            openings.emplace_back(name, std::move(args));
         };
         user = std::make_unique<TestUserData>(std::move(services));
     }
@@ -163,8 +164,10 @@ protected:
     std::string zone = "UTC0";
     bool flushWorks = true;
     std::vector<Profile> profiles;
-    // Screens the facade opened: the name, and ": " and the first argument when it is a text.
+    // Screens the facade opened: the name, and ": " and the first argument when it is a text;
+    // and each opening with its arguments.
     std::vector<std::string> screens;
+    std::vector<std::pair<std::string, ParamArray>> openings;
     EventManager* bus = nullptr;
     std::unique_ptr<ConfigManager> config;
     std::shared_ptr<NakamaDataHandler> handler;

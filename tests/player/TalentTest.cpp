@@ -14,7 +14,8 @@ protected:
             "TalentLevel":[{"stage":1,"level":0,"cost":5,"wallHp":1,"atk":0.5},{"stage":1,"level":1,"cost":5,"wallHp":3},
                            {"stage":2,"level":0,"cost":7,"wallHp":10},{"stage":2,"level":1,"wallHp":20}],
             "TalentReward":[{"expMax":1,"choose":"AddFreeReroll","value":1.5},{"expMax":2,"manorLevel":1},
-                            {"expMax":3,"choose":"AddFreeReroll","value":1},{"expMax":4,"choose":"Nope","value":9}],
+                            {"expMax":3,"choose":"AddFreeReroll","value":1},{"expMax":4,"choose":"Nope","value":9},
+                            {"expMax":5,"moneyId":6,"moneyNum":4}],
             "ManorLevel":[{"level":1,"coin":3,"gem":2},{"level":2,"coin":5,"gem":4}],
             "RelicsTalent":[{"id":1,"type":1,"col":2,"lv":3},{"id":2,"type":1,"col":2,"lv":1}],
             "RelicsTalentClass":[{"id":9,"type":1,"col":2}]})";
@@ -64,6 +65,27 @@ TEST_F(Talents, PropertiesFollowTheExperienceAtOnce) {
     EXPECT_EQ(user->FreeReroll(), 2);  // 2.5 → 2
     EXPECT_FLOAT_EQ(user->GetTalentProperty(0)[TalentPropertyType::None], 9);
     EXPECT_FLOAT_EQ(user->GetTalentProperty(1)[TalentPropertyType::AddFreeReroll], 1.5f);
+}
+
+TEST_F(Talents, AMoneyStepIsPaidWithItsMarkAndOnlyShownByThePopup) {
+    user->talentExp(4);
+    user->CalcTalentExpReward();
+    EXPECT_EQ(screens, std::vector<std::string>(4, "UITalentRewardPop"));
+    EXPECT_EQ(user->GetMoneyNum(6), 0);  // steps without money pay nothing
+    screens.clear();
+    user->talentExp(5);
+    user->CalcTalentExpReward();
+    EXPECT_EQ(user->GetMoneyNum(6), 4);
+    EXPECT_EQ(Transactions().back()["placement"], "talent_reward");
+    EXPECT_EQ(screens, std::vector<std::string>{"UITalentRewardPop"});
+    // The popup never closed: after a restart the gems and the mark are both kept, once.
+    Tick();
+    Restart();
+    screens.clear();
+    EXPECT_EQ(user->GetMoneyNum(6), 4);
+    user->CalcTalentExpReward();
+    EXPECT_EQ(user->GetMoneyNum(6), 4);
+    EXPECT_TRUE(screens.empty());
 }
 
 TEST_F(Talents, ManorClocksOpenAndMoveToMinuteAndHourStarts) {

@@ -1,5 +1,10 @@
 // The facade: every assignment stores its field and queues its record, reads always see the
 // current record, the five properties with a step after the save, and the saves of many kinds.
+#include <filesystem>
+#include <regex>
+
+#include "engine/Files.h"
+#include "engine/SourceDir.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace playertest {
@@ -99,6 +104,49 @@ TEST_F(Facade, WithoutRecordsPropertiesReadEmptyAndWritesAreDropped) {
     user->level(4);
     user->AddMoney(2, 10, ItemTransactionPlacement::gm);
     EXPECT_EQ(QueuedCount(), 0u);
+}
+
+TEST_F(Facade, TheRulesReachTheConfigurationEventsAndScreensOfTheirServices) {
+    UserDataServices services = user->Services();
+    services.config = [this] { return config.get(); };
+    services.events = [this] { return bus; };
+    TestUserData own(services);
+    // Later instances take over ConfigManager::Instance and EventManager::Instance; the facade
+    // keeps to its services.
+    ConfigManager later;
+    ASSERT_TRUE(later.LoadConfigText(R"({"MoneyConfig":[{"id":2}]})"));
+    auto* laterBus = engine::GameObject::Create("LaterBus")->AddComponent<EventManager>();
+    ASSERT_EQ(ConfigManager::Instance(), &later);
+    ASSERT_EQ(EventManager::Instance(), laterBus);
+
+    EXPECT_EQ(own.StageCount(), 10);
+    EventCounter ours(bus->MoneyChanged), theirs(laterBus->MoneyChanged);
+    own.AddMoney(2, 5, ItemTransactionPlacement::gm);
+    EXPECT_EQ(ours.count, 1);
+    EXPECT_EQ(theirs.count, 0);
+    own.BuyActivityGift(4);
+    EXPECT_EQ(screens, std::vector<std::string>{"UICommonReward: " + Utils::GetLanguage("UICommonReward1")});
+}
+
+// The rules reach the screen manager, the configuration and the event bus only through the
+// facade's services (UserData.cpp resolves them); records and the configuration's game state
+// are made before any facade exists.
+TEST(PlayerLayer, OnlyTheFacadeResolvesItsServices) {
+    namespace fs = std::filesystem;
+    const std::regex helper(R"(ConfigManager\s*\*\s*Config\s*\(\s*\)\s*\{)");
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(engine::SourceDir()) / "player")) {
+        const std::string name = entry.path().filename().string();
+        const std::string text = engine::Files::ReadAllText(entry.path()).value_or("");
+        ++files;
+        if (name == "UserData.cpp") continue;
+        EXPECT_EQ(text.find("UIManager::"), std::string::npos) << name;
+        EXPECT_EQ(text.find("EventManager::Instance()"), std::string::npos) << name;
+        if (name != "GameConfigState.cpp" && name != "ServerRecords.cpp")
+            EXPECT_EQ(text.find("ConfigManager::Instance()"), std::string::npos) << name;
+        EXPECT_FALSE(std::regex_search(text, helper)) << name << " defines its own Config() helper";
+    }
+    EXPECT_GT(files, 20);
 }
 
 }  // namespace

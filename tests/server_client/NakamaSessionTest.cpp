@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Base64.h"
 #include "server_client/NakamaSession.h"
 #include "server_client/TextCodec.h"
 
@@ -9,12 +10,7 @@ using NakamaHttp::TextCodec;
 namespace {
 
 std::string Token(const std::string& claims) {
-    auto url = [](std::string b64) {
-        for (char& c : b64) c = c == '+' ? '-' : c == '/' ? '_' : c;
-        while (!b64.empty() && b64.back() == '=') b64.pop_back();
-        return b64;
-    };
-    return url(TextCodec::Base64(R"({"alg":"HS256","typ":"JWT"})")) + "." + url(TextCodec::Base64(claims)) + ".sig";
+    return engine::Base64::EncodeUrl(R"({"alg":"HS256","typ":"JWT"})") + "." + engine::Base64::EncodeUrl(claims) + ".sig";
 }
 
 }  // namespace
@@ -54,12 +50,6 @@ TEST(NakamaSession, RestoresFromASavedTokenButNotFromNothing) {
     EXPECT_TRUE(restored->IsExpired());
 }
 
-TEST(TextCodec, EscapesUriDataAndCodesBase64) {
+TEST(TextCodec, EscapesUriData) {
     EXPECT_EQ(TextCodec::EscapeUriData("a b/c?&=~._-Z9\xC3\xA9"), "a%20b%2Fc%3F%26%3D~._-Z9%C3%A9");
-    EXPECT_EQ(TextCodec::Base64("test-key:"), "dGVzdC1rZXk6");
-    EXPECT_EQ(TextCodec::Base64("ab"), "YWI=");
-    EXPECT_EQ(TextCodec::Base64(""), "");
-    EXPECT_EQ(*TextCodec::Base64Decode("YWI="), "ab");
-    EXPECT_EQ(*TextCodec::Base64Decode("-_8"), "\xFB\xFF");
-    EXPECT_FALSE(TextCodec::Base64Decode("a*b"));
 }

@@ -1,16 +1,22 @@
-// The game executable started headless for 600 frames with its UI dump, offline and against the
-// local game server, twice on one data folder: each start ends on the home screens, and the
-// second one plays on with the first one's saves. Frames last a fixed 1/60 s of game time, so
-// the run does not wait for the wall clock.
+// The game executable started headless with its UI dump until the home screens show, offline,
+// with no reachable server and against the local game server: each start ends on the home screens
+// and logs no error line, and a second start on one data folder plays on with the first one's
+// saves. Frames last a fixed 1/60 s of game time and run as fast as the machine goes, so a run
+// stops on what it shows, not on a frame count: a sign-in on a loaded machine may take more
+// frames than a fixed count allows.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "online/NakamaEnvironment.h"
 #include "tests/engine/TempDir.h"
 
 #if KEEPLINE_HAS_SERVER
@@ -22,6 +28,22 @@ namespace {
 struct Start {
     int status = -1;
     std::string out;
+    std::string log;  // the standard error stream
+
+    // Error lines of the log, but the missing language files' (their texts are written later).
+    std::vector<std::string> Errors() const {
+        static const std::regex languageFile(R"(^\[error\] loading [a-z]+ failed: cannot read .*/lang/[a-z]+\.json$)");
+        std::vector<std::string> errors;
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("[error]", 0) == 0 && !std::regex_match(line, languageFile)) errors.push_back(line);
+        return errors;
+    }
+    std::size_t Count(const std::string& fragment) const {
+        std::size_t n = 0;
+        for (auto at = log.find(fragment); at != std::string::npos; at = log.find(fragment, at + 1)) ++n;
+        return n;
+    }
 
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
@@ -50,15 +72,22 @@ struct Start {
     }
 };
 
-Start StartGame(const std::filesystem::path& dataDir, const std::string& options) {
-    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --frames 600 --frame-time 0.0166667 --dump-ui" +
-                            " --data-dir '" + dataDir.string() + "' " + options + " 2>/dev/null";
+// `environment` goes before the command (VARIABLE=value …).
+Start StartGame(const std::filesystem::path& dataDir, const std::string& options, const std::string& environment = "") {
+    TempDir logDir;
+    const std::filesystem::path logFile = logDir / "stderr.txt";
+    const std::string cmd = environment + " " + std::string(KEEPLINE_BIN) +
+                            " --headless --frames 36000 --frame-time 0.0166667 --dump-ui" +
+                            " --until-shown UILayer0/UIMain,UILayer1/UIBottom --data-dir '" + dataDir.string() +
+                            "' " + options + " 2>'" + logFile.string() + "'";
     Start start;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return start;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) start.out.append(buffer, n);
     start.status = pclose(pipe);
+    std::ifstream in(logFile);
+    start.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return start;
 }
 
@@ -74,6 +103,8 @@ TEST(BootEndToEnd, OfflineTwiceOnOneDataFolder) {
     TempDir dir;
     const Start first = StartGame(dir.path(), "--offline");
     ExpectHome(first);
+    // The shipped environments stay: the production check has its Prod entry.
+    EXPECT_EQ(first.Errors(), std::vector<std::string>{}) << first.log;
     const Start second = StartGame(dir.path(), "--offline");
     ExpectHome(second);
     EXPECT_EQ(second.Player(), first.Player());
@@ -83,6 +114,25 @@ TEST(BootEndToEnd, OfflineTwiceOnOneDataFolder) {
     const Start fresh = StartGame(other.path(), "--offline");
     ExpectHome(fresh);
     EXPECT_NE(fresh.Player(), first.Player());
+}
+
+// A start whose servers cannot be reached (every environment on a closed loopback port, as an
+// unknown host is on a desktop): no error line, one line saying that the game plays offline.
+TEST(BootEndToEnd, AStartWithoutAReachableServerLogsNoErrors) {
+    TempDir dir;
+    nlohmann::json environments = nlohmann::json::parse(std::ifstream(NakamaServerSettings::ShippedFile()));
+    for (auto& e : environments["environments"]) {
+        e["scheme"] = "http";
+        e["host"] = "127.0.0.1";
+        e["port"] = 1;
+        e["trustedTimeEndpoint"] = "http://127.0.0.1:1/v2/server_time";
+    }
+    const std::filesystem::path file = dir / "environments.json";
+    std::ofstream(file) << environments.dump();
+    const Start start = StartGame(dir / "data", "", "KEEPLINE_ENVIRONMENTS_FILE='" + file.string() + "'");
+    ExpectHome(start);
+    EXPECT_EQ(start.Errors(), std::vector<std::string>{}) << start.log;
+    EXPECT_EQ(start.Count("No game server can be reached"), 1u) << start.log;
 }
 
 #if KEEPLINE_HAS_SERVER
@@ -106,6 +156,7 @@ TEST(BootEndToEnd, AgainstTheLocalServerTwiceOnOneDataFolder) {
     TempDir dir;
     const Start first = StartGame(dir.path(), address);
     ExpectHome(first);
+    EXPECT_EQ(first.Errors(), std::vector<std::string>{}) << first.log;
     {
         std::lock_guard lock(mutex);
         bool signedIn = false;

@@ -3,17 +3,14 @@
 //   keepline-sample --server 127.0.0.1:7350 --server-key KEY [--connect] [--headless --dump-ui]
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/Files.h"
+#include "core/BuildInfo.h"
+#include "engine/AppHost.h"
 #include "engine/GameObject.h"
-#include "engine/GraphicsSystem.h"
-#include "engine/LaunchOptions.h"
-#include "engine/MainThread.h"
 #include "engine/SceneManager.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/UITest.h"
 #include "online/NakamaManager.h"
 #include "online/SignInSettings.h"
@@ -22,59 +19,48 @@
 
 namespace {
 
-// "host:port" of a plain-HTTP server (a local one); empty: the shipped environments.
-bool ParseServer(const std::string& text, std::string& host, int& port) {
-    const auto colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    host = text.substr(0, colon);
-    try {
-        port = std::stoi(text.substr(colon + 1));
-    } catch (...) {
-        return false;
-    }
-    return port > 0 && port < 65536;
-}
-
-std::shared_ptr<NakamaServer> MakeServer(const std::string& server, const std::string& key) {
-    NakamaServerSettings settings;
+// The Local environment at HOST:PORT (plain HTTP on a loopback host) with the given key.
+std::optional<NakamaServerSettings> LocalServer(std::string_view address, const std::string& key) {
     std::string host;
     int port = 0;
-    if (!server.empty() && ParseServer(server, host, port)) {
-        settings.environments.push_back({NakamaEnvironmentType::Local, "http", host, port, key, ""});
-        settings.forcedEnvironment = NakamaEnvironmentType::Local;
-    } else {
-        settings = NakamaServerSettings::LoadDefault();
-    }
-    return std::make_shared<NakamaServer>(settings);
+    if (!engine::ParseHostPort(address, host, port)) return std::nullopt;
+    NakamaServerSettings settings;
+    settings.environments.push_back({NakamaEnvironmentType::Local, "http", host, port, key, ""});
+    if (!settings.environments.back().HasSafeTransport()) return std::nullopt;
+    settings.forcedEnvironment = NakamaEnvironmentType::Local;
+    return settings;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::LaunchOptions options;
-    engine::GraphicsOptions graphics;
-    bool dumpUi = false, connect = false;
-    std::string server, serverKey = "defaultkey", click;
-    auto extend = [&](engine::OptionParser& p) {
-        p.AddText("--server", "HOST:PORT", "the game server (plain HTTP, such as a local keepline-server)", &server);
-        p.AddText("--server-key", "KEY", "the game server's key (defaultkey)", &serverKey);
-        p.AddFlag("--connect", "press the start button at once and wait for the connected screen", &connect);
-        p.AddText("--click", "PATH", "tap the UI element at this path once connected (or after the first frame)", &click);
-        p.AddText("--screenshot", "FILE", "write the last frame drawn to FILE as PNG", &graphics.screenshotPath);
-        p.AddFlag("--dump-ui", "print the visible UI tree of the last frame", &dumpUi);
+    bool connect = false;
+    std::optional<std::string> server;
+    std::string serverKey = "defaultkey";
+    engine::AppHostSetup setup;
+    setup.product = keepline::GameProduct();
+    setup.program = "keepline-sample";
+    setup.version = keepline::GameVersion();
+    setup.description = "A small demonstration of the online layer: sign-in, saved counters, account merge and\n"
+                        "leaderboard against a game server. Headless without --frames it ends once its work is done.";
+    setup.addOptions = [&](engine::OptionParser& p) {
+        p.AddValue("--server", "HOST:PORT", "the game server (plain HTTP on a loopback host, such as keepline-server)",
+                   [&](std::string_view v) {
+                       if (!LocalServer(v, serverKey)) return std::string("expects HOST:PORT on a loopback host");
+                       server = std::string(v);
+                       return std::string();
+                   })
+            .Default("the shipped environments");
+        p.AddText("--server-key", "KEY", "the game server's key", &serverKey);
+        p.AddFlag("--connect", "press the start button at once and wait for the connected screen (--click then "
+                               "taps once connected)", &connect);
     };
-    if (auto exitCode = engine::ParseCommandLine(argc, argv, options, extend, "keepline-sample")) return *exitCode;
-    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
-    graphics.headless = options.headless;
+    engine::AppHost host(setup, argc, argv);
+    if (auto exitCode = host.exitCode()) return *exitCode;
+    engine::Application& app = host.app();
 
-    engine::Application app(options);
-    engine::UISystem ui(nullptr, true);
-    app.AddSystem(&ui);
-    engine::GraphicsSystem display(graphics);
-    app.AddSystem(&display);
-    int overlay = engine::GraphicsSystem::AddOverlay(100, [](engine::Renderer& r) { engine::UISystem::DrawCanvases(r); });
-
-    auto nakama = MakeServer(server, serverKey);
+    auto nakama = std::make_shared<NakamaServer>(server ? *LocalServer(*server, serverKey)
+                                                        : NakamaServerSettings::LoadDefault());
     std::shared_ptr<NakamaManager> manager;
     NakamaLeaderboardManager::Create();
     // Scene 0 is the whole app; a log-out or a kept other account loads it again.
@@ -107,12 +93,17 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    if (!click.empty() && !engine::UITest::Click(click)) std::fprintf(stderr, "--click: %s was not reached\n", click.c_str());
-    int code = app.Run();
-    if (dumpUi) std::fputs(engine::UITest::Dump().c_str(), stdout);
-    engine::GraphicsSystem::RemoveOverlay(overlay);
-    app.RemoveSystem(&display);
-    app.RemoveSystem(&ui);
+    int code = 2;
+    if (host.Click()) {
+        if (host.options().headless && host.options().frames < 0) {
+            // Nothing more to wait for: a frame to show the tap's result, then the end.
+            app.Step();
+            code = 0;
+        } else {
+            code = app.Run();
+        }
+    }
+    if (host.dumpUi()) std::fputs(engine::UITest::Dump().c_str(), stdout);
     if (manager) manager->SavePendingData();
     return code;
 }

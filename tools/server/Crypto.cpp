@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/Base64.h"
+
 namespace localserver::crypto {
 
 namespace {
@@ -72,42 +74,6 @@ std::string RandomDigits(int digits) {
     return out;
 }
 
-std::string Base64(std::string_view data) {
-    std::string out(4 * ((data.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(data.data()),
-                            static_cast<int>(data.size()));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
-std::string Base64Url(std::string_view data) {
-    std::string out = Base64(data);
-    while (!out.empty() && out.back() == '=') out.pop_back();
-    for (char& c : out) {
-        if (c == '+') c = '-';
-        else if (c == '/') c = '_';
-    }
-    return out;
-}
-
-bool DecodeBase64(std::string_view text, std::string& out) {
-    std::string s(text);
-    for (char& c : s) {
-        if (c == '-') c = '+';
-        else if (c == '_') c = '/';
-    }
-    while (s.size() % 4 != 0) s.push_back('=');
-    std::vector<unsigned char> buf(s.size() / 4 * 3 + 1);
-    int n = EVP_DecodeBlock(buf.data(), reinterpret_cast<const unsigned char*>(s.data()),
-                            static_cast<int>(s.size()));
-    if (n < 0) return false;
-    std::size_t pad = 0;
-    for (auto it = s.rbegin(); it != s.rend() && *it == '=' && pad < 2; ++it) ++pad;
-    out.assign(reinterpret_cast<char*>(buf.data()), static_cast<std::size_t>(n) - pad);
-    return true;
-}
-
 std::string Md5Hex(std::string_view data) { return Digest(EVP_md5(), data); }
 
 std::string Sha256Hex(std::string_view data) { return Digest(EVP_sha256(), data); }
@@ -129,8 +95,8 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b) {
 
 std::string HashPassword(std::string_view password, int iterations) {
     std::string salt = RandomBytes(16);
-    return "pbkdf2-sha256$" + std::to_string(iterations) + "$" + Base64(salt) + "$" +
-           Base64(Pbkdf2(password, salt, iterations));
+    return "pbkdf2-sha256$" + std::to_string(iterations) + "$" + engine::Base64::Encode(salt) + "$" +
+           engine::Base64::Encode(Pbkdf2(password, salt, iterations));
 }
 
 bool VerifyPassword(std::string_view password, std::string_view stored) {
@@ -150,11 +116,10 @@ bool VerifyPassword(std::string_view password, std::string_view stored) {
     } catch (const std::exception&) {
         return false;
     }
-    std::string salt, hash;
-    if (iterations <= 0 || !DecodeBase64(parts[2], salt) || !DecodeBase64(parts[3], hash)) {
-        return false;
-    }
-    return ConstantTimeEquals(Pbkdf2(password, salt, iterations), hash);
+    const auto salt = engine::Base64::DecodeAny(parts[2]);
+    const auto hash = engine::Base64::DecodeAny(parts[3]);
+    if (iterations <= 0 || !salt || !hash) return false;
+    return ConstantTimeEquals(Pbkdf2(password, *salt, iterations), *hash);
 }
 
 }  // namespace localserver::crypto

@@ -1,4 +1,5 @@
-// Small wrappers over libcrypto: random ids, Base64, digests, HMAC and the password hash.
+// Small wrappers over libcrypto: random ids, digests, HMAC and the password hash (Base64 is
+// engine::Base64).
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,6 @@ std::string RandomBytes(std::size_t count);
 std::string NewUuid();
 // A random decimal code of the given number of digits.
 std::string RandomDigits(int digits);
-
-std::string Base64(std::string_view data);
-std::string Base64Url(std::string_view data);  // no padding
-// Decodes standard or URL-safe Base64, padded or not; false on bad input.
-bool DecodeBase64(std::string_view text, std::string& out);
 
 std::string Md5Hex(std::string_view data);
 std::string Sha256Hex(std::string_view data);

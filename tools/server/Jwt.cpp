@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Base64.h"
 #include "engine/JsonLimits.h"
 #include "tools/server/Crypto.h"
 
@@ -27,23 +28,22 @@ std::string Jwt::Sign(const TokenClaims& claims, const std::string& key) {
     nlohmann::json payload = {{"tid", claims.tokenId}, {"uid", claims.userId},
                               {"usn", claims.username}, {"iat", claims.issuedAt},
                               {"exp", claims.expiresAt}};
-    std::string signingInput = crypto::Base64Url(R"({"alg":"HS256","typ":"JWT"})") + "." +
-                               crypto::Base64Url(payload.dump());
-    return signingInput + "." + crypto::Base64Url(crypto::HmacSha256(key, signingInput));
+    std::string signingInput = engine::Base64::EncodeUrl(R"({"alg":"HS256","typ":"JWT"})") + "." +
+                               engine::Base64::EncodeUrl(payload.dump());
+    return signingInput + "." + engine::Base64::EncodeUrl(crypto::HmacSha256(key, signingInput));
 }
 
 std::optional<TokenClaims> Jwt::Verify(const std::string& token, const std::string& key,
                                        std::int64_t now) {
     std::string header, payload, signature;
     if (!SplitToken(token, header, payload, signature)) return std::nullopt;
-    std::string expected = crypto::Base64Url(crypto::HmacSha256(key, header + "." + payload));
+    std::string expected = engine::Base64::EncodeUrl(crypto::HmacSha256(key, header + "." + payload));
     if (!crypto::ConstantTimeEquals(expected, signature)) return std::nullopt;
-    std::string headerJson, payloadJson;
-    if (!crypto::DecodeBase64(header, headerJson) || !crypto::DecodeBase64(payload, payloadJson)) {
-        return std::nullopt;
-    }
-    auto h = engine::ParseJsonWithinLimit(headerJson);
-    auto p = engine::ParseJsonWithinLimit(payloadJson);
+    const auto headerJson = engine::Base64::DecodeAny(header);
+    const auto payloadJson = engine::Base64::DecodeAny(payload);
+    if (!headerJson || !payloadJson) return std::nullopt;
+    auto h = engine::ParseJsonWithinLimit(*headerJson);
+    auto p = engine::ParseJsonWithinLimit(*payloadJson);
     if (!h.is_object() || h.value("alg", "") != "HS256" || !p.is_object()) return std::nullopt;
     TokenClaims claims;
     try {
@@ -62,9 +62,7 @@ std::optional<TokenClaims> Jwt::Verify(const std::string& token, const std::stri
 std::optional<std::string> Jwt::UnverifiedPayload(const std::string& token) {
     std::string header, payload, signature;
     if (!SplitToken(token, header, payload, signature)) return std::nullopt;
-    std::string json;
-    if (!crypto::DecodeBase64(payload, json)) return std::nullopt;
-    return json;
+    return engine::Base64::DecodeAny(payload);
 }
 
 }  // namespace localserver

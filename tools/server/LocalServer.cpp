@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/Base64.h"
 #include "engine/JsonLimits.h"
 #include "tools/server/ApiError.h"
 #include "tools/server/Crypto.h"
@@ -138,9 +139,9 @@ bool LocalServer::ApplyFault(httplib::Response& res) {
 
 void LocalServer::CheckServerKey(const std::string& header) const {
     if (header.rfind("Basic ", 0) != 0) throw ApiError(GrpcCode::Unauthenticated, "Server key required");
-    std::string decoded;
-    if (!crypto::DecodeBase64(header.substr(6), decoded)) throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
-    std::string user = decoded.substr(0, decoded.find(':'));
+    const auto decoded = engine::Base64::DecodeAny(std::string_view(header).substr(6));
+    if (!decoded) throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
+    std::string user = decoded->substr(0, decoded->find(':'));
     if (!crypto::ConstantTimeEquals(user, context_.settings.serverKey)) {
         throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
     }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -11,24 +13,9 @@ namespace localserver {
 
 namespace {
 
-int ToInt(const std::string& flag, const std::string& value) {
-    try {
-        std::size_t used = 0;
-        int n = std::stoi(value, &used);
-        if (used == value.size()) return n;
-    } catch (const std::exception&) {
-    }
-    throw std::invalid_argument(flag + " needs a whole number, got \"" + value + "\"");
-}
-
-double ToShare(const std::string& flag, const std::string& value) {
-    try {
-        std::size_t used = 0;
-        double d = std::stod(value, &used);
-        if (used == value.size() && d >= 0 && d <= 1) return d;
-    } catch (const std::exception&) {
-    }
-    throw std::invalid_argument(flag + " needs a share between 0 and 1, got \"" + value + "\"");
+bool WholeNumber(std::string_view v, int& out) {
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    return ec == std::errc() && end == v.data() + v.size();
 }
 
 template <typename T>
@@ -75,49 +62,98 @@ void ServerSettings::LoadFile(const std::filesystem::path& file) {
     }
 }
 
+ServerCommandLine::ServerCommandLine(ServerSettings& settings)
+    : settings_(settings), parser_("keepline-server", ServerSettings::kDescription) {
+    ServerSettings& s = settings_;
+    engine::OptionParser& p = parser_;
+    auto& apply = apply_;
+    // Flags apply after the settings file, wherever they stand, so they are kept until then.
+    auto later = [&apply](auto assign) {
+        return [&apply, assign](std::string_view v) -> std::string {
+            apply.push_back([assign, value = std::string(v)] { assign(value); });
+            return {};
+        };
+    };
+    auto text = [&](const char* name, const char* valueName, const char* help, std::string ServerSettings::*field,
+                    std::string shown) {
+        p.AddValue(name, valueName, help, later([&s, field](const std::string& v) { s.*field = v; }))
+            .Default(std::move(shown));
+    };
+    auto number = [&](const char* name, const char* help, int ServerSettings::*field, int min) {
+        p.AddValue(name, "N", help, [&s, &apply, field, min](std::string_view v) -> std::string {
+             int n = 0;
+             if (!WholeNumber(v, n) || n < min) return "expects a whole number of " + std::to_string(min) + " or more";
+             apply.push_back([&s, field, n] { s.*field = n; });
+             return {};
+         }).Default(std::to_string(s.*field));
+    };
+    auto share = [&](const char* name, const char* help, double FaultSettings::*field) {
+        p.AddValue(name, "X", help, [&s, &apply, field](std::string_view v) -> std::string {
+             const std::string copy(v);
+             char* end = nullptr;
+             const double d = copy.empty() ? -1 : std::strtod(copy.c_str(), &end);
+             if (copy.empty() || end != copy.c_str() + copy.size() || !(d >= 0 && d <= 1))
+                 return "expects a share between 0 and 1";
+             apply.push_back([&s, field, d] { s.faults.*field = d; });
+             return {};
+         }).Default("0");
+    };
+    p.AddText("--settings", "FILE", "read the settings from FILE (flags override it)", &settingsFile_)
+        .Default("server.json beside the executable");
+    text("--host", "H", "the address to listen on: loopback only (127.x.x.x, ::1 or localhost)", &ServerSettings::host,
+         s.host);
+    number("--port", "the port to listen on; 0 picks a free one", &ServerSettings::port, 0);
+    p.AddValue("--data-dir", "DIR", "where the database lives",
+               later([&s](const std::string& v) { s.dataDir = v; }))
+        .Default("server-data beside the executable");
+    text("--database", "FILE", "the database file, relative to the data folder; :memory: keeps nothing",
+         &ServerSettings::databaseFile, "keepline.db");
+    text("--server-key", "KEY", "the key of the sign-in and refresh routes", &ServerSettings::serverKey,
+         "the settings file's");
+    text("--encryption-key", "KEY", "signs session tokens", &ServerSettings::encryptionKey,
+         "the settings file's, else random per run");
+    text("--refresh-encryption-key", "KEY", "signs refresh tokens", &ServerSettings::refreshEncryptionKey,
+         "the settings file's, else random per run");
+    number("--token-expiry-sec", "session token lifetime", &ServerSettings::tokenExpirySec, 1);
+    number("--refresh-token-expiry-sec", "refresh token lifetime", &ServerSettings::refreshTokenExpirySec, 1);
+    number("--password-iterations", "PBKDF2 rounds for new passwords", &ServerSettings::passwordIterations, 1);
+    number("--email-code-expiry-sec", "lifetime of e-mail sign-in codes", &ServerSettings::emailCodeExpirySec, 1);
+    p.AddFlag("--no-request-log", "no log line per request", [&apply, &s] {
+        apply.push_back([&s] { s.logRequests = false; });
+    });
+    auto fault = [&](const char* name, const char* help, int FaultSettings::*field, int min) {
+        p.AddValue(name, "N", help, [&s, &apply, field, min](std::string_view v) -> std::string {
+             int n = 0;
+             if (!WholeNumber(v, n) || n < min) return "expects a whole number of " + std::to_string(min) + " or more";
+             apply.push_back([&s, field, n] { s.faults.*field = n; });
+             return {};
+         }).Default(std::to_string(s.faults.*field));
+    };
+    fault("--fault-latency-ms", "delay before each faulty answer", &FaultSettings::latencyMs, 0);
+    share("--fault-error-share", "share of answers 500", &FaultSettings::errorShare);
+    share("--fault-drop-share", "share of connections closed before a whole answer", &FaultSettings::dropShare);
+    share("--fault-malformed-share", "share of answers 200 with a body that is not JSON",
+          &FaultSettings::malformedShare);
+    fault("--fault-requests", "how many of the next requests the faults apply to; -1 every one",
+          &FaultSettings::requests, -1);
+}
+
+void ServerCommandLine::Apply(const std::filesystem::path& defaultSettingsFile) {
+    if (!settingsFile_.empty()) {
+        settings_.LoadFile(settingsFile_);
+    } else if (!defaultSettingsFile.empty() && std::filesystem::exists(defaultSettingsFile)) {
+        settings_.LoadFile(defaultSettingsFile);
+    }
+    for (const auto& assign : apply_) assign();
+    apply_.clear();
+}
+
 void ServerSettings::ParseArgs(const std::vector<std::string>& args,
                                const std::filesystem::path& defaultSettingsFile) {
-    bool settingsGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--settings") {
-            if (i + 1 >= args.size()) throw std::invalid_argument("--settings needs a file");
-            LoadFile(args[i + 1]);
-            settingsGiven = true;
-        }
-    }
-    if (!settingsGiven && !defaultSettingsFile.empty() &&
-        std::filesystem::exists(defaultSettingsFile)) {
-        LoadFile(defaultSettingsFile);
-    }
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (flag == "--no-request-log") {
-            logRequests = false;
-            continue;
-        }
-        if (flag.rfind("--", 0) != 0 || i + 1 >= args.size()) {
-            throw std::invalid_argument("unknown or incomplete option " + flag);
-        }
-        const std::string& v = args[++i];
-        if (flag == "--settings") continue;
-        else if (flag == "--host") host = v;
-        else if (flag == "--port") port = ToInt(flag, v);
-        else if (flag == "--data-dir") dataDir = v;
-        else if (flag == "--database") databaseFile = v;
-        else if (flag == "--server-key") serverKey = v;
-        else if (flag == "--encryption-key") encryptionKey = v;
-        else if (flag == "--refresh-encryption-key") refreshEncryptionKey = v;
-        else if (flag == "--token-expiry-sec") tokenExpirySec = ToInt(flag, v);
-        else if (flag == "--refresh-token-expiry-sec") refreshTokenExpirySec = ToInt(flag, v);
-        else if (flag == "--password-iterations") passwordIterations = ToInt(flag, v);
-        else if (flag == "--email-code-expiry-sec") emailCodeExpirySec = ToInt(flag, v);
-        else if (flag == "--fault-latency-ms") faults.latencyMs = ToInt(flag, v);
-        else if (flag == "--fault-error-share") faults.errorShare = ToShare(flag, v);
-        else if (flag == "--fault-drop-share") faults.dropShare = ToShare(flag, v);
-        else if (flag == "--fault-malformed-share") faults.malformedShare = ToShare(flag, v);
-        else if (flag == "--fault-requests") faults.requests = ToInt(flag, v);
-        else throw std::invalid_argument("unknown option " + flag);
-    }
+    ServerCommandLine commandLine(*this);
+    const auto result = commandLine.parser().Parse(args);
+    if (!result.ok) throw std::invalid_argument(result.error);
+    commandLine.Apply(defaultSettingsFile);
 }
 
 void ServerSettings::Validate() const {
@@ -148,12 +184,8 @@ std::string ServerSettings::DatabasePath() const {
 bool ServerSettings::IsLoopback(const std::string& host) { return engine::IsLoopbackAddress(host); }
 
 std::string ServerSettings::Usage() {
-    return "usage: keepline-server [--settings FILE] [--port N] [--host 127.0.0.1] [--data-dir DIR]\n"
-           "  [--database FILE|:memory:] [--server-key KEY] [--encryption-key KEY]\n"
-           "  [--refresh-encryption-key KEY] [--token-expiry-sec N] [--refresh-token-expiry-sec N]\n"
-           "  [--password-iterations N] [--email-code-expiry-sec N] [--no-request-log]\n"
-           "  [--fault-latency-ms N] [--fault-error-share X] [--fault-drop-share X]\n"
-           "  [--fault-malformed-share X] [--fault-requests N|-1]\n";
+    ServerSettings defaults;
+    return ServerCommandLine(defaults).parser().Usage();
 }
 
 }  // namespace localserver

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/OptionParser.h"
 
 namespace localserver {
 
@@ -48,7 +51,28 @@ struct ServerSettings {
     std::string DatabasePath() const;
 
     static bool IsLoopback(const std::string& host);
+    // The -h/--help text: every flag with its meaning and default.
     static std::string Usage();
+    static constexpr const char* kDescription =
+        "The local game server for tests and offline development: reads server.json beside the executable\n"
+        "(or --settings FILE), then the flags, and serves on a loopback address until SIGINT or SIGTERM.";
+};
+
+// The server's command line on the engine's parser: --settings names the settings file; every
+// other flag is checked as it is read and applied over the file afterwards.
+class ServerCommandLine {
+public:
+    explicit ServerCommandLine(ServerSettings& settings);
+    engine::OptionParser& parser() { return parser_; }
+    // After a parse that succeeded: reads the settings file (--settings, else `defaultSettingsFile`
+    // when it exists), then applies the flags. Throws std::invalid_argument on an unreadable file.
+    void Apply(const std::filesystem::path& defaultSettingsFile);
+
+private:
+    ServerSettings& settings_;
+    engine::OptionParser parser_;
+    std::string settingsFile_;
+    std::vector<std::function<void()>> apply_;
 };
 
 }  // namespace localserver

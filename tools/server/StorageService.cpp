@@ -1,5 +1,6 @@
 #include "tools/server/StorageService.h"
 
+#include "engine/Base64.h"
 #include "engine/JsonLimits.h"
 #include "tools/server/ApiError.h"
 #include "tools/server/Crypto.h"
@@ -159,7 +160,9 @@ json StorageService::List(const RequestContext& c) {
     // The cursor is the last key of the previous page.
     std::string after;
     if (auto cursor = c.Query("cursor"); cursor && !cursor->empty()) {
-        if (!crypto::DecodeBase64(*cursor, after)) throw ApiError(GrpcCode::InvalidArgument, "Invalid cursor.");
+        const auto decoded = engine::Base64::DecodeAny(*cursor);
+        if (!decoded) throw ApiError(GrpcCode::InvalidArgument, "Invalid cursor.");
+        after = *decoded;
     }
     Statement st(context_.db, std::string("SELECT ") + kObjectColumns +
                                   " FROM storage WHERE collection = ?1 AND (?2 = '' OR user_id = ?2)"
@@ -179,7 +182,7 @@ json StorageService::List(const RequestContext& c) {
     }
     json out = json::object();
     wire::PutJson(out, "objects", objects);
-    if (more) wire::Put(out, "cursor", crypto::Base64Url(last));
+    if (more) wire::Put(out, "cursor", engine::Base64::EncodeUrl(last));
     return out;
 }
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <pthread.h>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 #include "tools/server/LocalServer.h"
 
@@ -23,12 +23,18 @@ std::filesystem::path ExecutableDir(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    for (const auto& a : args) {
-        if (a == "--help" || a == "-h") {
-            std::fputs(localserver::ServerSettings::Usage().c_str(), stdout);
-            return 0;
-        }
+    std::filesystem::path exeDir = ExecutableDir(argv[0]);
+    localserver::ServerSettings settings;
+    settings.dataDir = exeDir / "server-data";
+    localserver::ServerCommandLine commandLine(settings);
+    if (auto exitCode = commandLine.parser().ParseOrExit(argc, argv)) return *exitCode;
+    try {
+        commandLine.Apply(exeDir / "server.json");
+        settings.Validate();
+    } catch (const std::invalid_argument& e) {
+        // What the server was told cannot serve: a bad settings file or flag value.
+        std::fprintf(stderr, "keepline-server: %s\nRun 'keepline-server --help' to see the options.\n", e.what());
+        return 2;
     }
     // Signals are taken by sigwait below, not by whichever server thread they hit.
     sigset_t signals;
@@ -37,11 +43,7 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    std::filesystem::path exeDir = ExecutableDir(argv[0]);
-    localserver::ServerSettings settings;
-    settings.dataDir = exeDir / "server-data";
     try {
-        settings.ParseArgs(args, exeDir / "server.json");
         localserver::LocalServer server(settings);
         server.Start();
         // The one line on stdout, for scripts and tests that start the server on port 0.
@@ -51,8 +53,7 @@ int main(int argc, char** argv) {
         sigwait(&signals, &signal);
         server.Stop();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "keepline-server: %s\n%s", e.what(),
-                     localserver::ServerSettings::Usage().c_str());
+        std::fprintf(stderr, "keepline-server: %s\n", e.what());
         return 1;
     }
     return 0;

@@ -39,7 +39,7 @@ TEST_F(AccountRoutes, RefusalsCarryTheirGrpcCodeAndStatus) {
     // Server key missing or wrong, token missing or forged: 401 with code 16.
     ExpectError(Call("POST", "/v2/account/authenticate/device", {{"id", "device-aaaaaaaaaa"}}, ""), 401, 16);
     ExpectError(Call("POST", "/v2/account/authenticate/device", {{"id", "device-aaaaaaaaaa"}},
-                     "Basic " + localserver::crypto::Base64("wrong:")),
+                     "Basic " + engine::Base64::Encode("wrong:")),
                 401, 16);
     ExpectError(Call("GET", "/v2/account", json(), ""), 401, 16);
     ExpectError(Call("GET", "/v2/account", json(), Bearer("a.b.c")), 401, 16);

@@ -78,7 +78,7 @@ TEST_F(Connections, TheServerKeyIsCheckedBeforeTheBodyIsRead) {
     // body arrives (the server would otherwise wait out its 10 s read time-out).
     const int fd = Connect(5);
     const std::string head = "POST /v2/account/authenticate/device HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                             "Authorization: " + ("Basic " + localserver::crypto::Base64("wrongkey:")) +
+                             "Authorization: " + ("Basic " + engine::Base64::Encode("wrongkey:")) +
                              "\r\nContent-Type: application/json\r\nContent-Length: 5000000\r\n\r\n";
     ASSERT_EQ(::send(fd, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
     char buffer[512] = {};

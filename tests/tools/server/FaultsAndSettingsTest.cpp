@@ -130,7 +130,7 @@ TEST(ServerExecutable, StartsOnAFreePortAndStopsOnSigterm) {
     int answered = 0;
     if (port > 0) {
         httplib::Client client("127.0.0.1", port);
-        httplib::Headers headers{{"Authorization", "Basic " + localserver::crypto::Base64("defaultkey:")}};
+        httplib::Headers headers{{"Authorization", "Basic " + engine::Base64::Encode("defaultkey:")}};
         auto r = client.Post("/v2/account/authenticate/device", headers, R"({"id":"device-aaaaaaaaaa"})",
                              "application/json");
         answered = r ? r->status : -1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Base64.h"
 #include "tools/server/Crypto.h"
 #include "tools/server/LocalServer.h"
 #include "tools/server/Wire.h"
@@ -71,7 +72,7 @@ protected:
         return a;
     }
 
-    std::string Basic() { return "Basic " + localserver::crypto::Base64(serverKey_ + ":"); }
+    std::string Basic() { return "Basic " + engine::Base64::Encode(serverKey_ + ":"); }
     static std::string Bearer(const std::string& token) { return "Bearer " + token; }
 
     // POST with the server key.
@@ -108,8 +109,8 @@ protected:
 inline std::string PlatformToken(const std::string& sub, std::int64_t exp = 0) {
     json payload = {{"sub", sub}};
     if (exp) payload["exp"] = exp;
-    return localserver::crypto::Base64Url(R"({"alg":"none"})") + "." +
-           localserver::crypto::Base64Url(payload.dump()) + ".sig";
+    return engine::Base64::EncodeUrl(R"({"alg":"none"})") + "." +
+           engine::Base64::EncodeUrl(payload.dump()) + ".sig";
 }
 
 inline void ExpectError(const Answer& a, int status, int code) {

@@ -1,5 +1,6 @@
 """Battle cards (one or more for every card effect), relics, relic layouts, relic talents and
 the card-choice weights by battle level."""
+from tables.skins import SKIN_CARD_OF_PROP
 from text import t
 
 # id: (func, funcValue, type (prop line or 0), propId, studyNum, quality, weight, English description)
@@ -72,6 +73,16 @@ SKILL_CARDS = {1101: (1011, 2, 201, "Ballista bolts grow stronger."), 1102: (103
                1103: (1051, 2, 203, "Lightning chains farther."), 1104: (10011, 2, 101, "Shieldmen charge harder."),
                1105: (10111, 2, 103, "Archers rain more arrows."), 1106: (10411, 2, 104, "Mages call bigger meteors.")}
 
+# Skin cards (card type 1, learned only through a facility skin level): prop line -> (func, value, text)
+SKIN_CARDS = {101: ("dunbHpDelta", "0.1", "Skinned shieldmen gain 10% hit points."),
+              102: ("jianbAtk", "0.1", "Skinned swordsmen deal 10% more damage."),
+              103: ("gongjbMoveSpeedDelta", "0.1", "Skinned archers move 10% faster."),
+              104: ("fasHurtReduce", "0.1", "Skinned mages take 10% less damage.")}
+
+# Cards that follow another: id -> (func, value, prop line, card it needs, type level, English text)
+FOLLOW_CARDS = {1301: ("dunbAtk", "0.2", 101, 1001, 1, "Shieldmen deal 20% more damage."),
+                1302: ("gongjbAtk", "0.2", 103, 1003, 1, "Archers deal 20% more damage.")}
+
 RELICS = {  # id: (type 0 clear / 2 benefit, child type, clean time, width, height, model, English name)
     1: (0, 1, 5.0, 1, 1, [1], "Old Log"), 2: (0, 1, 8.0, 2, 1, [1, 1], "Fallen Tree"),
     3: (0, 2, 8.0, 1, 1, [1], "Boulder"), 4: (0, 2, 12.0, 2, 2, [1, 1, 1, 1], "Rock Pile"),
@@ -99,6 +110,21 @@ def sheets():
                         "skillLevel": [level], "quality": 3, "videoGet": 0, "weight": 80, "skinLv": [],
                         "skinDes": [], "type": prop, "effectPrefab": "", "typeLevel": 0, "preId": 0,
                         "cardType": 0, "propLvType": prop, "propLv": 0})
+    for prop, cid in sorted(SKIN_CARD_OF_PROP.items()):
+        func, value, desc = SKIN_CARDS[prop]
+        chooses.append({"id": cid, "name": "card%d" % cid, "icon": "Assets/Texture/Icon/Card/%d.png" % cid,
+                        "desc": t("ChooseDesc%d" % cid, desc), "propId": prop, "needSkinId": 0, "needSkinLv": 0,
+                        "banInTrail": 0, "studyNum": 1, "func": func, "funcValue": value, "skillId": [],
+                        "skillLevel": [], "quality": 4, "videoGet": 0, "weight": 10, "skinLv": [],
+                        "skinDes": [], "type": prop, "effectPrefab": "", "typeLevel": 0, "preId": 0,
+                        "cardType": 1, "propLvType": 0, "propLv": 0})
+    for cid, (func, value, prop, pre, type_level, desc) in sorted(FOLLOW_CARDS.items()):
+        chooses.append({"id": cid, "name": "card%d" % cid, "icon": "Assets/Texture/Icon/Card/%d.png" % cid,
+                        "desc": t("ChooseDesc%d" % cid, desc), "propId": prop, "needSkinId": 0, "needSkinLv": 0,
+                        "banInTrail": 0, "studyNum": 2, "func": func, "funcValue": value, "skillId": [],
+                        "skillLevel": [], "quality": 4, "videoGet": 0, "weight": 60, "skinLv": [],
+                        "skinDes": [], "type": prop, "effectPrefab": "", "typeLevel": type_level, "preId": pre,
+                        "cardType": 0, "propLvType": prop, "propLv": 2})
     relics = [{"id": rid, "type": rtype, "childType": child, "cleanTime": clean,
                "name": t("RelicsName%d" % rid, name), "desc": t("RelicsDesc%d" % rid,
                                                                  "Tap to clear it." if rtype == 0 else "Tap for a reward."),

@@ -10,6 +10,9 @@ SKINS = {1: (0, 1, 0, "Royal Robe"), 2: (0, 3, 600, "Knight Plate"), 3: (0, 5, 1
 BONES = [("k1", "body", "Body"), ("k1", "head", "Body/Head"), ("k1", "back", "Body/Back"),
          ("k1", "weapon", "Body/ArmR/Weapon"), ("k1", "face", "Body/Head/Face")]
 BONE_OF = {0: "body", 1: "head", 2: "back", 3: "weapon", 4: "face"}
+# Level 3 of every skin of a camp line teaches the line's skin card (cards.py, card type 1).
+SKIN_CARD_LEVEL = 3
+SKIN_CARD_OF_PROP = {101: 1201, 102: 1202, 103: 1203, 104: 1204}
 
 # Facility skins: skin id -> (prop id, default, quality, price in gems, minion or "", English name)
 PROP_SKINS = {10101: (101, 1, 1, 0, "m_dunb", "Shield Camp"), 10102: (101, 0, 3, 800, "m_dunb", "Fortress Camp"),
@@ -40,5 +43,6 @@ def sheets():
             levels.append({"skinId": sid, "level": lv, "moneyId": 16, "moneyNum": cost(5, lv),
                            # The top level also acts while another skin of the kind is worn.
                            "forProp": 1 if lv == SKIN_LEVELS else 0,
-                           "chooseId": 0, "desc": t("PropSkinLevelDesc%d" % lv, "Skin level %d: the facility grows stronger." % lv)})
+                           "chooseId": SKIN_CARD_OF_PROP.get(prop, 0) if lv == SKIN_CARD_LEVEL else 0,
+                           "desc": t("PropSkinLevelDesc%d" % lv, "Skin level %d: the facility grows stronger." % lv)})
     return {"Skin": skins, "SkinNode": nodes, "Bone": bones, "PropSkin": prop_skins, "PropSkinLevel": levels}

@@ -1,0 +1,47 @@
+#include "battle/BattleRoot.h"
+
+#include "battle/units/SkillController.h"
+#include "config/ConfigHooks.h"
+#include "config/ConfigManager.h"
+#include "config/Constants.h"
+#include "core/RandomSource.h"
+
+namespace {
+
+BattleRoot& NullRoot() {
+    static BattleRoot root;
+    return root;
+}
+BattleRoot* g_current = nullptr;
+
+}  // namespace
+
+int32_t IBattlePlayer::GetWorkerNum() const { return Constants::StartWorkerNum; }
+
+int32_t IBattlePlayer::GetFacilitySelectSkin(int32_t propId) {
+    const ConfigManager* config = BattleRoot::Current().Config();
+    return config ? config->GetPropDefaultSkinId(propId) : 0;
+}
+
+BattleRoot& BattleRoot::Current() { return g_current ? *g_current : NullRoot(); }
+
+void BattleRoot::Install(BattleRoot* root) {
+    g_current = root;
+    ConfigHooks::skillAttributes = [](std::string_view name) -> const std::vector<Structure::AttributeValue>* {
+        const SkillController* controller = BattleRoot::Current().skillController;
+        return controller ? controller->FindAttribute(name) : nullptr;
+    };
+    ConfigHooks::unitRandom = [] { return RandomSource::Current().Value(); };
+}
+
+IBattlePlayer& BattleRoot::Player() const {
+    static IBattlePlayer fresh;
+    return userData ? *userData : fresh;
+}
+
+IBattleScreens& BattleRoot::Screens() const {
+    static IBattleScreens none;
+    return screens ? *screens : none;
+}
+
+const ConfigManager* BattleRoot::Config() const { return config ? config : ConfigManager::Instance(); }

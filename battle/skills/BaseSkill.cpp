@@ -1,0 +1,104 @@
+#include "battle/skills/BaseSkill.h"
+
+#include <algorithm>
+
+#include "battle/BattleRoot.h"
+#include "battle/board/GameData.h"
+#include "battle/units/SkillController.h"
+#include "core/EventManager.h"
+#include "core/RandomSource.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+void SkillEndEvent::Invoke() {
+    // A listener may add listeners for the next firing; only those present now run.
+    std::vector<std::function<void()>> now;
+    now.swap(listeners_);
+    for (auto& listener : now)
+        if (listener) listener();
+}
+
+void BaseSkill::Init(int32_t id, UnitType unitType_, MinionType minionType_, int32_t skillId_, CampType camp,
+                     const QuickType::Lm1* cfg) {
+    Cfg = cfg;
+    Melee = true;
+    unitType = unitType_;
+    minionType = minionType_;
+    originId = id;
+    skillId = skillId_;
+    campType = camp;
+    const SkillController* controller = BattleRoot::Current().skillController;
+    data = controller ? controller->GetSkillData(skillId_) : nullptr;
+    if (!data) {
+        engine::Log::Error("skill " + std::to_string(skillId_) + " has no registered data");
+        data = std::make_shared<SkillData>();
+    }
+    if (!data->Anim.empty()) anim = data->Anim.str();
+    OnSkillEnd.Clear();
+}
+
+void BaseSkill::StartFire() {
+    isFiring = true;
+    round = 1;
+    roundLimit = data ? data->Round : 0;
+}
+
+void BaseSkill::FixedUpdate(float cdDelta_) {
+    cdDelta = cdDelta_;
+    if (!isFiring) CdTime += engine::Time::deltaTime();
+}
+
+float BaseSkill::Cd() const {
+    const float cdAtk = data ? data->CdAtk * data->CdAtk2 : 0.0f;
+    return std::max(cdAtk * (cdDelta + 1), 0.2f);
+}
+
+bool BaseSkill::IsReady() {
+    const bool target = IsTargetReady();
+    if (isFiring) return false;
+    if (!target || !CdFinish()) return false;
+    return !(data && data->Rage == 1) || rageNum > 99;
+}
+
+void BaseSkill::OnKillUnit() {
+    if (data && RandomSource::Current().Value() < data->KillComboRatio) killCombo = true;
+}
+
+void BaseSkill::RoundFinished() {
+    roundAtkNum = 0;
+    if (round < roundLimit || TimeSkill) {
+        ++round;
+        return;
+    }
+    EndFire();
+}
+
+void BaseSkill::EndFire() {
+    isFiring = false;
+    CdTime = 0;
+    OnSkillEnd.Invoke();
+    OnSkillEnd.Clear();
+}
+
+void BaseSkill::OnTrigger() {
+    if (data && data->Rage == 1) {
+        rageNum = 0;
+        if (GameData* game = BattleRoot::Current().gameData) game->KingRagePoint = 0;
+        if (EventManager* bus = EventManager::Instance()) bus->EmitKingStatusChange();
+    }
+    MustRun = false;
+}
+
+void BaseSkill::OnTriggerEnd() {
+    if (!combo) {
+        if (data && RandomSource::Current().Value() < data->ComboRatio) {
+            combo = true;
+            ++comboNum;
+            return;
+        }
+        comboNum = 0;
+        combo = false;
+        return;
+    }
+    combo = false;
+}

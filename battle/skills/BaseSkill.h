@@ -1,0 +1,97 @@
+// The base of every battle skill: a plain object owned by one unit, prop or the battle state,
+// made by the skill factory and bound to its owner by Init. It keeps the cooldown clock,
+// decides readiness, counts the rounds of one firing, rolls combos and keeps the rage of rage
+// skills. The kinds' own attacks (strikes, bullets, sounds) come with their classes; the base
+// defaults do nothing for them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/units/SkillData.h"
+#include "battle/units/UnitEnums.h"
+#include "engine/Vector.h"
+
+namespace QuickType {
+struct Lm1;
+}
+class BaseBullet;
+
+// Listeners called once when the current firing ends; the firing's end clears them.
+class SkillEndEvent {
+public:
+    void Add(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    void Invoke();
+    void Clear() { listeners_.clear(); }
+    std::size_t Count() const { return listeners_.size(); }
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+class BaseSkill {
+public:
+    virtual ~BaseSkill() = default;
+    // The class name the factory made (for logs, tools and tests).
+    virtual const char* KindName() const { return "BaseSkill"; }
+
+    std::shared_ptr<SkillData> data;
+    bool combo = false;
+    bool killCombo = false;
+    int32_t comboNum = 0;
+    SkillEndEvent OnSkillEnd;
+    int32_t originId = 0;
+    int32_t skillId = 0;
+    CampType campType = CampType::None;
+    UnitType unitType = UnitType::None;
+    MinionType minionType = MinionType::None;
+    std::string anim = "atk";
+    bool TimeSkill = false;
+    int32_t roundAtkNum = 0;
+    bool MustRun = false;
+    bool isFiring = false;
+    int32_t round = 0;
+    int32_t roundLimit = 0;
+    int32_t rageNum = 0;
+    const QuickType::Lm1* Cfg = nullptr;
+    float CdTime = 2147483648.0f;  // a new skill is ready at once
+    float cdDelta = 0;
+    bool loopAudio = false;
+    bool mute = false;
+
+    virtual bool IsTargetReady() { return true; }
+    // Binds the skill to its owner; its data is the registry's shared entry of the skill id.
+    virtual void Init(int32_t id, UnitType unitType, MinionType minionType, int32_t skillId, CampType camp,
+                      const QuickType::Lm1* cfg);
+    virtual void OnReady() {}
+    virtual void OnMagicShieldRemove() {}
+    virtual void RefreshHp(int32_t, int32_t) {}
+    virtual void StartFire();
+    // Advances the cooldown by the engine's delta time unless firing.
+    virtual void FixedUpdate(float cdDelta);
+    virtual void Update() {}
+    virtual void FireRound() { roundAtkNum = 0; }
+    virtual void OnKillUnit();
+    virtual void OnDefaultSkillTrigger() {}
+    virtual void OnDefaultSkillFirstHit(BaseSkill*, BaseBullet*) {}
+    virtual void RoundFinished();
+    virtual void EndFire();
+    virtual void AnimEvent(const std::string&) {}
+    virtual void OnTrigger();
+    virtual void OnTriggerEnd();
+    virtual void OnDead(engine::Vector3) {}
+    virtual void OnRemove() {}
+
+    bool Melee = true;
+    bool IsFiring() const { return isFiring; }
+    // max(CdAtk × CdAtk2 × (cdDelta + 1), 0.2) seconds.
+    float Cd() const;
+    bool CdFinish() const { return CdTime >= Cd(); }
+    bool IsReady();
+    void ForceCDFinish() { CdTime = Cd() + 1; }
+    void ResetCd() { CdTime = 0; }
+    void ResumeCd() { CdTime = Cd(); }
+};

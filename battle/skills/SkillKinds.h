@@ -1,0 +1,42 @@
+// The skill classes the skill factory makes. Until a kind gets its own class, it is a stand-in
+// that honours the skill contract (cooldown, readiness, rounds, the end of a firing) and
+// strikes nothing; a kind's own header replaces its line in the list below.
+#pragma once
+
+#include "battle/skills/BaseSkill.h"
+
+// A kind without its own attacks yet: a trigger starts a firing that ends after its rounds.
+class StandInSkill : public BaseSkill {
+public:
+    void OnTrigger() override {
+        BaseSkill::OnTrigger();
+        StartFire();
+    }
+};
+
+// X(class name)
+#define KEEPLINE_SKILL_KINDS(X)                                                                          \
+    X(ArrowSkill) X(FlyStoneSkill) X(FireBallSkill) X(LightningSkill) X(LaserSkill) X(SeesawSkill)        \
+    X(ChongFengSkill) X(DeadPassiveKingBuffSkill) X(DeadPassiveEliteDunBing) X(XuanFengZhanSkill)         \
+    X(DeadPassiveEnemyBuffSkill) X(JianYuSkill) X(YunShiSkill) X(MoFaDunSKill) X(MoFaShiEliteSplitSkill)  \
+    X(MoFaShiEliteTrapSkill) X(LuoLeiSkill) X(ShengGuangSkill) X(DeadBombSkill) X(Boss1CaiTa)             \
+    X(Boss2JiGuang) X(Boss3SnowStorm) X(Boss7WeiYi) X(Boss7FlyStoneSkill) X(DiCiSkill) X(SummonSkill)     \
+    X(HealSkill) X(LongJuanFengSkill) X(EquipWeaponSwordRageSkill) X(EquipWeaponBowRageSkill)             \
+    X(EquipWeaponAxeRageSkill) X(EquipWeaponStaffRageSkill) X(DeadSummonSkill) X(ZhiZhuDanSummonSkill)    \
+    X(ZhiZhuDanWuDiSkill) X(MeleeSkill)
+
+#define KEEPLINE_DECLARE_STAND_IN(name)                           \
+    class name : public StandInSkill {                            \
+    public:                                                       \
+        const char* KindName() const override { return #name; }   \
+    };
+KEEPLINE_SKILL_KINDS(KEEPLINE_DECLARE_STAND_IN)
+#undef KEEPLINE_DECLARE_STAND_IN
+
+// The player's own battle skill (id 990001): rolling logs down the field.
+class RollingwoodSkill : public StandInSkill {
+public:
+    const char* KindName() const override { return "RollingwoodSkill"; }
+    float bulletScaleX = 0;
+    float bulletOffset = 0;
+};

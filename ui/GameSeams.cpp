@@ -1,0 +1,103 @@
+#include "ui/GameSeams.h"
+
+#include "config/ConfigHooks.h"
+#include "config/ConfigManager.h"
+#include "core/AudioManager.h"
+#include "core/GameScenes.h"
+#include "core/GameView.h"
+#include "engine/Camera.h"
+#include "online/NakamaManager.h"
+#include "player/GameConfigState.h"
+#include "player/ServerRecords.h"
+#include "player/UserData.h"
+#include "ui/GameRoot.h"
+
+namespace {
+
+engine::Camera* MainCamera() {
+    auto* root = GameRoot::Instance();
+    return root ? root->mainCamera.Get() : nullptr;
+}
+
+// A switch of the player's settings; every switch reads as on until the player data exists.
+std::function<bool()> PlayerSwitch(bool (UserData::*read)() const) {
+    return [read] {
+        const UserData* user = UserData::Current();
+        return !user || (user->*read)();
+    };
+}
+
+template <class Fn>
+GameSeam Seam(std::string name, const Fn& hook) {
+    return {std::move(name), [&hook] { return static_cast<bool>(hook); }};
+}
+
+}  // namespace
+
+void GameSeams::Install() {
+    GameConfigState::Install();
+    ConfigHooks::skillAttributes = [](std::string_view name) -> const std::vector<Structure::AttributeValue>* {
+        auto* root = GameRoot::Instance();
+        return root && root->skillAttributes ? root->skillAttributes(name) : nullptr;
+    };
+    AudioManager::soundOpen = PlayerSwitch(&UserData::soundOpen);
+    AudioManager::musicOpen = PlayerSwitch(&UserData::musicOpen);
+    AudioManager::vibrateOpen = PlayerSwitch(&UserData::vibrateOpen);
+    // Without a camera nothing is on screen: every point lies outside the view.
+    GameView::worldToViewport = [](engine::Vector3 world) {
+        auto* camera = MainCamera();
+        return camera ? camera->WorldToViewportPoint(world) : engine::Vector3(-1, -1, world.z);
+    };
+    GameView::viewportToWorld = [](engine::Vector3 viewport) {
+        auto* camera = MainCamera();
+        return camera ? camera->ViewportToWorldPoint(viewport) : viewport;
+    };
+    // The current map's wall, else the bottom of the battle area.
+    GameView::wallWorldY = [] {
+        auto* root = GameRoot::Instance();
+        if (root && root->wallWorldY) return root->wallWorldY();
+        return GameView::viewportToWorld({0.99f, 0.01f, 0}).y;
+    };
+    // The top bar replaces this while it is open; until that screen exists nothing flies.
+    UserData::PlayFlyMoneyAnim = [](int32_t, int32_t, engine::Vector3) {};
+}
+
+void GameSeams::Uninstall() {
+    GameConfigState::Uninstall();
+    ConfigHooks::skillAttributes = nullptr;
+    AudioManager::soundOpen = AudioManager::musicOpen = AudioManager::vibrateOpen = nullptr;
+    GameView::Clear();
+    UserData::PlayFlyMoneyAnim = nullptr;
+}
+
+std::vector<GameSeam> GameSeams::List() {
+    std::vector<GameSeam> seams{
+        Seam("ConfigHooks::propUpgradeOpen", ConfigHooks::propUpgradeOpen),
+        Seam("ConfigHooks::facilitySelectSkinLevel", ConfigHooks::facilitySelectSkinLevel),
+        Seam("ConfigHooks::talentProperty", ConfigHooks::talentProperty),
+        Seam("ConfigHooks::manorLevel", ConfigHooks::manorLevel),
+        Seam("ConfigHooks::getLanguage", ConfigHooks::getLanguage),
+        Seam("ConfigHooks::formatLanguage", ConfigHooks::formatLanguage),
+        Seam("ConfigHooks::skillAttributes", ConfigHooks::skillAttributes),
+        Seam("ConfigHooks::unitRandom", ConfigHooks::unitRandom),
+        Seam("AudioManager::soundOpen", AudioManager::soundOpen),
+        Seam("AudioManager::musicOpen", AudioManager::musicOpen),
+        Seam("AudioManager::vibrateOpen", AudioManager::vibrateOpen),
+        Seam("GameView::worldToViewport", GameView::worldToViewport),
+        Seam("GameView::viewportToWorld", GameView::viewportToWorld),
+        Seam("GameView::wallWorldY", GameView::wallWorldY),
+        Seam("GameScenes::onMainSceneBuilt", GameScenes::onMainSceneBuilt),
+        Seam("NakamaManager::ProviderFactory", NakamaManager::ProviderFactory),
+        Seam("NakamaManager::TrackCustomEvent", NakamaManager::TrackCustomEvent),
+        Seam("UserData::PlayFlyMoneyAnim", UserData::PlayFlyMoneyAnim),
+        {"ConfigManager::SetGameState",
+         [] {
+             auto* config = ConfigManager::Instance();
+             return config && dynamic_cast<GameConfigState*>(&config->GameState()) != nullptr;
+         }},
+        {"UserData::SetCurrent", [] { return UserData::Current() != nullptr; }},
+    };
+    seams.push_back({"ServerAccountData::SendProfile", nullptr, true});
+    seams.push_back({"GameRoot::services", nullptr, true});
+    return seams;
+}
