@@ -4,11 +4,12 @@
 
 #include "engine/AssetCatalogue.h"
 #include "engine/Files.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 LanguageFontConfig LanguageFontConfig::FromJson(const std::string& text) {
     LanguageFontConfig config;
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = engine::ParseJsonWithinLimit(text);
     if (!j.is_object() || !j.contains("languageSettings") || !j["languageSettings"].is_array()) return config;
     for (const auto& s : j["languageSettings"]) {
         if (!s.is_object() || !s.value("language", nlohmann::json()).is_number_integer()) continue;

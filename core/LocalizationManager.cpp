@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameLanuch.h"
+#include "engine/JsonLimits.h"
 #include "engine/SystemServices.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
@@ -138,24 +139,22 @@ void LocalizationManager::LoadAll() {
     }
 }
 
+std::optional<std::unordered_map<std::string, std::string>> LocalizationManager::ParseLanguageFile(std::string_view text) {
+    const auto parsed = engine::ParseJsonWithinLimit(text);
+    if (!parsed.is_object()) return std::nullopt;
+    std::unordered_map<std::string, std::string> table;
+    for (auto& [k, v] : parsed.items()) {
+        if (!v.is_string()) return std::nullopt;
+        table.emplace(k, v.get<std::string>());
+    }
+    return table;
+}
+
 void LocalizationManager::TakeFiles(const std::vector<std::optional<std::string>>& texts) {
     for (int index = 0; index < LanguageCount; ++index) {
-        bool ok = texts[index].has_value();
-        std::unordered_map<std::string, std::string> table;
-        if (ok) {
-            auto parsed = nlohmann::json::parse(*texts[index], nullptr, false);
-            ok = parsed.is_object();
-            if (ok)
-                for (auto& [k, v] : parsed.items()) {
-                    if (!v.is_string()) {
-                        ok = false;
-                        break;
-                    }
-                    table.emplace(k, v.get<std::string>());
-                }
-        }
-        if (ok)
-            languageDataMap[static_cast<LanguageType>(index)] = std::move(table);
+        auto table = texts[index] ? ParseLanguageFile(*texts[index]) : std::nullopt;
+        if (table)
+            languageDataMap[static_cast<LanguageType>(index)] = std::move(*table);
         else
             engine::Log::Warning("language config failed to load.");
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/Event.h"
@@ -33,6 +34,8 @@ public:
     // The device language mapped onto the game's languages (English for anything else, and for
     // languages outside SupportedLanguageTypes()).
     static LanguageType MapSystemLanguage(const std::string& code);
+    // A language file's text: an object of key → text; none when it is anything else.
+    static std::optional<std::unordered_map<std::string, std::string>> ParseLanguageFile(std::string_view text);
 
     std::string GetTranslation(const std::string& key) const;
     std::string GetTranslation(const std::string& key, LanguageType languageType) const;

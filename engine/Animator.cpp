@@ -4,6 +4,7 @@
 
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/RenderComponents.h"
 #include "engine/Transform.h"
@@ -19,7 +20,7 @@ bool Animator::SetControllerKey(std::string_view key) {
     auto text = Assets::LoadTextNow(key);
     if (!text) return false;
     std::string error;
-    auto c = AnimatorController::FromJson(nlohmann::json::parse(text->text, nullptr, false), &error);
+    auto c = AnimatorController::FromJson(engine::ParseJsonWithinLimit(text->text), &error);
     if (!c) {
         Log::Error("animator controller " + std::string(key) + ": " + error);
         return false;

@@ -4,10 +4,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
+#include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Product.h"
 #include "engine/SourceDir.h"
@@ -139,9 +140,9 @@ void AssetCatalogue::ScanFiles() {
 }
 
 void AssetCatalogue::ReadManifest() {
-    std::ifstream f(root_ + "/manifest.json");
-    if (!f) return;
-    nlohmann::json doc = nlohmann::json::parse(f, nullptr, false);
+    const auto text = Files::ReadAllText(root_ + "/manifest.json");
+    if (!text) return;
+    nlohmann::json doc = ParseJsonWithinLimit(*text);
     if (!doc.is_object()) {
         Log::Error("assets/manifest.json is not a JSON object; it is ignored");
         return;
@@ -191,8 +192,8 @@ void AssetCatalogue::ReadManifest() {
 }
 
 void AssetCatalogue::ReadFamily(const std::string& family, const std::string& tablePath) {
-    std::ifstream f(tablePath);
-    nlohmann::json table = f ? nlohmann::json::parse(f, nullptr, false) : nlohmann::json();
+    const auto text = Files::ReadAllText(tablePath);
+    nlohmann::json table = text ? ParseJsonWithinLimit(*text) : nlohmann::json();
     if (!table.is_object() || !table.contains("rows") || !table["rows"].is_array()) {
         Log::Error("family table " + tablePath + " has no rows");
         return;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/GameObject.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 
@@ -151,7 +152,7 @@ Loaded LoadMaterialAsset(const std::string& key) {
     } else {
         std::string text;
         if (e->path.empty() || !ReadFile(e->path, text)) return {nullptr, "cannot read " + e->path};
-        doc = nlohmann::json::parse(text, nullptr, false);
+        doc = engine::ParseJsonWithinLimit(text);
     }
     auto m = Material::FromJson(doc);
     if (!m) return {nullptr, "not a material"};

@@ -55,11 +55,33 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+std::atomic<bool> g_syncToDisk{true};
+
+int Sync(int fd) { return g_syncToDisk.load(std::memory_order_relaxed) ? ::fsync(fd) : 0; }
+
 void FsyncDirectory(const fs::path& dir) {
+    if (!g_syncToDisk.load(std::memory_order_relaxed)) return;
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Writes and flushes an open file; false with errno set on failure. `fixMode` gives an existing
+// file `mode` (a new one got it from open, less the umask, which can only tighten it).
+bool WriteSyncClose(int fd, std::string_view contents, unsigned mode, std::string* error, const std::string& file,
+                    bool fixMode = true) {
+    bool ok = true;
+    // Private files get their mode whatever the umask says.
+    if (fixMode && (mode & 0077) == 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) ok = false;
+    if (ok && !WriteAll(fd, contents)) ok = false;
+    if (ok && Sync(fd) != 0) ok = false;
+    if (!ok) SetError(error, "cannot write " + file);
+    if (::close(fd) != 0 && ok) {
+        SetError(error, "cannot close " + file);
+        ok = false;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -93,7 +115,8 @@ std::string Files::PathInData(std::string_view relative) {
 bool Files::WriteAtomic(const fs::path& target, std::string_view contents, unsigned mode,
                         std::string* error) {
     const fs::path dir = target.parent_path();
-    if (!dir.empty() && !CreateDirectories(dir)) {
+    const bool isPrivate = (mode & 0077) == 0;
+    if (!dir.empty() && !(isPrivate ? EnsurePrivateDirectory(dir) : CreateDirectories(dir))) {
         SetError(error, "cannot create directory " + dir.string());
         return false;
     }
@@ -103,21 +126,17 @@ bool Files::WriteAtomic(const fs::path& target, std::string_view contents, unsig
     temp += ".tmp";
     std::lock_guard turn(WriterLock(target));
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+    bool existed = false;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0 && errno == EEXIST) {
+        existed = true;
+        fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    }
     if (fd < 0) {
         SetError(error, "cannot create " + temp.string());
         return false;
     }
-    bool ok = true;
-    // Private files get their mode whatever the umask says.
-    if ((mode & 0077) == 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) ok = false;
-    if (ok && !WriteAll(fd, contents)) ok = false;
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (!ok) SetError(error, "cannot write " + temp.string());
-    if (::close(fd) != 0 && ok) {
-        SetError(error, "cannot close " + temp.string());
-        ok = false;
-    }
+    bool ok = WriteSyncClose(fd, contents, mode, error, temp.string(), existed);
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         SetError(error, "cannot replace " + target.string());
         ok = false;
@@ -127,6 +146,44 @@ bool Files::WriteAtomic(const fs::path& target, std::string_view contents, unsig
         return false;
     }
     FsyncDirectory(dir);
+    return true;
+}
+
+bool Files::WriteAndSync(const std::string& file, std::string_view contents, unsigned mode, std::string* error) {
+    // Usually the file is new; one left by an interrupted write is truncated and given the mode.
+    bool existed = false;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0 && errno == EEXIST) {
+        existed = true;
+        fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        SetError(error, "cannot create " + file);
+        return false;
+    }
+    return WriteSyncClose(fd, contents, mode, error, file, existed);
+}
+
+bool Files::Replace(const std::string& from, const std::string& to, std::string* error) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    SetError(error, "cannot replace " + to);
+    return false;
+}
+
+void Files::SyncDirectory(const fs::path& dir) { FsyncDirectory(dir); }
+
+void Files::SetSyncToDisk(bool enabled) { g_syncToDisk.store(enabled); }
+
+bool Files::EnsurePrivateDirectory(const fs::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        const fs::path parent = dir.parent_path();
+        if (!parent.empty() && parent != dir && !CreateDirectories(parent)) return false;
+        if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (::stat(dir.c_str(), &st) != 0) return false;
+    }
+    if (!S_ISDIR(st.st_mode)) return false;
+    if ((st.st_mode & 0077) != 0) ::chmod(dir.c_str(), st.st_mode & 07700);
     return true;
 }
 

@@ -25,12 +25,31 @@ public:
     static std::string PathInData(std::string_view relative);
 
     // Writes a temporary file next to the target ("<target>.tmp"), flushes it to disk, renames
-    // it over the target and flushes the directory. Safe to call from several threads. Creates missing parent directories. The file gets
-    // `mode` (before the umask for new files; exactly `mode` for 0600-style private files).
+    // it over the target and flushes the directory. Safe to call from several threads. Creates
+    // missing parent directories. The file gets `mode` (before the umask for new files; exactly
+    // `mode` for 0600-style private files, whose folder is then made private too).
     // On failure the target is untouched, the temporary file is removed and false is returned
     // (with the reason in *error when given).
     static bool WriteAtomic(const std::filesystem::path& target, std::string_view contents,
                             unsigned mode = 0644, std::string* error = nullptr);
+
+    // The steps of WriteAtomic for writers that replace several files and flush their folder
+    // once: write `contents` to `file` (created or truncated, exactly `mode`) and flush it to
+    // disk; no rename. The parent must exist. False (reason in *error) on failure.
+    // Paths as plain text: these run for every record of every save tick.
+    static bool WriteAndSync(const std::string& file, std::string_view contents, unsigned mode,
+                             std::string* error = nullptr);
+    // Renames `from` over `to` (same folder); false (reason in *error) on failure.
+    static bool Replace(const std::string& from, const std::string& to, std::string* error = nullptr);
+    // Flushes a folder's entries (renames, new files) to disk.
+    static void SyncDirectory(const std::filesystem::path& dir);
+    // Benchmarks only: with false, flushing to disk is skipped, so a benchmark can time the work
+    // around it on a noisy shared disk. Everything else keeps the default, true.
+    static void SetSyncToDisk(bool enabled);
+
+    // Creates the folder (and missing parents) readable by the user only, or takes group and
+    // other rights away from a folder that exists. True when it exists afterwards.
+    static bool EnsurePrivateDirectory(const std::filesystem::path& dir);
 
     // Whole file as bytes; nullopt when it is missing or unreadable.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& file);

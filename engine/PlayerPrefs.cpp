@@ -9,6 +9,8 @@
 #include <variant>
 
 #include "engine/Files.h"
+#include "engine/JsonLimits.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/OrderedMap.h"
 #include "engine/detail/DataDirStore.h"
@@ -57,7 +59,7 @@ struct PreferenceStore::Impl {
         auto text = Files::ReadAllText(file);
         if (!text) return;
         if ((mode & 0077) == 0) ::chmod(file.c_str(), static_cast<mode_t>(mode));
-        Json doc = Json::parse(*text, nullptr, false);
+        Json doc = ParseJsonWithinLimit<Json>(*text);
         if (doc.is_discarded() || !doc.is_object()) {
             std::filesystem::path aside = file;
             aside += ".corrupt";
@@ -74,6 +76,28 @@ struct PreferenceStore::Impl {
     }
 
     std::string Serialize() const {
+        // Written every save tick: straight into the text, as nlohmann's dump(1, '\t') lays it
+        // out. The rare NaN and infinities (nested objects) take nlohmann's path.
+        std::string out;
+        out.reserve(values.size() * 64 + 4);
+        out += values.empty() ? "{" : "{\n";
+        bool first = true;
+        for (const auto& [key, value] : values) {
+            if (const auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) return SerializeWithNlohmann();
+            if (!first) out += ",\n";
+            first = false;
+            out += '\t';
+            AppendJsonString(out, key);
+            out += ": ";
+            if (const auto* i = std::get_if<int>(&value)) out += std::to_string(*i);
+            else if (const auto* f = std::get_if<float>(&value)) out += FloatToJson(*f).dump();
+            else AppendJsonString(out, std::get<std::string>(value));
+        }
+        out += values.empty() ? "}" : "\n}";
+        return out;
+    }
+
+    std::string SerializeWithNlohmann() const {
         Json doc = Json::object();
         for (const auto& [key, value] : values) {
             if (auto* i = std::get_if<int>(&value)) doc[key] = *i;
@@ -188,7 +212,8 @@ void PreferenceStore::DiscardChanges() {
 namespace {
 
 detail::DataDirStore& Global() {
-    static detail::DataDirStore store(PlayerPrefs::FileName, 0644);
+    // Private: keys name the device id, which signs the player in.
+    static detail::DataDirStore store(PlayerPrefs::FileName, 0600);
     return store;
 }
 

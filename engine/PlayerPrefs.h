@@ -1,6 +1,6 @@
 // Preferences: a typed key-value store (int, float, text) persisted in the data directory.
 // PreferenceStore is the store itself; PlayerPrefs is the game-wide one, kept in
-// "<data dir>/prefs.json". Writes are buffered: Set* only changes memory, Save writes the
+// "<data dir>/prefs.json", readable by the user only. Writes are buffered: Set* only changes memory, Save writes the
 // file atomically (and the store saves itself when destroyed).
 #pragma once
 

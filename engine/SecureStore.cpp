@@ -37,6 +37,10 @@ bool SecureStore::HasKey(std::string_view key) {
     return WithStore([&](PreferenceStore& s) { return s.HasKey(key); });
 }
 
+std::vector<std::string> SecureStore::Keys() {
+    return WithStore([&](PreferenceStore& s) { return s.Keys(); });
+}
+
 bool SecureStore::DeleteKey(std::string_view key) {
     return WithStore([&](PreferenceStore& s) {
         s.DeleteKey(key);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
     // False when the file could not be written (the value is still held for this run).
     static bool SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // Keys (never values), in the order they were set.
+    static std::vector<std::string> Keys();
     static bool DeleteKey(std::string_view key);
     static bool DeleteAll();
     // Forgets the in-memory copy (tests; a fresh read on the next call).

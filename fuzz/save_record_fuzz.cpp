@@ -1,5 +1,7 @@
 // Save-record decoder: file text (Base64) → JSON → record, and the JSON reader on its own.
-// Nothing may crash; whatever a record reads, it writes back as JSON that reads to the same record.
+// Nothing may crash; whatever a record reads, it writes back as JSON that reads to the same
+// record, and the fast writer's text is nlohmann's.
+// libFuzzer: -max_len=1048576
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -7,8 +9,7 @@
 #include <vector>
 
 #include "engine/Base64.h"
-#include "engine/Log.h"
-#include "online/NakamaLog.h"
+#include "fuzz/FuzzSupport.h"
 #include "online/NakamaStorage.h"
 #include "online/NakamaStorageReader.h"
 #include "online/NakamaUtils.h"
@@ -40,6 +41,9 @@ public:
 
 void CheckRoundTrip(const FuzzRecord& record) {
     const std::string json = record.ToJsonText();
+    ServerBaseData::Json tree = ServerBaseData::Json::object();
+    record.WriteJson(tree);
+    if (json != tree.dump(-1, ' ', false, ServerBaseData::Json::error_handler_t::replace)) __builtin_trap();
     FuzzRecord again;
     if (!NakamaStorageReader::FillFromRawData(again, json)) __builtin_trap();
     if (again.ToJsonText() != json) __builtin_trap();
@@ -48,12 +52,7 @@ void CheckRoundTrip(const FuzzRecord& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        NakamaLog::logLevel = 3;
-        engine::Log::SetEnabled(false);
-        return true;
-    }();
-    (void)quiet;
+    QuietLogs();
     const std::string input(reinterpret_cast<const char*>(data), size);
 
     // As a file's text.

@@ -1,11 +1,15 @@
-// The game-server answer reader on arbitrary bytes: parsing and binding to the richest records
-// must either succeed or throw WireReadError, and whatever it reads must write back, read
-// again and settle on one text.
+// The game-server answer reader on arbitrary bytes, bound to every answer type of the route
+// table: parsing and binding must either succeed or throw WireReadError, and whatever it reads
+// must write back, read again and settle on one text.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include "server_client/ApiRecords.h"
+#include "server_client/NakamaRoutes.h"
 
 namespace {
 
@@ -29,11 +33,28 @@ void Check(std::string_view text) {
 
 }  // namespace
 
+// Every answer type of the route table, each once.
+using CheckFn = void (*)(std::string_view);
+const std::vector<CheckFn>& AnswerChecks() {
+    static const std::vector<CheckFn> checks = [] {
+        std::vector<CheckFn> all;
+        std::set<std::type_index> seen;
+        auto add = [&](std::type_index type, CheckFn check) {
+            if (seen.insert(type).second) all.push_back(check);
+        };
+        using namespace NakamaHttp;
+#define KEEPLINE_FUZZ_ANSWER(Name, Req, Resp, ...) add(typeid(Resp), &Check<Resp>);
+        NAKAMA_ROUTES_WITH_REQUEST(KEEPLINE_FUZZ_ANSWER)
+        NAKAMA_ROUTES_WITHOUT_REQUEST(KEEPLINE_FUZZ_ANSWER)
+#undef KEEPLINE_FUZZ_ANSWER
+        add(typeid(NakamaHttp::CodegenEchoMessage), &Check<NakamaHttp::CodegenEchoMessage>);
+        return all;
+    }();
+    return checks;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    Check<NakamaHttp::CodegenEchoMessage>(text);
-    Check<NakamaHttp::StorageObjectsJson>(text);
-    Check<NakamaHttp::GetPlayerProfilesResp>(text);
-    Check<NakamaHttp::Account>(text);
+    for (const CheckFn check : AnswerChecks()) check(text);
     return 0;
 }

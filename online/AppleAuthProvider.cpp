@@ -3,8 +3,8 @@
 #include "engine/SecureStore.h"
 #include "engine/TaskCompletionSource.h"
 #include "online/AppleToken.h"
+#include "online/NakamaTimer.h"
 #include "online/NakamaLog.h"
-#include "online/NakamaServer.h"
 #include "online/TrustedTime.h"
 
 using NakamaHttp::NakamaHttpClient;
@@ -18,7 +18,7 @@ std::string ToString(AppleSignInStatus status) {
     return std::to_string(static_cast<int32_t>(status));
 }
 
-AppleAuthProvider::AppleAuthProvider(std::weak_ptr<NakamaServer> nakama, std::shared_ptr<platform::IAppleSignIn> library)
+AppleAuthProvider::AppleAuthProvider(std::weak_ptr<INakamaServerAccess> nakama, std::shared_ptr<platform::IAppleSignIn> library)
     : NakamaAuthProvider(nakama), _library(std::move(library)), _nakama(std::move(nakama)) {}
 
 AppleAuthProvider::~AppleAuthProvider() { Dispose(); }

@@ -19,7 +19,7 @@ public:
     static constexpr const char* AppleTokenKey = "AppleTokenKey";
     static constexpr const char* UpdateKey = "AppleAuthProvider.Update";
 
-    explicit AppleAuthProvider(std::weak_ptr<NakamaServer> nakama,
+    explicit AppleAuthProvider(std::weak_ptr<INakamaServerAccess> nakama,
                                std::shared_ptr<platform::IAppleSignIn> library = platform::IAppleSignIn::Current());
     ~AppleAuthProvider() override;
 
@@ -46,5 +46,5 @@ private:
     std::shared_ptr<platform::IAppleSignIn> _library;
     // Set by Init when the platform supports Sign in with Apple.
     std::shared_ptr<platform::IAppleSignIn> _appleAuthManager;
-    std::weak_ptr<NakamaServer> _nakama;
+    std::weak_ptr<INakamaServerAccess> _nakama;
 };

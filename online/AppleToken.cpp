@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Base64.h"
+#include "engine/JsonLimits.h"
 
 std::optional<AppleToken> AppleToken::FromIdentityToken(const std::string& token) {
     const auto first = token.find('.');
@@ -13,7 +14,7 @@ std::optional<AppleToken> AppleToken::FromIdentityToken(const std::string& token
     for (char& c : segment) c = c == '-' ? '+' : c == '_' ? '/' : c;
     const auto bytes = engine::Base64::Decode(segment);
     if (!bytes) return std::nullopt;
-    const auto json = nlohmann::json::parse(*bytes, nullptr, false);
+    const auto json = engine::ParseJsonWithinLimit(*bytes);
     if (!json.is_object()) return std::nullopt;
     try {
         AppleToken t;

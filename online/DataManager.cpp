@@ -97,7 +97,14 @@ void DataManager::SavePendingData() {
 
 void DataManager::Tick() {
     SavePendingData();
-    if (m_DataHandler) m_DataHandler->Tick();
+    if (!m_DataHandler) return;
+    if (!m_DataHandler->Storage().AnyAwaitingCloudCopy()) {
+        m_DataHandler->Tick({});
+        return;
+    }
+    RecordMap loaded;
+    for (const auto& [type, data] : m_DataByTypes) loaded.insert_or_assign(data->TypeName(), data);
+    m_DataHandler->Tick(loaded);
 }
 
 void DataManager::Dispose() { SavePendingData(); }

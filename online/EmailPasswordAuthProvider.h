@@ -8,7 +8,7 @@
 
 class EmailPasswordAuthProvider final : public NakamaAuthProvider {
 public:
-    explicit EmailPasswordAuthProvider(std::weak_ptr<NakamaServer> nakama) : NakamaAuthProvider(std::move(nakama)) {}
+    explicit EmailPasswordAuthProvider(std::weak_ptr<INakamaServerAccess> nakama) : NakamaAuthProvider(std::move(nakama)) {}
 
     std::string ClassName() const override { return "EmailPasswordAuthProvider"; }
     ELoginType LoginType() const override { return ELoginType::Email; }

@@ -9,7 +9,7 @@
 
 class GooglePlayAuthProvider final : public NakamaAuthProvider {
 public:
-    explicit GooglePlayAuthProvider(std::weak_ptr<NakamaServer> nakama,
+    explicit GooglePlayAuthProvider(std::weak_ptr<INakamaServerAccess> nakama,
                                     std::shared_ptr<platform::IGooglePlayGames> library = platform::IGooglePlayGames::Current())
         : NakamaAuthProvider(std::move(nakama)), _library(std::move(library)) {}
 

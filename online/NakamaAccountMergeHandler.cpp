@@ -3,7 +3,6 @@
 #include "engine/TaskCompletionSource.h"
 #include "online/DataManager.h"
 #include "online/NakamaLog.h"
-#include "online/NakamaManager.h"
 
 std::string ToString(AccountMergeOption option) {
     switch (option) {
@@ -80,6 +79,6 @@ engine::Task<AccountMergeOption> NakamaAccountMergeHandler::MergeAccounts(std::s
 
 void NakamaAccountMergeHandler::ApplyDecision(AccountMergeOption option) {
     if (option != AccountMergeOption::KeepOther || !m_DataManager) return;
-    NakamaManager::ReloadingGame = true;
+    if (OnKeepOther) OnKeepOther();
     m_DataManager->ClearOldDataAndWriteNewOne(m_OtherStorage);
 }

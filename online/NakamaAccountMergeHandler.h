@@ -53,6 +53,9 @@ public:
     AccountMergeOption SelectedOption() const { return m_SelectedOption; }
     // Who decides; without one the merge is cancelled.
     MergeConflictDelegate OnMergeConflict;
+    // Runs just before the other account's data replaces the local one (the manager marks the
+    // reload that follows).
+    std::function<void()> OnKeepOther;
 
 private:
     DataManager* m_DataManager;

@@ -5,7 +5,6 @@
 #include "engine/PlayerPrefs.h"
 #include "online/AuthProviderErrors.h"
 #include "online/NakamaLog.h"
-#include "online/NakamaServer.h"
 
 using NakamaHttp::NakamaHttpClient;
 

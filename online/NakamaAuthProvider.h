@@ -10,14 +10,13 @@
 #include <string>
 
 #include "engine/Task.h"
+#include "online/INakamaServerAccess.h"
 #include "server_client/NakamaHttpClient.h"
 
 enum class LinkResult : int32_t { Success = 0, Fail = 1, Cancel = 2, AnotherAccountAlreadyExists = 3 };
 enum class ELoginType : int32_t { Apple = 0, Google = 1, Email = 2 };
 
 std::string ToString(ELoginType type);
-
-class NakamaServer;
 
 class NakamaAuthProvider {
 public:
@@ -37,7 +36,7 @@ public:
     bool IsLinked() const;
 
 protected:
-    explicit NakamaAuthProvider(std::weak_ptr<NakamaServer> nakama) : Nakama(std::move(nakama)) {}
+    explicit NakamaAuthProvider(std::weak_ptr<INakamaServerAccess> nakama) : Nakama(std::move(nakama)) {}
 
     // One request of a provider on a client. The helpers hold it until its task has finished,
     // so the captures of a coroutine lambda outlive its suspensions.
@@ -57,7 +56,7 @@ protected:
         (void)co_await task;
     }
 
-    std::weak_ptr<NakamaServer> Nakama;
+    std::weak_ptr<INakamaServerAccess> Nakama;
 
 private:
     // Runs `call` on `client` (none: the error `missing`); the call's error, or none.

@@ -7,7 +7,7 @@
 #include "online/GooglePlayAuthProvider.h"
 #include "online/NakamaUtils.h"
 
-std::shared_ptr<NakamaAuthProvider> NakamaUtils::ToNakamaAuthProvider(ELoginType loginType, std::shared_ptr<NakamaServer> server) {
+std::shared_ptr<NakamaAuthProvider> NakamaUtils::ToNakamaAuthProvider(ELoginType loginType, std::shared_ptr<INakamaServerAccess> server) {
     switch (loginType) {
         case ELoginType::Apple: return std::make_shared<AppleAuthProvider>(server);
         case ELoginType::Google: return std::make_shared<GooglePlayAuthProvider>(server);

@@ -26,13 +26,18 @@ void DataWriter::Save(const RecordMap& datas) {
         throw;
     }
     engine::PlayerPrefs::Save();
-    for (const auto& [key, data] : datas) m_CloudPendingSaveDatas.try_emplace(key, data);
+    // The newest instance of a kind goes up (the store may have replaced it since it was queued).
+    for (const auto& [key, data] : datas) m_CloudPendingSaveDatas.insert_or_assign(key, data);
 }
 
 void DataWriter::Tick() {
     if (m_CloudPendingSaveDatas.empty() || !m_Writer->CanWriteToCloud()) return;
     std::vector<std::shared_ptr<ServerBaseData>> snapshot;
-    for (const auto& [key, data] : m_CloudPendingSaveDatas) snapshot.push_back(data);
+    for (const auto& [key, data] : m_CloudPendingSaveDatas) {
+        // Not over a cloud copy that may hold what this device lost; it waits for a read.
+        if (!m_Storage->IsAwaitingCloudCopy(key)) snapshot.push_back(data);
+    }
+    if (snapshot.empty()) return;
     std::weak_ptr<DataWriter> weak = weak_from_this();
     m_Writer->WriteToCloud(snapshot, [weak](const std::string& key) {
         if (auto self = weak.lock()) self->RemoveCloudPendingToSaveData(key);
@@ -45,6 +50,16 @@ NakamaDataHandler::NakamaDataHandler(std::shared_ptr<INakamaServerAccess> nakama
       m_Reader(m_NakamaStorage) {}
 
 NakamaDataHandler::~NakamaDataHandler() { m_NakamaStorage->ReplaceData = nullptr; }
+
+void DataReader::ReadAwaitingFromCloud(const RecordMap& loaded) {
+    const auto& storage = m_Reader->Storage();
+    if (!storage.AnyAwaitingCloudCopy() || !m_Reader->CanReadFromCloud()) return;
+    RecordMap awaiting;
+    for (const auto& [key, data] : loaded) {
+        if (storage.IsAwaitingCloudCopy(key)) awaiting.insert_or_assign(key, data);
+    }
+    if (!awaiting.empty()) m_Reader->ReadFromCloud(awaiting, nullptr);
+}
 
 void NakamaDataHandler::Load(const RecordMap& datas, std::function<void()> onComplete) {
     std::vector<std::shared_ptr<ServerBaseData>> list;
@@ -59,14 +74,21 @@ std::shared_ptr<ServerBaseData> NakamaDataHandler::CreateFromRawData(const Recor
 void NakamaDataHandler::WriteLocalData(const std::vector<NakamaHttp::StorageObject>& newStorage,
                                        const std::vector<std::string>& registeredNames) {
     m_Writer->Dispose();
+    std::vector<NakamaStorage::LocalWrite> writes;
     for (const auto& object : newStorage) {
         const std::string key = object.Key.value_or("");
         const auto known = std::find(registeredNames.begin(), registeredNames.end(), key);
         if (object.Collection.value_or("") != NakamaStorage::CollectionName || known == registeredNames.end()) {
-            NakamaLog::LogWarning("Skipped a storage object that is not a save record: " + key);
+            NakamaLog::LogWarning("Skipped a storage object that is not a save record: " + key.substr(0, 80));
             continue;
         }
-        m_NakamaStorage->WriteToLocal(*known, object.Value.value_or(""));
+        writes.push_back({*known, object.Value.value_or("")});
+    }
+    try {
+        m_NakamaStorage->WriteAllToLocal(writes);
+    } catch (...) {
+        engine::PlayerPrefs::Save();
+        throw;
     }
     engine::PlayerPrefs::Save();
 }

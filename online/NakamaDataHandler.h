@@ -15,6 +15,8 @@ public:
     explicit DataReader(std::shared_ptr<NakamaStorage> storage)
         : m_Reader(std::make_shared<NakamaStorageReader>(std::move(storage))) {}
     void Load(const std::vector<std::shared_ptr<ServerBaseData>>& datas, std::function<void()> onComplete);
+    // Asks the cloud for the records of `loaded` that await its copy, when a read is allowed.
+    void ReadAwaitingFromCloud(const RecordMap& loaded);
 
 private:
     std::shared_ptr<NakamaStorageReader> m_Reader;
@@ -23,7 +25,7 @@ private:
 class DataWriter : public std::enable_shared_from_this<DataWriter> {
 public:
     explicit DataWriter(std::shared_ptr<NakamaStorage> storage)
-        : m_Writer(std::make_shared<NakamaStorageWriter>(std::move(storage))) {}
+        : m_Storage(storage), m_Writer(std::make_shared<NakamaStorageWriter>(std::move(storage))) {}
     // Local files first (throws on failure), then the cloud-pending set.
     void Save(const RecordMap& datas);
     void Tick();
@@ -33,6 +35,7 @@ public:
     NakamaStorageWriter& Writer() { return *m_Writer; }
 
 private:
+    std::shared_ptr<NakamaStorage> m_Storage;
     std::shared_ptr<NakamaStorageWriter> m_Writer;
     RecordMap m_CloudPendingSaveDatas;
 };
@@ -46,7 +49,11 @@ public:
 
     void Load(const RecordMap& datas, std::function<void()> onComplete);
     void Save(const RecordMap& datas) { m_Writer->Save(datas); }
-    void Tick() { m_Writer->Tick(); }
+    // The cloud read of records that await it (when allowed), then the writer's cloud batch.
+    void Tick(const RecordMap& loaded) {
+        m_Reader.ReadAwaitingFromCloud(loaded);
+        m_Writer->Tick();
+    }
     void Dispose() { m_Writer->Dispose(); }
     std::shared_ptr<ServerBaseData> CreateFromRawData(const RecordType& type, const std::string& rawData);
     // Only objects of the save collection whose key is one of `registeredNames` become files,

@@ -8,6 +8,7 @@
 
 #include "engine/Files.h"
 #include "engine/AssetCatalogue.h"
+#include "engine/JsonLimits.h"
 #include "online/NakamaLog.h"
 #include "online/WebRequest.h"
 
@@ -46,7 +47,7 @@ std::string NakamaEnvironmentTypeExtensions::ToStringSuffix(std::optional<Nakama
 bool NakamaEnvironmentDefinition::HasSafeTransport() const { return WebRequest::IsAllowedTransport(scheme, host); }
 
 NakamaServerSettings NakamaServerSettings::FromJson(std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
+    const auto j = engine::ParseJsonWithinLimit(text);
     if (!j.is_object()) throw std::runtime_error("the environment settings are not a JSON object");
     NakamaServerSettings s;
     s.logLevel = j.value("logLevel", 0);

@@ -207,6 +207,7 @@ bool NakamaManager::IsLoggedIn() const {
 namespace {
 engine::Task<bool> LinkTask(std::shared_ptr<NakamaManager> self, std::shared_ptr<NakamaAuthProvider> provider) {
     auto handler = std::make_shared<NakamaAccountMergeHandler>(self->GetDataManager());
+    handler->OnKeepOther = [] { NakamaManager::ReloadingGame = true; };
     std::weak_ptr<NakamaManager> weak = self;
     handler->OnMergeConflict = [weak](const std::string& otherUserId, const std::vector<std::shared_ptr<ServerBaseData>>* otherData,
                                       std::function<void(AccountMergeOption)> close) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/PlayerPrefs.h"
 #include "engine/SecureStore.h"
@@ -41,7 +42,9 @@ void NakamaServer::Init() {
         OnInitFinished();
         return;
     }
-    if (auto env = GetCurrentEnvironment(_customEnv); env && !env->trustedTimeEndpoint.empty()) {
+    const auto env = GetCurrentEnvironment(_customEnv);  // found: the client was made from it
+    _tokenKey = env ? TokenKeyFor(*env) : std::string();
+    if (env && !env->trustedTimeEndpoint.empty()) {
         std::string scheme, host;
         if (WebRequest::SplitUrl(env->trustedTimeEndpoint, scheme, host) && WebRequest::IsAllowedTransport(scheme, host)) {
             _trustedTimeEndpoint = env->trustedTimeEndpoint;
@@ -52,14 +55,15 @@ void NakamaServer::Init() {
     for (const auto& provider : _authProviders) {
         if (provider) provider->Init();
     }
-    // An older build may have left the token in the plain preferences: move it.
+    // Older builds kept one token for whichever environment issued it (in the plain
+    // preferences before that): nobody can tell which, so it is dropped; the device id signs
+    // in again.
     if (engine::PlayerPrefs::HasKey(PlayerPrefsTokenKey)) {
-        const std::string old = engine::PlayerPrefs::GetString(PlayerPrefsTokenKey);
-        if (!old.empty() && !engine::SecureStore::HasKey(PlayerPrefsTokenKey)) engine::SecureStore::SetString(PlayerPrefsTokenKey, old);
         engine::PlayerPrefs::DeleteKey(PlayerPrefsTokenKey);
         engine::PlayerPrefs::Save();
     }
-    const std::string token = engine::SecureStore::GetString(PlayerPrefsTokenKey);
+    if (engine::SecureStore::HasKey(PlayerPrefsTokenKey)) engine::SecureStore::DeleteKey(PlayerPrefsTokenKey);
+    const std::string token = engine::SecureStore::GetString(_tokenKey);
     if (!token.empty()) {
         auto session = NakamaHttp::NakamaSession::Restore(token);
         _client->AssignSession(session);
@@ -197,7 +201,7 @@ void NakamaServer::SessionCreated(std::shared_ptr<const NakamaHttp::NakamaSessio
     if (session) {
         _offlineSaid = false;
         TrustedTime::UseEndpoint(_trustedTimeEndpoint);
-        engine::SecureStore::SetString(PlayerPrefsTokenKey, session->AuthToken());
+        if (!_tokenKey.empty()) engine::SecureStore::SetString(_tokenKey, session->AuthToken());
         _isUserAuthenticated = true;
         OnUserAuthenticated.Raise();
         _authenticationAttempts = 0;
@@ -214,7 +218,7 @@ void NakamaServer::SessionCreated(std::shared_ptr<const NakamaHttp::NakamaSessio
         }
         NakamaLog::LogInfo("Session expires in " + std::to_string(delay) + " seconds, at " +
                            TrustedTime::ToString(expiry, "yyyy-MM-dd HH:mm:ss"));
-        NakamaLog::LogInfo("Logged in with id. " + session->UserId());
+        NakamaLog::LogInfo("Logged in with id. " + NakamaLog::MaskId(session->UserId()));
     } else {
         NakamaLog::LogError("Session is null");
         _isUserAuthenticated = false;
@@ -259,9 +263,21 @@ void NakamaServer::ClearUserData() {
 }
 
 void NakamaServer::DEBUG_ClearUserTokens() {
-    engine::SecureStore::DeleteKey(PlayerPrefsTokenKey);
-    engine::PlayerPrefs::DeleteKey(PlayerPrefsLoginStateKey);
-    engine::PlayerPrefs::Save();
+    // Every environment's token: they all belong to the device id that goes with them.
+    for (const auto& key : engine::SecureStore::Keys()) {
+        if (key.rfind(PlayerPrefsTokenKey, 0) == 0) engine::SecureStore::DeleteKey(key);
+    }
+    NakamaLoginState::Delete();
+}
+
+std::string NakamaServer::TokenKeyFor(const NakamaEnvironmentDefinition& environment) {
+    // FNV-1a: stable across builds, and the key itself stays out of the store.
+    uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char c : environment.serverKey) hash = (hash ^ c) * 1099511628211ull;
+    char fingerprint[17];
+    std::snprintf(fingerprint, sizeof fingerprint, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(PlayerPrefsTokenKey) + "@" + environment.scheme + "://" + environment.host + ":" +
+           std::to_string(environment.port) + "#" + fingerprint;
 }
 
 std::string NakamaServer::UserId() const {

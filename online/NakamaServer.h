@@ -26,6 +26,7 @@ class NakamaServer final : public INakamaServerAccess,
 public:
     static constexpr const char* PlayerPrefsEnvironmentKey = "Environment";
     static constexpr const char* PlayerPrefsLoginStateKey = "nakama.login_state";
+    // The stem of the session token's key in the protected store (see TokenKey).
     static constexpr const char* PlayerPrefsTokenKey = "nakama.token";
     static constexpr int InitialSecondsToWait = 2;
     static constexpr int MaxSecondsToWait = 120;
@@ -42,7 +43,7 @@ public:
     void StartServer(const std::string& corvaneId, std::vector<std::shared_ptr<NakamaAuthProvider>> supportedProviders,
                      std::optional<NakamaEnvironmentType> environment = std::nullopt);
     // A client for the current environment; none (logged) when there is no usable environment.
-    std::shared_ptr<NakamaHttp::NakamaHttpClient> NewClient();
+    std::shared_ptr<NakamaHttp::NakamaHttpClient> NewClient() override;
     std::optional<NakamaEnvironmentDefinition> GetCurrentEnvironment(std::optional<NakamaEnvironmentType> type = std::nullopt) const;
     std::optional<NakamaEnvironmentDefinition> GetEnvironment(NakamaEnvironmentType type) const;
     void VerifyProductionEnvironment() const;
@@ -66,8 +67,14 @@ public:
     // The session of another account adopted after a merge.
     void SetClient(std::shared_ptr<NakamaHttp::NakamaHttpClient> client) { _client = std::move(client); }
 
+    // Where the current environment's session token is kept: the stem, then the environment's
+    // address and a fingerprint of its server key, so that a token is only ever sent back to
+    // the environment that issued it. Empty before a start found an environment.
+    const std::string& TokenKey() const { return _tokenKey; }
+    static std::string TokenKeyFor(const NakamaEnvironmentDefinition& environment);
+
     bool IsInitFinished() const { return _isInitFinished; }
-    NakamaTimer* Timer() const { return _timer.get(); }
+    NakamaTimer* Timer() const override { return _timer.get(); }
     int32_t AuthenticationAttempts() const { return _authenticationAttempts; }
     const NakamaServerSettings& Settings() const { return _settings; }
     const std::vector<std::shared_ptr<NakamaAuthProvider>>& AuthProviders() const { return _authProviders; }
@@ -105,6 +112,7 @@ private:
     NakamaEvent<> _onInitFinishedEvent;
     int32_t _authenticationAttempts = 0;
     std::optional<NakamaEnvironmentType> _customEnv;
+    std::string _tokenKey;
     // The environment's trusted-time route, handed to the clock once the server has answered.
     std::string _trustedTimeEndpoint;
     bool _offlineSaid = false;

@@ -19,13 +19,6 @@
 
 namespace {
 
-void SyncDirectory(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 engine::Task<void> WriteTask(std::shared_ptr<NakamaStorage> self, std::shared_ptr<NakamaHttp::NakamaHttpClient> client,
                              NakamaHttp::WriteStorageObjectsRequest request, std::string key,
                              std::function<void(const NakamaHttp::StorageObjectAck&)> onComplete,
@@ -136,63 +129,103 @@ void NakamaStorage::LogInfo(std::string_view message, std::string_view color) {
     NakamaLog::LogInfo(std::string(StorageTag) + " " + NakamaLog::GetColoredText(message, color));
 }
 
-std::optional<std::string> NakamaStorage::TryReadRecordFile(const std::string& path) {
-    auto text = engine::Files::ReadAllText(path);
-    if (!text) return std::nullopt;
-    if (text->empty()) return std::string();
-    std::string json = _encryptionHandler->Decrypt(*text);
-    if (json.empty()) return std::nullopt;
-    const auto parsed = nlohmann::json::parse(json, nullptr, false);
-    if (!parsed.is_object()) return std::nullopt;
-    return json;
+bool NakamaStorage::ReadRecordFile(const std::string& path, const FillFn& fill, std::string& reason) {
+    const auto text = engine::Files::ReadAllText(path);
+    if (!text) {
+        reason = "the file cannot be read";
+        return false;
+    }
+    // Records are never written empty; an empty file is what a crash can leave of one.
+    if (text->empty()) {
+        reason = "the file is empty";
+        return false;
+    }
+    const std::string json = _encryptionHandler->Decrypt(*text);
+    if (json.empty()) {
+        reason = "the file is not Base64 of UTF-8 text";
+        return false;
+    }
+    return fill(json, reason);
 }
 
-std::optional<std::string> NakamaStorage::ReadFromLocal(const std::string& dataKey) {
-    const std::string folder = GetFolderPath();
+LocalRecordState NakamaStorage::ReadFromLocal(const std::string& dataKey, const FillFn& fill) {
     const std::string path = GetFilePath(dataKey);
     const std::string temp = path + ".temp";
-    if (!engine::Files::DirectoryExists(folder)) return std::nullopt;
     const bool hasData = engine::Files::FileExists(path);
     const bool hasTemp = engine::Files::FileExists(temp);
-    if (!hasData && !hasTemp) return std::nullopt;
-    LogInfo("Read from local: " + dataKey, ReadLocalColor);
-    if (hasData) {
-        if (auto json = TryReadRecordFile(path)) return json;
-        std::error_code ec;
-        std::filesystem::rename(path, path + ".corrupt", ec);
-        NakamaLog::LogError("Unreadable save file of " + dataKey + " kept as " + LoggedPath(path) + ".corrupt" +
-                            (ec ? " (could not move it: " + ec.message() + ")" : ""));
-    }
-    if (hasTemp) {
-        if (auto json = TryReadRecordFile(temp)) {
-            NakamaLog::LogWarning("Recovered " + dataKey + " from its unfinished write " + LoggedPath(temp));
-            return json;
+    LocalRecordState state = LocalRecordState::Absent;
+    if (hasData || hasTemp) {
+        LogInfo("Read from local: " + dataKey, ReadLocalColor);
+        std::string reason;
+        if (hasData && ReadRecordFile(path, fill, reason)) {
+            state = LocalRecordState::Read;
+        } else {
+            if (hasData) {
+                std::string error;
+                const bool kept = engine::Files::Replace(path, path + ".corrupt", &error);
+                NakamaLog::LogError("Data " + dataKey + " could not be read: " + reason + "; the file is kept as " +
+                                    LoggedPath(path) + ".corrupt" + (kept ? "" : " (could not move it: " + error + ")"));
+                state = LocalRecordState::Damaged;
+            }
+            std::string tempReason;
+            if (hasTemp && ReadRecordFile(temp, fill, tempReason)) {
+                engine::Files::Replace(temp, path);
+                engine::Files::SyncDirectory(GetFolderPath());
+                NakamaLog::LogWarning("Recovered " + dataKey + " from its unfinished write " + LoggedPath(temp));
+                state = LocalRecordState::Read;
+            }
         }
     }
-    return std::string();
+    if (state != LocalRecordState::Read) {
+        MarkAwaitingCloudCopy(dataKey);
+    } else if (engine::PlayerPrefs::GetInt(PrefKey(AwaitingCloudCopyPrefix, dataKey), 0) != 0) {
+        _awaitingCloudCopy.insert(dataKey);
+    }
+    return state;
 }
 
-void NakamaStorage::WriteToLocal(const std::string& dataKey, const std::string& data) {
-    const std::string folder = GetFolderPath();
-    const std::string path = GetFilePath(dataKey);
-    const std::string temp = path + ".temp";
-    try {
-        if (!engine::Files::CreateDirectories(folder)) throw std::runtime_error("cannot create the folder " + LoggedPath(folder));
-        const std::string text = _encryptionHandler->Encrypt(data);
-        std::string error;
-        if (!engine::Files::WriteAtomic(temp, text, 0644, &error)) {
-            throw std::runtime_error("cannot write " + LoggedPath(temp) + ": " + error);
-        }
-        std::error_code ec;
-        std::filesystem::rename(temp, path, ec);
-        if (ec) throw std::runtime_error("cannot replace " + LoggedPath(path) + ": " + ec.message());
-        SyncDirectory(folder);
-        UpdateLastSavedUnixTime(dataKey, NakamaUtils::DeviceUnixNow());
-        LogInfo("Saved to local: " + dataKey + " filepath " + LoggedPath(path), WriteLocalColor);
-    } catch (const std::exception& e) {
-        NakamaLog::LogError(std::string("Failed to save ") + dataKey + " locally: " + e.what());
-        throw;
+void NakamaStorage::EnsureFolder(const std::string& folder) const {
+    // The folder's name holds the device id, which signs the player in: neither the data
+    // folder's listing nor the save folder is for other users.
+    if (!engine::Files::EnsurePrivateDirectory(engine::Files::persistentDataPath()) ||
+        !engine::Files::EnsurePrivateDirectory(folder)) {
+        throw std::runtime_error("cannot create the folder " + LoggedPath(folder));
     }
+}
+
+void NakamaStorage::WriteAllToLocal(const std::vector<LocalWrite>& writes) {
+    if (writes.empty()) return;
+    const std::string folder = GetFolderPath();
+    std::size_t done = 0;
+    std::string failed;
+    try {
+        EnsureFolder(folder);
+        std::string path, temp;
+        for (const auto& write : writes) {
+            failed = write.dataKey;
+            path.assign(folder).append("/").append(write.dataKey).append(".data");
+            temp.assign(path).append(".temp");
+            std::string error;
+            if (!engine::Files::WriteAndSync(temp, _encryptionHandler->Encrypt(write.data), 0600, &error) ||
+                !engine::Files::Replace(temp, path, &error)) {
+                throw std::runtime_error(LoggedPath(error));
+            }
+            ++done;
+        }
+    } catch (const std::exception& e) {
+        NakamaLog::LogError(std::string("Failed to save ") + failed + " locally: " + e.what());
+    }
+    // One flush of the folder makes every rename of the tick durable.
+    if (done > 0) engine::Files::SyncDirectory(folder);
+    const int64_t now = NakamaUtils::DeviceUnixNow();
+    for (std::size_t i = 0; i < done; ++i) {
+        UpdateLastSavedUnixTime(writes[i].dataKey, now);
+        if (NakamaLog::logLevel <= 0) {
+            LogInfo("Saved to local: " + writes[i].dataKey + " filepath " + LoggedPath(folder + "/" + writes[i].dataKey + ".data"),
+                    WriteLocalColor);
+        }
+    }
+    if (done < writes.size()) throw std::runtime_error("Failed to save " + failed + " locally");
 }
 
 void NakamaStorage::CleanLocalData() {
@@ -223,6 +256,18 @@ void NakamaStorage::UpdateLastSeenVersion(const std::string& dataKey, const std:
 std::string NakamaStorage::GetLastSeenVersion(const std::string& dataKey) const {
     return engine::PlayerPrefs::GetString(PrefKey(LastSeenDataVersionsPrefix, dataKey), "");
 }
+
+void NakamaStorage::MarkAwaitingCloudCopy(const std::string& dataKey) {
+    _awaitingCloudCopy.insert(dataKey);
+    engine::PlayerPrefs::SetInt(PrefKey(AwaitingCloudCopyPrefix, dataKey), 1);
+}
+
+void NakamaStorage::ClearAwaitingCloudCopy(const std::string& dataKey) {
+    if (_awaitingCloudCopy.erase(dataKey) == 0) return;
+    engine::PlayerPrefs::DeleteKey(PrefKey(AwaitingCloudCopyPrefix, dataKey));
+}
+
+bool NakamaStorage::IsAwaitingCloudCopy(const std::string& dataKey) const { return _awaitingCloudCopy.count(dataKey) != 0; }
 
 // --- cloud ---------------------------------------------------------------------------------
 

@@ -2,17 +2,23 @@
 // data directory, and one object per kind in the cloud collection "PlayerData". Also the two
 // per-kind preference values (saved time, last-seen cloud version) and the file text handler.
 //
-// Design note on the local files: a write puts the whole new text into "<kind>.data.temp"
-// atomically (written, flushed, renamed into place), then renames it over "<kind>.data" and
-// flushes the folder. So after a crash at any moment the ".data" holds the old or the new text,
-// and a ".temp" that exists is always complete. A ".data" that cannot be read is kept aside as
-// ".data.corrupt" and a ".temp" is tried before the record falls back to its defaults.
+// Design note on the local files: a tick writes each queued record's text to "<kind>.data.temp"
+// and flushes it to disk, renames it over "<kind>.data", and flushes the folder once after the
+// last rename. So after a crash at any moment each ".data" holds its old or its new text whole;
+// a ".temp" may be cut short and is only trusted when it reads as a whole record.
+// Reading: a ".data" that does not read whole (not Base64, not JSON, nested too deep, a member
+// of the wrong type, a number out of range, an empty file) is kept aside as ".data.corrupt";
+// then a ".temp" that reads whole is used and renamed to ".data". A record that was not read
+// from its file (damaged or missing) awaits the cloud: the cloud copy, when there is one, wins
+// whatever its version, and the record is not uploaded until the cloud has been asked. That
+// mark is a preference, so it survives a restart while the game plays offline.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -45,6 +51,9 @@ struct StorableObject {
 
 class ServerBaseData;
 
+// What the local read of one record found.
+enum class LocalRecordState { Absent, Read, Damaged };
+
 class NakamaStorage : public std::enable_shared_from_this<NakamaStorage> {
 public:
     static constexpr const char* StorageTag = "<color=cyan>[Storage]</color>";
@@ -57,6 +66,7 @@ public:
     static constexpr const char* LocalDataFolderPrefix = "NakamaLocal_";
     static constexpr const char* LastSeenDataVersionsPrefix = "NakamaLastSeenCloudVersions_";
     static constexpr const char* LastSavedTimestampPrefix = "SavedDataTimestamp_";
+    static constexpr const char* AwaitingCloudCopyPrefix = "NakamaAwaitingCloudCopy_";
     static constexpr double WriteToCloudCooldownInSeconds = 15.0;
     static constexpr double ReadFromCloudCooldownInSeconds = 15.0;
 
@@ -66,17 +76,32 @@ public:
     const std::shared_ptr<INakamaServerAccess>& Server() const { return _nakama; }
 
     // --- local ---
-    // The record's JSON text; nullopt when nothing is stored; the empty text when nothing
-    // readable is stored (the record then takes its defaults).
-    std::optional<std::string> ReadFromLocal(const std::string& dataKey);
-    // Throws (after logging) when the file cannot be written; the old file then stays.
-    // The saved time is set in the preferences; flushing them is the caller's (once per tick).
-    void WriteToLocal(const std::string& dataKey, const std::string& data);
+    // Reads a JSON text into the record whole, or leaves it as constructed and answers false
+    // with the reason.
+    using FillFn = std::function<bool(const std::string& json, std::string& reason)>;
+    // Reads the record's file through `fill` (see the design note); logs names and reasons only.
+    LocalRecordState ReadFromLocal(const std::string& dataKey, const FillFn& fill);
+
+    struct LocalWrite {
+        std::string dataKey;
+        std::string data;  // JSON text
+    };
+    // Writes every record's file (see the design note). Throws (after logging) at the first
+    // failure: that record's old file stays, the ones written before it stay written.
+    // The saved times are set in the preferences; flushing them is the caller's (once per tick).
+    void WriteAllToLocal(const std::vector<LocalWrite>& writes);
+    void WriteToLocal(const std::string& dataKey, const std::string& data) { WriteAllToLocal({{dataKey, data}}); }
     void CleanLocalData();
     void UpdateLastSavedUnixTime(const std::string& dataKey, int64_t unixTime);
     int64_t GetLastSavedUnixTime(const std::string& dataKey) const;
     void UpdateLastSeenVersion(const std::string& dataKey, const std::string& version);
     std::string GetLastSeenVersion(const std::string& dataKey) const;
+    // The record awaits the cloud's word before it may be uploaded (see the design note). The
+    // preference changes; flushing them is the caller's.
+    void MarkAwaitingCloudCopy(const std::string& dataKey);
+    void ClearAwaitingCloudCopy(const std::string& dataKey);
+    bool IsAwaitingCloudCopy(const std::string& dataKey) const;
+    bool AnyAwaitingCloudCopy() const { return !_awaitingCloudCopy.empty(); }
     static void LogInfo(std::string_view message, std::string_view color);
 
     std::string GetFolderPath() const;
@@ -106,11 +131,13 @@ private:
     bool IsOnline() const;
     std::string PrefKey(const char* prefix, const std::string& dataKey) const;
     std::string LoggedPath(const std::string& path) const;
-    // The JSON text of one file, or nullopt when the file does not hold a readable record.
-    std::optional<std::string> TryReadRecordFile(const std::string& path);
+    // Fills the record from one file; false with the reason when it does not read whole.
+    bool ReadRecordFile(const std::string& path, const FillFn& fill, std::string& reason);
+    void EnsureFolder(const std::string& folder) const;
 
     std::shared_ptr<INakamaServerAccess> _nakama;
     int64_t _lastCloudWriteTimestamps = 0;
     int64_t _lastCloudReadTimestamps = 0;
     std::shared_ptr<INakamaStorageEncryptionHandler> _encryptionHandler;
+    std::set<std::string> _awaitingCloudCopy;
 };

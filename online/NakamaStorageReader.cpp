@@ -2,21 +2,71 @@
 
 #include <cctype>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "online/NakamaLog.h"
 
+namespace {
+
+// Reasons come from the JSON reader and may quote the text: a damaged record never fills a log.
+std::string Clip(std::string text) {
+    constexpr std::size_t kMax = 160;
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+    return text;
+}
+
+// Every member back to its constructor value, through the JSON of a new record.
+void ResetToConstructed(ServerBaseData& data) {
+    ServerBaseData::Json blank = ServerBaseData::Json::object();
+    data.Type().create()->WriteJson(blank);
+    data.ReadJson(blank);
+}
+
+}  // namespace
+
 void NakamaStorageReader::ReadFromLocal(const std::vector<std::shared_ptr<ServerBaseData>>& baseDatas) {
+    bool marked = false;
     for (const auto& data : baseDatas) {
-        const auto raw = m_NakamaStorage->ReadFromLocal(data->TypeName());
-        FillFromRawData(*data, raw.value_or(""));
+        const auto state = m_NakamaStorage->ReadFromLocal(
+            data->TypeName(), [&data](const std::string& json, std::string& reason) { return ReadWhole(*data, json, reason); });
+        if (state != LocalRecordState::Read) {
+            data->Init();
+            marked = true;
+        }
     }
+    if (marked) engine::PlayerPrefs::Save();  // the awaiting marks outlive a kill before the first tick
+}
+
+bool NakamaStorageReader::ReadWhole(ServerBaseData& data, const std::string& json, std::string& reason) {
+    if (engine::JsonNestsTooDeep(json)) {
+        reason = "nested deeper than " + std::to_string(engine::kJsonMaxDepth) + " levels";
+        return false;
+    }
+    try {
+        auto parsed = ServerBaseData::Json::parse(json);
+        if (!parsed.is_object()) throw std::invalid_argument("a save record must be a JSON object");
+        savejson::SanitizeNumbers(parsed);
+        data.ReadJson(parsed);
+        return true;
+    } catch (const std::exception& e) {
+        reason = Clip(e.what());
+    }
+    ResetToConstructed(data);
+    return false;
 }
 
 std::shared_ptr<ServerBaseData> NakamaStorageReader::CreateFromRawData(const RecordType& type, const std::string& rawData,
                                                                        NakamaStorage*) {
     auto data = type.create();
-    FillFromRawData(*data, rawData);
+    if (!FillFromRawData(*data, rawData)) data->Init();
     return data;
+}
+
+std::shared_ptr<ServerBaseData> NakamaStorageReader::TryCreateFromRawData(const RecordType& type, const std::string& json,
+                                                                          std::string& reason) {
+    auto data = type.create();
+    return ReadWhole(*data, json, reason) ? data : nullptr;
 }
 
 bool NakamaStorageReader::FillFromRawData(ServerBaseData& data, const std::string& rawData) {
@@ -24,16 +74,11 @@ bool NakamaStorageReader::FillFromRawData(ServerBaseData& data, const std::strin
         data.Init();
         return true;
     }
-    try {
-        auto json = ServerBaseData::Json::parse(rawData);
-        if (!json.is_object()) throw std::invalid_argument("a save record must be a JSON object");
-        savejson::SanitizeNumbers(json);
-        data.ReadJson(json);
-        return true;
-    } catch (const std::exception& e) {
-        engine::Log::Error("Data " + data.TypeName() + " json " + rawData + " parse error\n " + e.what());
-        return false;
-    }
+    std::string reason;
+    if (ReadWhole(data, rawData, reason)) return true;
+    engine::Log::Error("Data " + data.TypeName() + " json (" + std::to_string(rawData.size()) + " bytes) parse error\n " +
+                       reason);
+    return false;
 }
 
 bool NakamaStorageReader::CanReadFromCloud() const {
@@ -72,24 +117,32 @@ void NakamaStorageReader::OnDataReadFromCloud(const std::vector<NakamaHttp::Stor
                                               std::function<void()> onComplete) {
     for (const auto& object : storageObjects) {
         const std::string key = object.Key.value_or("");
-        NakamaStorage::LogInfo("Read from Cloud: " + key, NakamaStorage::ReadCloudColor);
+        NakamaStorage::LogInfo("Read from Cloud: " + Clip(key), NakamaStorage::ReadCloudColor);
         const auto* slot = m_LoadingDatas.TryGet(key);
         if (slot == nullptr || object.Collection.value_or(NakamaStorage::CollectionName) != NakamaStorage::CollectionName) {
-            engine::Log::Error("Object key not present in m_LoadingDatas after reading from cloud : " + key);
+            engine::Log::Error("Object key not present in m_LoadingDatas after reading from cloud : " + Clip(key));
             continue;
         }
         const std::shared_ptr<ServerBaseData> local = *slot;
         const std::string& typeName = local->TypeName();  // the registered name, never the server's text
         const std::string version = object.Version.value_or("");
-        if (version != m_NakamaStorage->GetLastSeenVersion(typeName)) {
-            NakamaStorage::LogInfo("Version mismatch: " + key, NakamaStorage::ErrorColor);
+        const bool newVersion = version != m_NakamaStorage->GetLastSeenVersion(typeName);
+        const bool awaiting = m_NakamaStorage->IsAwaitingCloudCopy(typeName);
+        if (newVersion || awaiting) {
+            if (newVersion) NakamaStorage::LogInfo("Version mismatch: " + key, NakamaStorage::ErrorColor);
             const std::string value = object.Value.value_or("");
-            auto fresh = CreateFromRawData(local->Type(), value);
-            m_NakamaStorage->UpdateLastSeenVersion(typeName, version);
-            const int64_t savedTime = m_NakamaStorage->GetLastSavedUnixTime(typeName);
-            const int64_t updateTime = ParseNakamaTimestampToUnix(object.UpdateTime.value_or(""));
-            // A record that only holds defaults never overwrites a real cloud copy.
-            const bool cloudWins = !value.empty() && (savedTime < updateTime || local->HasBeenInitializedFromDefault());
+            std::string reason;
+            auto fresh = value.empty() ? nullptr : TryCreateFromRawData(local->Type(), value, reason);
+            if (!value.empty() && !fresh) {
+                NakamaLog::LogError("The cloud copy of " + typeName + " could not be read: " + reason + "; the local record is kept");
+            }
+            if (newVersion) m_NakamaStorage->UpdateLastSeenVersion(typeName, version);
+            bool cloudWins = false;
+            if (fresh) {
+                cloudWins = awaiting || m_NakamaStorage->GetLastSavedUnixTime(typeName) <
+                                            ParseNakamaTimestampToUnix(object.UpdateTime.value_or(""));
+            }
+            m_NakamaStorage->ClearAwaitingCloudCopy(typeName);
             if (cloudWins) {
                 if (m_NakamaStorage->ReplaceData) m_NakamaStorage->ReplaceData(fresh);
                 fresh->Save();
@@ -98,6 +151,12 @@ void NakamaStorageReader::OnDataReadFromCloud(const std::vector<NakamaHttp::Stor
             }
         }
         m_LoadingDatas.erase(key);
+    }
+    // The cloud holds no copy of the rest: what this device has may go up.
+    for (const auto& [key, local] : m_LoadingDatas) {
+        if (!m_NakamaStorage->IsAwaitingCloudCopy(key)) continue;
+        m_NakamaStorage->ClearAwaitingCloudCopy(key);
+        local->Save();
     }
     EndReading(onComplete);
 }

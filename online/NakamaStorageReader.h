@@ -1,6 +1,8 @@
 // Fills save records: from their local files at load, and from the cloud copies, merged by
-// version and saved time (a newer cloud version wins when the local copy was saved earlier, or
-// when the local record only holds defaults).
+// version and saved time (a newer cloud version wins when the local copy was saved earlier).
+// A record that was not read from its file takes the cloud copy whatever its version. A text
+// is read into a record whole or not at all, and a cloud copy that does not read never
+// replaces the local record.
 #pragma once
 
 #include <functional>
@@ -23,10 +25,18 @@ public:
     static std::shared_ptr<ServerBaseData> CreateFromRawData(const RecordType& type, const std::string& rawData,
                                                              NakamaStorage* storage = nullptr);
     // The filling step: defaults for an empty text, else the JSON members; false when the text
-    // could not be read whole (logged).
+    // could not be read whole (logged by name and reason; the record stays as constructed).
     static bool FillFromRawData(ServerBaseData& data, const std::string& rawData);
+    // The JSON text's members into the record, all or none: false with the reason, and the
+    // record as constructed, when any of them does not read.
+    static bool ReadWhole(ServerBaseData& data, const std::string& json, std::string& reason);
+    // A new record of the kind read whole from a non-empty JSON text; none (reason given) when
+    // it does not read.
+    static std::shared_ptr<ServerBaseData> TryCreateFromRawData(const RecordType& type, const std::string& json,
+                                                                std::string& reason);
 
     bool CanReadFromCloud() const;
+    NakamaStorage& Storage() const { return *m_NakamaStorage; }
     // onComplete runs once the read has ended, whatever the outcome.
     void ReadFromCloud(const RecordMap& data, std::function<void()> onComplete);
 

@@ -4,7 +4,10 @@
 #include "engine/PlayerPrefs.h"
 
 void NakamaStorageWriter::WriteToLocal(const std::vector<std::shared_ptr<ServerBaseData>>& datas) {
-    for (const auto& data : datas) m_NakamaStorage->WriteToLocal(data->TypeName(), data->ToJsonText());
+    std::vector<NakamaStorage::LocalWrite> writes;
+    writes.reserve(datas.size());
+    for (const auto& data : datas) writes.push_back({data->TypeName(), data->ToJsonText()});
+    m_NakamaStorage->WriteAllToLocal(writes);
 }
 
 bool NakamaStorageWriter::CanWriteToCloud() const { return !m_SavingToCloud && m_NakamaStorage->CanWriteToCloud(false); }

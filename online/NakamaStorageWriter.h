@@ -13,7 +13,7 @@ class NakamaStorageWriter : public std::enable_shared_from_this<NakamaStorageWri
 public:
     explicit NakamaStorageWriter(std::shared_ptr<NakamaStorage> storage) : m_NakamaStorage(std::move(storage)) {}
 
-    // Each record's JSON to its file, in order; throws at the first failure.
+    // Each record's JSON to its file, in order, with one folder flush; throws at the first failure.
     void WriteToLocal(const std::vector<std::shared_ptr<ServerBaseData>>& datas);
 
     bool CanWriteToCloud() const;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/WallClock.h"
+#include "engine/Loopback.h"
 
 namespace {
 std::mutex g_mutex;
@@ -89,21 +90,4 @@ void NakamaUtils::SetReachability(std::function<bool()> reachable) {
     g_reachable = std::move(reachable);
 }
 
-bool NakamaUtils::IsLoopbackHost(std::string_view host) {
-    if (host == "localhost" || host == "::1" || host == "[::1]") return true;
-    if (host.substr(0, 4) != "127.") return false;
-    int dots = 0;
-    int digits = 0;
-    for (char c : host) {
-        if (c == '.') {
-            if (digits == 0) return false;
-            ++dots;
-            digits = 0;
-        } else if (c >= '0' && c <= '9') {
-            if (++digits > 3) return false;
-        } else {
-            return false;
-        }
-    }
-    return dots == 3 && digits > 0;
-}
+bool NakamaUtils::IsLoopbackHost(std::string_view host) { return engine::IsLoopbackAddress(host); }

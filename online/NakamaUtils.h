@@ -12,7 +12,7 @@
 
 enum class ELoginType : int32_t;
 class NakamaAuthProvider;
-class NakamaServer;
+class INakamaServerAccess;
 
 class NakamaUtils {
 public:
@@ -38,7 +38,7 @@ public:
     static void SetReachability(std::function<bool()> reachable);
 
     // The provider of a login type; std::out_of_range naming "loginType" for any other value.
-    static std::shared_ptr<NakamaAuthProvider> ToNakamaAuthProvider(ELoginType loginType, std::shared_ptr<NakamaServer> server);
+    static std::shared_ptr<NakamaAuthProvider> ToNakamaAuthProvider(ELoginType loginType, std::shared_ptr<INakamaServerAccess> server);
 
     // True for "localhost", "::1" and 127.x.y.z.
     static bool IsLoopbackHost(std::string_view host);

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
+
 class ServerBaseData;
 
 // What the store knows of a record kind: its type name (the key of its file, its cloud object
@@ -77,7 +79,10 @@ namespace savejson {
 
 template <class T>
 void WriteMember(ServerBaseData::Json& out, const char* name, const T& value) {
-    out[name] = value;
+    if (!out.is_object()) out = ServerBaseData::Json::object();
+    // Member names are unique by construction: append without the ordered map's linear search.
+    auto& members = out.get_ref<ServerBaseData::Json::object_t&>();
+    static_cast<ServerBaseData::Json::object_t::Container&>(members).emplace_back(name, value);
 }
 
 template <class T>
@@ -98,9 +103,7 @@ void ReadMember(const ServerBaseData::Json& in, const char* name, T& value) {
 // whole numbers written as floats become integers.
 void SanitizeNumbers(ServerBaseData::Json& j);
 
-inline std::string Dump(const ServerBaseData::Json& j) {
-    return j.dump(-1, ' ', false, ServerBaseData::Json::error_handler_t::replace);
-}
+inline std::string Dump(const ServerBaseData::Json& j) { return engine::JsonText(j); }
 
 }  // namespace savejson
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FrameHooks.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "online/NakamaUtils.h"
@@ -71,7 +72,7 @@ void TrustedTime::UseEndpoint(const std::string& url) {
 }
 
 bool TrustedTime::ApplyServerAnswer(const std::string& body) {
-    const auto j = nlohmann::json::parse(body, nullptr, false);
+    const auto j = engine::ParseJsonWithinLimit(body);
     if (!j.is_object()) return false;
     const auto it = j.find("epoch_seconds");
     if (it == j.end()) return false;

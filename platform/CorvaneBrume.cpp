@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/Files.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/WallClock.h"
@@ -73,7 +74,7 @@ void LoadItems(const std::string& file) {
     auto& s = S();
     auto text = engine::Files::ReadAllText(file);
     if (!text) return;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    auto parsed = engine::ParseJsonWithinLimit(*text);
     if (!parsed.is_object()) {
         engine::Log::Warning("CorvaneBrume: A/B items file is not a JSON object, items keep their defaults: " + file);
         return;

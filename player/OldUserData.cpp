@@ -1,5 +1,7 @@
 #include "player/OldUserData.h"
 
+#include "engine/JsonLimits.h"
+
 namespace {
 
 using Json = ServerBaseData::Json;
@@ -16,6 +18,7 @@ void MergeMember(const Json& in, const char* name, Map& map) {
 
 std::optional<OldUserData> OldUserData::Parse(const std::string& text, std::string* error) {
     try {
+        if (engine::JsonNestsTooDeep(text)) throw std::invalid_argument("the legacy save nests too deep");
         const Json in = Json::parse(text);
         if (!in.is_object()) throw std::invalid_argument("the legacy save is not a JSON object");
         OldUserData d;

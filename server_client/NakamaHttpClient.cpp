@@ -10,6 +10,14 @@
 namespace NakamaHttp {
 namespace {
 
+// An IPv6 literal may come in its URL form, "[::1]": the client keeps it bare.
+std::string BareHost(const std::string& host) {
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']' && host.find(':') != std::string::npos) {
+        return host.substr(1, host.size() - 2);
+    }
+    return host;
+}
+
 std::string MakeBaseUri(std::string& scheme, const std::string& host, int32_t port) {
     for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (scheme != "http" && scheme != "https") throw std::invalid_argument("unsupported URI scheme: " + scheme);
@@ -55,8 +63,8 @@ NakamaHttpClient::NakamaHttpClient(const std::string& scheme, const std::string&
                                    std::shared_ptr<engine::HttpBackend> backend)
     : core_(std::make_shared<ClientCore>()) {
     core_->scheme = scheme;
-    core_->baseUri = MakeBaseUri(core_->scheme, host, port);
-    core_->host = host;
+    core_->host = BareHost(host);
+    core_->baseUri = MakeBaseUri(core_->scheme, core_->host, port);
     if (!backend) backend = std::make_shared<engine::CurlHttpBackend>();
     core_->adapter = std::make_shared<NakamaHttpAdapter>(std::move(backend), callbacks);
     core_->serverKey = serverKey;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Base64.h"
+#include "engine/JsonLimits.h"
 #include "engine/WallClock.h"
 
 namespace NakamaHttp {
@@ -20,7 +21,7 @@ std::optional<nlohmann::json> Claims(const std::string& token) {
     if (second == std::string::npos) return std::nullopt;
     auto payload = engine::Base64::DecodeAny(std::string_view(token).substr(first + 1, second - first - 1));
     if (!payload) return std::nullopt;
-    auto claims = nlohmann::json::parse(*payload, nullptr, false);
+    auto claims = engine::ParseJsonWithinLimit(*payload);
     if (claims.is_discarded() || !claims.is_object()) return std::nullopt;
     return claims;
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/JsonLimits.h"
+
 namespace NakamaHttp {
 
 // A text that does not read as the expected record: never an API-response error.
@@ -38,7 +40,7 @@ public:
     // a UTF-8 byte-order mark are allowed. Throws WireReadError.
     static WireValue Parse(std::string_view text);
 
-    static constexpr int kMaxDepth = 128;
+    static constexpr int kMaxDepth = engine::kJsonMaxDepth;
 };
 
 struct WireMember {

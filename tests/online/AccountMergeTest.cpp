@@ -57,7 +57,7 @@ TEST_F(AccountMergeTest, KeepOtherSwitchesTheSessionReplacesLocalDataAndReloads)
     config_->choice = AccountMergeOption::KeepOther;
     EXPECT_TRUE(LogIn());
     EXPECT_EQ(nakama_->UserId(), otherUser_);
-    EXPECT_EQ(UserOf(engine::SecureStore::GetString("nakama.token")), otherUser_);
+    EXPECT_EQ(UserOf(engine::SecureStore::GetString(nakama_->TokenKey())), otherUser_);
     EXPECT_TRUE(NakamaManager::ReloadingGame);
     EXPECT_EQ(config_->reloads, 1);
     const auto file = engine::Files::ReadAllText(FileOf("FixtureStageData"));
@@ -76,7 +76,7 @@ TEST_F(AccountMergeTest, FailedMergeRequestLeavesLocalDataAndTheSessionAsTheyWer
         EXPECT_FALSE(LogIn());
         EXPECT_TRUE(log.Contains("Can't merge accounts. Decision was " + ToString(choice) + " Error: Internal error."));
         EXPECT_EQ(nakama_->UserId(), me_);
-        EXPECT_EQ(UserOf(engine::SecureStore::GetString("nakama.token")), me_);
+        EXPECT_EQ(UserOf(engine::SecureStore::GetString(nakama_->TokenKey())), me_);
         EXPECT_FALSE(NakamaManager::ReloadingGame);
         EXPECT_EQ(config_->reloads, 0);
         EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData")).value_or(""), localStage_);

@@ -39,6 +39,12 @@ protected:
         return cloud_->reads;
     }
     const RecordMap& Pending() { return handler_->Writer().CloudPending(); }
+    // Records loaded offline from defaults go up only once the cloud has been asked for them.
+    void SettleAwaiting() {
+        store_.Tick();
+        ASSERT_TRUE(PumpUntil([&] { return !handler_->Storage().AnyAwaitingCloudCopy(); }));
+        EXPECT_EQ(Writes(), 0);
+    }
 
     std::shared_ptr<NakamaDataHandler> handler_;
     DataManager store_;
@@ -49,6 +55,7 @@ TEST_F(CloudSync, BatchSettlesEachRecordOnItsOwn) {
     store_.Tick();
     ASSERT_EQ(Pending().size(), 3u);
     SignIn();
+    SettleAwaiting();
     cloud_->writeFails["FixtureMoneyData"] = FakeCloud::Fail::Mismatch;
     cloud_->writeFails["FixtureTaskData"] = FakeCloud::Fail::ServerError;
     const auto stageFile = FileOf("FixtureStageData");
@@ -56,13 +63,13 @@ TEST_F(CloudSync, BatchSettlesEachRecordOnItsOwn) {
 
     store_.Tick();
     EXPECT_TRUE(InFlight());
-    ASSERT_TRUE(PumpUntil([&] { return !InFlight() && Reads() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return !InFlight() && Reads() == 2; }));
     EXPECT_EQ(Writes(), 3);
     EXPECT_FALSE(Pending().contains("FixtureStageData"));
     EXPECT_TRUE(engine::Files::FileExists(stageFile));  // rewritten on acknowledgement
     EXPECT_EQ(handler_->Storage().GetLastSeenVersion("FixtureStageData"), "v1");
     EXPECT_FALSE(Pending().contains("FixtureMoneyData"));  // handed to a re-read
-    EXPECT_EQ(Reads(), 1);
+    EXPECT_EQ(Reads(), 2);
     EXPECT_TRUE(Pending().contains("FixtureTaskData"));  // failed: waits for a later batch
 
     // Every member travels, defaults included.
@@ -73,6 +80,7 @@ TEST_F(CloudSync, BatchSettlesEachRecordOnItsOwn) {
 TEST_F(CloudSync, BatchesAreSpacedOnTheTrustedClockAndNeverOverlap) {
     Load();
     SignIn();
+    SettleAwaiting();
     cloud_->writeFails["FixtureTaskData"] = FakeCloud::Fail::ServerError;
     store_.Tick();
     ASSERT_TRUE(PumpUntil([&] { return !InFlight(); }));
@@ -113,6 +121,8 @@ TEST_F(CloudSync, ChangeDuringAWriteGoesWithTheNextSave) {
     Load();
     store_.Tick();
     SignIn();
+    SettleAwaiting();
+    store_.Tick();
     std::unique_lock gate(cloud_->mutex);  // holds the answers back
     store_.Tick();
     auto stage = store_.GetData<FixtureStageData>();
@@ -165,6 +175,85 @@ TEST_F(CloudSync, DefaultsNeverOverwriteACloudCopy) {
     EXPECT_EQ(stage->level, 30);
     EXPECT_TRUE(stage->stars.empty());
     EXPECT_EQ(store_.GetData<FixtureMoneyData>()->coins, 100);  // no cloud object: untouched
+}
+
+TEST_F(CloudSync, DamagedLocalRecordTakesTheCloudCopyAndNeverOverwritesIt) {
+    // This device synced the record (same version on both sides), then its file was damaged.
+    const std::string good = R"({"level":40,"name":"cloud","stars":[],"musicOn":true,"rewards":[]})";
+    Seed("FixtureStageData", good, "c1", "2020-01-01T00:00:00Z");
+    handler_->Storage().UpdateLastSeenVersion("FixtureStageData", "c1");
+    const auto damage = [&] {
+        ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData"), engine::Base64::Encode(R"({"level":"x"})")));
+    };
+    const auto cloudValue = [&] {
+        std::lock_guard lock(cloud_->mutex);
+        return cloud_->objects["FixtureStageData"].value;
+    };
+
+    // Online at start: the cloud copy wins at once, whatever its version, and is written back.
+    damage();
+    SignIn();
+    Load();
+    EXPECT_EQ(store_.GetData<FixtureStageData>()->level, 40);
+    EXPECT_TRUE(engine::Files::Exists(FileOf("FixtureStageData") + ".corrupt"));
+    store_.Tick();
+    FixtureStageData onDisk;
+    NakamaStorageReader(handler_->StoragePtr()).ReadFromLocal({std::shared_ptr<ServerBaseData>(&onDisk, [](auto*) {})});
+    EXPECT_EQ(onDisk.level, 40);
+
+    // Offline at start, then a restart, still offline: the defaults are played on and saved
+    // locally, but none goes up before the cloud has been asked; then the cloud copy wins.
+    damage();
+    server_->authenticated = false;
+    const int writesOnline = Writes();
+    auto playOffline = [&] {
+        DataManager store;
+        store.SetDataManager(std::make_shared<NakamaDataHandler>(server_));
+        store.AddDataToSystem<FixtureStageData>();
+        bool done = false;
+        store.LoadAll([&] { done = true; });
+        ASSERT_TRUE(done);
+        store.GetData<FixtureStageData>()->Save();
+        store.Tick();
+    };
+    playOffline();
+    engine::PlayerPrefs::Discard();  // as a restart reads the preferences again
+    playOffline();
+    EXPECT_EQ(Writes(), writesOnline);
+    DataManager store;
+    auto handler = std::make_shared<NakamaDataHandler>(server_);
+    store.SetDataManager(handler);
+    store.AddDataToSystem<FixtureStageData>();
+    store.LoadAll(nullptr);
+    EXPECT_EQ(store.GetData<FixtureStageData>()->level, 1);  // the defaults it played on
+    SignIn();
+    Advance(15);
+    store.Tick();
+    ASSERT_TRUE(PumpUntil([&] { return !handler->Storage().AnyAwaitingCloudCopy(); }));
+    EXPECT_EQ(store.GetData<FixtureStageData>()->level, 40);
+    for (int i = 0; i < 3; ++i) {
+        Advance(15);
+        store.Tick();
+        ASSERT_TRUE(PumpUntil([&] { return !handler->Writer().Writer().IsSavingToCloud(); }));
+    }
+    EXPECT_EQ(nlohmann::json::parse(cloudValue()), nlohmann::json::parse(good));
+}
+
+TEST_F(CloudSync, CloudCopyThatDoesNotReadNeverReplacesTheLocalRecord) {
+    FixtureStageData local;
+    local.level = 10;
+    WriteFile(local);
+    // Newer than the local save, but its third member is of the wrong type.
+    Seed("FixtureStageData", R"({"level":50,"name":"n","stars":{"a":1}})", "c1", "2030-01-01T00:00:00Z");
+    Seed("FixtureMoneyData", "[" + std::string(100000, '[') + std::string(100000, ']') + "]", "c2", "2030-01-01T00:00:00Z");
+    SignIn();
+    engine::LogCapture log;
+    Load();
+    EXPECT_EQ(store_.GetData<FixtureStageData>()->level, 10);
+    EXPECT_EQ(store_.GetData<FixtureMoneyData>()->coins, 100);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "could not be read"), 2u);
+    // The next save pushes the local record over the broken copy.
+    EXPECT_EQ(handler_->Storage().GetLastSeenVersion("FixtureStageData"), "c1");
 }
 
 TEST_F(CloudSync, ReadSpacingAndFailuresFallBackToLocal) {

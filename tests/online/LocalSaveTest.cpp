@@ -63,23 +63,28 @@ TEST_F(LocalSave, FillingRules) {
         int32_t level;
         std::string text;
         std::size_t stars;
-        bool fromDefaults;
-        bool corruptKept;
+        bool damaged;  // defaults, the file kept aside, the record awaits the cloud
     };
+    const std::string deep = R"({"rewards":)" + std::string(200, '[') + std::string(200, ']') + "}";
     const Case cases[] = {
-        {"absent members keep constructor values", R"({"level":3})", 3, "ctor", 2, false, false},
-        {"null collections and texts become empty", R"({"stars":null,"name":null,"rewards":null})", 7, "", 0, false, false},
-        {"a wrong member type stops where it is", R"({"level":5,"name":42,"stars":[9]})", 5, "ctor", 2, false, false},
-        {"numbers no member can hold are refused", R"({"level":1e300,"name":"n"})", 7, "ctor", 2, false, false},
-        {"whole floats read as integers", R"({"level":5.0,"stars":[2e0]})", 5, "ctor", 1, false, false},
-        {"an empty file means defaults", "<raw>", 1, "start", 2, true, false},
-        {"text that is not Base64 is kept aside", "<raw>@@@", 1, "start", 2, true, true},
-        {"Base64 of non-JSON is kept aside", "{not json", 1, "start", 2, true, true},
-        {"a JSON array is not a record", "[1,2]", 1, "start", 2, true, true},
+        {"absent members keep constructor values", R"({"level":3})", 3, "ctor", 2, false},
+        {"null collections and texts become empty", R"({"stars":null,"name":null,"rewards":null})", 7, "", 0, false},
+        {"whole floats read as integers", R"({"level":5.0,"stars":[2e0]})", 5, "ctor", 1, false},
+        // Never half-read: the members before the bad one are not kept either.
+        {"a member of the wrong type", R"({"level":5,"name":"n","stars":["x"]})", 1, "start", 2, true},
+        {"a list where a number belongs", R"({"level":[1],"name":"n"})", 1, "start", 2, true},
+        {"a number no member can hold", R"({"name":"n","level":1e300})", 1, "start", 2, true},
+        {"nested past the limit", deep, 1, "start", 2, true},
+        {"an empty file", "<raw>", 1, "start", 2, true},
+        {"text that is not Base64", "<raw>@@@", 1, "start", 2, true},
+        {"Base64 of non-JSON", "{not json", 1, "start", 2, true},
+        {"a JSON array", "[1,2]", 1, "start", 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Files::DeleteDirectory(Folder());
+        storage_ = std::make_shared<NakamaStorage>();
+        storage_->Init(server_, nullptr);
         const bool raw = c.fileText.rfind("<raw>", 0) == 0;
         const std::string text = raw ? c.fileText.substr(5) : engine::Base64::Encode(c.fileText);
         ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData"), text));
@@ -87,9 +92,22 @@ TEST_F(LocalSave, FillingRules) {
         EXPECT_EQ(r->level, c.level);
         EXPECT_EQ(r->name, c.text);
         EXPECT_EQ(r->stars.size(), c.stars);
-        EXPECT_EQ(r->HasBeenInitializedFromDefault(), c.fromDefaults);
-        EXPECT_EQ(engine::Files::Exists(FileOf("FixtureStageData") + ".corrupt"), c.corruptKept);
+        EXPECT_EQ(r->HasBeenInitializedFromDefault(), c.damaged);
+        EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData") + ".corrupt") == text, c.damaged);
+        EXPECT_EQ(storage_->IsAwaitingCloudCopy("FixtureStageData"), c.damaged);
     }
+}
+
+TEST_F(LocalSave, DamagedRecordIsLoggedByNameAndReasonOnly) {
+    const std::string huge = R"({"level":5,"name":")" + std::string(1 << 20, 'x') + R"(","stars":"no"})";
+    ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData"), engine::Base64::Encode(huge)));
+    engine::LogCapture log;
+    Read();
+    std::size_t longest = 0;
+    for (const auto& line : log.Lines()) longest = std::max(longest, line.text.size());
+    EXPECT_LT(longest, 600u);
+    EXPECT_TRUE(log.Contains("Data FixtureStageData could not be read"));
+    EXPECT_FALSE(log.Contains("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"));
 }
 
 TEST_F(LocalSave, MissingFileGivesDefaults) {
@@ -116,10 +134,27 @@ TEST_F(LocalSave, UnfinishedWriteIsRecoveredFromTemp) {
     EXPECT_TRUE(log.Contains("kept as"));
     EXPECT_FALSE(log.Contains(server_->deviceId));  // the device id is masked in logs
 
-    // The next write replaces the leftover temp file and the record reads normally again.
-    NakamaStorageWriter(storage_).WriteToLocal({std::make_shared<FixtureStageData>(next)});
+    // The recovered text is written back as ".data".
     EXPECT_FALSE(engine::Files::Exists(FileOf("FixtureStageData") + ".temp"));
     EXPECT_EQ(Read()->level, 3);
+    EXPECT_FALSE(storage_->IsAwaitingCloudCopy("FixtureStageData"));
+}
+
+TEST_F(LocalSave, FirstWriteKilledBeforeTheRename) {
+    // Only ".temp" exists: a whole one is the record and becomes its ".data".
+    FixtureStageData first;
+    first.level = 9;
+    const std::string text = engine::Base64::Encode(first.ToJsonText());
+    ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData") + ".temp", text));
+    EXPECT_EQ(Read()->level, 9);
+    EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData")), text);
+    EXPECT_FALSE(engine::Files::Exists(FileOf("FixtureStageData") + ".temp"));
+
+    // One cut short is nothing: defaults, and no ".data" is made of it.
+    engine::Files::DeleteDirectory(Folder());
+    ASSERT_TRUE(engine::Files::WriteAtomic(FileOf("FixtureStageData") + ".temp", text.substr(0, text.size() - 4)));
+    EXPECT_TRUE(Read()->HasBeenInitializedFromDefault());
+    EXPECT_FALSE(engine::Files::Exists(FileOf("FixtureStageData")));
 }
 
 TEST_F(LocalSave, WriteFailureKeepsTheOldFileAndThrows) {

@@ -80,7 +80,9 @@ protected:
         server_->deviceId = nakama_->DeviceId();  // so Folder() names this device's files
     }
     DataWriter& Writer() { return manager_->GetDataManager()->Handler()->Writer(); }
-    bool Idle() { return !Writer().Writer().IsSavingToCloud(); }
+    bool Idle() {
+        return !Writer().Writer().IsSavingToCloud() && !manager_->GetDataManager()->Handler()->Storage().AnyAwaitingCloudCopy();
+    }
     // One store tick 15 s later on the trusted clock, and its answers.
     void Cycle() {
         Advance(15);
@@ -205,6 +207,7 @@ TEST_F(LocalServerSync, SignInRetriesUntilTheServerAnswersAgain) {
     auto stage = manager_->GetData<FixtureStageData>();
     stage->level = 77;
     stage->Save();
+    Cycle();  // asks the cloud for the records loaded offline first
     Cycle();
     EXPECT_EQ(CloudValue("FixtureStageData")["level"], 77);
 }

@@ -23,6 +23,7 @@
 #include "engine/TaskTimers.h"
 #include "engine/Time.h"
 #include "online/INakamaServerAccess.h"
+#include "online/NakamaLoginState.h"
 #include "online/NakamaLog.h"
 #include "online/NakamaUtils.h"
 #include "online/ServerBaseData.h"
@@ -76,6 +77,8 @@ public:
     bool IsUserAuthenticated() const override { return authenticated; }
     std::string UserId() const override { return userId; }
     std::shared_ptr<NakamaHttp::NakamaHttpClient> Client() const override { return client; }
+    std::shared_ptr<NakamaHttp::NakamaHttpClient> NewClient() override { return nullptr; }
+    NakamaTimer* Timer() const override { return nullptr; }
 };
 
 // A token whose claims the session object reads (the signature is not checked by the client).
@@ -163,6 +166,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
         engine::SecureStore::DeleteAll();
+        engine::Files::DeleteFile(engine::Files::PathInData(NakamaLoginState::FileName));
         for (const auto& name : engine::Files::List(engine::Files::persistentDataPath())) {
             if (name.rfind("NakamaLocal_", 0) == 0) engine::Files::DeleteDirectory(engine::Files::PathInData(name));
         }

@@ -214,7 +214,7 @@ TEST_F(ServerManager, LogOutWritesOnceMoreThenClearsAndReloads) {
     EXPECT_EQ(config_->calls.back(), "reload");
     EXPECT_TRUE(NakamaManager::ReloadingGame);
     EXPECT_FALSE(engine::Files::DirectoryExists(engine::Files::PathInData("NakamaLocal_" + deviceId)));
-    EXPECT_FALSE(engine::SecureStore::HasKey("nakama.token"));
+    EXPECT_FALSE(engine::SecureStore::HasKey(nakama_->TokenKey()));
     EXPECT_EQ(NakamaManager::Instance(), nullptr);
 
     // The reloaded game starts a new manager: new device, same install id, told it reloads.
@@ -249,13 +249,13 @@ TEST_F(ServerManager, DeleteAccountApiErrorKeepsEverything) {
     EXPECT_EQ(status, 403);
     EXPECT_EQ(message, "not allowed");
     EXPECT_FALSE(manager_->IsDestroyed());
-    EXPECT_TRUE(engine::SecureStore::HasKey("nakama.token"));
+    EXPECT_TRUE(engine::SecureStore::HasKey(nakama_->TokenKey()));
     EXPECT_TRUE(engine::Files::DirectoryExists(Folder()));
 
     st_->deleteAnswer = {200, {}, "{}"};
     manager_->DeleteAccountAndRestart(nullptr, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return manager_->IsDestroyed(); }));
-    EXPECT_FALSE(engine::SecureStore::HasKey("nakama.token"));
+    EXPECT_FALSE(engine::SecureStore::HasKey(nakama_->TokenKey()));
 }
 
 TEST_F(ServerManager, LeaderboardScoreIsAtLeastOneAndProfileArrives) {

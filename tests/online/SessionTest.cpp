@@ -25,6 +25,9 @@ protected:
         backend_->SetHandler([st = st_, now = now_](const engine::HttpRequest& r) {
             std::lock_guard lock(st->mutex);
             ++st->requests;
+            for (const auto& [name, value] : r.headers) {
+                if (name == "Authorization") st->authorizations.push_back(value);
+            }
             if (r.url.find("/v2/account/authenticate/device") != std::string::npos) {
                 st->lastBody = nlohmann::json::parse(r.body.value_or("{}"), nullptr, false);
                 st->lastUrl = r.url;
@@ -44,6 +47,7 @@ protected:
         std::lock_guard lock(st_->mutex);
         return st_->requests;
     }
+    static std::string LocalTokenKey() { return NakamaServer::TokenKeyFor(Settings().environments[0]); }
     double Wait(NakamaServer& server) { return server.Timer()->DueTime(NakamaServer::ReAuthenticateKey) - engine::Time::unscaledTime(); }
 
     // Shared with the fake server's handler, which may still answer after the test ends.
@@ -54,6 +58,7 @@ protected:
         int64_t expiresIn = 7200;
         nlohmann::json lastBody;
         std::string lastUrl;
+        std::vector<std::string> authorizations;
     };
     std::shared_ptr<State> st_ = std::make_shared<State>();
 };
@@ -78,12 +83,16 @@ TEST_F(Session, DeviceSignInStoresTheTokenProtectedAndSchedulesExpiry) {
         EXPECT_NE(st_->lastUrl.find("utc_offset=-3"), std::string::npos) << st_->lastUrl;
         EXPECT_EQ(st_->lastUrl.find("create="), std::string::npos) << st_->lastUrl;
     }
-    EXPECT_EQ(engine::SecureStore::GetString("nakama.token"), MakeToken("user-9", *now_ + 7200));
+    EXPECT_EQ(engine::SecureStore::GetString(server->TokenKey()), MakeToken("user-9", *now_ + 7200));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("nakama.token"));
     EXPECT_NEAR(Wait(*server), 7200, 1);
     // The device id is the device sign-in's credential: never whole in the log.
     EXPECT_TRUE(log.Contains("Created new device id: " + server->DeviceId().substr(0, 4) + "…"));
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(server->DeviceId()), std::string::npos) << line.text;
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.text.find(server->DeviceId()), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(server->UserId()), std::string::npos) << line.text;  // nor the user id
+    }
+    EXPECT_TRUE(log.Contains("Logged in with id. user…"));
     EXPECT_TRUE(log.Contains("[Nakama] Session expires in 7200 seconds"));
     // The stored device id record keeps its exact form.
     const auto state = nlohmann::json::parse(engine::PlayerPrefs::GetString("nakama.login_state"));
@@ -92,7 +101,7 @@ TEST_F(Session, DeviceSignInStoresTheTokenProtectedAndSchedulesExpiry) {
 }
 
 TEST_F(Session, RestoredTokenSignsInWithoutARequestAndExpiredOneSignsInAgain) {
-    engine::SecureStore::SetString("nakama.token", MakeToken("user-5", *now_ + 600));
+    engine::SecureStore::SetString(LocalTokenKey(), MakeToken("user-5", *now_ + 600));
     auto server = Make();
     bool finished = false;
     server->SubscribeOnInitFinishedEvent([&] { finished = true; });
@@ -112,7 +121,7 @@ TEST_F(Session, RestoredTokenSignsInWithoutARequestAndExpiredOneSignsInAgain) {
 
     // Expired or unreadable stored tokens: a fresh sign-in.
     for (const std::string& token : {MakeToken("user-5", *now_ - 10), std::string("not a token")}) {
-        engine::SecureStore::SetString("nakama.token", token);
+        engine::SecureStore::SetString(LocalTokenKey(), token);
         server->Dispose();
         const int before = Requests();
         server->StartServer("c", {});
@@ -120,6 +129,46 @@ TEST_F(Session, RestoredTokenSignsInWithoutARequestAndExpiredOneSignsInAgain) {
         ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
         EXPECT_EQ(Requests(), before + 1);
     }
+}
+
+TEST_F(Session, TokenIsKeptPerEnvironmentAndNeverSentToAnother) {
+    const NakamaServerSettings home = Settings();
+    const std::string homeToken = MakeToken("user-5", *now_ + 600);
+    engine::SecureStore::SetString(LocalTokenKey(), homeToken);
+    engine::SecureStore::SetString("nakama.token", homeToken);  // an older build's, of no known environment
+
+    // Another server key, port or host is another environment: its own device sign-in.
+    const std::pair<const char*, NakamaEnvironmentDefinition> others[] = {
+        {"key", {NakamaEnvironmentType::Local, "http", "127.0.0.1", 7350, "otherkey", ""}},
+        {"port", {NakamaEnvironmentType::Local, "http", "127.0.0.1", 7351, "testkey", ""}},
+        {"host", {NakamaEnvironmentType::Local, "http", "localhost", 7350, "testkey", ""}},
+    };
+    for (const auto& [what, env] : others) {
+        SCOPED_TRACE(what);
+        NakamaServerSettings settings = home;
+        settings.environments[0] = env;
+        auto server = Make(settings);
+        const int before = Requests();
+        server->StartServer("c", {});
+        EXPECT_NE(server->UserId(), "user-5");
+        ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
+        EXPECT_EQ(Requests(), before + 1);
+        EXPECT_EQ(server->UserId(), "user-9");
+        EXPECT_NE(server->TokenKey(), LocalTokenKey());
+        server->Dispose();
+    }
+    {
+        std::lock_guard lock(st_->mutex);
+        for (const auto& value : st_->authorizations) EXPECT_EQ(value.find(homeToken), std::string::npos) << value;
+    }
+    EXPECT_FALSE(engine::SecureStore::HasKey("nakama.token"));
+
+    // The home environment still has its own token.
+    auto server = Make(home);
+    const int before = Requests();
+    server->StartServer("c", {});
+    EXPECT_EQ(server->UserId(), "user-5");
+    EXPECT_EQ(Requests(), before);
 }
 
 TEST_F(Session, SessionAlreadyPastExpiryReauthenticatesNextFrame) {
@@ -264,7 +313,7 @@ TEST_F(Session, DisposeDropsLateAnswersAndClearUserDataForgetsTheDevice) {
     EXPECT_EQ(server->DeviceId(), firstId);  // kept across starts
     ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
     server->ClearUserData();
-    EXPECT_FALSE(engine::SecureStore::HasKey("nakama.token"));
+    EXPECT_FALSE(engine::SecureStore::HasKey(server->TokenKey()));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("nakama.login_state"));
     server->Dispose();
     server->StartServer("c", {});
@@ -301,9 +350,20 @@ TEST_F(Session, EnvironmentChoiceAndTransportRules) {
         EXPECT_EQ(server->Client(), nullptr);  // plain http off the device: refused
         EXPECT_TRUE(log.Contains("plain http"));
     }
-    for (const char* host : {"127.0.0.1", "localhost", "::1", "127.1.2.3"}) EXPECT_TRUE(NakamaUtils::IsLoopbackHost(host)) << host;
-    for (const char* host : {"127.0.0.1.evil.com", "128.0.0.1", "example.com", "127.0.0", ""}) {
+    // Parsed as addresses: nothing that looks loopback but would go to a resolver passes.
+    for (const char* host : {"127.0.0.1", "localhost", "LocalHost", "::1", "[::1]", "0:0:0:0:0:0:0:1", "127.1.2.3",
+                             "127.255.255.255", "::ffff:127.0.0.1"}) {
+        EXPECT_TRUE(NakamaUtils::IsLoopbackHost(host)) << host;
+    }
+    for (const char* host : {"127.0.0.999", "127.0.0.1.evil.com", "127.1", "0177.0.0.1", "0x7f.0.0.1", "127.0.0.01",
+                             "128.0.0.1", "example.com", "127.0.0", "localhost.", "::2", "[127.0.0.1]", "", "[::1"}) {
         EXPECT_FALSE(NakamaUtils::IsLoopbackHost(host)) << host;
+    }
+    {
+        auto server = Make(Settings("[::1]"));
+        server->StartServer("c", {});
+        ASSERT_NE(server->Client(), nullptr);  // the URL form of an IPv6 literal makes a client
+        server->Dispose();
     }
     auto server = Make();
     EXPECT_EQ(server->GetCurrentEnvironment(NakamaEnvironmentType::Prod)->serverKey, "prodkey");

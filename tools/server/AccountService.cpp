@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/JsonLimits.h"
 #include "tools/server/ApiError.h"
 #include "tools/server/Crypto.h"
 #include "tools/server/Jwt.h"
@@ -55,7 +56,7 @@ std::string PlatformIdFromJwt(Identity kind, const std::string& token) {
         throw ApiError(GrpcCode::InvalidArgument, std::string(NameOf(kind)) + " token is required.");
     }
     auto payload = Jwt::UnverifiedPayload(token);
-    json claims = payload ? json::parse(*payload, nullptr, false) : json();
+    json claims = payload ? engine::ParseJsonWithinLimit(*payload) : json();
     std::string sub = claims.is_object() && claims.contains("sub") && claims["sub"].is_string()
                           ? claims["sub"].get<std::string>()
                           : std::string();
@@ -102,7 +103,7 @@ void UpdateInstallSource(Database& db, const std::string& userId, const std::str
     read.Bind(1, userId);
     json history = json::object();
     if (read.Step()) {
-        history = json::parse(read.Text(0), nullptr, false);
+        history = engine::ParseJsonWithinLimit(read.Text(0));
         if (!history.is_object()) history = json::object();
     }
     if (!history.contains(source)) history[source] = now;

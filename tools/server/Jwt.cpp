@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Base64.h"
+#include "engine/JsonLimits.h"
 #include "tools/server/Crypto.h"
 
 namespace localserver {
@@ -41,8 +42,8 @@ std::optional<TokenClaims> Jwt::Verify(const std::string& token, const std::stri
     const auto headerJson = engine::Base64::DecodeAny(header);
     const auto payloadJson = engine::Base64::DecodeAny(payload);
     if (!headerJson || !payloadJson) return std::nullopt;
-    auto h = nlohmann::json::parse(*headerJson, nullptr, false);
-    auto p = nlohmann::json::parse(*payloadJson, nullptr, false);
+    auto h = engine::ParseJsonWithinLimit(*headerJson);
+    auto p = engine::ParseJsonWithinLimit(*payloadJson);
     if (!h.is_object() || h.value("alg", "") != "HS256" || !p.is_object()) return std::nullopt;
     TokenClaims claims;
     try {

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "engine/Base64.h"
+#include "engine/JsonLimits.h"
 #include "tools/server/ApiError.h"
 #include "tools/server/Crypto.h"
 #include "tools/server/Wire.h"
@@ -53,6 +55,21 @@ LocalServer::LocalServer(const ServerSettings& settings)
     faults_.Set(settings.faults);
 
     http_.set_payload_max_length(kMaxBodyBytes);
+    // Answers go out at once: with Nagle's algorithm on, every answer after the first on a
+    // kept-alive connection waits for the client's delayed acknowledgement (about 40 ms).
+    http_.set_tcp_nodelay(true);
+    // One listener per port. The library's default sets SO_REUSEPORT, which lets a second
+    // process bind the same port and take part of the connections.
+    http_.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    // The server key is checked before the body is read: a caller without it cannot make the
+    // server take in megabytes first.
+    http_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        return RefuseWithoutServerKey(req, res) ? httplib::Server::HandlerResponse::Handled
+                                                : httplib::Server::HandlerResponse::Unhandled;
+    });
     http_.set_read_timeout(10, 0);
     http_.set_write_timeout(10, 0);
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
@@ -120,16 +137,35 @@ bool LocalServer::ApplyFault(httplib::Response& res) {
     return false;
 }
 
+void LocalServer::CheckServerKey(const std::string& header) const {
+    if (header.rfind("Basic ", 0) != 0) throw ApiError(GrpcCode::Unauthenticated, "Server key required");
+    const auto decoded = engine::Base64::DecodeAny(std::string_view(header).substr(6));
+    if (!decoded) throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
+    std::string user = decoded->substr(0, decoded->find(':'));
+    if (!crypto::ConstantTimeEquals(user, context_.settings.serverKey)) {
+        throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
+    }
+}
+
+bool LocalServer::RefuseWithoutServerKey(const httplib::Request& req, httplib::Response& res) {
+    std::map<std::string, std::string> params;
+    const Route* route = router_.Match(req.method, RawPath(req), params);
+    if (!route || route->auth != AuthKind::ServerKey) return false;
+    try {
+        CheckServerKey(req.get_header_value("Authorization"));
+        return false;
+    } catch (const ApiError& e) {
+        SendError(res, e.Code(), e.what());
+        // The body was never read, so the connection cannot carry another request.
+        res.set_header("Connection", "close");
+        return true;
+    }
+}
+
 void LocalServer::Authorise(const Route& route, RequestContext& ctx) {
     const std::string header = ctx.http.get_header_value("Authorization");
     if (route.auth == AuthKind::ServerKey) {
-        if (header.rfind("Basic ", 0) != 0) throw ApiError(GrpcCode::Unauthenticated, "Server key required");
-        const auto decoded = engine::Base64::DecodeAny(std::string_view(header).substr(6));
-        if (!decoded) throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
-        std::string user = decoded->substr(0, decoded->find(':'));
-        if (!crypto::ConstantTimeEquals(user, context_.settings.serverKey)) {
-            throw ApiError(GrpcCode::Unauthenticated, "Server key invalid");
-        }
+        CheckServerKey(header);
     } else if (route.auth == AuthKind::Session) {
         if (header.rfind("Bearer ", 0) != 0) throw ApiError(GrpcCode::Unauthenticated, "Auth token required");
         auto claims = sessions_.CheckToken(header.substr(7));
@@ -150,6 +186,7 @@ void LocalServer::Handle(const httplib::Request& req, httplib::Response& res) {
             const Route* route = router_.Match(req.method, path, ctx.pathParams);
             if (!route) throw ApiError(GrpcCode::NotFound, "Not Found");
             if (!req.body.empty()) {
+                if (engine::JsonNestsTooDeep(req.body)) throw ApiError(GrpcCode::InvalidArgument, "Request body nests too deep.");
                 ctx.body = json::parse(req.body, nullptr, false);
                 if (ctx.body.is_null()) ctx.body = json::object();  // a body of null is an empty record
                 if (!ctx.body.is_object()) {

@@ -2,8 +2,9 @@
 // Start() binds and serves on a thread of its own; Stop() (or the destructor) ends it and
 // joins every thread, so nothing outlives the object.
 //
-// Every request: fault injection first (tests only), then the route, its authorisation
-// (server key or session token), the JSON body, and the handler under the database lock.
+// Every request: the server key of the sign-in routes, checked before the body is read; then
+// fault injection (tests only), the route, its authorisation (server key or session token), the
+// JSON body (within the one nesting limit), and the handler under the database lock.
 #pragma once
 
 #include <httplib.h>
@@ -41,6 +42,10 @@ public:
     std::string BaseUrl() const;
 
     // Test hooks.
+    // One request as the listener would serve it, without a connection (fuzzing).
+    void Serve(const httplib::Request& req, httplib::Response& res) {
+        if (!RefuseWithoutServerKey(req, res)) Handle(req, res);
+    }
     void SetFaults(const FaultSettings& faults) { faults_.Set(faults); }
     void SetEmailCodeHook(EmailCodeHook hook) { context_.SetEmailCodeHook(std::move(hook)); }
     std::string LastEmailCode(const std::string& email) { return context_.LastEmailCode(email); }
@@ -50,6 +55,10 @@ public:
 private:
     void Handle(const httplib::Request& req, httplib::Response& res);
     void Authorise(const Route& route, RequestContext& ctx);
+    // Throws ApiError unless the Basic authorisation names the server key.
+    void CheckServerKey(const std::string& header) const;
+    // Before the body is read: answers 401 (true) for a server-key route without the key.
+    bool RefuseWithoutServerKey(const httplib::Request& req, httplib::Response& res);
     bool ApplyFault(httplib::Response& res);
 
     ServerContext context_;

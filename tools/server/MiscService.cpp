@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/JsonLimits.h"
 #include "tools/server/ApiError.h"
 #include "tools/server/Database.h"
 #include "tools/server/Users.h"
@@ -34,7 +35,7 @@ void MiscService::RegisterAttributes(Router& r) {
         Statement read(db, "SELECT install_source_history FROM client_attributes WHERE user_id = ?");
         read.Bind(1, c.userId);
         json history = json::object();
-        if (read.Step()) history = json::parse(read.Text(0), nullptr, false);
+        if (read.Step()) history = engine::ParseJsonWithinLimit(read.Text(0));
         if (!history.is_object()) history = json::object();
         if (!source.empty() && !history.contains(source)) history[source] = now;
         Statement st(db,
@@ -65,7 +66,7 @@ void MiscService::RegisterAttributes(Router& r) {
             wire::Put(platform, "updated_unix", st.Int(1));
             wire::Put(version, "version", st.Text(2));
             wire::Put(version, "updated_unix", st.Int(3));
-            wire::PutJson(source, "install_source_history", json::parse(st.Text(6), nullptr, false));
+            wire::PutJson(source, "install_source_history", engine::ParseJsonWithinLimit(st.Text(6)));
             wire::Put(source, "install_source", st.Text(4));
             wire::Put(source, "updated_unix", st.Int(5));
             wire::PutJson(attributes, "platform", platform);
@@ -116,7 +117,7 @@ void MiscService::RegisterTuning(Router& r) {
         std::string id = wire::Str(c.body, "config_id");
         std::string text = wire::Str(c.body, "config_json");
         if (id.empty()) throw ApiError(GrpcCode::InvalidArgument, "Config ID is required.");
-        if (json::parse(text, nullptr, false).is_discarded()) {
+        if (engine::ParseJsonWithinLimit(text).is_discarded()) {
             throw ApiError(GrpcCode::InvalidArgument, "Config JSON is not valid JSON.");
         }
         Statement st(context_.db,

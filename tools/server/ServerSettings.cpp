@@ -7,6 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/Loopback.h"
+
 namespace localserver {
 
 namespace {
@@ -179,17 +181,7 @@ std::string ServerSettings::DatabasePath() const {
     return file.is_absolute() ? file.string() : (dataDir / file).string();
 }
 
-bool ServerSettings::IsLoopback(const std::string& host) {
-    if (host == "::1" || host == "localhost") return true;
-    // 127.0.0.0/8 in dotted form.
-    if (host.rfind("127.", 0) != 0) return false;
-    int dots = 0;
-    for (char c : host) {
-        if (c == '.') ++dots;
-        else if (c < '0' || c > '9') return false;
-    }
-    return dots == 3;
-}
+bool ServerSettings::IsLoopback(const std::string& host) { return engine::IsLoopbackAddress(host); }
 
 std::string ServerSettings::Usage() {
     ServerSettings defaults;

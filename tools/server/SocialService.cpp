@@ -159,12 +159,17 @@ void SocialService::RegisterLeaderboards(Router& r) {
         std::int64_t previous = exists ? old.Int(0) : 0;
         std::int64_t next = score;
         if (exists) {
+            bool outOfRange = false;
             switch (op) {
                 case Set: next = score; break;
-                case Increment: next = previous + score; break;
-                case Decrement: next = std::max<std::int64_t>(0, previous - score); break;
+                case Increment: outOfRange = __builtin_add_overflow(previous, score, &next); break;
+                case Decrement:
+                    outOfRange = __builtin_sub_overflow(previous, score, &next);
+                    next = std::max<std::int64_t>(0, next);
+                    break;
                 default: next = std::max(previous, score); break;
             }
+            if (outOfRange) throw ApiError(GrpcCode::InvalidArgument, "Score out of range.");
         } else if (op == Decrement) {
             next = 0;
         }

@@ -1,6 +1,7 @@
 #include "tools/server/StorageService.h"
 
 #include "engine/Base64.h"
+#include "engine/JsonLimits.h"
 #include "tools/server/ApiError.h"
 #include "tools/server/Crypto.h"
 #include "tools/server/Database.h"
@@ -26,7 +27,7 @@ json ObjectJson(const Statement& st, bool jsonValues) {
     wire::Put(o, "key", st.Text(1));
     wire::Put(o, "user_id", st.Text(2));
     if (jsonValues) {
-        json value = json::parse(st.Text(3), nullptr, false);
+        json value = engine::ParseJsonWithinLimit(st.Text(3));
         if (value.is_object()) o["value"] = value;
     } else {
         wire::Put(o, "value", st.Text(3));
@@ -91,7 +92,7 @@ json StorageService::Write(const RequestContext& c, bool jsonValues) {
             value = v.dump();
         } else {
             value = wire::Str(obj, "value");
-            json parsed = json::parse(value, nullptr, false);
+            json parsed = engine::ParseJsonWithinLimit(value);
             if (!parsed.is_object()) throw ApiError(GrpcCode::InvalidArgument, "Value must be a JSON object.");
         }
         int read = Permission(obj, "permission_read", 1, 2);

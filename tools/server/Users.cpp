@@ -1,5 +1,6 @@
 #include "tools/server/Users.h"
 
+#include "engine/JsonLimits.h"
 #include "tools/server/Crypto.h"
 #include "tools/server/Wire.h"
 
@@ -48,7 +49,7 @@ std::vector<std::string> Column(Database& db, const char* sql, const std::string
 
 std::vector<std::string> JsonList(const std::string& text) {
     std::vector<std::string> out;
-    json j = json::parse(text, nullptr, false);
+    json j = engine::ParseJsonWithinLimit(text);
     if (j.is_array()) {
         for (const auto& v : j) {
             if (v.is_string()) out.push_back(v.get<std::string>());
@@ -192,7 +193,7 @@ json Users::AccountJson(Database& db, const UserRow& u) {
 json Users::PlayerDataJson(const UserRow& u, std::int64_t now) {
     json out = json::object();
     if (u.badge) {
-        json badge = json::parse(*u.badge, nullptr, false);
+        json badge = engine::ParseJsonWithinLimit(*u.badge);
         if (badge.is_object()) wire::PutJson(out, "badge", badge);
     }
     wire::Put(out, "badge_ids", JsonList(u.badgeIds));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 
 #include "tools/server/ApiError.h"
@@ -43,6 +44,8 @@ std::optional<bool> OptBool(const json& obj, const char* key) {
 std::int64_t Int(const json& obj, const char* key, std::int64_t fallback) {
     if (!Present(obj, key)) return fallback;
     const json& v = obj[key];
+    // An unsigned number past the signed range would wrap to a negative one.
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) Bad(key);
     if (v.is_number_integer()) return v.get<std::int64_t>();
     if (v.is_number_float()) {
         double d = v.get<double>();

@@ -91,7 +91,7 @@ TEST(ServerSettings, FlagsOverrideTheFileAndBadSettingsAreRefused) {
     EXPECT_THROW(noKey.Validate(), std::invalid_argument);
     localserver::ServerSettings wide;
     wide.serverKey = "k";
-    for (const char* host : {"0.0.0.0", "192.168.1.2", "::", "example.com"}) {
+    for (const char* host : {"0.0.0.0", "192.168.1.2", "::", "example.com", "127.0.0.999", "127.1"}) {
         wide.host = host;
         EXPECT_THROW(wide.Validate(), std::invalid_argument) << host;
     }

@@ -14,7 +14,7 @@ protected:
         json s = DeviceLogin(device);
         return {s["token"], s["user_id"]};
     }
-    Answer Score(const Player& p, const std::string& board, int score) {
+    Answer Score(const Player& p, const std::string& board, json score) {
         return As(p.token, "POST", "/v2/leaderboard/record/write", {{"leaderboard_id", board}, {"score", score}});
     }
 };
@@ -76,6 +76,35 @@ TEST_F(SocialRoutes, LeaderboardOperatorsFromTheDebugRoute) {
     ExpectError(As(a.token, "POST", "/v2/leaderboard/record/write", {{"leaderboard_id", "x"}, {"score", 1e300}}), 400, 3);
     ExpectError(As(a.token, "POST", "/v2/leaderboard/record/write", {{"leaderboard_id", "x"}, {"score", "ten"}}), 400, 3);
     EXPECT_EQ(As(a.token, "POST", "/v2/leaderboard/record/write", {{"leaderboard_id", "x"}, {"score", "10"}}).body["score"], 10);
+}
+
+TEST_F(SocialRoutes, IncrementAndDecrementNeverWrapPastTheSignedRange) {
+    Player a = Login("device-aaaaaaaaaa");
+    constexpr std::int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+    As(a.token, "POST", "/v2/debug/leaderboard/create", {{"id", "up"}, {"operator", "INCREMENT"}});
+    As(a.token, "POST", "/v2/debug/leaderboard/create", {{"id", "down"}, {"operator", "DECREMENT"}});
+    ASSERT_EQ(Score(a, "up", kMax - 1).status, 200);
+    ASSERT_EQ(Score(a, "down", 0).status, 200);
+    ASSERT_EQ(As(a.token, "POST", "/v2/leaderboard/record/write", {{"leaderboard_id", "down"}, {"score", 5}, {"operator", 2}}).status,
+              200);  // SET to 5
+    const struct {
+        const char* board;
+        json score;
+    } refused[] = {
+        {"up", 2},                      // kMax - 1 + 2
+        {"up", std::to_string(kMax)},   // as text
+        {"down", kMin},                 // 5 - kMin
+        {"down", 18446744073709551615u},  // a number past the signed range, not -1
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.score.dump());
+        ExpectError(Score(a, c.board, c.score), 400, 3);
+    }
+    EXPECT_EQ(Score(a, "up", 1).body["score"], kMax);  // exactly the top still fits
+    EXPECT_EQ(Score(a, "down", 1).body["score"], 4);     // the refused writes changed nothing
+    const Answer floor = Score(a, "down", 10);  // zero stays the floor (a zero is sent as absent)
+    EXPECT_EQ(floor.status, 200);
+    EXPECT_FALSE(floor.body.contains("score")) << floor.text;
 }
 
 TEST_F(SocialRoutes, ProfileUpdateChecksNameAndCountry) {
