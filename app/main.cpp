@@ -21,6 +21,7 @@
 #include "ui/GameBoot.h"
 #include "ui/GameRoot.h"
 #include "ui/ServerLayer.h"
+#include "ui/battle/BattleLaunch.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
             .Default("the shipped environments");
         p.AddText("--device-id", "ID", "the device id of a new installation (tests)", &deviceId)
             .Default("a fresh random id");
+        BattleLaunch::AddOptions(p);
     };
     engine::AppHost host(setup, argc, argv);
     if (auto exitCode = host.exitCode()) return *exitCode;
@@ -94,6 +96,11 @@ int main(int argc, char** argv) {
         }
         if (server) ServerLayer::settings = *server;
         GameBoot::Register();
+        std::string error;
+        if (!BattleLaunch::Start(error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
     }
     engine::SceneManager::LoadScene(0);
     const int code = host.Click() ? host.app().Run() : 2;

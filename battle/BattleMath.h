@@ -33,3 +33,26 @@ auto ConfigAt(const List& list, std::size_t index, std::string_view sheet, int64
 }
 
 }  // namespace battle
+
+#include <optional>
+#include <vector>
+
+#include "core/RandomUtils.h"
+#include "engine/Log.h"
+
+namespace battle {
+
+// A weighted draw that tolerates data without odds: no items, or weights summing to 0, give no
+// outcome and one error line naming the draw (a negative weight already counts as 0).
+template <class T>
+std::optional<T> WeightedOrNone(const std::vector<WeightedItem<T>>& items, std::string_view what) {
+    int64_t total = 0;
+    for (const auto& item : items) total += item.Weight;
+    if (total <= 0) {
+        engine::Log::Error(std::string(what) + ": no outcome has a weight above 0");
+        return std::nullopt;
+    }
+    return RandomUtils::WeightedRandom(items);
+}
+
+}  // namespace battle

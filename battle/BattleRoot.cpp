@@ -44,4 +44,19 @@ IBattleScreens& BattleRoot::Screens() const {
     return screens ? *screens : none;
 }
 
+IBattleAds& BattleRoot::Ads() const {
+    static IBattleAds atOnce;
+    return ads ? *ads : atOnce;
+}
+
+IBattleSnapshot& BattleRoot::Snapshot() const {
+    static IBattleSnapshot none;
+    return snapshot ? *snapshot : none;
+}
+
+IBattleFlow& BattleRoot::Flow() const {
+    static IBattleFlow none;
+    return flow ? *flow : none;
+}
+
 const ConfigManager* BattleRoot::Config() const { return config ? config : ConfigManager::Instance(); }

@@ -17,16 +17,27 @@
 #include <vector>
 
 #include "config/ConfigEnums.h"
+#include "config/Constants.h"
 #include "config/EquipPropertyData.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
 #include "engine/Vector.h"
 #include "player/PlayerTypes.h"
 
 class ConfigManager;
+class GameController;
 class GameData;
+class MainCells;
+class Map;
+class NoDragCells;
+class PropObject;
 class SkillController;
+class BuffData;
 class PropData;
 class ZombieData;
 namespace QuickType {
+struct PropLevel;
 struct PropSkinLevel;
 struct Skin;
 struct Equip;
@@ -66,6 +77,23 @@ public:
     // The skin rows of every skin the player owns.
     virtual std::vector<const QuickType::Skin*> GetSkins() const { return {}; }
     virtual std::vector<int32_t> GetTrailChooseIds() const { return {}; }
+    // ---- what the board reads and records -----------------------------------------------------
+    // The player's current main stage (UserData.level).
+    virtual int32_t level() const { return 1; }
+    // The player's level in a relic-talent class; 1 when none is recorded.
+    virtual int32_t GetTalentRelicsClassLevel(int32_t) const { return 1; }
+    // Records the prop level in the player's collection.
+    virtual void UnlockProp(const QuickType::PropLevel&) {}
+};
+
+// The root object's battle operations that the battle calls back into.
+class IBattleFlow {
+public:
+    virtual ~IBattleFlow() = default;
+    virtual void GameWin() {}
+    virtual void GameFail(bool /*manual*/) {}
+    virtual void PauseGame() {}
+    virtual void ResumeGame() {}
 };
 
 // What the battle rules ask of the board controller (GameController).
@@ -103,6 +131,57 @@ public:
     // The unit's own heal or hit (ZombieObject.AddHp).
     virtual void AddHp(int32_t, int32_t) {}
     virtual void ShowEffect(int32_t, const std::string&) {}
+
+    // ---- what the board and the battle flow ask of the unit controller ----------------------
+    // The battle's wave timeline is set up (InitGame), runs one frame (the root's frame loop),
+    // and is torn down (ExitGame).
+    virtual void Init() {}
+    virtual void Update() {}
+    virtual void ExitGame() {}
+    virtual bool IsLastWave() const { return curWave() >= MaxWave(); }
+    // The battle ends: the money collected in it (exchanges) becomes its rewards.
+    virtual void SettleExchanges() {}
+    // A living unit of the Player camp owns this object (a door lets it pass).
+    virtual bool IsLivingPlayerUnit(engine::GameObject*) const { return false; }
+    // A living unit of that id (a prop's stored target).
+    virtual bool GetMinion(int32_t) const { return false; }
+    // The target of a prop (target selection with the prop as attacker), 0 for none.
+    virtual int32_t FindTarget(PropObject&, int32_t /*targetType*/, const std::vector<int32_t>& /*excluded*/) {
+        return 0;
+    }
+    // The unit's local position within its layer.
+    virtual engine::Vector3 GetUnitLocalPosition(int32_t) const { return {}; }
+    // A minion of the prop (the barracks' cycle); elite when the roll made one.
+    virtual void Summon(PropObject&, bool /*elite*/) {}
+    // Battle rewards collected and paid at the battle's end (money id, amount).
+    virtual void AddReward(int32_t, int32_t) {}
+    // A benefit relic's rage flies from the world point to the summoned King: his rage skill
+    // gains the amount, capped at KingRagePointMax, and GameData.KingRagePoint follows it.
+    virtual void AddKingRage(int32_t, engine::Vector3) {}
+    // A benefit relic's buff flies from the world point to its target: a random minion of the
+    // player (money ids 20, 21) or a random placed building (17, 18); lost without a target.
+    virtual void FlyRelicBuff(int32_t /*moneyId*/, const BuffData&, engine::Vector3) {}
+};
+
+// What the board asks of the rewarded-video service. The default completes every video at once.
+class IBattleAds {
+public:
+    virtual ~IBattleAds() = default;
+    // The video button of the placement is shown.
+    virtual void PreLoadVideoReward(RewardVideoType) {}
+    // Shows the placement's video; `done` runs with true once it has been watched to the end
+    // (an unfinished video does not call it).
+    virtual void ShowRewardVideo(std::function<void(bool)> done, RewardVideoType) {
+        if (done) done(true);
+    }
+};
+
+// The battle snapshot's write points (the edit phase settling, the next wave starting).
+class IBattleSnapshot {
+public:
+    virtual ~IBattleSnapshot() = default;
+    virtual void RecordGame() {}
+    virtual void Delete() {}
 };
 
 // What the battle rules ask of the battle screens and the root object's time control.
@@ -118,6 +197,29 @@ public:
     virtual void PlayFlyItemAnim(const std::string&, engine::Vector3, int32_t, const std::string&) {}
     // After the given number of frames: pause the battle and open the card screen for a new offer.
     virtual void ShowNewCardOfferAfter(int32_t) {}
+    // The edit screen's counters of this battle (rerolls, bought cells), for the analytics.
+    virtual int32_t RerollCount() const { return 0; }
+    virtual int32_t BuySlotCount() const { return 0; }
+    // Flies count summon-point icons from the world position; `arrived` runs once per icon.
+    virtual void PlayFlySummonPointAnim(int32_t, engine::Vector3, std::function<void()>) {}
+};
+
+// A weak reference to a scene component of the battle, declared before its class is complete
+// (the battle's scene classes include this header); read it where the class is known.
+template <class T>
+class SceneRef {
+public:
+    SceneRef() = default;
+    SceneRef(std::nullptr_t) {}
+    template <class U = T>
+    SceneRef(U* object) : handle_(static_cast<const engine::Component*>(object)) {}
+    T* Get() const { return static_cast<T*>(handle_.Get()); }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return handle_.IsAlive(); }
+    void Reset() { handle_.Reset(); }
+
+private:
+    engine::Handle<engine::Component> handle_;
 };
 
 class BattleRoot {
@@ -137,8 +239,32 @@ public:
     EBattleType BattleType = EBattleType::Normal;
     float timeScale = 1;
 
+    // ---- the board's scene and seams ------------------------------------------------------------
+    // The board controller itself (gameController is the query seam it answers).
+    GameController* boardController = nullptr;
+    IBattleAds* ads = nullptr;
+    IBattleSnapshot* snapshot = nullptr;
+    IBattleFlow* flow = nullptr;
+    bool isRecoveryGame = false;
+    bool paused = false;
+    // The enemy the player marked as attack target (the root object's), 0 for none.
+    std::function<int32_t()> attackTarget;
+    int32_t AttackTargetId() const { return attackTarget ? attackTarget() : 0; }
+    // The root object's scene layers (0 effects and pop-ups, 1 flying icons, 2 the board) and
+    // its own transform, the battlefield, the main facility area and the no-drag markers.
+    std::vector<engine::Handle<engine::Transform>> layers;
+    engine::Handle<engine::Transform> rootTransform;
+    SceneRef<Map> map;
+    SceneRef<MainCells> mainCells;
+    SceneRef<NoDragCells> noDragCells;
+
     // The seams, or their null forms.
     IBattlePlayer& Player() const;
     IBattleScreens& Screens() const;
+    IBattleAds& Ads() const;
+    IBattleSnapshot& Snapshot() const;
+    IBattleFlow& Flow() const;
     const ConfigManager* Config() const;
+    // Scene layer i, or none.
+    engine::Transform* Layer(std::size_t i) const { return i < layers.size() ? layers[i].Get() : nullptr; }
 };

@@ -42,3 +42,7 @@ std::vector<int32_t> UserDataBattlePlayer::GetTrailChooseIds() const {
     const auto& ids = user_.GetTrailChooseIds();
     return std::vector<int32_t>(ids.begin(), ids.end());
 }
+
+int32_t UserDataBattlePlayer::level() const { return user_.level(); }
+int32_t UserDataBattlePlayer::GetTalentRelicsClassLevel(int32_t id) const { return user_.GetTalentRelicsClassLevel(id); }
+void UserDataBattlePlayer::UnlockProp(const QuickType::PropLevel& propLevel) { user_.UnlockProp(propLevel); }

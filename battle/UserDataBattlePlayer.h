@@ -28,6 +28,9 @@ public:
     std::vector<BattleEquipPiece> GetDressedEquips() const override;
     std::vector<const QuickType::Skin*> GetSkins() const override;
     std::vector<int32_t> GetTrailChooseIds() const override;
+    int32_t level() const override;
+    int32_t GetTalentRelicsClassLevel(int32_t id) const override;
+    void UnlockProp(const QuickType::PropLevel& propLevel) override;
 
 private:
     UserData& user_;

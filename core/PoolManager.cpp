@@ -92,3 +92,40 @@ Pool* PoolManager::GetPool(const std::string& path) {
     otherPoos[path] = pool;
     return pool;
 }
+
+void PoolManager::InitGamePools(const std::vector<std::string>& unitModels, const std::vector<std::string>& buffPrefabs) {
+    auto* resources = ResourceManager::Instance();
+    auto cached = [resources](const std::string& key) -> std::shared_ptr<const engine::ObjectTemplate> {
+        if (!resources) return nullptr;
+        auto it = resources->objects.find(key);
+        return it == resources->objects.end() ? nullptr : it->second;
+    };
+    for (const std::string& model : unitModels) {
+        if (auto it = monsterPools.find(model); it != monsterPools.end() && it->second) continue;
+        std::string key = model;
+        auto prefab = cached(key);
+        if (!prefab) {
+            key = kUnitKeyFormat;
+            key.replace(key.find("{0}"), 3, model);
+            prefab = cached(key);
+        }
+        if (!prefab) {
+            engine::Log::Info(model + " not found");
+            continue;
+        }
+        Pool* pool = MakePool(model, prefab);
+        monsterPools[model] = pool;
+    }
+    for (const std::string& prefabKey : buffPrefabs) {
+        if (auto it = buffPools.find(prefabKey); it != buffPools.end() && it->second) continue;
+        const std::string key = prefabKey.empty() ? std::string(kDefaultBuffKey) : prefabKey;
+        auto prefab = cached(key);
+        if (!prefab) {
+            engine::Log::Error(key + " not found");
+            continue;
+        }
+        Pool* pool = MakePool(key, prefab);
+        if (prefabKey.empty()) pool->gameObject()->SetName("Buff");
+        buffPools[prefabKey] = pool;
+    }
+}

@@ -56,13 +56,20 @@ class PoolManager : public MonoSingleton<PoolManager> {
 public:
     engine::Handle<Pool> zombitHitNumPool;
     engine::Handle<Pool> hitGroundPool;
-    std::map<int, engine::Handle<Pool>> monsterPools;
+    static constexpr const char* kDefaultBuffKey = "Assets/Prefab/Game/Effect/Buff/Buff.prefab";
+    static constexpr const char* kUnitKeyFormat = "Assets/Prefab/Game/Unit/{0}.prefab";
+
+    std::map<std::string, engine::Handle<Pool>> monsterPools;  // by unit model id
     std::map<std::string, engine::Handle<Pool>> buffPools;
     std::map<std::string, engine::Handle<Pool>> otherPoos;
 
     // The pool of a template address, made on first use from the template cache; null (logged
     // once per address) when the template was never loaded.
     Pool* GetPool(const std::string& path);
+    // The battle's pools, made at the start of every battle: one per unit model (the models of
+    // the configuration's units, in sheet order) and one per buff template (an empty key: the
+    // default buff), each from the template cache; a model or buff already pooled is skipped.
+    void InitGamePools(const std::vector<std::string>& unitModels, const std::vector<std::string>& buffPrefabs);
     // A new pool object under the manager for a cached template.
     Pool* MakePool(const std::string& key, std::shared_ptr<const engine::ObjectTemplate> prefab);
 

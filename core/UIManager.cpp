@@ -56,6 +56,7 @@ void UIManager::CreateDefaultLayers(int count) {
 
 void UIManager::OpenUI(const std::string& name, ParamArray param) {
     if (isLoading[name]) {
+        closeWhenLoaded.erase(name);
         loadingParamDic[name].push_back(std::move(param));
         return;
     }
@@ -93,6 +94,7 @@ void UIManager::OnLoadSuc(const std::string& name, std::shared_ptr<const engine:
                           const ParamArray& param) {
     if (!prefab) {
         isLoading[name] = false;
+        closeWhenLoaded.erase(name);
         engine::Log::Error("UIManager: no template for screen " + name);
         return;
     }
@@ -109,6 +111,11 @@ void UIManager::Created(const std::string& name, const engine::AssetHandle<engin
     isLoading[name] = false;
     auto result = handle.Result();
     engine::GameObject* go = result ? result->Get() : nullptr;
+    if (closeWhenLoaded.erase(name)) {
+        loadingParamDic.erase(name);
+        if (go) engine::Object::Destroy(go);
+        return;
+    }
     UIBase* screen = go ? go->GetComponent<UIBase>() : nullptr;
     if (!screen) {
         const std::string why = go ? "the template has no screen component" : handle.Error();
@@ -136,11 +143,17 @@ void UIManager::Created(const std::string& name, const engine::AssetHandle<engin
     }
 }
 
-void UIManager::OnLoadFail(const std::string& name, const ParamArray&) { isLoading[name] = false; }
+void UIManager::OnLoadFail(const std::string& name, const ParamArray&) {
+    isLoading[name] = false;
+    closeWhenLoaded.erase(name);
+}
 
 void UIManager::CloseUI(const std::string& name) {
     auto it = uiMap.find(name);
-    if (it == uiMap.end()) return;
+    if (it == uiMap.end()) {
+        if (isLoading[name]) closeWhenLoaded[name] = true;
+        return;
+    }
     UIBase* screen = it->second.Get();
     uiMap.erase(it);
     if (!screen) return;  // destroyed by someone else: nothing left to close

@@ -1,6 +1,7 @@
 // Opens screens by key: at most one instance per key, placed on the layer the screen declares,
 // handed the arguments of every open call. Arguments that arrive while a screen is loading are
-// queued and handed over, in order, once it is open.
+// queued and handed over, in order, once it is open; closing a screen that is still loading
+// closes it as soon as it is made.
 #pragma once
 
 #include <map>
@@ -27,6 +28,9 @@ public:
     std::map<std::string, bool> isLoading;
     std::map<std::string, engine::Handle<UIBase>> uiMap;
     std::map<std::string, std::vector<ParamArray>> loadingParamDic;
+    // Screens closed while they were still loading: destroyed as soon as they are made, unless a
+    // later open asks for them again.
+    std::map<std::string, bool> closeWhenLoaded;
 
     void OpenUI(const std::string& name, ParamArray param = {});
     void CloseUI(const std::string& name);

@@ -115,6 +115,8 @@ void GraphicsSystem::BeginFrame() {
 
 void GraphicsSystem::Render() {
     if (!renderer_) return;
+    // A headless run that writes no screenshot shows its frames to nobody (script runs opt in).
+    if (skipUnseenFrames_ && options_.headless && options_.screenshotPath.empty()) return;
     // Headless, nobody sees a frame until it is read: one that repeats the last is left as it
     // is (a screenshot still gets the last frame's pixels). A window shows every frame.
     if (!options_.headless) {

@@ -45,6 +45,9 @@ public:
     // The last frame drawn (kept only while a screenshot is wanted).
     const Image& lastFrame() const { return lastFrame_; }
     bool WriteScreenshot(const std::string& path);
+    // Headless frames that no screenshot will keep are not drawn (runs that only print, such
+    // as scenario scripts, then go as fast as their logic); off by default.
+    void SkipUnseenFrames(bool skip) { skipUnseenFrames_ = skip; }
 
     void BeginFrame() override;
     void Render() override;
@@ -55,6 +58,7 @@ private:
     GraphicsOptions options_;
     std::unique_ptr<Renderer> renderer_;
     Image lastFrame_;
+    bool skipUnseenFrames_ = false;
 };
 
 }  // namespace engine

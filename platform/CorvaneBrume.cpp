@@ -25,6 +25,7 @@ struct State {
     SdkContext session;
     bool iapEnabled = false;
     bool debugPurchases = false;
+    bool videosFail = false;
     uint64_t generation = 0;  // drops init posts made before a Reset
 };
 
@@ -95,6 +96,11 @@ void CorvaneBrume::Initialize(const CorvaneBrumeOptions& options) {
     s.result = {options.initSucceeds, options.initSucceeds ? "initialized" : "initialization failed"};
     LoadItems(options.abItemsFile.empty() ? engine::Files::PathInData("CorvaneBrume/ab_items.json")
                                           : options.abItemsFile);
+    s.videosFail = options.rewardedVideoFails;
+    if (auto text = engine::Files::ReadAllText(engine::Files::PathInData("CorvaneBrume/ads.json"))) {
+        auto ads = nlohmann::json::parse(*text, nullptr, false);
+        if (ads.is_object() && ads.value("rewardedVideoFails", false)) s.videosFail = true;
+    }
     const uint64_t generation = s.generation;
     engine::MainThread::Post([generation] { FinishInit(generation); });
 }
@@ -233,6 +239,17 @@ void CorvaneBrume::SetItem(const std::string& typeName, nlohmann::json fields) {
 
 const std::vector<AnalyticsRecord>& CorvaneBrume::RecordedAnalytics() { return S().records; }
 const SdkContext& CorvaneBrume::SessionContext() { return S().session; }
+
+void CorvaneBrume::PreloadRewardedVideo(const std::string& placement) { Record("rewarded_video_preload", {{"placement", placement}}); }
+
+void CorvaneBrume::ShowRewardedVideo(const std::string& placement, std::function<void(bool)> done) {
+    auto& s = S();
+    const bool completed = !s.videosFail;
+    Record("rewarded_video", {{"placement", placement}, {"completed", completed}});
+    if (done) done(completed);
+}
+
+void CorvaneBrume::SetRewardedVideoFails(bool fails) { S().videosFail = fails; }
 
 void CorvaneBrume::Reset() {
     auto& s = S();

@@ -84,6 +84,9 @@ struct CorvaneBrumeOptions {
     // Purchases complete at once through the listener (debug builds and tests).
     bool debugPurchases = false;
     bool initSucceeds = true;
+    // Rewarded videos do not complete (no fill); also set by "rewardedVideoFails": true in
+    // "<data dir>/CorvaneBrume/ads.json".
+    bool rewardedVideoFails = false;
     // Write the analytics lines to the data directory.
     bool writeAnalyticsFile = true;
 };
@@ -136,6 +139,13 @@ public:
     static void RestorePurchases(std::function<void(bool success, const std::string& message)> done);
     // The privacy settings screen; offline there is none, so `closed` runs at a later frame.
     static void ShowGDPRSettings(std::function<void()> closed = {});
+
+    // Rewarded videos. The stand-in plays none: a video completes at once (`done` gets true
+    // before the call returns) unless videos are set to fail, when `done` gets false. Each show
+    // is recorded with the analytics.
+    static void ShowRewardedVideo(const std::string& placement, std::function<void(bool completed)> done);
+    static void PreloadRewardedVideo(const std::string& placement);
+    static void SetRewardedVideoFails(bool fails);
     static void SetLocalizedProductPrice(const std::string& productId, const std::string& price);
     static bool IsPremium();
 

@@ -4,7 +4,9 @@
 #include "engine/AssetCatalogue.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "battle/board/BoardTemplates.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/BattleScreens.h"
 #include "ui/common/UICommonInfo.h"
 #include "ui/common/UICommonItemAcquisition.h"
 #include "ui/common/UICommonMessage.h"
@@ -29,6 +31,8 @@ void GameBoot::RegisterScreens() {
     catalogue.RegisterTemplate(UILogo::Key, &UILogo::Build);
     // The home and meta screens (the hub and bar are preloaded with the label "main").
     HomeScreens::Register();
+    RegisterBattleScreens();
+    BoardTemplates::Register();
 }
 
 void GameBoot::Register() {
@@ -38,7 +42,8 @@ void GameBoot::Register() {
         if (!engine::Camera::main()) {
             auto* cameraObject = engine::GameObject::Create("Main Camera");
             cameraObject->SetTag("MainCamera");
-            cameraObject->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
+            // The battlefield with its shelf and gift box below the board fits the portrait screen.
+            cameraObject->AddComponent<engine::Camera>()->orthographicSize = 12.8f;
             cameraObject->transform()->SetPosition({0, 0, -10});
         }
         // The character preview films into its own texture only.

@@ -27,7 +27,9 @@
 #include "engine/Transform.h"
 #include "engine/Vector.h"
 
+class BattleFlow;
 class ConfigManager;
+struct GameRecoveryData;
 class UserData;
 namespace Structure {
 struct AttributeValue;
@@ -124,6 +126,20 @@ public:
     // Battle operations that the loading screen hands over to; set by the battle flow.
     std::function<void()> StartGame, RecoveryGame;
 
+    // ---- the battle road (the battle layer's BattleFlow does the work) -------------------------
+    void LoadGame(int32_t lv, int32_t battleType);
+    void LoadRecoveryGame(std::shared_ptr<GameRecoveryData> data);
+    void InitGame();
+    void InitGameTrail();
+    void PauseGame();
+    void ResumeGame();
+    void RefreshTimeScale();
+    void GameWin();
+    void GameFail(bool manual);
+    void ExitGame();
+    // The battle flow of this root object, made on first use.
+    BattleFlow& Battle();
+
     int32_t AttackTargetId() const { return attackTargetId_; }
     void AttackTargetId(int32_t id);
     void ChangeKingTargetId();
@@ -158,6 +174,7 @@ private:
     void StepA();
     void StepB();
     int32_t attackTargetId_ = 0;
+    std::shared_ptr<BattleFlow> battleFlow_;
     std::unique_ptr<ConfigManager> ownConfig_;
     bool tapPending_ = false;
     int64_t tapFrame_ = -1;

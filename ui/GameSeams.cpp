@@ -10,6 +10,7 @@
 #include "player/GameConfigState.h"
 #include "player/ServerRecords.h"
 #include "player/UserData.h"
+#include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/UIVideoOffers.h"
 #include "ui/home/HomeBattle.h"
@@ -62,6 +63,15 @@ void GameSeams::Install() {
         if (root && root->wallWorldY) return root->wallWorldY();
         return GameView::viewportToWorld({0.99f, 0.01f, 0}).y;
     };
+    // The in-battle video offers ask the SDK's video rules.
+    RewardVideos::preLoad = [](RewardVideoType type) { SDKManager::PreLoadVideoReward(type); };
+    RewardVideos::show = [](std::function<void(bool)> done, RewardVideoType type) {
+        SDKManager::ShowRewardVideo(std::move(done), type);
+    };
+    // A stage button starts the battle road of the root object.
+    HomeBattle::loadGame = [](int32_t level, EBattleType type) {
+        if (auto* root = GameRoot::Instance()) root->LoadGame(level, static_cast<int32_t>(type));
+    };
     // The top bar replaces this while it is open; until that screen exists nothing flies.
     UserData::PlayFlyMoneyAnim = [](int32_t, int32_t, engine::Vector3) {};
 }
@@ -72,6 +82,9 @@ void GameSeams::Uninstall() {
     AudioManager::soundOpen = AudioManager::musicOpen = AudioManager::vibrateOpen = nullptr;
     GameView::Clear();
     UserData::PlayFlyMoneyAnim = nullptr;
+    HomeBattle::loadGame = nullptr;
+    RewardVideos::preLoad = nullptr;
+    RewardVideos::show = nullptr;
 }
 
 std::vector<GameSeam> GameSeams::List() {
@@ -94,6 +107,9 @@ std::vector<GameSeam> GameSeams::List() {
         Seam("NakamaManager::ProviderFactory", NakamaManager::ProviderFactory),
         Seam("NakamaManager::TrackCustomEvent", NakamaManager::TrackCustomEvent),
         Seam("UserData::PlayFlyMoneyAnim", UserData::PlayFlyMoneyAnim),
+        Seam("HomeBattle::loadGame", HomeBattle::loadGame),
+        Seam("RewardVideos::preLoad", RewardVideos::preLoad),
+        Seam("RewardVideos::show", RewardVideos::show),
         {"ConfigManager::SetGameState",
          [] {
              auto* config = ConfigManager::Instance();
@@ -105,7 +121,6 @@ std::vector<GameSeam> GameSeams::List() {
         seam.awaiting = std::move(by);
         seams.push_back(std::move(seam));
     };
-    awaiting(Seam("HomeBattle::loadGame", HomeBattle::loadGame), "the battle flow");
     awaiting(Seam("HomeBattle::checkRecord", HomeBattle::checkRecord), "the battle snapshot");
     awaiting(Seam("HomeBattle::loadRecoveryGame", HomeBattle::loadRecoveryGame), "the battle snapshot");
     awaiting(Seam("HomeBattle::deleteRecord", HomeBattle::deleteRecord), "the battle snapshot");
@@ -113,8 +128,6 @@ std::vector<GameSeam> GameSeams::List() {
     awaiting(Seam("TutorialBattle::kingRealtime", TutorialBattle::kingRealtime), "the battle screens");
     awaiting(Seam("TutorialBattle::kingPlay", TutorialBattle::kingPlay), "the battle screens");
     awaiting(Seam("TutorialBattle::firstKindRelic", TutorialBattle::firstKindRelic), "the battle screens");
-    awaiting(Seam("RewardVideos::preLoad", RewardVideos::preLoad), "the shop's video rules");
-    awaiting(Seam("RewardVideos::show", RewardVideos::show), "the shop's video rules");
     awaiting(Seam("RedDot::diamondExchangePowerDiamondNum", RedDot::diamondExchangePowerDiamondNum), "the shop's exchange store");
     seams.push_back({"ServerAccountData::SendProfile", nullptr, true});
     seams.push_back({"GameRoot::services", nullptr, true});

@@ -56,6 +56,8 @@ struct FakePlayer : IBattlePlayer {
     std::vector<BattleEquipPiece> GetDressedEquips() const override { return worn; }
     std::vector<const QuickType::Skin*> GetSkins() const override { return skins; }
     std::vector<int32_t> GetTrailChooseIds() const override { return trailCards; }
+    int32_t level_ = 1;
+    int32_t level() const override { return level_; }
 };
 
 struct FakeScreens : IBattleScreens {

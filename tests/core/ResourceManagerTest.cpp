@@ -145,3 +145,23 @@ TEST_F(ResourceManagerTest, PoolsComeFromCachedTemplatesAndKeepAtMost300Idle) {
 }
 
 }  // namespace
+
+TEST_F(ResourceManagerTest, TheBattlesPoolsAreMadeOncePerUnitModelAndBuffTemplate) {
+    engine::LogCapture capture;
+    resources->LoadGameObject(key, nullptr, nullptr, {});
+    resources->LoadGameObject(PoolManager::kDefaultBuffKey, nullptr, nullptr, {});
+    Frames(2);
+    // A model cached under its own key; a buff with no template of its own takes the default.
+    pools->InitGamePools({key, "ghost", key}, {"", "", "Assets/Prefab/Game/Buff/none.prefab"});
+    ASSERT_EQ(pools->monsterPools.size(), 1u);
+    EXPECT_EQ(pools->monsterPools.at(key)->key, key);
+    ASSERT_EQ(pools->buffPools.size(), 1u);
+    EXPECT_EQ(pools->buffPools.at("")->gameObject()->name(), "Buff");
+    EXPECT_EQ(capture.Count(engine::LogLevel::Info, "ghost not found"), 1u);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "none.prefab not found"), 1u);
+    // The next battle makes no new pool.
+    Pool* first = pools->monsterPools.at(key).Get();
+    pools->InitGamePools({key}, {""});
+    EXPECT_EQ(pools->monsterPools.at(key).Get(), first);
+    EXPECT_EQ(pools->gameObject()->childCount(), 2);
+}

@@ -54,7 +54,6 @@ TEST_F(UIManagerTest, TwoOpensInOneFrameMakeOneScreenThatHearsBoth) {
     ui->OpenUI("UITestA", {std::string("first")});
     ui->OpenUI("UITestA", {std::string("second")});
     EXPECT_EQ(ui->GetUI("UITestA"), nullptr);  // still loading
-    ui->CloseUI("UITestA");                     // closing a loading screen does nothing
     Frames(4);
     TestScreen* screen = Screen("UITestA");
     ASSERT_NE(screen, nullptr);
@@ -69,6 +68,26 @@ TEST_F(UIManagerTest, TwoOpensInOneFrameMakeOneScreenThatHearsBoth) {
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(ui->GetAllUI(), std::vector<std::string>{"UITestA"});
     EXPECT_EQ(ui->layers[0]->gameObject()->childCount(), 1);
+}
+
+// A screen closed while it loads never shows (an overlay opened and closed in one frame would
+// otherwise stay up for good), unless it is opened again before it is made.
+TEST_F(UIManagerTest, AScreenClosedWhileLoadingIsNotShownUnlessOpenedAgain) {
+    ui->OpenUI("UITestA", {std::string("first")});
+    ui->CloseUI("UITestA");
+    Frames(4);
+    EXPECT_EQ(ui->GetUI("UITestA"), nullptr);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(closed.empty());
+    EXPECT_EQ(ui->layers[0]->gameObject()->childCount(), 0);
+
+    ui->OpenUI("UITestA", {std::string("second")});
+    ui->CloseUI("UITestA");
+    ui->OpenUI("UITestA", {std::string("third")});
+    Frames(4);
+    ASSERT_NE(Screen("UITestA"), nullptr);
+    EXPECT_EQ(Screen("UITestA")->calls.back(), "third");
+    EXPECT_EQ(opened, std::vector<std::string>{"UITestA"});
 }
 
 TEST_F(UIManagerTest, AScreenEndsLastOnItsOwnLayer) {

@@ -157,3 +157,28 @@ TEST_F(CorvaneBrumeTest, PurchasesAreOffUntilTheDebugSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CorvaneBrumeTest, RewardedVideosCompleteAtOnceUnlessSetToFail) {
+    CorvaneBrume::Initialize(InMemory());
+    std::vector<bool> seen;
+    CorvaneBrume::ShowRewardedVideo("BattleAdvancedCell", [&](bool done) { seen.push_back(done); });
+    EXPECT_EQ(seen, std::vector<bool>{true}) << "before the call returns";
+    CorvaneBrume::SetRewardedVideoFails(true);
+    CorvaneBrume::ShowRewardedVideo("BattleAdvancedCell", [&](bool done) { seen.push_back(done); });
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    int recorded = 0;
+    for (const auto& r : CorvaneBrume::RecordedAnalytics()) recorded += r.kind == "rewarded_video" ? 1 : 0;
+    EXPECT_EQ(recorded, 2);
+    // The setting file of the data folder makes them fail from the start.
+    CorvaneBrume::Reset();
+    std::filesystem::create_directories(dir_->path() / "CorvaneBrume");
+    std::ofstream(dir_->path() / "CorvaneBrume" / "ads.json") << R"({"rewardedVideoFails": true})";
+    CorvaneBrume::Initialize(InMemory());
+    seen.clear();
+    CorvaneBrume::ShowRewardedVideo("BattleAdvancedFacility", [&](bool done) { seen.push_back(done); });
+    EXPECT_EQ(seen, std::vector<bool>{false});
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 """Builds the game's configuration document, stage layouts and English texts from the source
 tables in tables/. Output is deterministic: sheets sorted by key, one row per line.
 
-  generate.py              writes assets/config/config.json, assets/config/map{n}.json and adds
+  generate.py              writes assets/config/config.json, assets/config/map{n}.json, the
+                           board's template tables assets/Families/board.json and hud.json, and adds
                            the texts to assets/lang/en.json (other keys of that file are kept in
                            their place; a text of the tables replaces its key's value in place,
                            new keys go to the end, sorted)
@@ -19,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
-from tables import cards, equipment, money, progress, props, skills, skins, stages, stores, units  # noqa: E402
+from tables import board, cards, equipment, money, progress, props, skills, skins, stages, stores, units  # noqa: E402
 from text import TEXTS  # noqa: E402
 
 AREAS = [stages, units, skills, props, cards, equipment, skins, stores, progress, money]
@@ -55,6 +56,17 @@ def dump_layout(layout):
     return '{\n  "data": [\n' + body + "\n  ]\n}\n"
 
 
+def dump_family(table):
+    """A family table of object templates, one row per line."""
+    head = {k: v for k, v in table.items() if k != "rows"}
+    lines = ["{"] + ["  %s: %s," % (json.dumps(k), json.dumps(v)) for k, v in head.items()] + ['  "rows": [']
+    rows = table["rows"]
+    for i, row in enumerate(rows):
+        lines.append("    " + json.dumps(row) + ("," if i + 1 < len(rows) else ""))
+    lines += ["  ]", "}"]
+    return "\n".join(lines) + "\n"
+
+
 TEXTS_FILE = os.path.join("assets", "lang", "en.json")
 
 
@@ -73,6 +85,8 @@ def outputs():
     files = {os.path.join("assets", "config", "config.json"): dump_rows(build())}
     for number, layout in stages.layouts().items():
         files[os.path.join("assets", "config", "map%d.json" % number)] = dump_layout(layout)
+    for name, table in board.families().items():
+        files[os.path.join("assets", "Families", "%s.json" % name)] = dump_family(table)
     return files
 
 

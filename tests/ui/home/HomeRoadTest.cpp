@@ -1,10 +1,11 @@
 // Roads through the real game: a new player follows the first tutorial step from the hub into
-// the stage (as far as the battle exists: its stand-in) and back; the log-out of the settings
+// the stage's edit phase and back; the log-out of the settings
 // reloads the game onto the real login screen, which goes on to the hub.
 #include <gtest/gtest.h>
 
 #include "core/GameLanuch.h"
 #include "tests/ui/home/GameDriver.h"
+#include "ui/GameRoot.h"
 #include "ui/home/TutorialCommon.h"
 #include "ui/home/UILogin.h"
 #include "ui/home/UIMain.h"
@@ -30,14 +31,15 @@ TEST(HomeRoad, ANewPlayerFollowsTheFirstTutorialIntoTheStageAndBack) {
     EXPECT_FALSE(game.Open("Tutorial1_0"));
     EXPECT_FALSE(game.Open("UIMain"));
     EXPECT_FALSE(game.Open("UIBottom"));
-    ASSERT_TRUE(game.Open("UIBattleStandIn"));
+    ASSERT_TRUE(game.RunUntilOpen("UIEdit"));
+    EXPECT_TRUE(game.Open("UIGame"));
     // Back home: the hub and the bar again, and (the stage not played) the same first step.
-    game.TapOn(Child(game, "UIBattleStandIn", "btn_home"));
+    GameRoot::Instance()->ExitGame();
     game.Frames(10);
     EXPECT_TRUE(game.Open("UIMain"));
     EXPECT_TRUE(game.Open("UIBottom"));
     EXPECT_TRUE(game.Open("Tutorial1_0"));
-    EXPECT_FALSE(game.Open("UIBattleStandIn"));
+    EXPECT_FALSE(game.Open("UIEdit"));
 }
 
 TEST(HomeRoad, LogOutReloadsOntoTheLoginScreenWhichLeadsHome) {

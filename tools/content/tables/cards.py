@@ -87,7 +87,8 @@ RELICS = {  # id: (type 0 clear / 2 benefit, child type, clean time, width, heig
     1: (0, 1, 5.0, 1, 1, [1], "Old Log"), 2: (0, 1, 8.0, 2, 1, [1, 1], "Fallen Tree"),
     3: (0, 2, 8.0, 1, 1, [1], "Boulder"), 4: (0, 2, 12.0, 2, 2, [1, 1, 1, 1], "Rock Pile"),
     5: (0, 3, 10.0, 1, 2, [1, 1], "Ore Vein"), 6: (0, 4, 10.0, 2, 1, [1, 1], "Pond"),
-    7: (2, 1, 0.0, 1, 1, [1], "Supply Crate"), 8: (2, 2, 0.0, 1, 1, [1], "Treasure Chest"),
+    7: (2, 1, 20.0, 1, 1, [1], "Supply Crate"), 8: (2, 2, 20.0, 1, 1, [1], "Treasure Chest"),
+    9: (0, 1, 9.0, 2, 2, [1, 1, 0, 1], "Stump Ring"),
 }
 
 TALENT_TYPES = {1: "Lumbering", 2: "Stonecutting", 3: "Mining", 4: "Fishing", 5: "Repair"}
@@ -131,13 +132,18 @@ def sheets():
                "width": w, "height": h, "model": m, "scale": 1.0, "prefab": "Assets/Prefab/Game/Relics/%d.prefab" % rid,
                "pos": 0, "deltaY": 0.0, "icon": "Assets/Texture/Icon/Relics/%d.png" % rid}
               for rid, (rtype, child, clean, w, h, m, name) in sorted(RELICS.items())]
+    # Each phase draws its groups from the layout's relic groups (tables/stages.py) and its
+    # relics among those whose shape fits them.
+    def phases(*rows):
+        template = {}
+        for k in range(5):
+            groups, ids, nums = rows[k] if k < len(rows) else ([], [], [])
+            template.update({"groupIds%d" % (k + 1): groups, "relicsIds%d" % (k + 1): ids, "num%d" % (k + 1): nums})
+        return template
     relic_templates = [
-        {"id": 1, "groupIds1": [1, 2], "relicsIds1": [1, 3], "num1": [1, 2], "groupIds2": [3, 4],
-         "relicsIds2": [2, 4, 5, 6], "num2": [1], "groupIds3": [5], "relicsIds3": [7, 8], "num3": [1],
-         "groupIds4": [], "relicsIds4": [], "num4": [], "groupIds5": [], "relicsIds5": [], "num5": []},
-        {"id": 2, "groupIds1": [1, 2, 3], "relicsIds1": [1, 2, 3, 4], "num1": [2, 3], "groupIds2": [4, 5],
-         "relicsIds2": [5, 6, 7, 8], "num2": [1, 2], "groupIds3": [], "relicsIds3": [], "num3": [],
-         "groupIds4": [], "relicsIds4": [], "num4": [], "groupIds5": [], "relicsIds5": [], "num5": []},
+        {"id": 1, **phases(([1, 5, 7], [1, 3, 7], [2, 3]), ([2, 6], [2, 6], [1, 2]), ([3], [4], [1]), ([4], [5], [1]),
+                           ([8], [9], [1]))},
+        {"id": 2, **phases(([1, 5, 7], [1, 3, 8], [1, 2]), ([2, 3, 6], [2, 4, 6], [2]), ([8], [9], [1]), ([4], [5], [1]))},
     ]
     talents, classes = [], []
     for ttype, skill in sorted(TALENT_TYPES.items()):

@@ -87,20 +87,29 @@ def pass_rows(scale):
     return rows
 
 
+# Relic groups of the locked band (rows 8 to 11), one number per group; shapes column by column:
+# 1 ■ (0, 8); 2 ■■ (2-3, 8); 3 a 2 × 2 block (5-6, 8-9); 4 a column of two (0, 10-11);
+# 5 ■ (4, 10); 6 ■■ (6-7, 11); 7 ■ (4, 11); 8 an L of three (2, 10), (2, 11), (3, 11).
+RELIC_GROUPS = {(0, 8): 1, (2, 8): 2, (3, 8): 2, (5, 8): 3, (6, 8): 3, (5, 9): 3, (6, 9): 3, (0, 10): 4,
+                (0, 11): 4, (4, 10): 5, (6, 11): 6, (7, 11): 6, (4, 11): 7, (2, 10): 8, (2, 11): 8, (3, 11): 8}
+
+
 def layout(number):
-    """A board of 8 columns by 18 rows: the lower rows are usable, a band above them is locked
-    and holds the relic groups, the top rows have no cells."""
+    """A board of 8 columns by 18 rows: the movable facility area in columns 1 to 6 of the lower
+    six rows, with a fixed cell in each bottom corner; locked cells beside it and in a band above
+    it, which holds the relic groups; the top rows have no cells (the battlefield)."""
     data = []
     for x in range(8):
         for y in range(18):
-            typ, group = 0, 0
+            typ, group, fixed = 0, 0, False
             if y >= 12:
-                typ = 1
+                typ = 1 if 1 <= x <= 6 else 2
+                if y == 17 and x in (0, 7):
+                    typ, fixed = 1, True
             elif y >= 6 + (number - 1):
                 typ = 2
-                group = 1 + (x // 2) if y in (8, 9) else (5 if y == 10 and x in (3, 4) else 0)
-            cell = {"typ": typ, "block": x * 18 + y, "group": group, "noDrag": typ == 1 and y == 17 and x in (0, 7)}
-            data.append(cell)
+                group = RELIC_GROUPS.get((x, y), 0)
+            data.append({"typ": typ, "block": x * 18 + y, "group": group, "noDrag": fixed})
     return {"data": data}
 
 

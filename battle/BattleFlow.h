@@ -1,0 +1,131 @@
+// The battle road of the root object: loading a new battle or a resumed one, building the
+// battle state, the map and the controllers, pausing and resuming time, ending the battle as won
+// or lost with its analytics, and clearing everything when the player leaves. One per root
+// object; each battle gets a new battle state (or the snapshot's) and new controllers, which live
+// until ExitGame.
+//
+// Design note. The root object lives above the battle (ui/GameRoot), so the flow works on the
+// root's own fields through BattleHost (pointers into them, filled by the root) and calls its
+// screens through the screen manager. It installs one BattleRoot per battle, so the battle's
+// objects find the state, the controllers and the scene through it, and installs none again at
+// ExitGame. The unit controller is made by `makeUnits` (the wave controller's factory; without
+// one the battle gets a unit controller that spawns nothing).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleRoot.h"
+#include "battle/board/GameController.h"
+#include "battle/units/SkillController.h"
+#include "config/ConfigEnums.h"
+#include "core/Params.h"
+#include "engine/Camera.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
+
+class GameData;
+class UserData;
+class Map;
+
+// A battle snapshot as the flow resumes it: the battle state, the board half, the card half and
+// the unit controller.
+struct GameRecoveryData {
+    std::shared_ptr<GameData> gameData;
+    GameControlData gameControllerData;
+    GameSkillData skillControllerData;
+    std::shared_ptr<IUnitQueries> zombieController;
+};
+
+// The root object's fields the flow reads and writes.
+struct BattleHost {
+    engine::GameObject* root = nullptr;
+    std::unique_ptr<UserData>* userData = nullptr;
+    int32_t* level = nullptr;
+    int32_t* BattleType = nullptr;
+    bool* isLoadingGame = nullptr;
+    bool* isRecoveryGame = nullptr;
+    bool* isGaming = nullptr;
+    bool* paused = nullptr;
+    float* gameTime = nullptr;
+    float* timeScale = nullptr;
+    std::vector<engine::Handle<engine::Transform>>* layers = nullptr;
+    engine::Handle<engine::GameObject>* arrow = nullptr;
+    engine::Handle<engine::GameObject>* mainCells = nullptr;
+    engine::Handle<engine::GameObject>* noDragCells = nullptr;
+    engine::Handle<engine::Camera>* mainCamera = nullptr;
+    std::function<int32_t()> attackTargetId;
+    std::function<void(int32_t)> setAttackTargetId;
+};
+
+class BattleFlow : public IBattleFlow {
+public:
+    static constexpr const char* kArrowKey = "Assets/Prefab/Game/Maps/Effect/Tab.prefab";
+    static constexpr int kLayerCount = 5;
+
+    explicit BattleFlow(BattleHost host);
+    ~BattleFlow() override;
+
+    // The wave controller of a new battle (normal or trail); unset: one that spawns nothing.
+    std::function<std::unique_ptr<IUnitQueries>(EBattleType)> makeUnits;
+    // The battle screens' seams the running game installs (the HUD, ads, the snapshot).
+    IBattleScreens* screens = nullptr;
+    IBattleAds* ads = nullptr;
+    IBattleSnapshot* snapshot = nullptr;
+
+    std::shared_ptr<GameData> gameData;
+    std::unique_ptr<SkillController> skillController;
+    std::unique_ptr<GameController> gameController;
+    std::shared_ptr<IUnitQueries> zombieController;
+    std::shared_ptr<GameRecoveryData> RecoveryData;
+    SceneRef<Map> map;
+    engine::Handle<engine::GameObject> mapObject;
+    BattleRoot root;
+
+    void LoadGame(int32_t lv, EBattleType battleType);
+    void LoadRecoveryGame(std::shared_ptr<GameRecoveryData> data);
+    void StartGame();
+    void RecoveryGame();
+    void LoadMap(int32_t roundIndex);
+    void InitGame();
+    void InitGameTrail();
+    void InitProp();
+    void PauseGame() override;
+    void ResumeGame() override;
+    void RefreshTimeScale();
+    void GameWin() override;
+    void GameFail(bool manual) override;
+    void TriggerGameResult(bool isWin);
+    void TrackFacility(bool isWin);
+    void ExitGame();
+    // The per-frame steps of a running battle (the root's frame loop calls them in this order).
+    void UnitsUpdate();
+    void GameDataUpdate();
+    // The layout of the battle could not be built: back to the home screens with a message.
+    void AbortBattle(const std::string& reason);
+
+    bool Running() const { return host_.isGaming && *host_.isGaming; }
+    EBattleType Type() const { return host_.BattleType ? static_cast<EBattleType>(*host_.BattleType) : EBattleType::Normal; }
+    int32_t Level() const { return host_.level ? *host_.level : 1; }
+
+private:
+    void CommonStart();
+    // The three controllers of a new battle, set up in their order (relics: normal battles).
+    void SetUpControllers(std::unique_ptr<SkillController> skills, std::unique_ptr<GameController> board, bool relics);
+    void InitNormalGame();
+    void InitRecoveryGame();
+    void EnsureScene();
+    void InstallRoot();
+    void Report(bool won);
+    void MoveCamera(float y);
+    void OpenScreen(const std::string& name, ParamArray args = {});
+    void CloseScreen(const std::string& name);
+    void SetEngineTimeScale(float scale);
+    UserData* User() const;
+
+    BattleHost host_;
+    std::unique_ptr<IBattlePlayer> player_;
+};

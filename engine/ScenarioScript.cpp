@@ -1,0 +1,285 @@
+#include "engine/ScenarioScript.h"
+
+#include <map>
+#include <sstream>
+
+#include "engine/Camera.h"
+#include "engine/FrameHooks.h"
+#include "engine/Input.h"
+#include "engine/ui/UITest.h"
+
+namespace engine {
+
+namespace {
+
+struct Step {
+    int line = 0;
+    std::string name;
+    ScenarioScript::Args args;
+};
+
+struct PointKind {
+    int arguments = 0;
+    ScenarioScript::PointResolver resolve;
+};
+
+struct State {
+    std::map<std::string, PointKind> points;
+    std::map<std::string, ScenarioScript::Command> commands;
+    std::map<std::string, std::function<bool()>> conditions;
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    int hook = -1;
+    std::function<void(const std::string&)> done;
+    // The step being spread over frames (waits and drags).
+    int framesLeft = 0;
+    Vector2 pointer, dragFrom, dragTo;
+    int dragSteps = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+constexpr int kWaitForDefault = 3600;
+constexpr int kDragSteps = 4;
+
+bool ParseInt(const std::string& text, int& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoi(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// The number of words a point takes at args[from], or -1 when the kind is unknown.
+int PointWords(const ScenarioScript::Args& args, std::size_t from) {
+    if (from >= args.size()) return -1;
+    const std::string& kind = args[from];
+    if (kind == "screen" || kind == "world") return 3;
+    auto it = S().points.find(kind);
+    return it == S().points.end() ? -1 : 1 + it->second.arguments;
+}
+
+std::optional<Vector2> Resolve(const ScenarioScript::Args& args, std::size_t from, std::string& error) {
+    const std::string& kind = args[from];
+    ScenarioScript::Args rest(args.begin() + static_cast<std::ptrdiff_t>(from) + 1, args.end());
+    if (kind == "screen" || kind == "world") {
+        float x = 0, y = 0;
+        if (rest.size() < 2 || !ParseFloat(rest[0], x) || !ParseFloat(rest[1], y)) {
+            error = kind + " needs two numbers";
+            return std::nullopt;
+        }
+        if (kind == "screen") return Vector2{x, y};
+        Camera* camera = Camera::main();
+        if (!camera) {
+            error = "no main camera for a world point";
+            return std::nullopt;
+        }
+        const Vector3 p = camera->WorldToScreenPoint({x, y, 0});
+        return Vector2{p.x, p.y};
+    }
+    const PointKind& point = S().points.at(kind);
+    rest.resize(static_cast<std::size_t>(point.arguments));
+    return point.resolve(rest, error);
+}
+
+// Runs steps until one takes the rest of this frame; false when the script has ended.
+bool RunFrame(std::string& error) {
+    State& s = S();
+    if (s.framesLeft > 0) {
+        const Step& step = s.steps[s.next - 1];
+        if (step.name == "drag") {
+            const float t = 1.0f - static_cast<float>(s.framesLeft - 1) / static_cast<float>(s.dragSteps);
+            s.pointer = s.dragFrom + (s.dragTo - s.dragFrom) * t;
+            InputDriver::MouseMove(s.pointer);
+            --s.framesLeft;
+            return true;
+        }
+        if (step.name == "wait-for") {
+            auto it = s.conditions.find(step.args[0]);
+            if (it != s.conditions.end() && it->second()) {
+                s.framesLeft = 0;
+            } else if (--s.framesLeft == 0) {
+                error = "line " + std::to_string(step.line) + ": " + step.args[0] + " did not come about";
+                return false;
+            } else {
+                return true;
+            }
+        } else {
+            --s.framesLeft;
+            return true;
+        }
+    }
+    while (s.next < s.steps.size()) {
+        const Step& step = s.steps[s.next++];
+        const std::string where = "line " + std::to_string(step.line) + ": ";
+        std::string why;
+        if (step.name == "wait") {
+            ParseInt(step.args[0], s.framesLeft);
+            if (s.framesLeft <= 0) continue;
+            --s.framesLeft;
+            return true;
+        }
+        if (step.name == "wait-for") {
+            int frames = kWaitForDefault;
+            if (step.args.size() > 1) ParseInt(step.args[1], frames);
+            auto it = s.conditions.find(step.args[0]);
+            if (it != s.conditions.end() && it->second()) continue;
+            s.framesLeft = frames;
+            return true;
+        }
+        if (step.name == "press" || step.name == "tap" || step.name == "drag") {
+            const std::optional<Vector2> p = Resolve(step.args, 0, why);
+            if (!p) {
+                error = where + why;
+                return false;
+            }
+            if (step.name == "press") {
+                s.pointer = *p;
+                InputDriver::MouseButton(0, true, *p);
+            } else if (step.name == "tap") {
+                s.pointer = *p;
+                InputDriver::Tap(*p);
+            } else {
+                const std::size_t words = static_cast<std::size_t>(PointWords(step.args, 0));
+                s.dragSteps = kDragSteps;
+                if (step.args.size() > words) ParseInt(step.args[words], s.dragSteps);
+                s.dragSteps = std::max(1, s.dragSteps);
+                s.dragFrom = s.pointer;
+                s.dragTo = *p;
+                s.framesLeft = s.dragSteps;
+                return RunFrame(error);
+            }
+            return true;
+        }
+        if (step.name == "release") {
+            InputDriver::MouseButton(0, false, s.pointer);
+            return true;
+        }
+        if (step.name == "click") {
+            if (!UITest::Click(step.args[0])) {
+                error = where + step.args[0] + " was not reached";
+                return false;
+            }
+            return true;
+        }
+        auto command = s.commands.find(step.name);
+        if (!command->second(step.args, why)) {
+            error = where + why;
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void ScenarioScript::RegisterPoint(const std::string& kind, int argumentCount, PointResolver resolver) {
+    S().points[kind] = {argumentCount, std::move(resolver)};
+}
+
+void ScenarioScript::RegisterCommand(const std::string& name, Command command) { S().commands[name] = std::move(command); }
+
+void ScenarioScript::RegisterCondition(const std::string& name, std::function<bool()> condition) {
+    S().conditions[name] = std::move(condition);
+}
+
+bool ScenarioScript::Load(const std::string& text, std::string& error) {
+    State& s = S();
+    s.steps.clear();
+    s.next = 0;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        Step step;
+        step.line = number;
+        if (!(words >> step.name)) continue;
+        for (std::string w; words >> w;) step.args.push_back(w);
+        const std::string where = "line " + std::to_string(number) + ": ";
+        int n = 0;
+        if (step.name == "wait") {
+            if (step.args.size() != 1 || !ParseInt(step.args[0], n) || n < 0) {
+                error = where + "wait needs a number of frames";
+                return false;
+            }
+        } else if (step.name == "wait-for") {
+            if (step.args.empty() || step.args.size() > 2 || !s.conditions.count(step.args[0]) ||
+                (step.args.size() == 2 && (!ParseInt(step.args[1], n) || n < 1))) {
+                error = where + "wait-for needs a known condition and at most a number of frames";
+                return false;
+            }
+        } else if (step.name == "press" || step.name == "tap" || step.name == "drag") {
+            const int words = PointWords(step.args, 0);
+            const auto extra = step.name == "drag" ? 1u : 0u;
+            if (words < 0 || step.args.size() < static_cast<std::size_t>(words) ||
+                step.args.size() > static_cast<std::size_t>(words) + extra) {
+                error = where + step.name + " needs a point (screen X Y, world X Y or a kind the game knows)";
+                return false;
+            }
+            if (step.args.size() > static_cast<std::size_t>(words) &&
+                (!ParseInt(step.args.back(), n) || n < 1)) {
+                error = where + "drag takes a number of frames after the point";
+                return false;
+            }
+        } else if (step.name == "release") {
+            if (!step.args.empty()) {
+                error = where + "release takes nothing";
+                return false;
+            }
+        } else if (step.name == "click") {
+            if (step.args.size() != 1) {
+                error = where + "click needs one path";
+                return false;
+            }
+        } else if (!s.commands.count(step.name)) {
+            error = where + "unknown command " + step.name;
+            return false;
+        }
+        s.steps.push_back(std::move(step));
+    }
+    return true;
+}
+
+void ScenarioScript::Start(std::function<void(const std::string&)> done) {
+    State& s = S();
+    s.done = std::move(done);
+    s.next = 0;
+    s.framesLeft = 0;
+    if (s.hook >= 0) FrameHooks::Remove(s.hook);
+    s.hook = FrameHooks::Add(FramePhase::BeginFrame, [] {
+        State& st = S();
+        std::string error;
+        if (RunFrame(error)) return;
+        FrameHooks::Remove(st.hook);
+        st.hook = -1;
+        auto finished = std::move(st.done);
+        st.done = nullptr;
+        if (finished) finished(error);
+    });
+}
+
+bool ScenarioScript::Running() { return S().hook >= 0; }
+
+void ScenarioScript::Reset() {
+    State& s = S();
+    if (s.hook >= 0) FrameHooks::Remove(s.hook);
+    s = State{};
+}
+
+}  // namespace engine

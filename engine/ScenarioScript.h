@@ -1,0 +1,50 @@
+// Scenario scripts: a small text of pointer presses, drags, releases, taps, waits and dumps that
+// drives a running application through its real input path (InputDriver → Input → the event
+// system), one step per frame, the same in a window and headless.
+//
+// Format: one command a line; '#' starts a comment; words are separated by blanks.
+//   wait N                  let N frames pass
+//   wait-for NAME [N]       wait until the named condition holds (at most N frames, 3600 by
+//                           default; the script fails when it does not)
+//   press POINT             pointer (mouse button 0) down at the point
+//   drag POINT [N]          move the held pointer there in N equal steps, one per frame (4)
+//   release                 pointer up where it is
+//   tap POINT               press and release at the point in one frame
+//   click PATH              tap the UI element at this path (as --click does)
+//   NAME ARGS...            a command the game registered (such as a dump)
+// A POINT is "screen X Y" (pixels from the bottom left), "world X Y" (through the main camera)
+// or a kind the game registered (such as "cell X Y"). Points are resolved when their step runs.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Vector.h"
+
+namespace engine {
+
+class ScenarioScript {
+public:
+    using Args = std::vector<std::string>;
+    // Screen point of the point kind's arguments, or none (with the reason in `error`).
+    using PointResolver = std::function<std::optional<Vector2>(const Args& args, std::string& error)>;
+    // A game command; false (with the reason) stops the script.
+    using Command = std::function<bool(const Args& args, std::string& error)>;
+
+    static void RegisterPoint(const std::string& kind, int argumentCount, PointResolver resolver);
+    static void RegisterCommand(const std::string& name, Command command);
+    static void RegisterCondition(const std::string& name, std::function<bool()> condition);
+
+    // Reads a script; false with the line and reason in `error` for a line it cannot read.
+    static bool Load(const std::string& text, std::string& error);
+    // Runs the loaded script from the next frame; `done` runs once it has ended (with the error
+    // of a failed step, empty when it ran through).
+    static void Start(std::function<void(const std::string& error)> done);
+    static bool Running();
+    // Forgets the script, the registrations and the hook (tests).
+    static void Reset();
+};
+
+}  // namespace engine

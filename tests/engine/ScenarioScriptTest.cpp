@@ -1,0 +1,117 @@
+// Scenario scripts: which lines they refuse, and how the steps reach the input one frame at a
+// time (presses, drags in steps, releases, waits on conditions, the game's own points and
+// commands, and a failed step ending the run).
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+#include "engine/ScenarioScript.h"
+#include "tests/engine/WorldFixture.h"
+
+using engine::ScenarioScript;
+
+namespace {
+
+class ScenarioScriptTest : public engine_test::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        ScenarioScript::Reset();
+        ScenarioScript::RegisterCondition("ready", [this] { return ready; });
+        ScenarioScript::RegisterPoint("spot", 1, [](const ScenarioScript::Args& a, std::string& error) -> std::optional<engine::Vector2> {
+            if (a[0] == "none") {
+                error = "no such spot";
+                return std::nullopt;
+            }
+            return engine::Vector2{std::stof(a[0]), 7};
+        });
+        ScenarioScript::RegisterCommand("note", [this](const ScenarioScript::Args& a, std::string&) {
+            notes.push_back(a.empty() ? "" : a[0]);
+            return true;
+        });
+    }
+    void TearDown() override {
+        ScenarioScript::Reset();
+        WorldTest::TearDown();
+    }
+    // Loads and starts the script; the result lands in `result` when the script ends.
+    void Run(const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(ScenarioScript::Load(text, error)) << error;
+        ScenarioScript::Start([this](const std::string& e) {
+            ended = true;
+            result = e;
+        });
+    }
+    // The pointer after one more frame (the input state is the frame's).
+    engine::Vector3 Step() {
+        engine::InputDriver::BeginFrame();
+        Frames(1);
+        return engine::Input::mousePosition();
+    }
+    bool ready = false;
+    bool ended = false;
+    std::string result;
+    std::vector<std::string> notes;
+};
+
+TEST_F(ScenarioScriptTest, LinesItCannotReadAreRefusedWithTheirNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait", "line 1: wait needs a number of frames"},
+        {"wait -2", "line 1: wait needs a number of frames"},
+        {"# fine\nwait-for nothing", "line 2: wait-for needs a known condition"},
+        {"press 3 4", "line 1: press needs a point"},
+        {"tap screen 1", "line 1: tap needs a point"},
+        {"drag spot 3 x", "line 1: drag takes a number of frames"},
+        {"release now", "line 1: release takes nothing"},
+        {"click", "line 1: click needs one path"},
+        {"jump 3", "line 1: unknown command jump"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(ScenarioScript::Load(text, error)) << text;
+        EXPECT_EQ(error.rfind(message, 0), 0u) << text << " → " << error;
+    }
+    std::string error;
+    EXPECT_TRUE(ScenarioScript::Load("  # only a comment\n\nwait 0\ndrag spot 2 3  # steps\n", error)) << error;
+}
+
+TEST_F(ScenarioScriptTest, StepsReachTheInputOneFrameAtATime) {
+    Run("press screen 10 20\ndrag spot 30 2\nnote dragged\nrelease\nwait-for ready 5\nnote done\n");
+    engine::Vector3 p = Step();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_EQ(p.x, 10);
+    p = Step();
+    EXPECT_EQ(p.x, 20) << "half way in two steps";
+    EXPECT_EQ(p.y, 13.5f);
+    p = Step();
+    EXPECT_EQ(p.x, 30);
+    EXPECT_TRUE(engine::Input::GetMouseButton(0));
+    EXPECT_TRUE(notes.empty()) << "the drag took its frames";
+    Step();
+    EXPECT_EQ(notes, std::vector<std::string>{"dragged"});
+    EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+    Step();
+    Step();
+    EXPECT_FALSE(ended) << "waiting for the condition";
+    ready = true;
+    Step();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(notes.back(), "done");
+    EXPECT_FALSE(ScenarioScript::Running());
+}
+
+TEST_F(ScenarioScriptTest, AFailedStepEndsTheRunWithItsLine) {
+    Run("wait 1\npress spot none\nnote never\n");
+    for (int i = 0; i < 4 && !ended; ++i) Step();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(result, "line 2: no such spot");
+    EXPECT_TRUE(notes.empty());
+    // A condition that never holds fails once its frames are up.
+    ended = false;
+    Run("wait-for ready 3\n");
+    for (int i = 0; i < 6 && !ended; ++i) Step();
+    EXPECT_EQ(result, "line 1: ready did not come about");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The root object's battle road: thin forwarders to the battle layer's BattleFlow, which works
+// on the root's own fields through its BattleHost.
+#include "battle/BattleFlow.h"
+#include "battle/StandInWaves.h"
+#include "sdk/SDKManager.h"
+#include "ui/GameRoot.h"
+#include "ui/battle/BattleScreens.h"
+
+namespace {
+
+// Rewarded videos through the publisher SDK's rules.
+class SdkAds : public IBattleAds {
+public:
+    void PreLoadVideoReward(RewardVideoType type) override { SDKManager::PreLoadVideoReward(type); }
+    void ShowRewardVideo(std::function<void(bool)> done, RewardVideoType type) override {
+        SDKManager::ShowRewardVideo(std::move(done), type);
+    }
+};
+
+}  // namespace
+
+BattleFlow& GameRoot::Battle() {
+    if (battleFlow_) return *battleFlow_;
+    BattleHost host;
+    host.root = gameObject();
+    host.userData = &userData;
+    host.level = &level;
+    host.BattleType = &BattleType;
+    host.isLoadingGame = &isLoadingGame;
+    host.isRecoveryGame = &isRecoveryGame;
+    host.isGaming = &isGaming;
+    host.paused = &paused;
+    host.gameTime = &gameTime;
+    host.timeScale = &timeScale;
+    host.layers = &layers;
+    host.arrow = &arrow;
+    host.mainCells = &mainCells;
+    host.noDragCells = &noDragCells;
+    host.mainCamera = &mainCamera;
+    engine::Handle<engine::Component> self(this);
+    host.attackTargetId = [self] {
+        auto* me = static_cast<GameRoot*>(self.Get());
+        return me ? me->AttackTargetId() : 0;
+    };
+    host.setAttackTargetId = [self](int32_t id) {
+        if (auto* me = static_cast<GameRoot*>(self.Get())) me->AttackTargetId(id);
+    };
+    battleFlow_ = std::make_shared<BattleFlow>(std::move(host));
+    static SdkAds ads;
+    battleFlow_->ads = &ads;
+    battleFlow_->screens = &BattleHud::Shared();
+    battleFlow_->makeUnits = [](EBattleType) { return std::make_unique<StandInWaves>(); };
+    std::weak_ptr<BattleFlow> flow = battleFlow_;
+    StartGame = [flow] {
+        if (auto f = flow.lock()) f->StartGame();
+    };
+    RecoveryGame = [flow] {
+        if (auto f = flow.lock()) f->RecoveryGame();
+    };
+    zombieUpdate = [flow] {
+        if (auto f = flow.lock()) f->UnitsUpdate();
+    };
+    gameDataUpdate = [flow] {
+        if (auto f = flow.lock()) f->GameDataUpdate();
+    };
+    return *battleFlow_;
+}
+
+void GameRoot::LoadGame(int32_t lv, int32_t battleType) {
+    SDKManager::userData = userData.get();
+    Battle().LoadGame(lv, static_cast<EBattleType>(battleType));
+}
+
+void GameRoot::LoadRecoveryGame(std::shared_ptr<GameRecoveryData> data) {
+    SDKManager::userData = userData.get();
+    Battle().LoadRecoveryGame(std::move(data));
+}
+
+void GameRoot::InitGame() { Battle().InitGame(); }
+void GameRoot::InitGameTrail() { Battle().InitGameTrail(); }
+void GameRoot::PauseGame() { Battle().PauseGame(); }
+void GameRoot::ResumeGame() { Battle().ResumeGame(); }
+void GameRoot::RefreshTimeScale() { Battle().RefreshTimeScale(); }
+void GameRoot::GameWin() { Battle().GameWin(); }
+void GameRoot::GameFail(bool manual) { Battle().GameFail(manual); }
+void GameRoot::ExitGame() { Battle().ExitGame(); }

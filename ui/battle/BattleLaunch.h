@@ -1,0 +1,28 @@
+// The battle from the command line: --stage N starts stage N of the normal mode once the game
+// has reached its home screens (as the stage button would), and --script FILE runs a scenario
+// script (engine/ScenarioScript.h) with the board's points, waits and dumps:
+//   points      cell X Y (centre of grid cell X, Y), shelf N (thing N of the shelf row, from 0),
+//               stack (the stack cell), relic N (relic N of the board, in registry order)
+//   wait-for    home (the home screens are open), edit (a battle waits in its edit phase),
+//               unlock (cell-unlock mode is on)
+//   commands    dump [LABEL] (prints the board as text, see battle/board/BoardDump.h),
+//               stage N (starts stage N, as --stage does), and two debug aids: level N (the
+//               player's stage progress) and card ID (learns the card, as picking it does)
+// The game exits once the script has run through (exit code 1 when a step failed).
+#pragma once
+
+#include <string>
+
+namespace engine {
+class OptionParser;
+}
+
+class BattleLaunch {
+public:
+    static void AddOptions(engine::OptionParser& parser);
+    // After the game's scenes are registered; false (with the reason) for a script that cannot
+    // be read.
+    static bool Start(std::string& error);
+    static int stage;
+    static std::string script;
+};
