@@ -52,6 +52,14 @@ std::optional<std::string> LanguageFontConfig::GetFontMaterial(LanguageType lang
     return std::nullopt;
 }
 
+std::string LanguageFontConfig::FontLanguageOf(LanguageType language) {
+    switch (language) {
+        case LanguageType::ChineseSimplified: return "zh";
+        case LanguageType::ChineseTraditional: return "zh-TW";
+        default: return LanguageCode(language);
+    }
+}
+
 FontMaterialType LanguageFontConfig::MaterialTypeOf(const std::string& materialName) {
     if (materialName.find("Outline") != std::string::npos) return FontMaterialType::Outline;
     if (materialName.find("Drop Shadow") != std::string::npos) return FontMaterialType::Shadow;

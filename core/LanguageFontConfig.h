@@ -35,6 +35,9 @@ public:
     std::optional<std::string> GetFontAsset(LanguageType language) const;
     // The first material of that kind among the language's settings; empty: no material.
     std::optional<std::string> GetFontMaterial(LanguageType language, FontMaterialType type) const;
+    // The text renderer's language for a game language: the CJK languages draw with the CJK font
+    // first (Chinese, Japanese and Korean share one font file), the others with the Latin one.
+    static std::string FontLanguageOf(LanguageType language);
     // The kind of a font material from its name ("… Outline", "… Drop Shadow").
     static FontMaterialType MaterialTypeOf(const std::string& materialName);
 

@@ -10,13 +10,15 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameLanuch.h"
-#include "engine/JsonLimits.h"
-#include "engine/SystemServices.h"
+#include "core/LanguageFontConfig.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/SystemServices.h"
+#include "engine/TextRenderer.h"
 #include "engine/ui/Graphic.h"
 
 namespace {
@@ -100,6 +102,7 @@ void LocalizationManager::OnDestroy() {
     if (Instance() != this) return;
     instance.Reset();
     engine::Text::SetTranslator(nullptr);
+    engine::Fonts::SetLanguage("en");
 }
 
 void LocalizationManager::ChooseStartLanguage() {
@@ -174,6 +177,8 @@ void LocalizationManager::SwitchLanguage(LanguageType languageType) {
         return;
     }
     _currentLanguageType = languageType;
+    // Labels without a language of their own (those filled by key) draw with this one's font.
+    engine::Fonts::SetLanguage(LanguageFontConfig::FontLanguageOf(languageType));
     engine::PlayerPrefs::SetInt(kPrefKey, static_cast<int>(languageType));
     engine::PlayerPrefs::Save();
     OnLanguageChanged.Emit(languageType);

@@ -11,15 +11,6 @@
 
 namespace {
 
-// The engine picks the font from the language code; the CJK languages share one font file.
-std::string FontLanguageFor(LanguageType type) {
-    switch (type) {
-        case LanguageType::ChineseSimplified: return "zh";
-        case LanguageType::ChineseTraditional: return "zh-TW";
-        default: return LanguageCode(type);
-    }
-}
-
 engine::TextEffect EffectFor(FontMaterialType type) {
     switch (type) {
         case FontMaterialType::Outline: return engine::TextEffect::Outline;
@@ -110,7 +101,7 @@ void LocalizedText::ApplyFont() {
     if (!config.GetFontAsset(lang)) return;  // no setting: the label keeps its font
     std::string& language = label.ui ? label.ui->language : label.world->style.language;
     engine::TextEffect& effect = label.ui ? label.ui->effect : label.world->style.effect;
-    language = FontLanguageFor(lang);
+    language = LanguageFontConfig::FontLanguageOf(lang);
     if (auto material = config.GetFontMaterial(lang, materialType);
         material && LanguageFontConfig::MaterialTypeOf(*material) != materialType)
         effect = EffectFor(LanguageFontConfig::MaterialTypeOf(*material));

@@ -102,6 +102,12 @@ void AssetCatalogue::AddLabelRule(std::string prefix, std::vector<std::string> l
     for (auto& e : entries_) ApplyRules(e);
 }
 
+std::vector<std::string> AssetCatalogue::CodeTemplateKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& t : codeTemplates_) keys.push_back(t.key);
+    return keys;
+}
+
 const CatalogueEntry* AssetCatalogue::Find(std::string_view key) const {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second];

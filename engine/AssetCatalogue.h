@@ -75,6 +75,8 @@ public:
     std::vector<ResourceLocation> Locate(const std::vector<std::string>& keysOrLabels,
                                          std::optional<AssetKind> kind = AssetKind::Template) const;
     size_t size() const { return entries_.size(); }
+    // The keys of the templates registered in code, in registration order.
+    std::vector<std::string> CodeTemplateKeys() const;
 
     static std::optional<AssetKind> KindForPath(std::string_view path);
 

@@ -420,6 +420,22 @@ Vector2 TextRenderer::Measure(std::string_view text, const TextStyle& style) { r
 int TextRenderer::LineCount(std::string_view text, const TextStyle& style) {
     return static_cast<int>(impl_->Layout(text, style, impl_->Paths(impl_->LanguageOf(style))).size());
 }
+std::vector<uint32_t> TextRenderer::MissingGlyphs(std::string_view text, const TextStyle& style) {
+    std::vector<TTF_Font*> fonts;
+    for (const auto& p : impl_->Paths(impl_->LanguageOf(style))) fonts.push_back(impl_->Font(p, style.fontSize, 0));
+    std::vector<TextRun> runs =
+        style.richText ? RichText::Parse(text, style.color) : std::vector<TextRun>{{std::string(text), style.color}};
+    std::vector<uint32_t> missing;
+    for (const auto& run : runs)
+        for (size_t i = 0; i < run.text.size();) {
+            const uint32_t cp = Utf8::Next(run.text, i);
+            if (cp == '\n' || cp == '\r' || std::find(missing.begin(), missing.end(), cp) != missing.end()) continue;
+            if (std::none_of(fonts.begin(), fonts.end(),
+                             [cp](TTF_Font* f) { return f && TTF_GlyphIsProvided32(f, cp); }))
+                missing.push_back(cp);
+        }
+    return missing;
+}
 Image TextRenderer::Render(std::string_view text, const TextStyle& style) { return impl_->Render(text, style); }
 void TextRenderer::Draw(Renderer& r, std::string_view text, const TextStyle& style, RectF box, float scale) {
     impl_->Draw(r, text, style, box, scale);

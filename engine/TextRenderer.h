@@ -57,6 +57,9 @@ public:
     Vector2 Measure(std::string_view text, const TextStyle& style);
     // Number of lines after wrapping.
     int LineCount(std::string_view text, const TextStyle& style);
+    // The characters that no font of the style's language has (drawn as empty boxes), each once,
+    // in order of appearance; line breaks and rich-text tags are not characters.
+    std::vector<uint32_t> MissingGlyphs(std::string_view text, const TextStyle& style);
     Image Render(std::string_view text, const TextStyle& style);
     // Draws inside box, aligned as the style says; scale enlarges the rendered pixels.
     void Draw(Renderer& renderer, std::string_view text, const TextStyle& style, RectF box, float scale = 1);
