@@ -19,6 +19,7 @@
 #include "core/LocalizationManager.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Files.h"
+#include "engine/Image.h"
 #include "engine/TextRenderer.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UILayout.h"
@@ -116,6 +117,18 @@ TEST(LanguageFiles, EveryCharacterHasAGlyphInTheLanguagesFonts) {
                 faults.push_back(key + " " + Hex(cp));
         std::sort(faults.begin(), faults.end());
         EXPECT_EQ(faults, std::vector<std::string>{}) << LanguageCode(language);
+    }
+}
+
+// The result screen loads its lost banner in the current language's variant; a missing one would
+// show placeholder art.
+TEST(LanguageFiles, EveryLanguageHasItsLostBanner) {
+    for (LanguageType language : AllLanguages()) {
+        const std::string key = "Assets/Texture/Localization/GameFail/game_fail-" + LanguageCode(language) + ".png";
+        const engine::CatalogueEntry* entry = engine::AssetCatalogue::Main().Find(key);
+        ASSERT_NE(entry, nullptr) << key;
+        EXPECT_EQ(entry->kind, engine::AssetKind::Sprite) << key;
+        EXPECT_FALSE(engine::Image::Load(entry->path).Empty()) << key;
     }
 }
 
