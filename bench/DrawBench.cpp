@@ -20,7 +20,9 @@
 #include <random>
 #include <vector>
 
+#include "battle/BattleRoot.h"
 #include "bench/BenchGame.h"
+#include "core/UIManager.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -30,6 +32,7 @@
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/ui/UISystem.h"
+#include "ui/GameRoot.h"
 
 namespace {
 
@@ -110,8 +113,24 @@ std::vector<RectangleRecorder::Area> FrameAreas() {
 }
 
 void OpenHome(BenchGame&) {}
-// The battle frame joins here: a function that takes the booted game from the home screens
-// into a battle in play, registered below as BENCHMARK_CAPTURE(BM_FrameDrawRatio, battle, …).
+
+// Stage 1 from the home screens, as its button starts it, drawn once its board waits in the
+// edit phase (time stands still there, so every timed frame is the same picture).
+void OpenBattle(BenchGame& game) {
+    GameRoot* root = GameRoot::Instance();
+    if (!root) return;
+    if (auto* ui = UIManager::Instance()) {
+        for (const std::string& name : ui->GetAllUI())
+            if (name != "UIGame" && name != "UIEdit") ui->CloseUI(name);
+    }
+    root->LoadGame(1, 0);
+    for (int i = 0; i < 600; ++i) {
+        auto* ui = UIManager::Instance();
+        if (root->isGaming && BattleRoot::Current().boardController && ui && ui->GetUI("UIEdit")) break;
+        game.Step();
+    }
+    for (int i = 0; i < 30; ++i) game.Step();  // the board's entry tweens end
+}
 
 void BM_FrameDrawRatio(benchmark::State& state, void (*open)(BenchGame&)) {
     BenchGame game;
@@ -156,6 +175,7 @@ void BM_FrameDrawRatio(benchmark::State& state, void (*open)(BenchGame&)) {
     SDL_FreeSurface(bare);
 }
 BENCHMARK_CAPTURE(BM_FrameDrawRatio, home, &OpenHome)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameDrawRatio, battle, &OpenBattle)->Unit(benchmark::kMillisecond);
 
 // Counters: CPU per idle frame, as the frame loop runs it and with every frame drawn (as before
 // unchanged frames were kept), and the share of a core each takes at 60 frames a second. One

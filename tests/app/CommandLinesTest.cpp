@@ -1,4 +1,4 @@
-// The command lines of the four executables, run as a user runs them: a bad value stops with a
+// The command lines of the five executables, run as a user runs them: a bad value stops with a
 // message and exit code 2, -h/--help lists every option with its meaning and default, a data
 // folder that cannot be written stops the start, and the sample's headless run ends by itself.
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ struct Program {
 std::vector<Program> Programs() {
     std::vector<Program> programs = {{"keepline", KEEPLINE_BIN},
                                      {"keepline-sample", KEEPLINE_SAMPLE_BIN},
-                                     {"config_tool", CONFIG_TOOL_BIN}};
+                                     {"config_tool", CONFIG_TOOL_BIN},
+                                     {"battle_trace", BATTLE_TRACE_BIN}};
 #if KEEPLINE_HAS_SERVER
     programs.push_back({"keepline-server", KEEPLINE_SERVER_BIN});
 #endif
@@ -58,6 +59,8 @@ TEST(CommandLines, ABadCommandLineStopsWithItsReasonAndExitCodeTwo) {
         {std::string(CONFIG_TOOL_BIN) + " check", "COMMAND expects summary or validate, got 'check'"},
         {std::string(CONFIG_TOOL_BIN), "COMMAND is missing"},
         {std::string(CONFIG_TOOL_BIN) + " summary a.json b.json", "unexpected argument 'b.json'"},
+        {std::string(BATTLE_TRACE_BIN) + " --seed x", "option '--seed' expects a whole number"},
+        {std::string(BATTLE_TRACE_BIN) + " --bogus", "unknown option '--bogus'"},
 #if KEEPLINE_HAS_SERVER
         {std::string(KEEPLINE_SERVER_BIN) + " --port seven", "option '--port' expects a whole number"},
         {std::string(KEEPLINE_SERVER_BIN) + " --fault-error-share 2", "expects a share between 0 and 1"},
@@ -87,7 +90,10 @@ TEST(CommandLines, HelpListsEveryOptionWithItsMeaningAndDefault) {
                 ++valueOptions;
                 EXPECT_NE(line.find("(default: "), std::string::npos) << program.name << ": " << line;
             }
-            if (std::string(program.name) != "config_tool") EXPECT_GT(valueOptions, 2) << run.out;
+            const std::string name = program.name;
+            if (name != "config_tool" && name != "battle_trace") {
+                EXPECT_GT(valueOptions, 2) << run.out;
+            }
         }
     }
 }

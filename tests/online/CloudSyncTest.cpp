@@ -38,6 +38,10 @@ protected:
         std::lock_guard lock(cloud_->mutex);
         return cloud_->reads;
     }
+    int ReadsOf(const std::string& key) {
+        std::lock_guard lock(cloud_->mutex);
+        return cloud_->readsByKey[key];
+    }
     const RecordMap& Pending() { return handler_->Writer().CloudPending(); }
     // Records loaded offline from defaults go up only once the cloud has been asked for them.
     void SettleAwaiting() {
@@ -197,6 +201,7 @@ TEST_F(CloudSync, DamagedLocalRecordTakesTheCloudCopyAndNeverOverwritesIt) {
     EXPECT_EQ(store_.GetData<FixtureStageData>()->level, 40);
     EXPECT_TRUE(engine::Files::Exists(FileOf("FixtureStageData") + ".corrupt"));
     store_.Tick();
+    ASSERT_TRUE(PumpUntil([&] { return !InFlight(); }));  // its upload answered before the count below
     FixtureStageData onDisk;
     NakamaStorageReader(handler_->StoragePtr()).ReadFromLocal({std::shared_ptr<ServerBaseData>(&onDisk, [](auto*) {})});
     EXPECT_EQ(onDisk.level, 40);
@@ -289,8 +294,13 @@ TEST_F(CloudSync, MismatchRereadBypassesOnlineCheckAndMergesByTime) {
     SignIn();
     store_.Tick();
     NakamaUtils::SetReachability([] { return false; });  // gone just after the batch started
-    ASSERT_TRUE(PumpUntil([&] { return !InFlight() && Reads() == 1; }));
-    PumpFor(std::chrono::milliseconds(20));
+    // The re-read of the rejected record is done once it has taken the cloud's version (the
+    // read of the other records, awaiting their cloud copy, goes on beside it).
+    ASSERT_TRUE(PumpUntil([&] {
+        return !InFlight() && handler_->Storage().GetLastSeenVersion("FixtureStageData") == "other";
+    }));
+    ASSERT_TRUE(PumpUntil([&] { return !handler_->Storage().AnyAwaitingCloudCopy(); }));
+    EXPECT_EQ(ReadsOf("FixtureStageData"), 1);
     EXPECT_EQ(store_.GetData<FixtureStageData>()->level, 10);  // local saved later: kept
     EXPECT_EQ(handler_->Storage().GetLastSeenVersion("FixtureStageData"), "other");
     EXPECT_TRUE(store_.DataToSave().contains("FixtureStageData"));  // pushed again with the new version

@@ -104,6 +104,7 @@ public:
     bool readFails = false;
     int writes = 0;
     int reads = 0;
+    std::map<std::string, int> readsByKey;
     std::vector<nlohmann::json> writtenBodies;
 
     engine::HttpResponse Handle(const engine::HttpRequest& r) {
@@ -136,6 +137,7 @@ public:
             if (readFails) return {503, {}, R"({"code":14,"message":"down"})"};
             nlohmann::json out = nlohmann::json::array();
             for (const auto& id : body["object_ids"]) {
+                ++readsByKey[id.value("key", "")];
                 auto it = objects.find(id.value("key", ""));
                 if (it == objects.end()) continue;
                 out.push_back({{"collection", "PlayerData"}, {"key", it->first}, {"user_id", "user-1"},

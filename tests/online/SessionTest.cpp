@@ -261,8 +261,12 @@ TEST_F(Session, AServerOutOfReachIsSaidOnceAndTheClockAsksNothing) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Nakama] No game server can be reached"), 1u);
     EXPECT_EQ(net->timeRequests, 0);
 
-    // The server answers: the clock asks its time at the next frame.
+    // The server answers from the next attempt on (the fourth, already sent, fails first): the
+    // clock asks its time at the next frame.
+    ASSERT_TRUE(PumpUntil([&] { return server->Timer()->HasCallback(NakamaServer::ReAuthenticateKey); }));
+    EXPECT_EQ(std::lround(Wait(*server)), 32);
     net->down = false;
+    Frame(static_cast<float>(Wait(*server)) + 0.01f);
     ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
     Frame();
     ASSERT_TRUE(PumpUntil([&] { return TrustedTime::Trusted; }));

@@ -1,6 +1,7 @@
 // battle_trace [--seed N] [document.json]: prints the battle-rule trace for a seed over the
 // shipped configuration document (or the given one). Exit 2 for a bad command line or a
 // document that does not load.
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -9,31 +10,20 @@
 
 #include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
-#include "engine/Parse.h"
+#include "engine/OptionParser.h"
 #include "tools/battle_trace/BattleTrace.h"
 
 int main(int argc, char** argv) {
-    int32_t seed = 1;
+    int seed = 1;
     std::string path;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--seed" && i + 1 < argc) {
-            const auto value = engine::TryParseInt32(argv[++i]);
-            if (!value) {
-                std::cerr << "battle_trace: --seed needs a whole number\n";
-                return 2;
-            }
-            seed = *value;
-        } else if (arg == "--help") {
-            std::cout << "usage: battle_trace [--seed N] [document.json]\n";
-            return 0;
-        } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
-            path = arg;
-        } else {
-            std::cerr << "battle_trace: unknown option " << arg << "\n";
-            return 2;
-        }
-    }
+    engine::OptionParser parser("battle_trace", "A deterministic trace of the battle rules over a configuration document.");
+    parser.AddInt("--seed", "the seed of the battle's random source", &seed, INT32_MIN, INT32_MAX);
+    parser.AddArgument("DOCUMENT", "the configuration document (default: the shipped one)", false,
+                       [&path](std::string_view v) -> std::string {
+                           path = std::string(v);
+                           return {};
+                       });
+    if (auto exitCode = parser.ParseOrExit(argc, argv)) return *exitCode;
     if (path.empty()) {
         const engine::CatalogueEntry* entry = engine::AssetCatalogue::Main().Find("config");
         if (!entry) {

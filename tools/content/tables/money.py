@@ -34,7 +34,7 @@ MATERIALS = {401: (1, "Weapon Blueprint"), 402: (2, "Necklace Blueprint"), 403: 
 def sheets():
     rows = []
     for mid, (name, quality) in sorted(CURRENCIES.items()):
-        rows.append({"id": mid, "name": t("Money%d" % mid, name), "desc": t("MoneyDesc%d" % mid, "A %s." % name.lower()),
+        rows.append({"id": mid, "name": t("Money%d" % mid, name), "desc": t("MoneyDesc%d" % mid, "%s %s." % ("An" if name[0] in "AEIO" else "A", name.lower())),
                      "icon": "Assets/Texture/Icon/Money/%d.png" % mid, "type": 1, "quality": quality,
                      "max": "", "equipMaterial": 0, "part": 0, "propId": 0})
     for mid, (prop, name) in sorted(PIECES.items()):
