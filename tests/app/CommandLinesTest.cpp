@@ -1,4 +1,4 @@
-// The command lines of the five executables, run as a user runs them: a bad value stops with a
+// The command lines of the six executables, run as a user runs them: a bad value stops with a
 // message and exit code 2, -h/--help lists every option with its meaning and default, a data
 // folder that cannot be written stops the start, and the sample's headless run ends by itself.
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ std::vector<Program> Programs() {
     std::vector<Program> programs = {{"keepline", KEEPLINE_BIN},
                                      {"keepline-sample", KEEPLINE_SAMPLE_BIN},
                                      {"config_tool", CONFIG_TOOL_BIN},
-                                     {"battle_trace", BATTLE_TRACE_BIN}};
+                                     {"battle_trace", BATTLE_TRACE_BIN},
+                                     {"game_fail_art", GAME_FAIL_ART_BIN}};
 #if KEEPLINE_HAS_SERVER
     programs.push_back({"keepline-server", KEEPLINE_SERVER_BIN});
 #endif
@@ -61,6 +62,7 @@ TEST(CommandLines, ABadCommandLineStopsWithItsReasonAndExitCodeTwo) {
         {std::string(CONFIG_TOOL_BIN) + " summary a.json b.json", "unexpected argument 'b.json'"},
         {std::string(BATTLE_TRACE_BIN) + " --seed x", "option '--seed' expects a whole number"},
         {std::string(BATTLE_TRACE_BIN) + " --bogus", "unknown option '--bogus'"},
+        {std::string(GAME_FAIL_ART_BIN) + " a b", "unexpected argument 'b'"},
 #if KEEPLINE_HAS_SERVER
         {std::string(KEEPLINE_SERVER_BIN) + " --port seven", "option '--port' expects a whole number"},
         {std::string(KEEPLINE_SERVER_BIN) + " --fault-error-share 2", "expects a share between 0 and 1"},
@@ -91,7 +93,7 @@ TEST(CommandLines, HelpListsEveryOptionWithItsMeaningAndDefault) {
                 EXPECT_NE(line.find("(default: "), std::string::npos) << program.name << ": " << line;
             }
             const std::string name = program.name;
-            if (name != "config_tool" && name != "battle_trace") {
+            if (name != "config_tool" && name != "battle_trace" && name != "game_fail_art") {
                 EXPECT_GT(valueOptions, 2) << run.out;
             }
         }

@@ -6,14 +6,15 @@
 // frames than a fixed count allows.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
-#include <sys/wait.h>
-#include <nlohmann/json.hpp>
-#include <regex>
+#include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,13 +34,12 @@ struct Start {
     std::string out;
     std::string log;  // the standard error stream
 
-    // Error lines of the log, but the missing language files' (their texts are written later).
+    // The error lines of the log (a language file that fails to load is one).
     std::vector<std::string> Errors() const {
-        static const std::regex languageFile(R"(^\[error\] loading [a-z]+ failed: cannot read .*/lang/[a-z]+\.json$)");
         std::vector<std::string> errors;
         std::istringstream in(log);
         for (std::string line; std::getline(in, line);)
-            if (line.rfind("[error]", 0) == 0 && !std::regex_match(line, languageFile)) errors.push_back(line);
+            if (line.rfind("[error]", 0) == 0) errors.push_back(line);
         return errors;
     }
     std::size_t Count(const std::string& fragment) const {
@@ -136,6 +136,39 @@ TEST(BootEndToEnd, AStartWithoutAReachableServerLogsNoErrors) {
     ExpectHome(start);
     EXPECT_EQ(start.Errors(), std::vector<std::string>{}) << start.log;
     EXPECT_EQ(start.Count("No game server can be reached"), 1u) << start.log;
+}
+
+// A start in each of the twelve languages, from a data folder whose stored choice names it (the
+// device language would map Simplified Chinese to English): the hub and its bottom bar in that
+// language, every language file loaded, no text without its translation. The screenshots (in the
+// test temp folder) are for a look at the glyphs.
+TEST(BootEndToEnd, EachLanguageStartsOnTheHubInThatLanguage) {
+    const std::vector<std::string> codes = {"en", "fr", "ja", "zh", "tw", "ko", "id", "de", "es", "it", "pt", "ru"};
+    std::vector<std::unique_ptr<TempDir>> dirs;
+    std::vector<std::future<Start>> starts;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        dirs.push_back(std::make_unique<TempDir>());
+        std::ofstream(*dirs.back() / "prefs.json") << nlohmann::json{{"CurrentLanguage", i}}.dump();
+        const std::string shot =
+            (std::filesystem::path(testing::TempDir()) / ("keepline_home_" + codes[i] + ".png")).string();
+        starts.push_back(std::async(std::launch::async, [dir = dirs.back()->path(), shot] {
+            return StartGame(dir, "--offline --screenshot '" + shot + "'");
+        }));
+    }
+    for (size_t i = 0; i < codes.size(); ++i) {
+        SCOPED_TRACE(codes[i]);
+        const Start start = starts[i].get();
+        ExpectHome(start);
+        EXPECT_EQ(start.Errors(), std::vector<std::string>{}) << start.log;
+        for (const char* warning : {"language config failed to load.", "Language data for", "Translation for key"})
+            EXPECT_EQ(start.Count(warning), 0u) << warning << "\n" << start.log;
+        std::ifstream file(std::filesystem::path(engine::AssetRoot()) / "lang" / (codes[i] + ".json"));
+        const std::string battle = nlohmann::json::parse(file).value("UIBottom2", "");
+        ASSERT_FALSE(battle.empty());
+        EXPECT_NE(start.out.find("UIBottom/btnParent/ButtonPlay/Label active=1 text=\"" + battle + "\""),
+                  std::string::npos)
+            << start.out;
+    }
 }
 
 // The game's assets with another configuration document in place of the shipped one.

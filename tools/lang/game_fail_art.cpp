@@ -14,6 +14,7 @@
 #include "core/LanguageType.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Image.h"
+#include "engine/OptionParser.h"
 #include "engine/TextRenderer.h"
 
 namespace {
@@ -78,21 +79,15 @@ engine::Image Banner(LanguageType language, const std::string& word) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string first = argc > 1 ? argv[1] : "";
-    const bool help = first == "-h" || first == "--help";
-    if (argc > 2 || (!help && first.starts_with("-"))) {
-        std::fprintf(stderr, "game_fail_art: bad command line (see --help)\n");
-        return 2;
-    }
-    if (help) {
-        std::printf(
-            "usage: game_fail_art [FOLDER]\n  FOLDER  where the pictures go (default: the asset folder's "
-            "Texture/Localization/GameFail)\n");
-        return 0;
-    }
-    const std::filesystem::path folder =
-        argc == 2 ? std::filesystem::path(argv[1])
-                  : std::filesystem::path(engine::AssetRoot()) / "Texture/Localization/GameFail";
+    std::filesystem::path folder = std::filesystem::path(engine::AssetRoot()) / "Texture/Localization/GameFail";
+    engine::OptionParser parser("game_fail_art",
+                                "Draws the result screen's lost banner in each of the game's languages.");
+    parser.AddArgument("FOLDER", "where the pictures go (default: the asset folder's Texture/Localization/GameFail)",
+                       false, [&folder](std::string_view v) -> std::string {
+                           folder = std::string(v);
+                           return {};
+                       });
+    if (auto exitCode = parser.ParseOrExit(argc, argv)) return *exitCode;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     for (const auto& [language, word] : kWords) {
