@@ -99,7 +99,9 @@ void LocalizationManager::Start() {
 }
 
 void LocalizationManager::OnDestroy() {
-    if (Instance() != this) return;
+    // The handle is already null here (the object is being destroyed): a second manager that
+    // destroyed itself must leave the first one's hooks alone.
+    if (duplicate_) return;
     instance.Reset();
     engine::Text::SetTranslator(nullptr);
     engine::Fonts::SetLanguage("en");

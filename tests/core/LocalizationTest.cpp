@@ -18,6 +18,7 @@
 #include "engine/MainThread.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/TextRenderer.h"
 
 namespace {
 
@@ -171,6 +172,15 @@ TEST_F(LocalizationTest, LabelsFollowTheLanguageAndKeepTheirMaterialKind) {
     auto* keyed = engine::GameObject::Create("Keyed")->AddComponent<engine::Text>();
     keyed->SetKey("OnlyEn");
     EXPECT_EQ(keyed->shownText(), "x");
+    // It has no language of its own and draws with the current language's font.
+    EXPECT_TRUE(keyed->language.empty());
+    EXPECT_EQ(engine::Fonts::Language(), "en");
+    m->SwitchLanguage(LanguageType::ChineseSimplified);
+    EXPECT_EQ(engine::Fonts::Language(), "zh");
+    m->SwitchLanguage(LanguageType::Korean);  // no file: the font stays with the language
+    EXPECT_EQ(engine::Fonts::Language(), "zh");
+    engine::SceneManager::Reset();
+    EXPECT_EQ(engine::Fonts::Language(), "en");
 }
 
 }  // namespace
