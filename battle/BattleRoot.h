@@ -151,6 +151,11 @@ public:
     }
     // The unit's local position within its layer.
     virtual engine::Vector3 GetUnitLocalPosition(int32_t) const { return {}; }
+    // The King summoned from the HUD at (0, -3.6) with these hit points and rage, dressed in the
+    // player's skins.
+    virtual void SummonKing(int32_t /*hp*/, int32_t /*rage*/, bool /*resurrection*/) {}
+    // Starts the buff on the prop (the wave buff of the edit screen); the prop keeps the record.
+    virtual void AddPropBuff(PropObject&, const BuffData&) {}
     // A minion of the prop (the barracks' cycle); elite when the roll made one.
     virtual void Summon(PropObject&, bool /*elite*/) {}
     // Battle rewards collected and paid at the battle's end (money id, amount).

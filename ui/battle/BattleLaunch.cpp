@@ -8,6 +8,7 @@
 #include "battle/board/BoardDump.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
+#include "battle/board/GameData.h"
 #include "battle/board/Map.h"
 #include "battle/board/StackCell.h"
 #include "battle/units/SkillController.h"
@@ -22,6 +23,7 @@
 #include "engine/ScenarioScript.h"
 #include "engine/Time.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/UIEdit.h"
 
 int BattleLaunch::stage = 0;
 std::string BattleLaunch::script;
@@ -40,7 +42,10 @@ bool AtHome() {
 
 bool InEdit() {
     GameRoot* root = GameRoot::Instance();
-    return root && root->isGaming && BattleRoot::Current().boardController && Open("UIEdit") && engine::Time::timeScale() == 0;
+    auto* ui = UIManager::Instance();
+    auto* edit = ui ? dynamic_cast<UIEdit*>(ui->GetUI(UIEdit::Key)) : nullptr;
+    return root && root->isGaming && BattleRoot::Current().boardController && edit && !edit->isClosing &&
+           engine::Time::timeScale() == 0;
 }
 
 // Starts a stage from the home screens, as the stage button does.
@@ -158,6 +163,26 @@ void RegisterScriptWords() {
             return false;
         }
         skills->SelectChoose(id);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("tutorial", [](const ScenarioScript::Args& a, std::string& error) {
+        int id = 0;
+        GameRoot* root = GameRoot::Instance();
+        if (a.size() != 1 || !Index(a[0], id) || !root || !root->userData) {
+            error = "tutorial needs a tutorial number and the player's data";
+            return false;
+        }
+        root->userData->FinishTutorial(id);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("gold", [](const ScenarioScript::Args& a, std::string& error) {
+        int amount = 0;
+        GameData* game = BattleRoot::Current().gameData;
+        if (a.size() != 1 || !Index(a[0], amount) || !game) {
+            error = "gold needs an amount and a running battle";
+            return false;
+        }
+        game->AddGold(amount, "script");
         return true;
     });
     ScenarioScript::RegisterCommand("stage", [](const ScenarioScript::Args& a, std::string& error) {
