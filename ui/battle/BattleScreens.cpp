@@ -20,6 +20,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "platform/CorvaneBrume.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGame.h"
 
@@ -223,6 +224,7 @@ void RegisterBattleScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
     catalogue.RegisterTemplate(UIEdit::Key, &UIEdit::Build);
     catalogue.RegisterTemplate(UIGame::Key, &UIGame::Build);
+    catalogue.RegisterTemplate(UIChoose::Key, &UIChoose::Build);
     catalogue.RegisterTemplate(UIDragProp::Key, &UIDragProp::Build);
     catalogue.RegisterTemplate(UIRelicsStatus::Key, &UIRelicsStatus::Build);
     for (const char* name : {"UIProp", "UIRelicsInfo"})
