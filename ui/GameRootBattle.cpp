@@ -7,6 +7,8 @@
 #include "ui/battle/BattleScreens.h"
 #include "ui/battle/PauseHolders.h"
 #include "ui/battle/UIGame.h"
+#include "ui/battle/UIGameResult.h"
+#include "player/UserData.h"
 
 namespace {
 
@@ -55,6 +57,11 @@ BattleFlow& GameRoot::Battle() {
     std::weak_ptr<BattleFlow> flow = battleFlow_;
     StartGame = [flow] {
         UIGame::index = 0;
+        if (auto f = flow.lock(); f && f->Type() == EBattleType::Trail)
+            if (UserData* user = UserData::Current()) {
+                UIGameResult::trailTheme = user->TrailTheme();
+                UIGameResult::trailDiff = user->GetTrailDiff();
+            }
         if (auto f = flow.lock()) f->StartGame();
     };
     RecoveryGame = [flow] {

@@ -26,6 +26,7 @@
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGame.h"
+#include "ui/battle/UIGameResult.h"
 #include "core/UtilsText.h"
 #include "battle/board/GameData.h"
 #include <algorithm>
@@ -276,6 +277,34 @@ void RegisterScriptWords() {
             for (const QuickType::Choose* card : choose->chooses)
                 if (card) line += (line.empty() ? "" : ", ") + std::to_string(card->Id) + " " + Utils::GetLanguage(card->GetDesc().str());
         std::printf("offer: %s\n", line.c_str());
+        std::fflush(stdout);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("screenshot", [](const ScenarioScript::Args& a, std::string& error) {
+        auto* graphics = engine::GraphicsSystem::Current();
+        if (a.size() != 1 || !graphics) {
+            error = "screenshot needs a file name and a drawing game";
+            return false;
+        }
+        graphics->DrawFrame();
+        if (!graphics->WriteScreenshot(a[0])) {
+            error = "screenshot: cannot write " + a[0];
+            return false;
+        }
+        return true;
+    });
+    ScenarioScript::RegisterCommand("result", [](const ScenarioScript::Args&, std::string& error) {
+        auto* ui = UIManager::Instance();
+        auto* result = ui ? dynamic_cast<UIGameResult*>(ui->GetUI(UIGameResult::Key)) : nullptr;
+        if (!result) {
+            error = "result needs the result screen";
+            return false;
+        }
+        std::string line = std::string(result->winObj && result->winObj->activeSelf() ? "victory" : "defeat") + " " +
+                           (result->waveTxt ? result->waveTxt->text() : std::string()) + ", rewards";
+        if (result->rewards.empty()) line += " none";
+        for (const auto& [id, amount] : result->rewards) line += " " + std::to_string(id) + "x" + std::to_string(amount);
+        std::printf("result: %s\n", line.c_str());
         std::fflush(stdout);
         return true;
     });

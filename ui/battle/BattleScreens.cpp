@@ -22,6 +22,9 @@
 #include "ui/GameRoot.h"
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
+#include "ui/battle/UIGameResult.h"
+#include "ui/battle/UIPause.h"
+#include "ui/battle/UIReborn.h"
 #include "ui/battle/UIGame.h"
 
 namespace {
@@ -225,6 +228,9 @@ void RegisterBattleScreens() {
     catalogue.RegisterTemplate(UIEdit::Key, &UIEdit::Build);
     catalogue.RegisterTemplate(UIGame::Key, &UIGame::Build);
     catalogue.RegisterTemplate(UIChoose::Key, &UIChoose::Build);
+    catalogue.RegisterTemplate(UIReborn::Key, &UIReborn::Build);
+    catalogue.RegisterTemplate(UIPause::Key, &UIPause::Build);
+    catalogue.RegisterTemplate(UIGameResult::Key, &UIGameResult::Build);
     catalogue.RegisterTemplate(UIDragProp::Key, &UIDragProp::Build);
     catalogue.RegisterTemplate(UIRelicsStatus::Key, &UIRelicsStatus::Build);
     for (const char* name : {"UIProp", "UIRelicsInfo"})

@@ -53,7 +53,7 @@ std::string UIChooseCard::GetQualityBg(int32_t quality) {
 }
 
 UIChooseCard* UIChooseCard::Build(engine::UINode parent, const std::string& name, bool video) {
-    engine::UINode card = parent.Button(name, "", {0, 0, 0, 0});
+    engine::UINode card = parent.Button(name, "", {36, 40, 64, 255});
     card.Child("Label").Active(false);
     auto* view = card.go()->AddComponent<UIChooseCard>();
     engine::Handle<UIChooseCard> self(view);
@@ -61,18 +61,17 @@ UIChooseCard* UIChooseCard::Build(engine::UINode parent, const std::string& name
         if (auto* v = self.Get()) v->OnClick();
     });
     view->btnCard = engine::Handle<engine::Button>(card.Get<engine::Button>());
-    engine::UINode quality = card.Image("imgQuality").Stretch().RaycastTarget(false);
+    engine::UINode quality = card.Image("imgQuality").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(0, 36).RaycastTarget(false);
     view->imgQuality = engine::Handle<engine::UIImage>(quality.Get<engine::UIImage>());
-    engine::UINode icon = card.Image("imgIcon").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -40).Size(120, 120).RaycastTarget(false);
+    engine::UINode icon = card.Image("imgIcon").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -50).Size(120, 120).RaycastTarget(false);
     view->imgIcon = engine::Handle<engine::UIImage>(icon.Get<engine::UIImage>());
-    engine::UINode desc = card.Text("txtDesc", "", 26).Stretch(14, 70, 14, 180).Align(engine::TextAnchor::MiddleCenter).Wrap(true);
+    engine::UINode desc = card.Text("txtDesc", "", 28).Stretch(14, 60, 14, 180).Align(engine::TextAnchor::MiddleCenter).Wrap(true);
     desc.RaycastTarget(false);
     view->txtDesc = engine::Handle<engine::Text>(desc.Get<engine::Text>());
-    engine::UINode stars = card.Row("goStarLayout", 6).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 20).Size(200, 36);
-    stars.ChildAlignment(engine::TextAnchor::MiddleCenter);
+    engine::UINode stars = card.Empty("goStarLayout").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 20).Size(200, 30);
     view->goStarLayout = stars.go()->handle();
     for (int i = 0; i < 5; ++i) {
-        engine::UINode star = stars.Panel("star" + std::to_string(i), {60, 60, 60, 255}).Layout(30, 30);
+        engine::UINode star = stars.Panel("star" + std::to_string(i), {60, 60, 60, 255}).Pos(-80.0f + 40.0f * static_cast<float>(i), 0).Size(30, 30);
         star.RaycastTarget(false);
         star.Panel("on", {255, 210, 60, 255}).Stretch(4, 4, 4, 4).RaycastTarget(false);
         view->goStars.push_back(star.go()->handle());

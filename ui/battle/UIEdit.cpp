@@ -106,13 +106,13 @@ engine::GameObject* UIEdit::Build(engine::GameObject* parent) {
     };
     screen->panel = engine::Handle<engine::RectTransform>(root.rect());
     // Above the wall, clear of the board, so they never cover a cell.
-    engine::UINode side = root.Empty("Buttons").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-20, -340).Size(260, 560);
+    engine::UINode side = root.Empty("Buttons").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -340).Size(0, 200);
     screen->editObj = side.go()->handle();
     screen->buttonsObj = side.go()->handle();
-    engine::UINode start = Home::Button(side, "Start", "UIEdit2", {60, 160, 80, 255}).Pos(0, 200).Size(240, 110);
+    engine::UINode start = Home::Button(side, "Start", "UIEdit2", {60, 160, 80, 255}).Pos(350, 0).Size(300, 170);
     start.OnClick(on(&UIEdit::OnClickOpen));
     screen->openBtn = engine::Handle<engine::Button>(start.Get<engine::Button>());
-    engine::UINode reroll = Home::Button(side, "Reroll", "UIEdit3", {70, 110, 200, 255}).Pos(0, 60).Size(240, 130);
+    engine::UINode reroll = Home::Button(side, "Reroll", "UIEdit3", {70, 110, 200, 255}).Pos(-350, 0).Size(300, 170);
     reroll.Child("Label").Pos(0, 20);
     reroll.OnClick(on(&UIEdit::OnClickRefresh));
     engine::UINode price = reroll.Empty("refreshGoldObj").Pos(0, -30).Size(200, 50);
@@ -122,7 +122,7 @@ engine::GameObject* UIEdit::Build(engine::GameObject* parent) {
     engine::UINode ad = reroll.Image("go_ad", "Assets/Texture/UI/video.png").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(0, 0).Size(50, 50);
     ad.RaycastTarget(false);
     screen->go_ad = ad.go()->handle();
-    engine::UINode buy = Home::Button(side, "BuyCell", "UIEdit7", {150, 100, 60, 255}).Pos(0, -100).Size(240, 150);
+    engine::UINode buy = Home::Button(side, "BuyCell", "UIEdit7", {150, 100, 60, 255}).Pos(0, 0).Size(300, 170);
     buy.Child("Label").Pos(0, 35);
     buy.OnClick(on(&UIEdit::OnClickBuyCell));
     screen->goBuyCell = buy.go()->handle();
@@ -137,8 +137,8 @@ engine::GameObject* UIEdit::Build(engine::GameObject* parent) {
     screen->goCellGroup1 = cellAd.Text("goCellGroup1", "I", 26).Pos(60, 0).Size(40, 40).RaycastTarget(false).go()->handle();
     screen->goCellGroup2 = cellAd.Text("goCellGroup2", "II", 26).Pos(60, 0).Size(40, 40).RaycastTarget(false).go()->handle();
 
-    engine::UINode unlock = root.Empty("Unlock").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-20, -340).Size(260, 300);
-    Home::Button(unlock, "Confirm", "UIEdit8", {200, 140, 50, 255}).Pos(0, 70).Size(240, 110).OnClick(on(&UIEdit::OnClickCellOk));
+    engine::UINode unlock = root.Empty("Unlock").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -340).Size(0, 200);
+    Home::Button(unlock, "Confirm", "UIEdit8", {200, 140, 50, 255}).Pos(350, 0).Size(300, 170).OnClick(on(&UIEdit::OnClickCellOk));
     unlock.Active(false);
     screen->unlockObj = unlock.go()->handle();
     root.Active(true);
