@@ -301,6 +301,18 @@ void UIChoose::ShowCards(bool isReRoll) {
     PlaySound("ui_choice");
     SkillController* skills = Battle().skillController;
     chooses = skills ? skills->GetChooseItems(cardCount, isReRoll, false) : std::vector<const QuickType::Choose*>{};
+    BuildCards();
+    if (RerollsLeft() <= 0) Home::SetActive(RandomBtn ? RandomBtn->gameObject()->handle() : engine::Handle<engine::GameObject>{}, false);
+    GameData* game = Game();
+    const bool takeAll = RVOpen() && game && game->allCardCount > 0 && game->mLevel >= Constants::StageGetAllCardLevel;
+    const bool showReward = GameLanuch::nrv2Config.ShowReward(), showGem = GameLanuch::nrv2Config.ShowGem();
+    if (auto* b = GetAllBtn.Get()) b->gameObject()->SetActive(showReward && !showGem && takeAll);
+    if (showReward && !showGem && takeAll) SDKManager::PreLoadVideoReward(RewardVideoType::ChooseGetAll);
+    Home::SetText(txtTakeAllGem, std::to_string(Constants::TakeAllGemCount));
+    if (auto* b = GemGetAllBtn.Get()) b->gameObject()->SetActive(showReward && showGem && takeAll);
+}
+
+void UIChoose::BuildCards() {
     for (auto& view : cards)
         if (auto* v = view.Get()) {
             v->gameObject()->SetActive(false);
@@ -316,14 +328,6 @@ void UIChoose::ShowCards(bool isReRoll) {
         view->PlayShow("Show", Constants::ChoosePullAnimTime * static_cast<float>(chooses.size() - 1), false);
         cards.emplace_back(view);
     }
-    if (RerollsLeft() <= 0) Home::SetActive(RandomBtn ? RandomBtn->gameObject()->handle() : engine::Handle<engine::GameObject>{}, false);
-    GameData* game = Game();
-    const bool takeAll = RVOpen() && game && game->allCardCount > 0 && game->mLevel >= Constants::StageGetAllCardLevel;
-    const bool showReward = GameLanuch::nrv2Config.ShowReward(), showGem = GameLanuch::nrv2Config.ShowGem();
-    if (auto* b = GetAllBtn.Get()) b->gameObject()->SetActive(showReward && !showGem && takeAll);
-    if (showReward && !showGem && takeAll) SDKManager::PreLoadVideoReward(RewardVideoType::ChooseGetAll);
-    Home::SetText(txtTakeAllGem, std::to_string(Constants::TakeAllGemCount));
-    if (auto* b = GemGetAllBtn.Get()) b->gameObject()->SetActive(showReward && showGem && takeAll);
 }
 
 void UIChoose::OnClickRandom() {

@@ -71,6 +71,8 @@ public:
     static int32_t RerollsLeft();
     void RefreshReroll();
     void ShowCards(bool isReRoll);
+    // The views of `chooses`, dealt in order (the old ones go).
+    void BuildCards();
     void OnClickRandom();
     void OnClickGetAll();
     void OnClickGemGetAll();
