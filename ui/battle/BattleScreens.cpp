@@ -23,6 +23,7 @@
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGameResult.h"
+#include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIPause.h"
 #include "ui/battle/UIReborn.h"
 #include "ui/battle/UIGame.h"
@@ -229,6 +230,7 @@ void RegisterBattleScreens() {
     catalogue.RegisterTemplate(UIGame::Key, &UIGame::Build);
     catalogue.RegisterTemplate(UIChoose::Key, &UIChoose::Build);
     catalogue.RegisterTemplate(UIReborn::Key, &UIReborn::Build);
+    catalogue.RegisterTemplate(UIKillBossChoose::Key, &UIKillBossChoose::Build);
     catalogue.RegisterTemplate(UIPause::Key, &UIPause::Build);
     catalogue.RegisterTemplate(UIGameResult::Key, &UIGameResult::Build);
     catalogue.RegisterTemplate(UIDragProp::Key, &UIDragProp::Build);

@@ -13,6 +13,7 @@
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGameResult.h"
+#include "ui/battle/UIKillBossChoose.h"
 
 namespace {
 
@@ -105,6 +106,30 @@ TEST_F(BattleScreensTest, ACardChoiceClosedUnderTheEditPhaseLeavesTimeStopped) {
     EXPECT_EQ(game.ChooseNum, 1);
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_TRUE(gameRoot->paused);
+}
+
+TEST_F(BattleScreensTest, ABossKillChoiceOverALevelUpChoiceLeavesTimeToTheLevelUp) {
+    auto* levelUp = Open<UIChoose>(UIChoose::Key);
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->chooses = {config->GetChoose(1001)};
+    levelUp->BuildCards();
+    auto* boss = Open<UIKillBossChoose>(UIKillBossChoose::Key);
+    ASSERT_NE(boss, nullptr);
+    boss->Deal({config->GetChoose(1013), config->GetChoose(1041)});
+    Frames(60);
+    boss->OnCardClick(0);
+    Frames(30);
+    EXPECT_TRUE(boss->goConfirm->activeSelf());
+    boss->OnClickConfirm();
+    Frames(60);
+    EXPECT_FALSE(IsOpen(UIKillBossChoose::Key));
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    levelUp->OnChooseCard(0);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    Frames(60);
+    EXPECT_FALSE(IsOpen(UIChoose::Key));
+    // The boss-kill cards are not counted as level-up picks.
+    EXPECT_EQ(game.ChooseNum, 1);
 }
 
 TEST_F(BattleScreensTest, TheResultPaysOnceWhicheverPathComesFirst) {
