@@ -24,6 +24,7 @@
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGameResult.h"
 #include "ui/battle/UIKillBossChoose.h"
+#include "ui/battle/UIProp.h"
 #include "ui/battle/UIPause.h"
 #include "ui/battle/UIReborn.h"
 #include "ui/battle/UIGame.h"
@@ -212,8 +213,6 @@ engine::GameObject* UIInfoPanel::Build(engine::GameObject* parent, const std::st
 
 void UIInfoPanel::UpdateData(const ParamArray& param) {
     std::string title;
-    if (const auto* const* prop = ParamAt<PropData*>(param, 0); prop && *prop && (*prop)->prop)
-        title = Utils::FormatLanguage("UIDragPropScript1", Utils::GetLanguage((*prop)->prop->Name.str()), (*prop)->level);
     if (const auto* const* relic = ParamAt<RelicsData*>(param, 0); relic && *relic && (*relic)->relics)
         title = Utils::GetLanguage((*relic)->relics->Name.str());
     if (auto* t = label.Get()) t->SetText(title);
@@ -235,6 +234,7 @@ void RegisterBattleScreens() {
     catalogue.RegisterTemplate(UIGameResult::Key, &UIGameResult::Build);
     catalogue.RegisterTemplate(UIDragProp::Key, &UIDragProp::Build);
     catalogue.RegisterTemplate(UIRelicsStatus::Key, &UIRelicsStatus::Build);
-    for (const char* name : {"UIProp", "UIRelicsInfo"})
-        catalogue.RegisterTemplate(name, [name](engine::GameObject* parent) { return UIInfoPanel::Build(parent, name); });
+    catalogue.RegisterTemplate(UIProp::Key, &UIProp::Build);
+    catalogue.RegisterTemplate(UISelectSkill::Key, &UISelectSkill::Build);
+    catalogue.RegisterTemplate("UIRelicsInfo", [](engine::GameObject* parent) { return UIInfoPanel::Build(parent, "UIRelicsInfo"); });
 }

@@ -56,7 +56,7 @@ private:
     void Refresh();
 };
 
-// A plain panel with a title and a close button (the prop and relic information screens).
+// A plain panel with a title and a close button (the relic information screen).
 class UIInfoPanel : public UIBase {
 public:
     engine::Handle<engine::Text> label;

@@ -14,6 +14,8 @@
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGameResult.h"
 #include "ui/battle/UIKillBossChoose.h"
+#include "ui/battle/UIProp.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -130,6 +132,31 @@ TEST_F(BattleScreensTest, ABossKillChoiceOverALevelUpChoiceLeavesTimeToTheLevelU
     EXPECT_FALSE(IsOpen(UIChoose::Key));
     // The boss-kill cards are not counted as level-up picks.
     EXPECT_EQ(game.ChooseNum, 1);
+}
+
+TEST_F(BattleScreensTest, ThePropPopupFillsTheLevelsNumbersAndShowsAtMostFourStars) {
+    QuickType::Prop prop = *config->GetProp(101);
+    QuickType::PropLevel row = *config->GetPropLevel(101, 1);
+    prop.Desc = "{cd}s {num}x {pct}% {num2} of {numMax}";
+    row.Cd = 15;
+    row.Effect = -0.5f;
+    row.Num = 2;
+    EXPECT_EQ(UIProp::Describe(prop, row, 4), "15s -0.5x 50% 2 of 4");
+    // A collection row of level 5: its own NumMax, four stars all on, the attack panel.
+    const QuickType::PropLevel* five = config->GetPropLevel(101, 5);
+    ASSERT_NE(five, nullptr);
+    auto* popup = Open<UIProp>(UIProp::Key, {five});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextAt(UIProp::Key, "Panel/levelText"), "Lv.5");
+    int on = 0, shown = 0;
+    for (engine::GameObject* star : popup->tran_star->children()) {
+        shown += star->activeSelf();
+        on += star->GetComponent<engine::Toggle>()->isOn();
+    }
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(on, 4);
+    EXPECT_TRUE(popup->obj_main->activeSelf());
+    EXPECT_FALSE(popup->obj_other->activeSelf());
 }
 
 TEST_F(BattleScreensTest, TheResultPaysOnceWhicheverPathComesFirst) {
