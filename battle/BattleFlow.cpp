@@ -372,6 +372,7 @@ void BattleFlow::Report(bool won) {
 }
 
 void BattleFlow::GameWin() {
+    root.won = true;
     TrackFacility(true);
     if (host_.arrow && *host_.arrow) (*host_.arrow)->SetActive(false);
     Report(true);

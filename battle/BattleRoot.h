@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/ConfigEnums.h"
@@ -151,10 +152,22 @@ public:
     }
     // The unit's local position within its layer.
     virtual engine::Vector3 GetUnitLocalPosition(int32_t) const { return {}; }
+    // The King summoned from the HUD at (0, -3.6) with these hit points and rage, dressed in the
+    // player's skins.
+    virtual void SummonKing(int32_t /*hp*/, int32_t /*rage*/, bool /*resurrection*/) {}
+    // Starts the buff on the prop (the wave buff of the edit screen); the prop keeps the record.
+    virtual void AddPropBuff(PropObject&, const BuffData&) {}
     // A minion of the prop (the barracks' cycle); elite when the roll made one.
     virtual void Summon(PropObject&, bool /*elite*/) {}
     // Battle rewards collected and paid at the battle's end (money id, amount).
     virtual void AddReward(int32_t, int32_t) {}
+    // The rewards collected so far (money id, amount), in the order first collected.
+    virtual std::vector<std::pair<int32_t, int32_t>> Rewards() const { return {}; }
+    // Ends the running wave as cleared; with restore (a revive) the wave number stays and the
+    // wall gets back the hit points it had when the wave began.
+    virtual void WaveFinished(bool /*restore*/) {}
+    // The battle's last wave has been cleared.
+    virtual bool isWin() const { return false; }
     // A benefit relic's rage flies from the world point to the summoned King: his rage skill
     // gains the amount, capped at KingRagePointMax, and GameData.KingRagePoint follows it.
     virtual void AddKingRage(int32_t, engine::Vector3) {}
@@ -247,6 +260,8 @@ public:
     IBattleFlow* flow = nullptr;
     bool isRecoveryGame = false;
     bool paused = false;
+    // The battle flow has ended the battle as won (the wave controller's isWin, as the flow saw it).
+    bool won = false;
     // The enemy the player marked as attack target (the root object's), 0 for none.
     std::function<int32_t()> attackTarget;
     int32_t AttackTargetId() const { return attackTarget ? attackTarget() : 0; }

@@ -5,6 +5,10 @@
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
+#include "ui/battle/PauseHolders.h"
+#include "ui/battle/UIGame.h"
+#include "ui/battle/UIGameResult.h"
+#include "player/UserData.h"
 
 namespace {
 
@@ -52,9 +56,16 @@ BattleFlow& GameRoot::Battle() {
     battleFlow_->makeUnits = [](EBattleType) { return std::make_unique<StandInWaves>(); };
     std::weak_ptr<BattleFlow> flow = battleFlow_;
     StartGame = [flow] {
+        UIGame::index = 0;
+        if (auto f = flow.lock(); f && f->Type() == EBattleType::Trail)
+            if (UserData* user = UserData::Current()) {
+                UIGameResult::trailTheme = user->TrailTheme();
+                UIGameResult::trailDiff = user->GetTrailDiff();
+            }
         if (auto f = flow.lock()) f->StartGame();
     };
     RecoveryGame = [flow] {
+        UIGame::index = 0;
         if (auto f = flow.lock()) f->RecoveryGame();
     };
     zombieUpdate = [flow] {
@@ -83,4 +94,7 @@ void GameRoot::ResumeGame() { Battle().ResumeGame(); }
 void GameRoot::RefreshTimeScale() { Battle().RefreshTimeScale(); }
 void GameRoot::GameWin() { Battle().GameWin(); }
 void GameRoot::GameFail(bool manual) { Battle().GameFail(manual); }
-void GameRoot::ExitGame() { Battle().ExitGame(); }
+void GameRoot::ExitGame() {
+    PauseHolders::Clear();
+    Battle().ExitGame();
+}

@@ -8,6 +8,7 @@
 #include "battle/board/BoardDump.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
+#include "battle/board/GameData.h"
 #include "battle/board/Map.h"
 #include "battle/board/StackCell.h"
 #include "battle/units/SkillController.h"
@@ -22,6 +23,13 @@
 #include "engine/ScenarioScript.h"
 #include "engine/Time.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/UIChoose.h"
+#include "ui/battle/UIEdit.h"
+#include "ui/battle/UIGame.h"
+#include "ui/battle/UIGameResult.h"
+#include "core/UtilsText.h"
+#include "battle/board/GameData.h"
+#include <algorithm>
 
 int BattleLaunch::stage = 0;
 std::string BattleLaunch::script;
@@ -40,7 +48,10 @@ bool AtHome() {
 
 bool InEdit() {
     GameRoot* root = GameRoot::Instance();
-    return root && root->isGaming && BattleRoot::Current().boardController && Open("UIEdit") && engine::Time::timeScale() == 0;
+    auto* ui = UIManager::Instance();
+    auto* edit = ui ? dynamic_cast<UIEdit*>(ui->GetUI(UIEdit::Key)) : nullptr;
+    return root && root->isGaming && BattleRoot::Current().boardController && edit && !edit->isClosing &&
+           engine::Time::timeScale() == 0;
 }
 
 // Starts a stage from the home screens, as the stage button does.
@@ -81,10 +92,69 @@ bool Index(const std::string& text, int& out) {
     }
 }
 
+// The open screens, layer by layer in the order they were opened.
+std::string ScreenStack() {
+    auto* ui = UIManager::Instance();
+    if (!ui) return {};
+    struct Entry {
+        int layer, sibling;
+        std::string name;
+    };
+    std::vector<Entry> open;
+    for (const std::string& name : ui->GetAllUI())
+        if (UIBase* screen = ui->GetUI(name)) open.push_back({screen->layer, screen->gameObject()->GetSiblingIndex(), name});
+    std::sort(open.begin(), open.end(), [](const Entry& a, const Entry& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.sibling < b.sibling;
+    });
+    std::string text;
+    for (const Entry& e : open) text += (text.empty() ? "" : " ") + e.name;
+    return text;
+}
+
+// The HUD's texts (all but the clock), printed whenever one changes while a script runs.
+bool printHud = false;
+
+void PrintHudChanges() {
+    static std::string last;
+    if (!printHud) return;
+    auto* ui = UIManager::Instance();
+    auto* hud = ui ? dynamic_cast<UIGame*>(ui->GetUI(UIGame::Key)) : nullptr;
+    if (!hud) {
+        last.clear();
+        return;
+    }
+    std::string line;
+    auto add = [&line](const char* name, const engine::Handle<engine::Text>& t) {
+        if (t && t->gameObject()->activeInHierarchy()) line += std::string(line.empty() ? "" : ", ") + name + " " + t->text();
+    };
+    add("gold", hud->moneyTxt);
+    add("wave", hud->waveTxt);
+    add("level", hud->levelTxt);
+    add("wall", hud->topHpTxt);
+    add("wall", hud->hpTxt);
+    add("shield", hud->shieldTxt);
+    add("speed", hud->timeScaleTxt);
+    if (line == last) return;
+    last = line;
+    std::printf("hud: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 void RegisterScriptWords() {
     using engine::ScenarioScript;
     ScenarioScript::RegisterCondition("home", AtHome);
     ScenarioScript::RegisterCondition("edit", InEdit);
+    // The card choice is open and its cards take taps.
+    ScenarioScript::RegisterCondition("choose", [] {
+        auto* ui = UIManager::Instance();
+        auto* choose = ui ? dynamic_cast<UIChoose*>(ui->GetUI(UIChoose::Key)) : nullptr;
+        if (!choose || choose->cards.empty()) return false;
+        for (const auto& card : choose->cards)
+            if (!card || !card->Interactable()) return false;
+        return true;
+    });
+    for (const char* name : {"UIReborn", "UIGameResult", "UIPause"})
+        ScenarioScript::RegisterCondition(name, [name] { return Open(name); });
     ScenarioScript::RegisterCondition("unlock", [] {
         auto* ui = UIManager::Instance();
         UIBase* edit = ui ? ui->GetUI("UIEdit") : nullptr;
@@ -160,6 +230,94 @@ void RegisterScriptWords() {
         skills->SelectChoose(id);
         return true;
     });
+    ScenarioScript::RegisterCommand("tutorial", [](const ScenarioScript::Args& a, std::string& error) {
+        int id = 0;
+        GameRoot* root = GameRoot::Instance();
+        if (a.size() != 1 || !Index(a[0], id) || !root || !root->userData) {
+            error = "tutorial needs a tutorial number and the player's data";
+            return false;
+        }
+        root->userData->FinishTutorial(id);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("screens", [](const ScenarioScript::Args&, std::string&) {
+        std::printf("screens: %s | time %s\n", ScreenStack().c_str(), Utils::FormatNumber(engine::Time::timeScale()).c_str());
+        std::fflush(stdout);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("hud", [](const ScenarioScript::Args&, std::string&) {
+        printHud = true;
+        return true;
+    });
+    ScenarioScript::RegisterCommand("exp", [](const ScenarioScript::Args& a, std::string& error) {
+        int amount = 0;
+        GameData* game = BattleRoot::Current().gameData;
+        if (a.size() != 1 || !Index(a[0], amount) || !game) {
+            error = "exp needs an amount and a running battle";
+            return false;
+        }
+        game->AddExp(amount);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("wall", [](const ScenarioScript::Args& a, std::string& error) {
+        int damage = 0;
+        GameData* game = BattleRoot::Current().gameData;
+        if (a.size() != 1 || !Index(a[0], damage) || !game) {
+            error = "wall needs a damage and a running battle";
+            return false;
+        }
+        game->AttackPlayer(damage);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("offer", [](const ScenarioScript::Args&, std::string&) {
+        auto* ui = UIManager::Instance();
+        auto* choose = ui ? dynamic_cast<UIChoose*>(ui->GetUI(UIChoose::Key)) : nullptr;
+        std::string line;
+        if (choose)
+            for (const QuickType::Choose* card : choose->chooses)
+                if (card) line += (line.empty() ? "" : ", ") + std::to_string(card->Id) + " " + Utils::GetLanguage(card->GetDesc().str());
+        std::printf("offer: %s\n", line.c_str());
+        std::fflush(stdout);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("screenshot", [](const ScenarioScript::Args& a, std::string& error) {
+        auto* graphics = engine::GraphicsSystem::Current();
+        if (a.size() != 1 || !graphics) {
+            error = "screenshot needs a file name and a drawing game";
+            return false;
+        }
+        graphics->DrawFrame();
+        if (!graphics->WriteScreenshot(a[0])) {
+            error = "screenshot: cannot write " + a[0];
+            return false;
+        }
+        return true;
+    });
+    ScenarioScript::RegisterCommand("result", [](const ScenarioScript::Args&, std::string& error) {
+        auto* ui = UIManager::Instance();
+        auto* result = ui ? dynamic_cast<UIGameResult*>(ui->GetUI(UIGameResult::Key)) : nullptr;
+        if (!result) {
+            error = "result needs the result screen";
+            return false;
+        }
+        std::string line = std::string(result->winObj && result->winObj->activeSelf() ? "victory" : "defeat") + " " +
+                           (result->waveTxt ? result->waveTxt->text() : std::string()) + ", rewards";
+        if (result->rewards.empty()) line += " none";
+        for (const auto& [id, amount] : result->rewards) line += " " + std::to_string(id) + "x" + std::to_string(amount);
+        std::printf("result: %s\n", line.c_str());
+        std::fflush(stdout);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("gold", [](const ScenarioScript::Args& a, std::string& error) {
+        int amount = 0;
+        GameData* game = BattleRoot::Current().gameData;
+        if (a.size() != 1 || !Index(a[0], amount) || !game) {
+            error = "gold needs an amount and a running battle";
+            return false;
+        }
+        game->AddGold(amount, "script");
+        return true;
+    });
     ScenarioScript::RegisterCommand("stage", [](const ScenarioScript::Args& a, std::string& error) {
         int level = 0;
         if (a.size() != 1 || !Index(a[0], level) || level < 1) {
@@ -188,6 +346,9 @@ bool BattleLaunch::Start(std::string& error) {
     RegisterScriptWords();
     // The board's events are recorded from the start of the main scene.
     engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [] { BoardDump::Listen(); });
+    if (!script.empty()) engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] {
+        if (engine::ScenarioScript::Running()) PrintHudChanges();
+    });
     if (stage > 0) {
         const int level = stage;
         auto started = std::make_shared<bool>(false);

@@ -20,6 +20,14 @@
 #include "engine/ui/UIBuilder.h"
 #include "platform/CorvaneBrume.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/UIChoose.h"
+#include "ui/battle/UIEdit.h"
+#include "ui/battle/UIGameResult.h"
+#include "ui/battle/UIKillBossChoose.h"
+#include "ui/battle/UIProp.h"
+#include "ui/battle/UIPause.h"
+#include "ui/battle/UIReborn.h"
+#include "ui/battle/UIGame.h"
 
 namespace {
 
@@ -98,150 +106,6 @@ void BattleHud::PlayFlyItemAnim(const std::string& key, engine::Vector3 from, in
                 if (Pool* p = owner.Get(); p && held) p->objectPool().Release(held.Get());
             });
     }
-}
-
-// ---- the edit screen ------------------------------------------------------------------------------
-
-engine::GameObject* UIEdit::Build(engine::GameObject* parent) {
-    engine::UINode root = ScreenRoot(Key, parent);
-    UIEdit* screen = AddScreen<UIEdit>(root, 1);
-    engine::Handle<UIEdit> self(screen);
-    // Above the wall, clear of the board, so they never cover a cell.
-    engine::UINode side = root.Empty("Buttons").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-20, -200).Size(260, 300);
-    side.Button("Start", Utils::GetLanguage("UIEditScript1"), {60, 160, 80, 255}).Pos(0, 70).Size(240, 110).OnClick([self] {
-        if (auto* s = self.Get()) s->OnStart();
-    });
-    side.Button("Reroll", Utils::GetLanguage("UIEditScript2"), {70, 110, 200, 255}).Pos(0, -70).Size(240, 110).OnClick([self] {
-        if (auto* s = self.Get()) s->OnReroll();
-    });
-    screen->buttons = side.go()->handle();
-    engine::UINode unlock = root.Empty("Unlock").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-20, -200).Size(260, 300);
-    unlock.Button("Confirm", Utils::GetLanguage("UIEditScript3"), {200, 140, 50, 255}).Pos(0, 70).Size(240, 110).OnClick([self] {
-        if (auto* s = self.Get()) s->OnConfirmCells();
-    });
-    unlock.Active(false);
-    screen->unlockPanel = unlock.go()->handle();
-    return root.go();
-}
-
-void UIEdit::OnEnable() { events_.Add(&EventManager::EnterUnlock, this, &UIEdit::OnEnterUnlock); }
-void UIEdit::OnDisable() { events_.Clear(); }
-
-void UIEdit::UpdateData(const ParamArray& param) {
-    const bool* box = ParamAt<bool>(param, 0);
-    const bool afterWave = box && *box;
-    if (!afterWave) {
-        rerollCount = 0;
-        buySlotCount = 0;
-        firstWave = true;
-    }
-    if (auto* bus = EventManager::Instance()) bus->EmitEnterEdit();
-    GameController* board = Battle().boardController;
-    if (afterWave) {
-        if (board) board->ShowGiftBox();
-        if (auto* bus = EventManager::Instance()) bus->EmitWaveAddGold();
-        Battle().Snapshot().RecordGame();
-        // The full edit screen lets the player open the gift box; here it opens at once.
-        if (board) {
-            board->giftboxOpened = true;
-            if (engine::GameObject* box = board->giftbox.Get()) box->SetActive(false);
-        }
-        if (auto* bus = EventManager::Instance()) bus->EmitGiftBoxOpened();
-    }
-    EditPropController::ShowThings(afterWave);
-}
-
-void UIEdit::OnEnterUnlock() {
-    if (auto* panel = unlockPanel.Get()) panel->SetActive(true);
-    if (auto* side = buttons.Get()) side->SetActive(false);
-    if (MainCells* area = Battle().mainCells.Get()) area->EnableColliders(true);
-    if (GameController* board = Battle().boardController)
-        for (const auto& [id, prop] : board->props)
-            if (PropObject* p = prop.Get()) p->EnableColliders(false);
-}
-
-void UIEdit::OnConfirmCells() {
-    auto* bus = EventManager::Instance();
-    if (bus) bus->EmitDragItemRelease();
-    Sound("ui_switch");
-    if (bus) bus->EmitExitUnlock();
-    GameController* board = Battle().boardController;
-    if (board) {
-        board->UnlockCells();
-        for (const auto& [id, prop] : board->props)
-            if (PropObject* p = prop.Get()) p->EnableColliders(true);
-    }
-    if (MainCells* area = Battle().mainCells.Get()) area->Refresh();
-    if (auto* panel = unlockPanel.Get()) panel->SetActive(false);
-    if (auto* side = buttons.Get()) side->SetActive(true);
-}
-
-void UIEdit::OnReroll() {
-    if (auto* bus = EventManager::Instance()) bus->EmitDragItemRelease();
-    SkillController* skills = Battle().skillController;
-    if (skills && !skills->GetAttribute("PropDestroyByRefresh").empty()) EditPropController::FlyItemCoin();
-    EditPropController::RemoveItems();
-    EditPropController::RefreshThings(Constants::GameManualRefreshRandomCount);
-    EditPropController::ShowThings(true);
-    rerollCount += 1;
-    Battle().Snapshot().RecordGame();
-}
-
-void UIEdit::OnStart() {
-    BattleRoot& battle = Battle();
-    GameData* game = battle.gameData;
-    GameController* board = battle.boardController;
-    auto* bus = EventManager::Instance();
-    if (bus) bus->EmitDragItemRelease();
-    if (!game || !board || board->AllPropsFree()) {
-        Sound("ui_error");
-        return;
-    }
-    battle.Snapshot().RecordGame();
-    game->WaveKillBoss = false;
-    game->KingHp(std::min(game->KingHp() + game->KingWaveAddHp, game->KingHpMax()));
-    if (firstWave) game->AddLevel(battle.Player().BattleInitAddLevel());
-    firstWave = false;
-    // Parked props are sold as the wave starts.
-    for (const auto& [id, prop] : board->stackProps)
-        if (PropObject* p = prop.Get(); p && p->propData) {
-            battle.Screens().PlayFlyItemAnim(GameController::kCoinKey, p->transform()->position(), p->propData->Sell(), "prop recycle");
-            board->RemoveStackProp(p);
-        }
-    board->stackProps.clear();
-    EditPropController::FlyItemCoin();
-    EditPropController::RemoveItems();
-    CorvaneBrume::OnGameStarted(std::to_string(battle.level));
-    if (bus) bus->EmitExitEdit();
-    Sound("ui_battle");
-    if (auto* root = GameRoot::Instance()) root->ResumeGame();
-    Close();
-}
-
-// ---- the HUD --------------------------------------------------------------------------------------
-
-engine::GameObject* UIGame::Build(engine::GameObject* parent) {
-    engine::UINode root = ScreenRoot(Key, parent);
-    UIGame* screen = AddScreen<UIGame>(root, 1);
-    engine::UINode bar = root.Empty("Bar").Top(90, 40);
-    screen->gold = Label(bar, "Gold", "", 44).Anchors({0, 0}, {0.34f, 1}).Pos(0, 0).Size(0, 0).Get<engine::Text>();
-    screen->wave = Label(bar, "Wave", "", 44).Anchors({0.34f, 0}, {0.62f, 1}).Pos(0, 0).Size(0, 0).Get<engine::Text>();
-    screen->wall = Label(bar, "Wall", "", 44).Anchors({0.62f, 0}, {1, 1}).Pos(0, 0).Size(0, 0).Get<engine::Text>();
-    return root.go();
-}
-
-engine::Vector3 UIGame::GoldTarget() const {
-    engine::Camera* camera = engine::Camera::main();
-    return camera ? camera->ViewportToWorldPoint({0.15f, 0.95f, 10}) : engine::Vector3{-3, 11, 0};
-}
-
-void UIGame::Update() {
-    GameData* game = Battle().gameData;
-    if (!game) return;
-    IUnitQueries* units = Battle().zombieController;
-    if (auto* t = gold.Get()) t->SetText(Utils::FormatLanguage("UIGameScript1", game->Gold()));
-    if (auto* t = wave.Get()) t->SetText(Utils::FormatLanguage("UIGameScript2", units ? units->curWave() : 1));
-    if (auto* t = wall.Get()) t->SetText(Utils::FormatLanguage("UIGameScript3", game->Hp(), game->HpMax()));
 }
 
 // ---- the dragged thing ----------------------------------------------------------------------------
@@ -349,8 +213,6 @@ engine::GameObject* UIInfoPanel::Build(engine::GameObject* parent, const std::st
 
 void UIInfoPanel::UpdateData(const ParamArray& param) {
     std::string title;
-    if (const auto* const* prop = ParamAt<PropData*>(param, 0); prop && *prop && (*prop)->prop)
-        title = Utils::FormatLanguage("UIDragPropScript1", Utils::GetLanguage((*prop)->prop->Name.str()), (*prop)->level);
     if (const auto* const* relic = ParamAt<RelicsData*>(param, 0); relic && *relic && (*relic)->relics)
         title = Utils::GetLanguage((*relic)->relics->Name.str());
     if (auto* t = label.Get()) t->SetText(title);
@@ -365,8 +227,14 @@ void RegisterBattleScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
     catalogue.RegisterTemplate(UIEdit::Key, &UIEdit::Build);
     catalogue.RegisterTemplate(UIGame::Key, &UIGame::Build);
+    catalogue.RegisterTemplate(UIChoose::Key, &UIChoose::Build);
+    catalogue.RegisterTemplate(UIReborn::Key, &UIReborn::Build);
+    catalogue.RegisterTemplate(UIKillBossChoose::Key, &UIKillBossChoose::Build);
+    catalogue.RegisterTemplate(UIPause::Key, &UIPause::Build);
+    catalogue.RegisterTemplate(UIGameResult::Key, &UIGameResult::Build);
     catalogue.RegisterTemplate(UIDragProp::Key, &UIDragProp::Build);
     catalogue.RegisterTemplate(UIRelicsStatus::Key, &UIRelicsStatus::Build);
-    for (const char* name : {"UIProp", "UIRelicsInfo"})
-        catalogue.RegisterTemplate(name, [name](engine::GameObject* parent) { return UIInfoPanel::Build(parent, name); });
+    catalogue.RegisterTemplate(UIProp::Key, &UIProp::Build);
+    catalogue.RegisterTemplate(UISelectSkill::Key, &UISelectSkill::Build);
+    catalogue.RegisterTemplate("UIRelicsInfo", [](engine::GameObject* parent) { return UIInfoPanel::Build(parent, "UIRelicsInfo"); });
 }

@@ -1,8 +1,6 @@
-// The small battle screens of the edit phase, until the full battle screens exist: the edit
-// screen's buttons (start the next wave, reroll the shelf, confirm laid cell pieces), the HUD
-// with its gold counter and the fly-in of coins into it, the dragged prop's label, the relic's
-// worker screen and a plain information panel for props and relics. They do what the board
-// relies on: the events they raise, the snapshot write points and the battle state they change.
+// The battle screens' services to the battle (the fly-in of coins into the HUD's gold counter),
+// the small screens of the board (the dragged prop's label, the relic's worker screen, the
+// relic information panel) and the registration of every battle screen's template.
 #pragma once
 
 #include <cstdint>
@@ -34,47 +32,6 @@ public:
     int32_t BuySlotCount() const override;
 };
 
-class UIEdit : public UIBase {
-public:
-    static constexpr const char* Key = "UIEdit";
-    static inline int32_t rerollCount = 0;
-    static inline int32_t buySlotCount = 0;
-
-    engine::Handle<engine::GameObject> unlockPanel;
-    engine::Handle<engine::GameObject> buttons;
-    bool firstWave = true;
-
-    static engine::GameObject* Build(engine::GameObject* parent);
-    // [boxAnim]: false at the battle's start (the shelf at once), true after a wave.
-    void UpdateData(const ParamArray& param) override;
-    void OnStart();
-    void OnReroll();
-    void OnConfirmCells();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnEnterUnlock();
-    BusSubscriptions events_;
-};
-
-class UIGame : public UIBase {
-public:
-    static constexpr const char* Key = "UIGame";
-    engine::Handle<engine::Text> gold;
-    engine::Handle<engine::Text> wave;
-    engine::Handle<engine::Text> wall;
-
-    static engine::GameObject* Build(engine::GameObject* parent);
-    // The world point the coins fly to (under the gold counter).
-    engine::Vector3 GoldTarget() const;
-
-protected:
-    void Update() override;
-};
-
 // The label of the dragged thing.
 class UIDragProp : public UIBase {
 public:
@@ -99,7 +56,7 @@ private:
     void Refresh();
 };
 
-// A plain panel with a title and a close button (the prop and relic information screens).
+// A plain panel with a title and a close button (the relic information screen).
 class UIInfoPanel : public UIBase {
 public:
     engine::Handle<engine::Text> label;

@@ -64,7 +64,7 @@ TEST(BoardScenario, TheCommandLineStartsStageOneAndItsEditPhase) {
     const Played run = Play("--stage 1 --dump-ui --script '" + script + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("UILayer1/UIEdit active=1"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("UILayer1/UIGame/Bar/Gold active=1 text=\"Gold 0\""), std::string::npos);
+    EXPECT_NE(run.out.find("UILayer1/UIGame/Top/topContent/Gold/moneyTxt active=1 text=\"0\""), std::string::npos);
 }
 
 }  // namespace

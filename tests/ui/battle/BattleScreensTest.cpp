@@ -1,0 +1,179 @@
+// The battle screens over a small battle root (a battle state, no board or units): the pause's
+// holders, the prices of the edit screen, the take-all over a card that cannot be taken, and
+// the result's one payment.
+#include <gtest/gtest.h>
+
+#include "battle/BattleRoot.h"
+#include "battle/board/GameData.h"
+#include "engine/Time.h"
+#include "player/UserData.h"
+#include "tests/ui/home/HomeFixture.h"
+#include "ui/GameRoot.h"
+#include "ui/battle/PauseHolders.h"
+#include "ui/battle/UIChoose.h"
+#include "ui/battle/UIEdit.h"
+#include "ui/battle/UIGameResult.h"
+#include "ui/battle/UIKillBossChoose.h"
+#include "ui/battle/UIProp.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+class BattleScreensTest : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        gameRoot = MakeRoot();
+        gameRoot->isGaming = true;
+        battle.gameData = &game;
+        BattleRoot::Install(&battle);
+        engine::Time::SetTimeScale(1);
+    }
+    void TearDown() override {
+        PauseHolders::Clear();
+        BattleRoot::Install(nullptr);
+        engine::Time::SetTimeScale(1);
+        HomeTest::TearDown();
+    }
+    GameRoot* gameRoot = nullptr;
+    GameData game;
+    BattleRoot battle;
+};
+
+TEST_F(BattleScreensTest, TimeRunsAgainOnlyWhenTheLastHolderLetsGo) {
+    PauseHolders::Hold("UIEdit");
+    PauseHolders::Hold("UIPause");
+    PauseHolders::Hold("UIPause");
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(gameRoot->paused);
+    EXPECT_TRUE(BattleRoot::Current().paused);
+    // The pause screen closes during the edit phase: time stays stopped.
+    PauseHolders::Release("UIPause");
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(gameRoot->paused);
+    // A holder that holds nothing changes nothing.
+    PauseHolders::Release("UIChoose");
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    gameRoot->timeScale = 1.5f;
+    PauseHolders::Release("UIEdit");
+    EXPECT_EQ(engine::Time::timeScale(), 1.5f);
+    EXPECT_FALSE(gameRoot->paused);
+    EXPECT_FALSE(BattleRoot::Current().paused);
+}
+
+TEST_F(BattleScreensTest, TheRerollPriceRoundsHalfToEvenAndIsNeverBelowZero) {
+    // The first reroll row costs 10 gold.
+    struct Case {
+        float refreshGold;
+        int32_t price;
+    };
+    for (const Case& c : {Case{0, 10}, Case{-0.25f, 8}, Case{-0.55f, 4}, Case{-0.96f, 0}, Case{-2, 0}, Case{0.5f, 15}}) {
+        game.propAttris.refreshGold = c.refreshGold;
+        EXPECT_EQ(UIEdit::RerollPrice(), c.price) << c.refreshGold;
+    }
+}
+
+TEST_F(BattleScreensTest, TakeAllPassesOverACardItCannotTakeAndClosesWithTimeRunning) {
+    game.allCardCount = 1;
+    game.mGold = 0;  // card 1009 pays 20 gold for a new offer: out of reach
+    auto* choose = Open<UIChoose>(UIChoose::Key);
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    choose->chooses = {config->GetChoose(1001), config->GetChoose(1009), config->GetChoose(1013)};
+    choose->BuildCards();
+    Frames(60);
+    // A single pick of the rejected card is ignored.
+    choose->OnChooseCard(1);
+    Frames(2);
+    EXPECT_TRUE(IsOpen(UIChoose::Key));
+    choose->GetAllCard();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    Frames(60);
+    EXPECT_FALSE(IsOpen(UIChoose::Key));
+    EXPECT_EQ(game.ChooseNum, 2);
+    EXPECT_EQ(game.allCardCount, 0);
+    EXPECT_FALSE(PauseHolders::Any());
+}
+
+TEST_F(BattleScreensTest, ACardChoiceClosedUnderTheEditPhaseLeavesTimeStopped) {
+    PauseHolders::Hold("UIEdit");
+    auto* choose = Open<UIChoose>(UIChoose::Key);
+    ASSERT_NE(choose, nullptr);
+    choose->chooses = {config->GetChoose(1001)};
+    choose->BuildCards();
+    Frames(60);
+    choose->OnChooseCard(0);
+    Frames(60);
+    EXPECT_FALSE(IsOpen(UIChoose::Key));
+    EXPECT_EQ(game.ChooseNum, 1);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(gameRoot->paused);
+}
+
+TEST_F(BattleScreensTest, ABossKillChoiceOverALevelUpChoiceLeavesTimeToTheLevelUp) {
+    auto* levelUp = Open<UIChoose>(UIChoose::Key);
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->chooses = {config->GetChoose(1001)};
+    levelUp->BuildCards();
+    auto* boss = Open<UIKillBossChoose>(UIKillBossChoose::Key);
+    ASSERT_NE(boss, nullptr);
+    boss->Deal({config->GetChoose(1013), config->GetChoose(1041)});
+    Frames(60);
+    boss->OnCardClick(0);
+    Frames(30);
+    EXPECT_TRUE(boss->goConfirm->activeSelf());
+    boss->OnClickConfirm();
+    Frames(60);
+    EXPECT_FALSE(IsOpen(UIKillBossChoose::Key));
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    levelUp->OnChooseCard(0);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    Frames(60);
+    EXPECT_FALSE(IsOpen(UIChoose::Key));
+    // The boss-kill cards are not counted as level-up picks.
+    EXPECT_EQ(game.ChooseNum, 1);
+}
+
+TEST_F(BattleScreensTest, ThePropPopupFillsTheLevelsNumbersAndShowsAtMostFourStars) {
+    QuickType::Prop prop = *config->GetProp(101);
+    QuickType::PropLevel row = *config->GetPropLevel(101, 1);
+    prop.Desc = "{cd}s {num}x {pct}% {num2} of {numMax}";
+    row.Cd = 15;
+    row.Effect = -0.5f;
+    row.Num = 2;
+    EXPECT_EQ(UIProp::Describe(prop, row, 4), "15s -0.5x 50% 2 of 4");
+    // A collection row of level 5: its own NumMax, four stars all on, the attack panel.
+    const QuickType::PropLevel* five = config->GetPropLevel(101, 5);
+    ASSERT_NE(five, nullptr);
+    auto* popup = Open<UIProp>(UIProp::Key, {five});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextAt(UIProp::Key, "Panel/levelText"), "Lv.5");
+    int on = 0, shown = 0;
+    for (engine::GameObject* star : popup->tran_star->children()) {
+        shown += star->activeSelf();
+        on += star->GetComponent<engine::Toggle>()->isOn();
+    }
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(on, 4);
+    EXPECT_TRUE(popup->obj_main->activeSelf());
+    EXPECT_FALSE(popup->obj_other->activeSelf());
+}
+
+TEST_F(BattleScreensTest, TheResultPaysOnceWhicheverPathComesFirst) {
+    auto* result = Open<UIGameResult>(UIGameResult::Key, {true});
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isForceQuit);
+    Frames(30);
+    const int32_t before = user->GetMoneyNum(2);
+    result->rewards = {{2, 50}};
+    result->GetRewards(1);
+    // The home screens take the battle's gold for their fly-in once they open.
+    EXPECT_EQ(gameRoot->totalGold, 50);
+    result->GetRewards(1);
+    result->OnDoubleClick();
+    Frames(10);
+    EXPECT_EQ(user->GetMoneyNum(2), before + 50);
+    EXPECT_FALSE(IsOpen(UIGameResult::Key));
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "ui/battle/PauseHolders.h"
+
+#include <algorithm>
+
+#include "battle/BattleRoot.h"
+#include "ui/GameRoot.h"
+
+namespace {
+
+std::vector<std::string>& Holders() {
+    static std::vector<std::string> holders;
+    return holders;
+}
+
+void SetFlag(bool paused) {
+    if (auto* root = GameRoot::Instance()) root->paused = paused;
+    BattleRoot::Current().paused = paused;
+}
+
+}  // namespace
+
+void PauseHolders::Hold(const std::string& holder) {
+    auto& holders = Holders();
+    if (std::find(holders.begin(), holders.end(), holder) == holders.end()) holders.push_back(holder);
+    SetFlag(true);
+    if (auto* root = GameRoot::Instance()) root->PauseGame();
+}
+
+void PauseHolders::Release(const std::string& holder) {
+    auto& holders = Holders();
+    const auto it = std::find(holders.begin(), holders.end(), holder);
+    if (it == holders.end()) return;
+    holders.erase(it);
+    if (!holders.empty()) return;
+    SetFlag(false);
+    if (auto* root = GameRoot::Instance(); root && root->isGaming) root->ResumeGame();
+}
+
+bool PauseHolders::Holds(const std::string& holder) {
+    const auto& holders = Holders();
+    return std::find(holders.begin(), holders.end(), holder) != holders.end();
+}
+
+bool PauseHolders::Any() { return !Holders().empty(); }
+std::vector<std::string> PauseHolders::List() { return Holders(); }
+void PauseHolders::Clear() { Holders().clear(); }

@@ -1,0 +1,533 @@
+#include "ui/battle/UIEdit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <variant>
+
+#include "battle/BattleRoot.h"
+#include "battle/units/BuffData.h"
+#include "battle/board/CellUnlockObject.h"
+#include "battle/board/EditPropController.h"
+#include "battle/board/GameController.h"
+#include "battle/board/GameData.h"
+#include "battle/board/MainCells.h"
+#include "battle/board/PropObject.h"
+#include "battle/units/SkillController.h"
+#include "config/ConfigManager.h"
+#include "core/EventManager.h"
+#include "core/RandomSource.h"
+#include "core/UIGray.h"
+#include "core/UIManager.h"
+#include "core/UtilsText.h"
+#include "engine/GameObject.h"
+#include "engine/Tween.h"
+#include "engine/ui/UIBuilder.h"
+#include "platform/CorvaneBrume.h"
+#include "player/UserData.h"
+#include "sdk/SDKManager.h"
+#include "ui/GameRoot.h"
+#include "ui/battle/PauseHolders.h"
+#include "ui/battle/UIGame.h"
+#include "ui/home/HomeUtils.h"
+
+namespace {
+
+BattleRoot& Battle() { return BattleRoot::Current(); }
+GameData* Game() { return Battle().gameData; }
+
+// Any value of the card attribute reads true ("or" of its booleans).
+bool AnyTrue(std::string_view name) {
+    SkillController* skills = Battle().skillController;
+    if (!skills) return false;
+    for (const auto& value : skills->GetAttribute(name)) {
+        const bool on = std::visit(
+            [](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, Structure::PropDestoryByRefreshArgs>) return v.got;
+                else if constexpr (std::is_same_v<V, Structure::OneIntOverlay>) return v.count != 0;
+                else if constexpr (std::is_same_v<V, Structure::OneFloatOverlay>) return v.delta != 0;
+                else return v.param1 != 0;
+            },
+            value.value);
+        if (on) return true;
+    }
+    return false;
+}
+
+float SumOf(std::string_view name) {
+    SkillController* skills = Battle().skillController;
+    return skills ? SkillController::SumFloat(skills->GetAttribute(name)) : 0;
+}
+
+// Round half to even; a price is never below 0 (a discount above 100 % makes it free).
+int32_t Price(float factor, int32_t gold) {
+    const float p = std::nearbyint(factor * static_cast<float>(gold));
+    return std::max(0, static_cast<int32_t>(p));
+}
+
+const QuickType::List<QuickType::BuyCell>* BuyCells() {
+    const ConfigManager* config = Home::Config();
+    return config ? config->GetBuyCells() : nullptr;
+}
+
+void Emit(void (EventManager::*emit)()) {
+    if (auto* bus = EventManager::Instance()) (bus->*emit)();
+}
+
+}  // namespace
+
+int32_t UIEdit::RerollPrice() {
+    GameData* game = Game();
+    const ConfigManager* config = Home::Config();
+    const QuickType::Reward* row = config && game ? config->GetRefreshReward(game->refreshNum) : nullptr;
+    if (!row || !game) return 0;
+    return Price(game->propAttris.refreshGold + 1, row->Gold);
+}
+
+int32_t UIEdit::CellPrice(const QuickType::BuyCell& row) {
+    GameData* game = Game();
+    if (!AnyTrue("DiscountApplyToBuyCell") || !game) return std::max(0, row.Gold);
+    return Price(game->propAttris.refreshGold + 1, row.Gold);
+}
+
+// ---- layout -----------------------------------------------------------------------------------
+
+engine::GameObject* UIEdit::Build(engine::GameObject* parent) {
+    engine::UINode root = engine::UIBuilder::Node(Key, parent).Stretch();
+    root.Active(false);
+    auto* screen = root.go()->AddComponent<UIEdit>();
+    screen->layer = 1;
+    engine::Handle<UIEdit> self(screen);
+    auto on = [self](void (UIEdit::*fn)()) {
+        return [self, fn] {
+            if (auto* s = self.Get()) (s->*fn)();
+        };
+    };
+    screen->panel = engine::Handle<engine::RectTransform>(root.rect());
+    // Above the wall, clear of the board, so they never cover a cell.
+    engine::UINode side = root.Empty("Buttons").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -340).Size(0, 200);
+    screen->editObj = side.go()->handle();
+    screen->buttonsObj = side.go()->handle();
+    engine::UINode start = Home::Button(side, "Start", "UIEdit2", {60, 160, 80, 255}).Pos(350, 0).Size(300, 170);
+    start.OnClick(on(&UIEdit::OnClickOpen));
+    screen->openBtn = engine::Handle<engine::Button>(start.Get<engine::Button>());
+    engine::UINode reroll = Home::Button(side, "Reroll", "UIEdit3", {70, 110, 200, 255}).Pos(-350, 0).Size(300, 170);
+    reroll.Child("Label").Pos(0, 20);
+    reroll.OnClick(on(&UIEdit::OnClickRefresh));
+    engine::UINode price = reroll.Empty("refreshGoldObj").Pos(0, -30).Size(200, 50);
+    price.Image("icon", "Assets/Texture/Icon/Money/2.png").Pos(-60, 0).Size(40, 40).RaycastTarget(false);
+    screen->refreshGoldObj = price.go()->handle();
+    screen->refreshGoldTxt = engine::Handle<engine::Text>(price.Text("refreshGoldTxt", "", 34).Pos(20, 0).Size(120, 50).RaycastTarget(false).Get<engine::Text>());
+    engine::UINode ad = reroll.Image("go_ad", "Assets/Texture/UI/video.png").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(0, 0).Size(50, 50);
+    ad.RaycastTarget(false);
+    screen->go_ad = ad.go()->handle();
+    engine::UINode buy = Home::Button(side, "BuyCell", "UIEdit7", {150, 100, 60, 255}).Pos(0, 0).Size(300, 170);
+    buy.Child("Label").Pos(0, 35);
+    buy.OnClick(on(&UIEdit::OnClickBuyCell));
+    screen->goBuyCell = buy.go()->handle();
+    screen->buyCellTxt = engine::Handle<engine::Text>(buy.Text("buyCellTxt", "", 26).Pos(0, -5).Size(220, 36).RaycastTarget(false).Get<engine::Text>());
+    engine::UINode money = buy.Empty("goCellMoney").Pos(0, -45).Size(200, 46);
+    money.Image("icon", "Assets/Texture/Icon/Money/2.png").Pos(-60, 0).Size(40, 40).RaycastTarget(false);
+    screen->goCellMoney = money.go()->handle();
+    screen->cellGoldTxt = engine::Handle<engine::Text>(money.Text("cellGoldTxt", "", 32).Pos(20, 0).Size(120, 46).RaycastTarget(false).Get<engine::Text>());
+    engine::UINode cellAd = buy.Empty("goCellAd").Pos(0, -45).Size(200, 46);
+    cellAd.Image("video", "Assets/Texture/UI/video.png").Pos(0, 0).Size(46, 46).RaycastTarget(false);
+    screen->goCellAd = cellAd.go()->handle();
+    screen->goCellGroup1 = cellAd.Text("goCellGroup1", "I", 26).Pos(60, 0).Size(40, 40).RaycastTarget(false).go()->handle();
+    screen->goCellGroup2 = cellAd.Text("goCellGroup2", "II", 26).Pos(60, 0).Size(40, 40).RaycastTarget(false).go()->handle();
+
+    engine::UINode unlock = root.Empty("Unlock").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -340).Size(0, 200);
+    Home::Button(unlock, "Confirm", "UIEdit8", {200, 140, 50, 255}).Pos(350, 0).Size(300, 170).OnClick(on(&UIEdit::OnClickCellOk));
+    unlock.Active(false);
+    screen->unlockObj = unlock.go()->handle();
+    root.Active(true);
+    return root.go();
+}
+
+// ---- show and hide ------------------------------------------------------------------------------
+
+void UIEdit::UpdateData(const ParamArray& param) {
+    const bool* box = ParamAt<bool>(param, 0);
+    boxAnim = box && *box;
+    Home::SetActive(buttonsObj, !boxAnim);
+    Home::SetActive(editObj, true);
+    Home::SetActive(unlockObj, false);
+    EditPropController::ShowThings(boxAnim);
+}
+
+void UIEdit::OnEnable() {
+    rerollCount = buySlotCount = 0;
+    PauseHolders::Hold(Key);
+    isClosing = false;
+    RefreshRefreshGold();
+    RefreshBuyCell(false);
+    RefreshOpenBtn();
+    engine::Handle<UIEdit> self(this);
+    if (auto* p = panel.Get()) {
+        engine::Tweens::Kill(p);
+        p->anchoredPosition = {0, -contentHeight};
+        engine::Tweens::To([self] { auto* s = self.Get(); return s && s->panel ? s->panel->anchoredPosition.y : 0.0f; },
+                           [self](float y) { if (auto* s = self.Get(); s && s->panel) s->panel->anchoredPosition = {0, y}; },
+                           0.0f, moveTime)
+            .SetUnscaled()
+            .SetTarget(p)
+            .OnComplete([self] {
+                if (auto* s = self.Get()) s->SlideInEnd();
+            });
+    }
+    if (engine::Transform* root = Battle().rootTransform.Get()) {
+        engine::Tweens::Kill(root);
+        engine::Tweens::MoveY(root, contentHeight / 100, moveTime).SetUnscaled().SetTarget(root);
+    }
+    Emit(&EventManager::EmitEnterEdit);
+    if (auto* game = GameRoot::Instance(); game && game->mainCells) game->mainCells->SetActive(true);
+    events_.Add(&EventManager::DragEnd, this, &UIEdit::OnDragEnd);
+    events_.Add(&EventManager::GiftBoxOpened, this, &UIEdit::OnGiftBoxOpened);
+    events_.Add(&EventManager::EnterUnlock, this, &UIEdit::OnEnterUnlock);
+    events_.Add(&EventManager::SetMoved, this, &UIEdit::RefreshOpenBtn);
+    events_.Add(&EventManager::PropMoved, this, &UIEdit::RefreshOpenBtn);
+    events_.Add(&EventManager::PropsRefresh, this, &UIEdit::OnPropsRefresh);
+    events_.Add(&EventManager::GoldChanged, this, &UIEdit::OnPropsRefresh);
+    events_.Add(&EventManager::OnReroll, this, &UIEdit::OnClickRefresh);
+    events_.Add(&EventManager::OnBattle, this, &UIEdit::OnClickOpen);
+    if (auto* bus = EventManager::Instance()) bus->EmitRefreshActionKing(false);
+}
+
+void UIEdit::OnDisable() {
+    events_.Clear();
+    PauseHolders::Release(Key);
+    if (auto* bus = EventManager::Instance()) bus->EmitRefreshActionKing(true);
+}
+
+void UIEdit::SlideInEnd() {
+    GameController* board = Battle().boardController;
+    if (boxAnim) {
+        if (board) board->ShowGiftBox();
+        Emit(&EventManager::EmitWaveAddGold);
+        Battle().Snapshot().RecordGame();
+        // The box opens as soon as the panel is in: its gold is already paid.
+        if (board) {
+            board->giftboxOpened = true;
+            if (engine::GameObject* gift = board->giftbox.Get()) gift->SetActive(false);
+        }
+        Emit(&EventManager::EmitGiftBoxOpened);
+    }
+    IUnitQueries* units = Battle().zombieController;
+    UserData* user = Home::User();
+    if (user && !user->CheckTutorial(static_cast<int32_t>(TutorialType::Play)) && units && units->curWave() == 1)
+        Home::OpenUI("Tutorial1_1", {contentHeight});
+}
+
+void UIEdit::OnGiftBoxOpened() {
+    Home::SetActive(buttonsObj, true);
+    Battle().Snapshot().RecordGame();
+}
+
+// ---- prices -------------------------------------------------------------------------------------
+
+void UIEdit::RefreshRefreshGold() {
+    GameData* game = Game();
+    const int32_t p = RerollPrice();
+    const bool exchange = game && game->CheckVideoExchangeCoinCount() && game->Gold() < p;
+    Home::SetActive(go_ad, exchange);
+    Home::SetText(refreshGoldTxt, exchange ? "<color=#FFFFFF>" + std::to_string(p) + "</color>" : std::to_string(p));
+    const ConfigManager* config = Home::Config();
+    const QuickType::Reward* row = config && game ? config->GetRefreshReward(game->refreshNum) : nullptr;
+    Home::SetActive(refreshGoldObj, row && row->Gold > 0);
+}
+
+void UIEdit::RefreshBuyCell(bool fromProp) {
+    GameData* game = Game();
+    const auto* rows = BuyCells();
+    const int32_t n = game ? game->buyCellNum : 0;
+    if (!rows || n >= static_cast<int32_t>(rows->size())) {
+        Home::SetActive(goBuyCell, false);
+        return;
+    }
+    Home::SetActive(goBuyCell, true);
+    const QuickType::BuyCell& row = (*rows)[static_cast<std::size_t>(n)];
+    int32_t left = 0;
+    for (const auto& r : *rows) left += r.Group == row.Group && r.Id > n;
+    Home::SetText(buyCellTxt, Utils::FormatLanguage("UIEditScript1", left));
+    if (row.Type != 1) {
+        Home::SetActive(goCellMoney, false);
+        Home::SetActive(goCellAd, true);
+        Home::SetActive(goCellGroup1, row.Group == 1);
+        Home::SetActive(goCellGroup2, row.Group == 2);
+        if (!fromProp) SDKManager::PreLoadVideoReward(RewardVideoType::BuyCell);
+        return;
+    }
+    Home::SetActive(goCellMoney, true);
+    Home::SetActive(goCellAd, false);
+    Home::SetText(cellGoldTxt, std::to_string(CellPrice(row)));
+}
+
+void UIEdit::RefreshOpenBtn() {
+    GameController* board = Battle().boardController;
+    Home::SetUsable(openBtn.Get(), board && !board->AllPropsFree());
+}
+
+void UIEdit::OnPropsRefresh() {
+    RefreshRefreshGold();
+    RefreshBuyCell(true);
+}
+
+// ---- actions ------------------------------------------------------------------------------------
+
+void UIEdit::ShortOfGold(bool record) {
+    GameData* game = Game();
+    if (game && game->CheckVideoExchangeCoinCount()) {
+        std::function<void()> exchange = [record] {
+            if (record) BattleRoot::Current().Snapshot().RecordGame();
+            if (GameData* g = BattleRoot::Current().gameData) g->VideoExchangeCoinCount += 1;
+            BattleRoot::Current().Screens().PlayFlyItemAnim(GameController::kCoinKey, {0, 0, 0}, Constants::VideoExchangeCoinNum,
+                                                           "video exchange");
+        };
+        Home::OpenUI("UIExchangeCoinVideo",
+                     {Utils::FormatLanguage("UIEdit5", Constants::VideoExchangeCoinNum),
+                      Utils::FormatLanguage("UIEdit6", game->VideoExchangeCoinRemainCount(), game->VideoExchangeCoinMaxCount()),
+                      exchange});
+        return;
+    }
+    PlaySound("ui_error");
+    const ConfigManager* config = Home::Config();
+    Home::OpenUI("UITip", {Utils::FormatLanguage("UITipScript5", config ? config->GetMoneyName(1) : std::string())});
+}
+
+void UIEdit::OnClickRefresh() {
+    Emit(&EventManager::EmitDragItemRelease);
+    GameData* game = Game();
+    if (!game) return;
+    const int32_t p = RerollPrice();
+    if (game->Gold() < p) {
+        ShortOfGold(true);
+        return;
+    }
+    if (AnyTrue("PropDestroyByRefresh")) EditPropController::FlyItemCoin();
+    rerollCount += 1;
+    PlaySound("ui_reroll");
+    game->AddGold(-p, "refresh");
+    EditPropController::RemoveItems();
+    EditPropController::RefreshThings(Constants::GameManualRefreshRandomCount);
+    EditPropController::ShowThings(true);
+    RefreshRefreshGold();
+    Battle().Snapshot().RecordGame();
+}
+
+void UIEdit::OnClickBuyCell() {
+    Emit(&EventManager::EmitDragItemRelease);
+    GameData* game = Game();
+    const auto* rows = BuyCells();
+    if (!game || !rows || game->buyCellNum >= static_cast<int32_t>(rows->size())) {
+        PlaySound("ui_error");
+        return;
+    }
+    const QuickType::BuyCell row = (*rows)[static_cast<std::size_t>(game->buyCellNum)];
+    if (row.Type != 1) {
+        engine::Handle<UIEdit> self(this);
+        SDKManager::ShowRewardVideo(
+            [self, row](bool ok) {
+                if (auto* s = self.Get(); s && ok) s->OnBuy(row);
+            },
+            RewardVideoType::BuyCell);
+        return;
+    }
+    const int32_t c = CellPrice(row);
+    if (game->Gold() >= c) {
+        game->AddGold(-c, "buy cell");
+        OnBuy(row);
+        return;
+    }
+    ShortOfGold(false);
+}
+
+void UIEdit::OnBuy(const QuickType::BuyCell& row) {
+    GameData* game = Game();
+    GameController* board = Battle().boardController;
+    if (!game || !board || row.Cells.empty()) return;
+    buySlotCount += 1;
+    PlaySound("ui_reroll");
+    game->buyCellNum += 1;
+    const int32_t id = row.Cells[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(row.Cells.size())))];
+    auto record = game->AddCellUnlock(id, false);
+    if (record) {
+        board->AddCellUnlock(record);
+        auto found = board->cellUnlocks.find(record->id);
+        if (found != board->cellUnlocks.end())
+            if (CellUnlockObject* piece = found->second.Get()) {
+                piece->transform()->SetLocalPosition({0, Constants::BOX_Y, 0});
+                piece->gameObject()->SetActive(true);
+                piece->PutBack();
+                if (auto* bus = EventManager::Instance()) bus->EmitPutBack(piece);
+            }
+    }
+    RefreshBuyCell(false);
+    RefreshRefreshGold();
+    RefreshBuyCell(true);
+    Battle().Snapshot().RecordGame();
+}
+
+void UIEdit::OnEnterUnlock() {
+    engine::GameObject* mode = unlockObj.Get();
+    if (!mode || mode->activeSelf()) return;
+    mode->SetActive(true);
+    Home::SetActive(editObj, false);
+    if (MainCells* area = Battle().mainCells.Get()) area->EnableColliders(true);
+    if (GameController* board = Battle().boardController)
+        for (const auto& [id, prop] : board->props)
+            if (PropObject* p = prop.Get()) p->EnableColliders(false);
+}
+
+void UIEdit::OnClickCellOk() {
+    Emit(&EventManager::EmitDragItemRelease);
+    PlaySound("ui_switch");
+    Emit(&EventManager::EmitExitUnlock);
+    Home::SetActive(editObj, true);
+    Home::SetActive(unlockObj, false);
+    GameController* board = Battle().boardController;
+    if (board) {
+        board->UnlockCells();
+        for (const auto& [id, prop] : board->props)
+            if (PropObject* p = prop.Get()) p->EnableColliders(true);
+    }
+    if (MainCells* area = Battle().mainCells.Get()) area->Refresh();
+}
+
+void UIEdit::OnDragEnd() {
+    GameController* board = Battle().boardController;
+    if (!board) return;
+    for (const auto& [id, prop] : board->props)
+        if (PropObject* p = prop.Get(); p && p->propData && p->propData->IsFree()) return;
+    UserData* user = Home::User();
+    IUnitQueries* units = Battle().zombieController;
+    const int32_t wave = units ? units->curWave() : 1;
+    if (!user) return;
+    if (!Home::IsOpen("Tutorial1_2") && !user->CheckTutorial(static_cast<int32_t>(TutorialType::Play)) && wave == 1)
+        Home::OpenUI("Tutorial1_2");
+    GameData* game = Game();
+    if (game && game->Gold() >= RerollPrice() && !Home::IsOpen("Tutorial4_0") &&
+        !user->CheckTutorial(static_cast<int32_t>(TutorialType::Reroll)) && wave >= 2)
+        Home::OpenUI("Tutorial4_0", {contentHeight});
+}
+
+// ---- the wave starts ----------------------------------------------------------------------------
+
+void UIEdit::OnClickOpen() {
+    if (isClosing) return;
+    BattleRoot& battle = Battle();
+    GameData* game = battle.gameData;
+    GameController* board = battle.boardController;
+    Emit(&EventManager::EmitDragItemRelease);
+    if (!game || !board || board->AllPropsFree()) {
+        PlaySound("ui_error");
+        return;
+    }
+    battle.Snapshot().RecordGame();
+    if (auto* root = GameRoot::Instance(); root && root->arrow) root->arrow->SetActive(false);
+    IUnitQueries* units = battle.zombieController;
+    const int32_t wave = units ? units->curWave() : 1;
+    UserData* user = Home::User();
+    CorvaneBrume::AddLUMOSessionContextParameter("macro_level", battle.level);
+    CorvaneBrume::AddLUMOSessionContextParameter("wave", wave);
+    CorvaneBrume::AddLUMOSessionContextParameter("is_last_wave", units && units->IsLastWave());
+    CorvaneBrume::AddLUMOSessionContextParameter(
+        "mode", std::string(user && battle.level < user->level() ? "normal_replay" : "normal"));
+    SdkContext context;
+    context.emplace_back("attempt_count", user ? user->GetLevelAttemptCount(battle.level) : 0);
+    context.emplace_back("hero_used", user ? user->GetTrackInfo() : std::string());
+    context.emplace_back("facility_level", board->GetPropLevelTrackJson());
+    context.emplace_back("custom_nb_reroll", rerollCount);
+    context.emplace_back("custom_nb_slot", buySlotCount);
+    CorvaneBrume::OnGameStarted(std::to_string(battle.level), context);
+    game->WaveKillBoss = false;
+    game->KingHp(std::min(game->KingHp() + game->KingWaveAddHp, game->KingHpMax()));
+    if (wave == 1) game->AddLevel(battle.Player().BattleInitAddLevel());
+    // The wave buff: one roll, then up to three building props, each with its own copy of the
+    // record (a buff changes its record as it runs).
+    const float a = SumOf("AddBattleBuff");
+    if (a >= RandomSource::Current().Value()) {
+        const BuffData buff(15, 1, 30, 0.3f, 0);
+        int given = 0;
+        for (const auto& [id, handle] : board->props) {
+            if (given >= 3) break;
+            PropObject* p = handle.Get();
+            const PropData* data = p ? p->propData.get() : nullptr;
+            if (!data || data->IsFree() || p->camp != CampType::Player || !data->prop || data->prop->Type != 2) continue;
+            ++given;
+            if (RandomSource::Current().Value() < buff.ratio && units) units->AddPropBuff(*p, buff.Clone());
+        }
+    }
+    Home::SetActive(buttonsObj, false);
+    if (user) user->FinishTutorial(TutorialType::Play);
+    PlaySound("ui_battle");
+    isClosing = true;
+    bool flew = EditPropController::FlyItemCoin();
+    for (const auto& [id, prop] : board->stackProps)
+        if (PropObject* p = prop.Get(); p && p->propData && p->propData->IsFree()) {
+            battle.Screens().PlayFlyItemAnim(GameController::kCoinKey, p->transform()->position(), p->propData->Sell(), "prop recycle");
+            board->RemoveStackProp(p);
+            flew = true;
+        }
+    board->stackProps.clear();
+    EditPropController::RemoveItems();
+    board->RefreshProps();
+    if (auto* p = panel.Get()) engine::Tweens::Kill(p);
+    if (auto* hud = dynamic_cast<UIGame*>(Home::IsOpen(UIGame::Key) ? UIManager::Instance()->GetUI(UIGame::Key) : nullptr))
+        Home::SetActive(hud->go_worker, false);
+    const float delay = flew ? kRecycleDelay : 0;
+    engine::Handle<UIEdit> self(this);
+    if (auto* p = panel.Get()) {
+        engine::Tweens::To([self] { auto* s = self.Get(); return s && s->panel ? s->panel->anchoredPosition.y : 0.0f; },
+                           [self](float y) { if (auto* s = self.Get(); s && s->panel) s->panel->anchoredPosition = {0, y}; },
+                           -contentHeight, moveTime)
+            .SetDelay(delay)
+            .SetUnscaled()
+            .SetTarget(p)
+            .OnComplete([self] {
+                Emit(&EventManager::EmitExitEdit);
+                if (auto* root = GameRoot::Instance(); root && root->mainCells) root->mainCells->SetActive(false);
+                if (auto* s = self.Get()) s->Close();
+            });
+    }
+    if (engine::Transform* root = battle.rootTransform.Get()) {
+        if (battle.flow) engine::Tweens::Kill(root);
+        engine::Tweens::MoveY(root, 0, moveTime).SetDelay(delay).SetUnscaled().SetTarget(root);
+    }
+}
+
+// ---- the dragged image --------------------------------------------------------------------------
+
+void UIDragItem::Start() {
+    if (auto* img = dragImg.Get()) img->color = {255, 255, 255, 1};
+}
+
+uint32_t UIDragItem::HandledPointerEvents() const {
+    return engine::PointerBit(engine::PointerEventType::BeginDrag) | engine::PointerBit(engine::PointerEventType::Drag) |
+           engine::PointerBit(engine::PointerEventType::EndDrag);
+}
+
+void UIDragItem::OnPointerEvent(engine::PointerEventType type, engine::PointerEventData& data) {
+    auto* img = dragImg.Get();
+    switch (type) {
+        case engine::PointerEventType::BeginDrag:
+            isDragging = true;
+            if (img) {
+                if (auto* ori = oriImg.Get()) img->SetSprite(ori->sprite());
+                img->color = {255, 255, 255, 255};
+            }
+            break;
+        case engine::PointerEventType::Drag:
+            if (auto* rect = dragTrans.Get()) rect->transform()->SetPosition({data.position.x, data.position.y, 0});
+            break;
+        case engine::PointerEventType::EndDrag:
+            if (!isDragging) break;
+            isDragging = false;
+            if (img) img->color = {255, 255, 255, 1};
+            if (auto* rect = dragTrans.Get(); rect && oriImg)
+                rect->transform()->SetPosition(oriImg->transform()->position());
+            break;
+        default:
+            break;
+    }
+}

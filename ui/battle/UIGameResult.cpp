@@ -1,0 +1,224 @@
+#include "ui/battle/UIGameResult.h"
+
+#include "battle/BattleRoot.h"
+#include "battle/board/GameData.h"
+#include "config/ConfigManager.h"
+#include "core/GameLanuch.h"
+#include "core/LocalizationManager.h"
+#include "core/UtilsText.h"
+#include "engine/ObjectCopy.h"
+#include "engine/Tween.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuilder.h"
+#include "player/ServerRecords.h"
+#include "player/UserData.h"
+#include "sdk/SDKManager.h"
+#include "ui/GameRoot.h"
+#include "ui/battle/PauseHolders.h"
+#include "ui/common/UIRewardItem.h"
+#include "ui/home/HomeUtils.h"
+
+namespace {
+constexpr int32_t kGold = 2;
+}
+
+engine::GameObject* UIGameResult::Build(engine::GameObject* parent) {
+    engine::UINode root = engine::UIBuilder::Node(Key, parent).Stretch();
+    root.Active(false);
+    auto* screen = root.go()->AddComponent<UIGameResult>();
+    screen->layer = 2;
+    engine::Handle<UIGameResult> self(screen);
+    Home::Backdrop(root, {0, 0, 0, 200});
+    engine::UINode panel = root.Panel("Panel", {40, 40, 60, 250}).Size(900, 1100);
+    engine::UINode win = panel.Text("winObj", "", 90).Key("UIGameResult1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -50).Size(0, 130);
+    win.Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Color({255, 220, 90, 255});
+    screen->winObj = win.go()->handle();
+    engine::UINode lose = panel.Empty("loseObj").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -50).Size(0, 130);
+    lose.Text("title", "", 90).Key("UIGameResult2").Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Color({230, 90, 90, 255});
+    engine::UINode fail = lose.Image("img_gameFail").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Size(10, 10).RaycastTarget(false);
+    fail.Active(false);
+    screen->img_gameFail = engine::Handle<engine::UIImage>(fail.Get<engine::UIImage>());
+    screen->loseObj = lose.go()->handle();
+    engine::UINode wave = panel.Text("waveTxt", "", 56).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -200).Size(0, 80);
+    wave.Align(engine::TextAnchor::MiddleCenter);
+    screen->waveTxt = engine::Handle<engine::Text>(wave.Get<engine::Text>());
+    engine::UINode area = panel.Empty("rewardParent").Anchors({0, 0.5f}, {1, 0.5f}).Pos(0, 40).Size(-80, 420);
+    area.Text("title", "", 40).Key("UIGameResult4").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 60).Align(engine::TextAnchor::MiddleCenter);
+    engine::UINode grid = area.Grid("rewardItems", {180, 180}, {20, 20}, 4).Stretch(0, 0, 0, 70);
+    grid.ChildAlignment(engine::TextAnchor::UpperCenter);
+    screen->rewardParent = area.go()->handle();
+    UIRewardItem* cell = UIRewardItem::Build(grid, "item0");
+    screen->rewardTemplate = cell->gameObject()->handle();
+    engine::UINode buttons = panel.Empty("Buttons").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 60).Size(800, 200);
+    engine::UINode ok = Home::Button(buttons, "btn_ok", "UIGameResult5", {60, 160, 80, 255}).Pos(-200, 0).Size(340, 120);
+    ok.OnClick([self] {
+        if (auto* s = self.Get()) s->OnOkClick();
+    });
+    engine::UINode twice = Home::Button(buttons, "go_double", "UIGameResult6", {200, 140, 50, 255}).Pos(200, 0).Size(340, 120);
+    twice.OnClick([self] {
+        if (auto* s = self.Get()) s->OnDoubleClick();
+    });
+    twice.Child("Label").Pos(0, 15);
+    screen->txt_doubleNum = engine::Handle<engine::Text>(twice.Text("txt_doubleNum", "", 26).Pos(0, -35).Size(320, 34).RaycastTarget(false).Get<engine::Text>());
+    screen->go_double = twice.go()->handle();
+    root.Active(true);
+    return root.go();
+}
+
+bool UIGameResult::Won() {
+    BattleRoot& battle = BattleRoot::Current();
+    IUnitQueries* units = battle.zombieController;
+    return battle.gameData && battle.gameData->Hp() > 0 && (battle.won || (units && units->isWin()));
+}
+
+void UIGameResult::UpdateData(const ParamArray& param) {
+    if (const bool* quit = ParamAt<bool>(param, 0)) isForceQuit = *quit;
+    isGet = false;
+    if (!shown_) Show();
+}
+
+// The show step, once the arguments are in (the opening call comes after creation).
+void UIGameResult::Show() {
+    shown_ = true;
+    BattleRoot& battle = BattleRoot::Current();
+    battle.Snapshot().Delete();
+    PauseHolders::Hold(Key);
+    IUnitQueries* units = battle.zombieController;
+    const int32_t wave = units ? units->curWave() : 1;
+    const int32_t maxWave = units ? units->MaxWave() : 1;
+    UserData* user = Home::User();
+    float p = maxWave > 0 ? static_cast<float>(wave - 1) / static_cast<float>(maxWave) : 0;
+    const bool won = Won();
+    if (won) {
+        if (user) user->DoneTaskType(TaskType::PlayLevel, 1);
+        p = 1;
+    }
+    const bool trail = battle.BattleType == EBattleType::Trail;
+    const bool offer = GameLanuch::nrvConfig.DoubleReward && user && user->RVOpen() && user->stageRewardDoubleCount() > 0 &&
+                       p >= Constants::StageRewardDoubleProgress && !trail;
+    Home::SetActive(go_double, offer);
+    // Alone, the OK button takes the middle.
+    if (engine::GameObject* buttons = go_double ? go_double->transform()->parent()->gameObject() : nullptr)
+        if (auto* ok = buttons->FindChild("btn_ok"))
+            if (auto* rect = ok->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {offer ? -200.0f : 0.0f, 0};
+    if (offer) SDKManager::PreLoadVideoReward(RewardVideoType::StageDoubleReward);
+    Home::SetText(txt_doubleNum, Utils::FormatLanguage("UIGameResult7", user ? user->stageRewardDoubleCount() : 0,
+                                                       Constants::StageRewardDoubleCount));
+    if (user) user->SaveRecord<ServerStageData>();
+    // The view.
+    Home::SetActive(winObj, won);
+    Home::SetActive(loseObj, !won);
+    if (won) {
+        Home::SetText(waveTxt, std::to_string(wave) + "/" + std::to_string(maxWave));
+        PlaySound("ui_gameWin");
+        if (user) {
+            if (battle.BattleType == EBattleType::Challenge) {
+                if (battle.level == user->challengeLevel()) user->AddChallengeLevel();
+            } else if (battle.level == user->level()) {
+                user->AddLevel();
+            }
+        }
+    } else {
+        if (auto* img = img_gameFail.Get(); img && LocalizationManager::Instance()) {
+            img->SetSpriteKey(LocalizationManager::Instance()->GetLocalizationSpritePath(
+                "Assets/Texture/Localization/GameFail/game_fail-{0}.png"));
+            img->SetNativeSize();
+        }
+        Home::SetText(waveTxt, std::to_string(wave - 1) + "/" + std::to_string(maxWave));
+        PlaySound("ui_gameDefeat");
+    }
+    engine::Handle<UIGameResult> self(this);
+    engine::Tweens::Delay(0.4f, [self] {
+        if (auto* s = self.Get()) s->ShowRewards();
+    }).SetUnscaled().SetTarget(this);
+}
+
+void UIGameResult::ShowRewards() {
+    BattleRoot& battle = BattleRoot::Current();
+    rewards.clear();
+    const ConfigManager* config = Home::Config();
+    if (battle.BattleType == EBattleType::Trail) {
+        // The row of the battle itself: the theme and difficulty recorded when it started.
+        const QuickType::TrailChallenge* row = config ? config->GetTrailChallenge(trailTheme, trailDiff) : nullptr;
+        if (row)
+            for (std::size_t i = 0; i < row->Rewards.size() && i < row->RewardsNum.size(); ++i)
+                rewards[row->Rewards[i]] += row->RewardsNum[i];
+    } else if (IUnitQueries* units = battle.zombieController) {
+        MoneyMap collected;
+        for (const auto& [id, amount] : units->Rewards()) collected[id] += amount;
+        GameRoot* root = GameRoot::Instance();
+        rewards = root ? root->CalcRewards(collected) : collected;
+    }
+    engine::GameObject* first = rewardTemplate.Get();
+    engine::GameObject* parent = first ? first->transform()->parent()->gameObject() : nullptr;
+    std::vector<engine::GameObject*> cells;
+    if (parent)
+        for (engine::GameObject* child : parent->children()) cells.push_back(child);
+    std::size_t i = 0;
+    for (const auto& [id, amount] : rewards) {
+        if (!parent) break;
+        if (i >= cells.size()) {
+            engine::GameObject* copy = engine::Instantiate(first, parent);
+            copy->SetName("item" + std::to_string(i));
+            cells.push_back(copy);
+        }
+        engine::GameObject* cell = cells[i];
+        cell->SetActive(true);
+        if (auto* item = cell->GetComponent<UIRewardItem>()) item->Show(id, amount);
+        cell->transform()->SetLocalScale({0, 0, 0});
+        engine::Tweens::Scale(cell->transform(), 1.0f, 0.2f).SetDelay(0.5f + 0.2f * static_cast<float>(i)).SetUnscaled().SetTarget(cell);
+        ++i;
+    }
+    for (; i < cells.size(); ++i) cells[i]->SetActive(false);
+    Home::SetActive(rewardParent, !rewards.empty());
+}
+
+void UIGameResult::OnOkClick() {
+    // No interstitial is shown in this build: both paths end in the one payment.
+    GetRewards(rewardTimes);
+}
+
+void UIGameResult::Pay(int32_t times) {
+    UserData* user = Home::User();
+    const ConfigManager* config = Home::Config();
+    GameRoot* root = GameRoot::Instance();
+    if (!user || !config) return;
+    for (const auto& [id, amount] : rewards) {
+        if (config->GetMoneyConfig(id)) {
+            user->AddMoney(id, times * amount, ItemTransactionPlacement::level_reward, true);
+            if (id == kGold && root) root->totalGold += times * amount;
+        } else if (auto equip = config->GetEquipByTemplateId(id)) {
+            user->AddNewEquip(*equip);
+        }
+    }
+}
+
+void UIGameResult::Leave() {
+    if (auto* root = GameRoot::Instance()) root->ExitGame();
+    Home::CloseUI("Tutorial3_0");
+    Close();
+}
+
+void UIGameResult::GetRewards(int32_t times) {
+    if (isGet) return;
+    isGet = true;
+    PlaySound("ui_reroll");
+    Pay(times);
+    Leave();
+}
+
+void UIGameResult::OnDoubleClick() {
+    engine::Handle<UIGameResult> self(this);
+    SDKManager::ShowRewardVideo(
+        [self](bool) {
+            auto* s = self.Get();
+            if (!s || s->isGet) return;
+            s->isGet = true;
+            s->PlaySound("ui_reroll");
+            if (UserData* user = Home::User()) user->stageRewardDoubleCount(user->stageRewardDoubleCount() - 1);
+            s->Pay(2);
+            s->Leave();
+        },
+        RewardVideoType::StageDoubleReward);
+}

@@ -1,0 +1,114 @@
+#include "ui/battle/UIReborn.h"
+
+#include "battle/BattleRoot.h"
+#include "battle/board/GameData.h"
+#include "config/ConfigManager.h"
+#include "core/UtilsText.h"
+#include "engine/Tween.h"
+#include "engine/ui/UIBuilder.h"
+#include "player/UserData.h"
+#include "sdk/SDKManager.h"
+#include "ui/GameRoot.h"
+#include "ui/battle/PauseHolders.h"
+#include "ui/home/HomeUtils.h"
+
+engine::GameObject* UIReborn::Build(engine::GameObject* parent) {
+    engine::UINode root = engine::UIBuilder::Node(Key, parent).Stretch();
+    root.Active(false);
+    auto* screen = root.go()->AddComponent<UIReborn>();
+    screen->layer = 2;
+    engine::Handle<UIReborn> self(screen);
+    auto on = [self](void (UIReborn::*fn)()) {
+        return [self, fn] {
+            if (auto* s = self.Get()) (s->*fn)();
+        };
+    };
+    Home::Backdrop(root);
+    engine::UINode panel = root.Panel("Panel", {40, 30, 50, 250}).Size(860, 900);
+    panel.Text("title", "", 60).Key("UIReborn1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -40).Size(0, 90)
+        .Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
+    panel.Text("desc", "", 40).Key("UIReborn5").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -150).Size(0, 70)
+        .Align(engine::TextAnchor::MiddleCenter);
+    screen->txt_remainTime = engine::Handle<engine::Text>(
+        panel.Text("txt_remainTime", "", 90).Pos(0, 100).Size(400, 140).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Get<engine::Text>());
+    engine::UINode video = panel.Empty("gem_rv").Pos(0, -140).Size(600, 130);
+    Home::Button(video, "btn_reborn", "UIReborn2", {60, 160, 80, 255}).Size(520, 120).OnClick(on(&UIReborn::OnRebornBtnClick));
+    screen->gem_rv = video.go()->handle();
+    engine::UINode gem = panel.Empty("go_gem").Pos(0, -140).Size(600, 130);
+    engine::UINode gemBtn = Home::Button(gem, "btn_gemReborn", "UIReborn3", {150, 60, 200, 255}).Size(520, 120);
+    gemBtn.OnClick(on(&UIReborn::OnGemRebornBtnClick));
+    gemBtn.Child("Label").Pos(-60, 0);
+    gemBtn.Image("gem", "Assets/Texture/Icon/Money/6.png").Pos(110, 0).Size(60, 60).RaycastTarget(false);
+    screen->txt_gemRebornNum = engine::Handle<engine::Text>(gemBtn.Text("txt_gemRebornNum", "", 40).Pos(190, 0).Size(120, 60).RaycastTarget(false).Get<engine::Text>());
+    screen->go_gem = gem.go()->handle();
+    Home::Button(panel, "btn_exit", "UIReborn4", {120, 80, 80, 255}).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 60).Size(400, 110)
+        .OnClick(on(&UIReborn::OnExitClick));
+    root.Active(true);
+    return root.go();
+}
+
+void UIReborn::UpdateData(const ParamArray& param) {
+    const bool* gem = ParamAt<bool>(param, 0);
+    const bool showGem = gem && *gem;
+    remianTime = Constants::StageRebornRemainTime;
+    PauseHolders::Hold(Key);
+    if (!showGem) SDKManager::PreLoadVideoReward(RewardVideoType::StageReborn);
+    Home::SetActive(go_gem, showGem);
+    Home::SetActive(gem_rv, !showGem);
+    Home::SetText(txt_gemRebornNum, std::to_string(Constants::RebornGemCount));
+    // The countdown runs from the offer's opening; at 9999 seconds it waits for the player.
+    Home::SetText(txt_remainTime, std::to_string(remianTime));
+    CoolDown();
+}
+
+void UIReborn::CoolDown() {
+    if (remianTime <= 0) {
+        OnExitClick();
+        return;
+    }
+    Home::SetText(txt_remainTime, std::to_string(remianTime));
+    if (auto* t = txt_remainTime.Get())
+        engine::Tweens::PunchScale(t->transform(), {0.5f, 0.5f, 0.5f}, 1, 0, 0.2f).SetUnscaled().SetTarget(t);
+    engine::Handle<UIReborn> self(this);
+    engine::Tweens::Delay(1, [self] {
+        if (auto* s = self.Get()) {
+            s->remianTime -= 1;
+            s->CoolDown();
+        }
+    }).SetUnscaled().SetTarget(this);
+}
+
+void UIReborn::OnDisable() { PauseHolders::Release(Key); }
+
+void UIReborn::Revive() {
+    Close();
+    BattleRoot& battle = BattleRoot::Current();
+    if (battle.gameData) battle.gameData->failed = false;
+    if (battle.zombieController) battle.zombieController->WaveFinished(true);
+}
+
+void UIReborn::OnRebornBtnClick() {
+    engine::Handle<UIReborn> self(this);
+    SDKManager::ShowRewardVideo(
+        [self](bool) {
+            if (auto* s = self.Get()) s->Revive();
+        },
+        RewardVideoType::StageReborn);
+}
+
+void UIReborn::OnGemRebornBtnClick() {
+    UserData* user = Home::User();
+    if (!user) return;
+    if (user->GetMoneyNum(6) < Constants::RebornGemCount) {
+        const ConfigManager* config = Home::Config();
+        Home::OpenUI("UITip", {Utils::FormatLanguage("UITipScript5", config ? config->GetMoneyName(6) : std::string())});
+        return;
+    }
+    user->AddMoney(6, -Constants::RebornGemCount, ItemTransactionPlacement::reborn);
+    Revive();
+}
+
+void UIReborn::OnExitClick() {
+    Close();
+    if (auto* root = GameRoot::Instance()) root->GameFail(false);
+}
