@@ -4,6 +4,7 @@
 #include "engine/AssetCatalogue.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIBuilder.h"
 #include "battle/board/BoardTemplates.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
@@ -36,6 +37,7 @@ void GameBoot::RegisterScreens() {
 }
 
 void GameBoot::Register() {
+    engine::UIBuilder::ButtonSkin() = "Assets/Texture/UI/Common/button.png";
     RegisterScreens();
     GameScenes::Register();
     GameScenes::onMainSceneBuilt = [](engine::GameObject* root) {
