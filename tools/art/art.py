@@ -266,6 +266,33 @@ def obstacle(set_name, icon, colour, footprint):
     return make
 
 
+def home_background(size):
+    """The hub's backdrop: evening sky over rolling hills, with the castle far off."""
+    def make():
+        from PIL import Image, ImageDraw
+        from PIL import Image
+        w, h = size[0] * 2, size[1] * 2  # drawn at twice the size, then smoothed down
+        img = vertical_gradient((w, h), (92, 150, 214), (196, 226, 240))
+        d = ImageDraw.Draw(img)
+        for i, (y, colour) in enumerate([(0.62, (126, 186, 102)), (0.70, (104, 168, 86)), (0.80, (86, 148, 72))]):
+            pts = [(0, h)]
+            for x in range(0, w + 1, 8):
+                pts.append((x, h * y + 28 * math.sin(x / w * math.pi * (2 + i) + i)))
+            pts.append((w, h))
+            d.polygon(pts, fill=rgba(colour))
+            for tx, kind, k in [(0.06, "evergreen-tree", 0.09), (0.16, "deciduous-tree", 0.07),
+                                (0.84, "evergreen-tree", 0.08), (0.92, "deciduous-tree", 0.1)][i::3]:
+                tree = icon_pic(T.TW, kind, int(w * k))
+                img.alpha_composite(tree, (int(w * tx), int(h * y - tree.height * 0.75)))
+        for cx, cy, r in [(0.22, 0.13, 48), (0.72, 0.2, 36), (0.5, 0.06, 28)]:
+            for dx, dy, k in ((-1, 0.2, 0.8), (0, 0, 1.0), (1, 0.2, 0.8)):
+                rr = r * k
+                d.ellipse((w * cx + dx * r - rr, h * cy + dy * r - rr * 0.7, w * cx + dx * r + rr,
+                           h * cy + dy * r + rr * 0.7), fill=(255, 255, 255, 255))
+        return img.resize(size, Image.LANCZOS)
+    return make
+
+
 def nine_slice(size, face, edge=T.INK, radius=24, edge_width=5, gloss=True):
     def make():
         return rounded(size, radius, face, edge=edge, edge_width=edge_width, gloss=gloss)
@@ -345,14 +372,14 @@ def logo(size):
     return make
 
 
-def picture_panel(size, colour):
-    """A news board: a framed sky-to-grass picture with the castle on it."""
+def picture_panel(size, colour, icon="castle"):
+    """A framed sky-to-grass picture with a landmark on it (news board, stage previews)."""
     def make():
         w, h = size
         img = rounded(size, 28, T.SAND, edge_width=6, gloss=False)
         sky = vertical_gradient((w - 28, h - 28), (150, 210, 250), (90, 170, 90))
         img.alpha_composite(sky, (14, 14))
-        castle = icon_pic(T.TW, "castle", int(h * 0.6))
+        castle = icon_pic(T.TW, icon, int(h * 0.6))
         img.alpha_composite(castle, ((w - castle.width) // 2, (h - castle.height) // 2))
         return img
     return make
@@ -441,8 +468,8 @@ def jobs():
     for fid, colour in {1: T.WOOD, 2: (200, 200, 215), 3: T.GOLD}.items():
         add("Texture/Avatar/frame%d.png" % fid, "drawn", "frame", ring_frame(128, colour))
     for n in range(1, 5):
-        add("Texture/Stage/preview%d.png" % n, T.TW, ["castle", "european-castle", "japanese-castle", "mountain"][n - 1]
-            if n != 2 else "castle", picture_panel((600, 600), T.GREEN))
+        landmark = ["castle", "classical-building", "japanese-castle", "snow-capped-mountain"][n - 1]
+        add("Texture/Stage/preview%d.png" % n, T.TW, landmark, picture_panel((600, 600), T.GREEN, landmark))
         add("Texture/Pack/chapter%d.png" % n, T.TW, "wrapped-gift", badge(T.TW, "wrapped-gift", 200, T.PURPLE))
     for name, (s, icon, size, _) in T.BULLETS.items():
         add("Sprites/Bullet/%s.png" % name, s, icon, plain(s, icon, size) if s == T.TW else
@@ -466,11 +493,13 @@ def jobs():
         add("Texture/Equip/Detail/ui_zbxq_gem%d.png" % g, T.TW, "gem-stone", plain(T.TW, "gem-stone", 64))
     add("Texture/Equip/Detail/ui_zbxq_s.png", T.TW, "glowing-star", plain(T.TW, "glowing-star", 64))
     add("Texture/Tutorial/line.png", "drawn", "line", nine_slice((64, 16), T.GOLD, radius=7, edge_width=2))
+    add("Texture/UI/home_bg.png", T.TW, "deciduous-tree", home_background((540, 960)))
     add("Texture/UI/login_bg.png", "drawn", "gradient", lambda: vertical_gradient((270, 480), (120, 190, 240),
                                                                                     (60, 130, 80)))
     # Screen chrome: panels, buttons, bars (nine-slice; borders set where they are drawn).
     chrome = {
         "Texture/UI/Common/button.png": ((96, 72), (250, 250, 250), T.INK, 24),
+        "Texture/UI/Common/bar.png": ((96, 96), (235, 235, 235), T.INK, 18),
         "Texture/UI/Common/panel.png": ((96, 96), T.CREAM, T.INK, 28),
         "Texture/UI/Common/panel_dark.png": ((96, 96), T.NIGHT, (20, 26, 40), 28),
         "Texture/UI/Common/button_orange.png": ((96, 64), T.ORANGE, T.INK, 24),
@@ -631,7 +660,7 @@ def music(path, key_notes, bpm, bars=4, bright=False):
         t = path + ".%d.wav" % i
         sox(t, *p)
         tmp.append(t)
-    subprocess.run(["sox", "-m"] + tmp + [path, "trim", "0", str(length), "norm", "-6"], check=True)
+    subprocess.run(["sox", "-m"] + tmp + [path, "trim", "0", str(length), "norm", "-13"], check=True)
     for t in tmp:
         os.remove(t)
 

@@ -13,7 +13,7 @@ from tables.props import MAX_LEVEL, PROPS
 
 CELL = 1.07
 BLOCK_ROOT = [-3.745, 8.705]
-MAPS = {1: "#4d6b3f", 2: "#6b5a3f", 3: "#3f5a6b", 4: "#5a3f6b"}
+MAPS = {1: "#6f9a4f", 2: "#a88f5c", 3: "#6a8fa3", 4: "#8a6a9b"}
 
 
 def row_y(row):
