@@ -536,7 +536,7 @@ RATE = 22050
 
 def sox(path, *effects):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    subprocess.run(["sox", "-n", "-r", str(RATE), "-c", "1", "-b", "16", path] + list(effects), check=True)
+    subprocess.run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", "-b", "16", path] + list(effects), check=True)
 
 
 def sox_mix(path, parts, *effects):
@@ -546,7 +546,7 @@ def sox_mix(path, parts, *effects):
         t = path + ".%d.wav" % i
         sox(t, *part)
         tmp.append(t)
-    cmd = ["sox", "-m"] + tmp + [path] + list(effects) if len(tmp) > 1 else ["sox", tmp[0], path] + list(effects)
+    cmd = ["sox", "-R", "-m"] + tmp + [path] + list(effects) if len(tmp) > 1 else ["sox", "-R", tmp[0], path] + list(effects)
     subprocess.run(cmd, check=True)
     for t in tmp:
         os.remove(t)
@@ -571,12 +571,13 @@ def chord(freqs, seconds, kind="triangle", gain=-12, delay=0.0):
 
 
 def noise(seconds, colour="pinknoise", gain=-14, low=None, high=None):
-    e = ["synth", str(seconds), colour]
+    # Quietened before the filters, which would clip full-scale noise.
+    e = ["synth", str(seconds), colour, "gain", str(gain)]
     if high:
         e += ["lowpass", str(high)]
     if low:
         e += ["highpass", str(low)]
-    return e + ["fade", "q", "0.002", str(seconds), str(seconds * 0.9), "gain", str(gain)]
+    return e + ["fade", "q", "0.002", str(seconds), str(seconds * 0.9)]
 
 
 NOTE = {n: 440 * 2 ** ((i - 9) / 12) for i, n in enumerate(["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A",
@@ -660,7 +661,7 @@ def music(path, key_notes, bpm, bars=4, bright=False):
         t = path + ".%d.wav" % i
         sox(t, *p)
         tmp.append(t)
-    subprocess.run(["sox", "-m"] + tmp + [path, "trim", "0", str(length), "norm", "-13"], check=True)
+    subprocess.run(["sox", "-R", "-m"] + tmp + [path, "trim", "0", str(length), "norm", "-13"], check=True)
     for t in tmp:
         os.remove(t)
 
