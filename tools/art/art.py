@@ -293,6 +293,25 @@ def home_background(size):
     return make
 
 
+def screen_pattern(size):
+    """A light backdrop for full screens (their colour tints it): soft diamonds and a vignette."""
+    def make():
+        from PIL import Image
+        w, h = size
+        img = Image.new("RGBA", size)
+        px = img.load()
+        for y in range(h):
+            for x in range(w):
+                u, v = (x + y) % 36, (x - y) % 36
+                k = 0.93 + (0.05 if (u < 18) != (v < 18) else 0)
+                dx, dy = (x - w / 2) / (w / 2), (y - h * 0.4) / (h * 0.7)
+                k *= 1.0 - 0.18 * min(1.0, dx * dx + dy * dy)
+                c = int(255 * k)
+                px[x, y] = (c, c, c, 255)
+        return img
+    return make
+
+
 def nine_slice(size, face, edge=T.INK, radius=24, edge_width=5, gloss=True):
     def make():
         return rounded(size, radius, face, edge=edge, edge_width=edge_width, gloss=gloss)
@@ -494,12 +513,14 @@ def jobs():
     add("Texture/Equip/Detail/ui_zbxq_s.png", T.TW, "glowing-star", plain(T.TW, "glowing-star", 64))
     add("Texture/Tutorial/line.png", "drawn", "line", nine_slice((64, 16), T.GOLD, radius=7, edge_width=2))
     add("Texture/UI/home_bg.png", T.TW, "deciduous-tree", home_background((540, 960)))
+    add("Texture/UI/Common/screen.png", "drawn", "pattern", screen_pattern((270, 480)))
     add("Texture/UI/login_bg.png", "drawn", "gradient", lambda: vertical_gradient((270, 480), (120, 190, 240),
                                                                                     (60, 130, 80)))
     # Screen chrome: panels, buttons, bars (nine-slice; borders set where they are drawn).
     chrome = {
         "Texture/UI/Common/button.png": ((96, 72), (250, 250, 250), T.INK, 24),
         "Texture/UI/Common/bar.png": ((96, 96), (235, 235, 235), T.INK, 18),
+        "Texture/UI/Common/box.png": ((112, 112), (240, 240, 240), (20, 20, 28), 32),
         "Texture/UI/Common/panel.png": ((96, 96), T.CREAM, T.INK, 28),
         "Texture/UI/Common/panel_dark.png": ((96, 96), T.NIGHT, (20, 26, 40), 28),
         "Texture/UI/Common/button_orange.png": ((96, 64), T.ORANGE, T.INK, 24),
