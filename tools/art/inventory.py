@@ -17,6 +17,10 @@ SOURCE_DIRS = ["engine", "platform", "core", "config", "server_client", "online"
 PNG_LITERAL = re.compile(r'"(Assets/[^"{}<>]+\.png)"')
 SOUND_CALL = re.compile(r'\b(?:PlaySound|OnEffAudio|PlayAudio)\("([A-Za-z0-9_]+)"|->Play\("([A-Za-z0-9_]+)",\s*(?:true|false)')
 BGM_CALL = re.compile(r'PlayBGM\("([A-Za-z0-9_]+)"')
+# Keys the code makes from a literal and a table: six quality boxes from a prefix, an equipment
+# icon from its row's icon field.
+SIX_BY_QUALITY = re.compile(r'SixByQuality<[^>]*>\("(Assets/[^"]+)"\)')
+ICON_FORMAT = re.compile(r'EquipIconFormat = "(Assets/[^"]*)\{0\}(\.png)"')
 
 
 def _strings(node, out):
@@ -66,9 +70,17 @@ def sprite_keys():
     for name in sorted(os.listdir(families)):
         for key in _json_pngs(os.path.join(families, name)):
             found.setdefault(key, "Families/" + name)
+    with open(os.path.join(ASSETS, "config", "config.json"), encoding="utf-8") as f:
+        equip_icons = sorted({row["icon"] for row in json.load(f).get("Equip", []) if row.get("icon")})
     for path, text in _sources():
         for key in PNG_LITERAL.findall(text):
             found.setdefault(key, path)
+        for prefix in SIX_BY_QUALITY.findall(text):
+            for letter in "abcdef":
+                found.setdefault(prefix + letter + ".png", path)
+        for head, tail in ICON_FORMAT.findall(text):
+            for icon in equip_icons:
+                found.setdefault(head + icon + tail, path + " (Equip icons)")
     return found
 
 
