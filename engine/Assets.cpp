@@ -143,7 +143,8 @@ Loaded LoadSpriteAsset(const std::string& key) {
             // A manifest entry may give the edges kept when the picture stretches: [left, top, right, bottom].
             if (e->data && e->data->is_object() && e->data->contains("border")) {
                 const auto& b = (*e->data)["border"];
-                if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); }))
+                if (b.is_array() && b.size() == 4 &&
+                    std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); }))
                     sprite->border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
             }
             return {sprite, {}};

@@ -1,11 +1,11 @@
 #include "ui/GameBoot.h"
 
+#include "battle/board/BoardTemplates.h"
 #include "core/GameScenes.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuilder.h"
-#include "battle/board/BoardTemplates.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/common/UICommonInfo.h"

@@ -240,7 +240,8 @@ void UITop::OnDisable() {
 void UITop::OnDestroy() { Unregister(); }
 
 UITop* UITop::Build(engine::UINode parent) {
-    engine::UINode bar = parent.Panel("goTop", {120, 78, 46, 255}).Top(150).Sprite("Assets/Texture/UI/Common/bar.png").Sliced();
+    engine::UINode bar =
+        parent.Panel("goTop", {120, 78, 46, 255}).Top(150).Sprite("Assets/Texture/UI/Common/bar.png").Sliced();
     auto* top = bar.go()->AddComponent<UITop>();
     engine::Handle<UITop> self(top);
     UICommonAvatar* avatar = UICommonAvatar::Build(bar, "goAvatar", 120);
