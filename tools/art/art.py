@@ -4,7 +4,8 @@
 
   art.py            regenerate everything (needs `npm ci` in tools/art, rsvg-convert, sox, pngquant,
                     python3-pil: `./run art` installs them and runs this)
-  art.py --check    offline: every file of the manifest is there with its size and hash (CI)
+  art.py --check    offline: every file of the manifest is there with its size and hash, and
+                    assets/CREDITS.md credits every icon set at its version (CI)
 
 Icons come from the pinned npm icon sets in package.json; what no set has (panels, buttons,
 bars, badges, the logo) is drawn here in the palette of tables.py.
@@ -52,10 +53,16 @@ def check():
             bad.append("size differs from the manifest: " + entry["path"])
         if entry["source"] not in manifest["sources"]:
             bad.append("unknown source %s: %s" % (entry["source"], entry["path"]))
+    with open(os.path.join(ASSETS, "CREDITS.md"), encoding="utf-8") as f:
+        credits = f.read()
+    for name, source in sorted(manifest["sources"].items()):
+        if "package" in source and "`%s` %s" % (source["package"], source["version"]) not in credits:
+            bad.append("assets/CREDITS.md does not credit %s %s" % (source["package"], source["version"]))
     for line in bad:
         print(line, file=sys.stderr)
     if bad:
-        print("%d of %d files differ; regenerate with ./run art" % (len(bad), len(manifest["files"])), file=sys.stderr)
+        print("%d problems over %d files: regenerate with ./run art, or credit the set" % (len(bad),
+              len(manifest["files"])), file=sys.stderr)
     return 1 if bad else 0
 
 
