@@ -223,7 +223,8 @@ void UIEdit::OnStart() {
 engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     engine::UINode root = ScreenRoot(Key, parent);
     UIGame* screen = AddScreen<UIGame>(root, 1);
-    engine::UINode bar = root.Empty("Bar").Top(90, 40);
+    engine::UINode bar = root.Panel("Bar", {120, 78, 46, 235}).Top(90, 40).Sprite("Assets/Texture/UI/Common/bar.png");
+    bar.Sliced().RaycastTarget(false);
     screen->gold = Label(bar, "Gold", "", 44).Anchors({0, 0}, {0.34f, 1}).Pos(0, 0).Size(0, 0).Get<engine::Text>();
     screen->wave = Label(bar, "Wave", "", 44).Anchors({0.34f, 0}, {0.62f, 1}).Pos(0, 0).Size(0, 0).Get<engine::Text>();
     screen->wall = Label(bar, "Wall", "", 44).Anchors({0.62f, 0}, {1, 1}).Pos(0, 0).Size(0, 0).Get<engine::Text>();
