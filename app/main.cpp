@@ -8,6 +8,8 @@
 #include "core/BuildInfo.h"
 #include "core/GameScenes.h"
 #include "engine/AppHost.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
 #include "engine/DemoScene.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     bool demo = false;
     bool uiDemo = false;
     bool offline = false;
+    bool missingAssets = false;
     std::optional<NakamaServerSettings> server;
     std::string deviceId;
     engine::AppHostSetup setup;
@@ -61,6 +64,8 @@ int main(int argc, char** argv) {
     setup.addOptions = [&](engine::OptionParser& p) {
         p.AddFlag("--demo", "show the engine's demo scene instead of the game", &demo);
         p.AddFlag("--ui-demo", "show the engine's UI demo screen instead of the game", &uiDemo);
+        p.AddFlag("--missing-assets", "at exit, list the sprite keys and sounds asked for without a file",
+                  &missingAssets);
         p.AddFlag("--offline", "play from the local saves only, with no game server", &offline);
         p.AddValue("--server", "HOST:PORT", "use the game server at HOST:PORT (loopback, plain http)",
                    [&](std::string_view v) {
@@ -109,6 +114,10 @@ int main(int argc, char** argv) {
     if (host.dumpUi()) {
         for (const auto& step : GameRoot::road) std::printf("start-up: %s\n", step.c_str());
         std::fputs(engine::UITest::Dump().c_str(), stdout);
+    }
+    if (missingAssets) {
+        for (const auto& key : engine::Assets::SpritesWithoutArt()) std::printf("missing sprite: %s\n", key.c_str());
+        for (const auto& key : engine::Audio::ClipsWithoutSound()) std::printf("missing sound: %s\n", key.c_str());
     }
     return code;
 }

@@ -1,13 +1,16 @@
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/GameObject.h"
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/SystemServices.h"
 
 namespace engine {
 
@@ -126,13 +129,31 @@ Loaded LoadTextAsset(const std::string& key) {
     return {asset, {}};
 }
 
+std::set<std::string>& SpritesWithoutArt() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
 Loaded LoadSpriteAsset(const std::string& key) {
     const CatalogueEntry* e = AssetCatalogue::Main().Find(key);
     if (e && !e->path.empty()) {
         Image img = Image::Load(e->path);
-        if (!img.Empty()) return {std::make_shared<Sprite>(key, std::make_shared<Image>(std::move(img))), {}};
+        if (!img.Empty()) {
+            auto sprite = std::make_shared<Sprite>(key, std::make_shared<Image>(std::move(img)));
+            // A manifest entry may give the edges kept when the picture stretches: [left, top, right, bottom].
+            if (e->data && e->data->is_object() && e->data->contains("border")) {
+                const auto& b = (*e->data)["border"];
+                if (b.is_array() && b.size() == 4 &&
+                    std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); }))
+                    sprite->border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+            }
+            return {sprite, {}};
+        }
         Log::Warning("image " + e->path + " could not be read; placeholder art shown");
     }
+    SpritesWithoutArt().insert(key);
+    if (SystemInfo::isDebugBuild())
+        return {std::make_shared<Sprite>(key, std::make_shared<Image>(PlaceholderArt::MakeLoudImage(key)), true), {}};
     return {PlaceholderArt::MakeSprite(key), {}};
 }
 
@@ -247,6 +268,11 @@ GameObject* Assets::InstantiateNow(std::string_view key, GameObject* parent) {
 void Assets::ClearCache() { Cache().clear(); }
 
 size_t Assets::CachedCount() { return Cache().size(); }
+
+std::vector<std::string> Assets::SpritesWithoutArt() {
+    const auto& keys = engine::SpritesWithoutArt();
+    return {keys.begin(), keys.end()};
+}
 
 void AssetGroup::OnCompleted(std::function<void(bool)> callback) {
     auto pending = pending_;

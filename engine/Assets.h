@@ -139,6 +139,9 @@ public:
     static void ClearCache();
     // Loads in progress or cached.
     static size_t CachedCount();
+    // Every sprite key asked for since start that had no image and was drawn as placeholder
+    // art, sorted: the list a check fails on, so that no key ships without art.
+    static std::vector<std::string> SpritesWithoutArt();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/AssetCatalogue.h"
@@ -99,6 +100,7 @@ struct AudioState {
     std::unique_ptr<AudioBackend> backend = CreateNullAudioBackend();
     std::string root = AssetRoot();
     std::map<std::string, AudioClipPtr, std::less<>> clips;
+    std::set<std::string> withoutSound;
     std::map<int, std::function<void()>> listeners;
     int nextListener = 1;
 };
@@ -158,12 +160,18 @@ AudioClipPtr Audio::LoadClip(std::string_view key) {
         Log::Warning("audio clip " + path + " could not be read");
     }
     if (!clip) {
+        s.withoutSound.insert(std::string(key));
         auto silent = std::make_shared<AudioClip>();
         silent->name = std::string(key);
         clip = silent;
     }
     s.clips.emplace(std::string(key), clip);
     return clip;
+}
+
+std::vector<std::string> Audio::ClipsWithoutSound() {
+    const auto& keys = State().withoutSound;
+    return {keys.begin(), keys.end()};
 }
 
 int Audio::AddConfigurationChangedListener(std::function<void()> listener) {

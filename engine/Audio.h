@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -51,6 +52,8 @@ public:
     // .ogg, .mp3) under the asset folder. Cached per key; a missing file gives a clip of
     // length 0 (silence) and one warning.
     static AudioClipPtr LoadClip(std::string_view key);
+    // Every clip key asked for since start that had no sound file (played as silence), sorted.
+    static std::vector<std::string> ClipsWithoutSound();
     static void SetAssetRoot(std::string root);
     static void ClearClipCache();
 

@@ -58,6 +58,43 @@ std::string PlaceholderArt::LabelFor(std::string_view key) {
     return std::string(name);
 }
 
+namespace {
+
+void DrawLabel(Image& img, std::string_view key, int w, int h) {
+    std::string label = PlaceholderArt::LabelFor(key);
+    if (label.empty() || w < 24 || h < 16) return;
+    TextStyle style = TextStyle::Preset("Outline", std::clamp(h / 6, 10, 28));
+    style.wrapWidth = static_cast<float>(w) * 0.9f;
+    style.align = TextAlign::Center;
+    Image text = TextRenderer::Shared().Render(label, style);
+    int ox = (img.width - text.width) / 2, oy = (img.height - text.height) / 2;
+    for (int y = 0; y < text.height; ++y)
+        for (int x = 0; x < text.width; ++x) {
+            Color s = text.At(x, y);
+            if (s.a == 0) continue;
+            Color d = img.At(ox + x, oy + y);
+            float a = s.a / 255.f;
+            float da = d.a / 255.f;
+            float oa = a + da * (1 - a);
+            auto mix = [&](uint8_t sc, uint8_t dc) {
+                return (sc * a + dc * da * (1 - a)) / std::max(oa, 1e-6f) / 255.f;
+            };
+            img.Set(ox + x, oy + y, Color::FromFloats(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), oa));
+        }
+}
+
+}  // namespace
+
+Image PlaceholderArt::MakeLoudImage(std::string_view key, int w, int h) {
+    Image img(std::max(1, w), std::max(1, h));
+    const int check = std::max(4, std::min(img.width, img.height) / 8);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            img.Set(x, y, (x / check + y / check) % 2 ? Color{255, 0, 255, 255} : Color{0, 0, 0, 255});
+    DrawLabel(img, key, w, h);
+    return img;
+}
+
 Image PlaceholderArt::MakeImage(std::string_view key, int w, int h) {
     Image img(std::max(1, w), std::max(1, h));
     Color fill = ColorFor(key);
@@ -83,27 +120,7 @@ Image PlaceholderArt::MakeImage(std::string_view key, int w, int h) {
             if (d >= 1) continue;
             img.Set(x, y, (1 - d) * std::min(rx, ry) < edgeWidth ? edge : fill);
         }
-    std::string label = LabelFor(key);
-    if (!label.empty() && w >= 24 && h >= 16) {
-        TextStyle style = TextStyle::Preset("Outline", std::clamp(h / 6, 10, 28));
-        style.wrapWidth = static_cast<float>(w) * 0.9f;
-        style.align = TextAlign::Center;
-        Image text = TextRenderer::Shared().Render(label, style);
-        int ox = (img.width - text.width) / 2, oy = (img.height - text.height) / 2;
-        for (int y = 0; y < text.height; ++y)
-            for (int x = 0; x < text.width; ++x) {
-                Color s = text.At(x, y);
-                if (s.a == 0) continue;
-                Color d = img.At(ox + x, oy + y);
-                float a = s.a / 255.f;
-                float da = d.a / 255.f;
-                float oa = a + da * (1 - a);
-                auto mix = [&](uint8_t sc, uint8_t dc) {
-                    return (sc * a + dc * da * (1 - a)) / std::max(oa, 1e-6f) / 255.f;
-                };
-                img.Set(ox + x, oy + y, Color::FromFloats(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), oa));
-            }
-    }
+    DrawLabel(img, key, w, h);
     return img;
 }
 

@@ -50,6 +50,9 @@ public:
     static std::string LabelFor(std::string_view key);
     static Image MakeImage(std::string_view key, int width = 128, int height = 128);
     static SpritePtr MakeSprite(std::string_view key, int width = 128, int height = 128);
+    // Magenta and black checks under the label: what a debug build shows for a key the game
+    // asks for without art, so that a missing picture cannot pass for a design.
+    static Image MakeLoudImage(std::string_view key, int width = 128, int height = 128);
 };
 
 }  // namespace engine

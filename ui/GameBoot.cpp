@@ -1,10 +1,11 @@
 #include "ui/GameBoot.h"
 
+#include "battle/board/BoardTemplates.h"
 #include "core/GameScenes.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "battle/board/BoardTemplates.h"
+#include "engine/ui/UIBuilder.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/common/UICommonInfo.h"
@@ -36,6 +37,7 @@ void GameBoot::RegisterScreens() {
 }
 
 void GameBoot::Register() {
+    engine::UIBuilder::ButtonSkin() = "Assets/Texture/UI/Common/button.png";
     RegisterScreens();
     GameScenes::Register();
     GameScenes::onMainSceneBuilt = [](engine::GameObject* root) {

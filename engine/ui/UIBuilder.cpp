@@ -258,10 +258,19 @@ UINode UINode::Text(std::string name, std::string text, int fontSize, engine::Co
     return n;
 }
 
+std::string& UIBuilder::ButtonSkin() {
+    static std::string key;
+    return key;
+}
+
 UINode UINode::Button(std::string name, std::string label, engine::Color color) {
     UINode n = Empty(std::move(name));
     auto* img = n.go()->AddComponent<UIImage>();
     img->color = color;
+    if (!UIBuilder::ButtonSkin().empty()) {
+        img->SetSpriteKey(UIBuilder::ButtonSkin());
+        img->type = ImageType::Sliced;
+    }
     n.go()->AddComponent<engine::Button>();
     n.Size(240, 80);
     n.Text("Label", std::move(label), 30).Stretch().Align(TextAnchor::MiddleCenter);

@@ -113,6 +113,10 @@ public:
     // A UI node (with a rectangle) under any parent.
     static UINode Node(std::string name, GameObject* parent);
     static UINode Wrap(GameObject* go) { return UINode(go); }
+
+    // The sprite every Button() draws nine-sliced under its label, tinted by the button's
+    // colour; empty (a flat colour) until the game sets its look at start.
+    static std::string& ButtonSkin();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "WorldFixture.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Assets.h"
@@ -113,6 +115,40 @@ TEST_F(AssetsTest, SpritesWithoutImagesArePlaceholdersAndFilesAreRead) {
     EXPECT_FALSE(real.Result()->placeholder());
     EXPECT_EQ(real.Result()->image().width, 64);
     EXPECT_FLOAT_EQ(real.Result()->WorldSize().x, 0.64f);
+    // The key without art is listed for the check that none ships; the one with art is not.
+    auto missing = Assets::SpritesWithoutArt();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "Assets/Sprites/Nothing/coin.png"), missing.end());
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "Assets/Sprites/Demo/brick.png"), missing.end());
+    // A debug build shows such a key loudly: magenta and black checks, never a calm shape.
+    Image loud = PlaceholderArt::MakeLoudImage("Assets/Sprites/Nothing/coin.png", 64, 64);
+    EXPECT_EQ(loud.At(0, 0), (Color{0, 0, 0, 255}));
+    EXPECT_EQ(loud.At(8, 0), (Color{255, 0, 255, 255}));
+}
+
+TEST_F(AssetsTest, ManifestBordersMakeSpritesNineSliced) {
+    // Each case: the "border" data of a sprite entry, and the edges the sprite gets.
+    struct Case {
+        nlohmann::json data;
+        Borders expected;
+    } cases[] = {
+        {{{"border", {26, 10, 20, 4}}}, {26, 10, 20, 4}},  // left, top, right, bottom
+        {{{"border", {1, 2, 3}}}, {}},                     // not four numbers: ignored
+        {{{"border", {1, "2", 3, 4}}}, {}},
+        {nlohmann::json::object(), {}},
+    };
+    const std::string path = AssetRoot() + "/Sprites/Demo/brick.png";
+    int n = 0;
+    for (const auto& c : cases) {
+        std::string key = "Tests/sliced" + std::to_string(n++) + ".png";
+        AssetCatalogue::Main().Add({key, AssetKind::Sprite, path, c.data, {}, {}});
+        SpritePtr sprite = Assets::LoadSpriteNow(key);
+        ASSERT_TRUE(sprite);
+        EXPECT_FALSE(sprite->placeholder());
+        EXPECT_EQ(sprite->border.left, c.expected.left) << c.data.dump();
+        EXPECT_EQ(sprite->border.top, c.expected.top) << c.data.dump();
+        EXPECT_EQ(sprite->border.right, c.expected.right) << c.data.dump();
+        EXPECT_EQ(sprite->border.bottom, c.expected.bottom) << c.data.dump();
+    }
 }
 
 TEST_F(AssetsTest, LocationsGroupsAndInstancingByKey) {
@@ -168,7 +204,7 @@ TEST_F(AssetsTest, FamilyRowsBuildTheirTemplates) {
     EXPECT_EQ(unit->layer(), LayerMask::NameToLayer("Unit"));
     auto* sr = unit->GetComponent<SpriteRenderer>();
     ASSERT_NE(sr, nullptr);
-    EXPECT_TRUE(sr->sprite->placeholder());
+    EXPECT_FALSE(sr->sprite->placeholder());  // its row names its art
     EXPECT_NE(unit->GetComponent<CircleCollider2D>(), nullptr);
     // The shadow collider sits two levels below the unit, on "Shadow".
     GameObject* body = unit->FindChild("shadow/body");

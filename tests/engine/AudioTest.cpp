@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +104,12 @@ TEST_F(AudioTest, MissingClipsPlaySilenceAndAreNotPlaying) {
     AudioClipPtr clip = Audio::LoadClip("Audio/nothing_here");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->length, 0);
+    // Listed for the check that no sound name ships without a file; found clips are not.
+    auto silent = Audio::ClipsWithoutSound();
+    EXPECT_NE(std::find(silent.begin(), silent.end(), "Audio/nothing_here"), silent.end());
+    Audio::LoadClip("Audio/ui_error");
+    silent = Audio::ClipsWithoutSound();
+    EXPECT_EQ(std::find(silent.begin(), silent.end(), "Audio/ui_error"), silent.end());
     AudioSourcePlayer source;
     source.clip = clip;
     source.loop = true;

@@ -25,6 +25,8 @@
 #include "engine/SourceDir.h"
 #include "engine/TaskTimers.h"
 #include "engine/ThreadPool.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIBuilder.h"
 #include "online/NakamaManager.h"
 #include "online/TrustedTime.h"
 #include "online/WebRequest.h"
@@ -77,6 +79,7 @@ protected:
         NakamaManager::TrackCustomEvent = nullptr;
         GameLanuch::ResetStatics();
         CorvaneBrume::Reset();
+        engine::UIBuilder::ButtonSkin().clear();
         engine::Assets::ClearCache();
         engine::Files::SetPersistentDataPath(previousDataDir_);
     }
@@ -119,6 +122,18 @@ TEST_F(GameStart, EverySeamIsInstalled) {
         else
             EXPECT_TRUE(seam.installed()) << seam.name << " is left unset by the start-up";
     }
+}
+
+TEST_F(GameStart, ButtonsWearTheGamesSkin) {
+    Boot(Offline());
+    engine::GameObject* start = UIManager::Instance()->GetUI("UIMain")->gameObject()->FindChild("Stage/Start");
+    ASSERT_NE(start, nullptr);
+    auto* image = start->GetComponent<engine::UIImage>();
+    ASSERT_TRUE(image && image->sprite());
+    EXPECT_EQ(image->sprite()->key(), engine::UIBuilder::ButtonSkin());
+    EXPECT_FALSE(image->sprite()->placeholder());
+    EXPECT_TRUE(image->sprite()->border.Any());  // nine-sliced, so any button size keeps its rim
+    EXPECT_EQ(image->type, engine::ImageType::Sliced);
 }
 
 TEST_F(GameStart, ThePlayerIsCurrentUntilTheGameReloads) {

@@ -84,13 +84,105 @@ def bricks(width, height, fill, mortar):
     return width, height, pixel
 
 
+def grain(x, y, seed=0):
+    """A repeatable value in [0, 1) for a pixel: the texture's noise, the same on every run."""
+    h = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
+    return (h ^ (h >> 16)) / 4294967296.0
+
+
+def smooth(x, y, cell, seed):
+    """Value noise: grain on a coarse lattice, blended, for soft patches."""
+    gx, gy = x // cell, y // cell
+    fx, fy = (x % cell) / cell, (y % cell) / cell
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+    a, b = grain(gx, gy, seed), grain(gx + 1, gy, seed)
+    c, d = grain(gx, gy + 1, seed), grain(gx + 1, gy + 1, seed)
+    return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy
+
+
+def meadow(width, height):
+    """Light grass for the battlefield (the map's colour tints it): soft patches and tufts."""
+    def pixel(x, y):
+        v = 0.80 + 0.12 * smooth(x, y, 24, 1) + 0.06 * smooth(x, y, 7, 2)
+        if grain(x, y, 3) > 0.985:
+            v = 1.0
+        elif grain(x // 2, y // 2, 4) > 0.97:
+            v -= 0.12
+        c = int(255 * min(1.0, v))
+        return (c, c, c, 255)
+    return width, height, pixel
+
+
+def sand_tile(fill, edge):
+    """A free cell: sand with a soft bevel and grain."""
+    def pixel(x, y):
+        d = min(x, y, CELL - 1 - x, CELL - 1 - y)
+        if d < 3:
+            return edge
+        k = 1.0 + 0.05 * (grain(x, y, 5) - 0.5)
+        if d < 7:
+            k *= 1.08 if (x < 7 or y < 7) else 0.9
+        return tuple(min(255, int(c * k)) for c in fill[:3]) + (fill[3],)
+    return CELL, CELL, pixel
+
+
+def cobbles(fill, edge):
+    """A locked cell: dark cobbles, each stone shaded on its own."""
+    def pixel(x, y):
+        d = min(x, y, CELL - 1 - x, CELL - 1 - y)
+        if d < 3:
+            return edge
+        row = y // 27
+        shift = 13 if row % 2 else 0
+        col = (x + shift) // 27
+        if y % 27 < 3 or (x + shift) % 27 < 3:
+            return tuple(int(c * 0.7) for c in fill[:3]) + (fill[3],)
+        k = 0.85 + 0.3 * grain(col, row, 6) + 0.04 * (grain(x, y, 7) - 0.5)
+        if (y % 27) < 6:
+            k += 0.1
+        return tuple(min(255, int(c * k)) for c in fill[:3]) + (fill[3],)
+    return CELL, CELL, pixel
+
+
+def stone_wall(width, height, fill, mortar):
+    """The wall: stone blocks with a lit top edge and a shaded foot."""
+    def pixel(x, y):
+        row = y // 15
+        shift = 20 if row % 2 else 0
+        if y % 15 < 2 or (x + shift) % 40 < 2:
+            return mortar
+        k = 0.9 + 0.2 * grain((x + shift) // 40, row, 8) + 0.05 * (grain(x, y, 9) - 0.5)
+        if y % 15 < 4:
+            k += 0.12
+        elif y % 15 > 12:
+            k -= 0.1
+        return tuple(max(0, min(255, int(c * k))) for c in fill[:3]) + (255,)
+    return width, height, pixel
+
+
+def planks(fill, edge, band):
+    """A door: wooden planks with two iron bands."""
+    def pixel(x, y):
+        d = min(x, y, CELL - 1 - x, CELL - 1 - y)
+        if d < 6:
+            return edge
+        if 22 <= y < 30 or CELL - 30 <= y < CELL - 22:
+            return band
+        if x % 24 < 2:
+            return edge
+        k = 0.9 + 0.15 * grain(x // 24, y // 9, 10) + 0.06 * (grain(x, y, 11) - 0.5)
+        return tuple(max(0, min(255, int(c * k))) for c in fill[:3]) + (255,)
+    return CELL, CELL, pixel
+
+
 def solid(width, height, colour):
     return width, height, lambda x, y: colour
 
 
 PICTURES = {
-    "cell.png": tile((196, 170, 120, 255), (150, 122, 80, 255)),
-    "lock.png": hatched((72, 66, 60, 235), (92, 86, 78, 235), (50, 46, 42, 255)),
+    "cell.png": sand_tile((222, 192, 132, 255), (168, 136, 88, 255)),
+    "lock.png": cobbles((92, 86, 80, 240), (50, 46, 42, 255)),
     "frame.png": frame((255, 255, 255, 200), 3),
     "full.png": tile((200, 60, 50, 90), (200, 60, 50, 200), 3),
     "select.png": tile((90, 220, 110, 120), (60, 200, 90, 230), 5),
@@ -101,10 +193,10 @@ PICTURES = {
     "plus.png": plus(CELL, (90, 230, 120, 255)),
     "range.png": disc(200, (255, 255, 255, 40), (255, 255, 255, 200), ring=6),
     "video.png": disc(60, (240, 80, 70, 255), (255, 255, 255, 255)),
-    "wall.png": bricks(80, 45, (150, 90, 70, 255), (90, 60, 50, 255)),
-    "door.png": tile((120, 80, 40, 255), (70, 45, 20, 255), 6),
+    "wall.png": stone_wall(80, 45, (170, 160, 150, 255), (90, 80, 72, 255)),
+    "door.png": planks((150, 100, 55, 255), (70, 45, 20, 255), (80, 80, 90, 255)),
     "edit.png": solid(8, 8, (255, 255, 255, 255)),
-    "ground.png": solid(8, 8, (255, 255, 255, 255)),
+    "ground.png": meadow(256, 448),
     "tab.png": disc(60, (250, 240, 90, 200), (200, 160, 30, 255), ring=10),
 }
 

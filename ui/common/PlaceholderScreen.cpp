@@ -18,10 +18,10 @@ engine::GameObject* PlaceholderScreen::Build(engine::GameObject* parent, const s
     // The bottom bar keeps to its band so the home screen shows above it.
     if (name == "UIBottom") {
         root.Bottom(220);
-        root.Panel("Background", {36, 44, 64, 255}).Stretch();
+        root.Panel("Background", {36, 44, 64, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
     } else {
         root.Stretch();
-        root.Panel("Background", {30, 52, 74, 255}).Stretch();
+        root.Panel("Background", {30, 52, 74, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
     }
     root.Text("Name", name, 64).Stretch().Align(engine::TextAnchor::MiddleCenter);
     if (canContinue) {

@@ -142,7 +142,11 @@ engine::GameObject* UICommonReward::Build(engine::GameObject* parent) {
         if (auto* s = self.Get()) s->Close();
     });
     const float unit = kCell + kSpacing;
-    engine::UINode bg = root.Panel("Bg", {40, 48, 70, 235}).Size(1000, 2 * unit).RaycastTarget(false);
+    engine::UINode bg = root.Panel("Bg", {40, 48, 70, 235})
+                            .Size(1000, 2 * unit)
+                            .RaycastTarget(false)
+                            .Sprite("Assets/Texture/UI/Common/box.png")
+                            .Sliced();
     screen->bgRect = bg.rect();
     engine::UINode title = bg.Text("Title", "", 56).Preset("Outline").Align(engine::TextAnchor::MiddleCenter);
     title.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(0, unit / 2);

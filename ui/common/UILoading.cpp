@@ -23,7 +23,7 @@ engine::GameObject* UILoading::Build(engine::GameObject* parent) {
     root.Stretch();
     auto* screen = root.go()->AddComponent<UILoading>();
     screen->layer = 3;
-    root.Panel("Background", {24, 30, 44, 255}).Stretch();
+    root.Panel("Background", {24, 30, 44, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
     root.Text("Title", "Keepline", 96).Pos(0, 260).Size(900, 140).Align(engine::TextAnchor::MiddleCenter);
     engine::UINode barNode = root.Panel("Bar", {60, 66, 84, 255}).Pos(0, -360).Size(kBarWidth, kBarHeight);
     engine::UINode mask = barNode.Panel("Progress", {240, 190, 60, 255})

@@ -36,7 +36,8 @@ engine::GameObject* UIMessageBox::Build(engine::GameObject* parent) {
     auto* box = root.go()->AddComponent<UIMessageBox>();
     box->layer = 2;
     root.Panel("Shade", {0, 0, 0, 160}).Stretch();
-    engine::UINode panel = root.Panel("Panel", {40, 48, 70, 255}).Size(860, 560);
+    engine::UINode panel =
+        root.Panel("Panel", {40, 48, 70, 255}).Size(860, 560).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
     box->txt_tittle = engine::Handle<engine::Text>(panel.Text("Title", "", 52).Pos(0, 190).Size(800, 90).Get<engine::Text>());
     box->txt_content =
         engine::Handle<engine::Text>(panel.Text("Content", "", 36).Pos(0, 20).Size(780, 220).Wrap(true).Get<engine::Text>());

@@ -12,6 +12,10 @@ void UISpriteLoader::Load(engine::UIImage* image, const std::string& address, bo
     auto* loader = image->GetComponent<UISpriteLoader>();
     if (!loader) loader = image->gameObject()->AddComponent<UISpriteLoader>();
     loader->address = address;
+    if (!image->sprite() && image->enabled()) {
+        image->SetEnabled(false);
+        loader->hiddenUntilArrival = true;
+    }
     engine::Handle<engine::UIImage> target(image);
     engine::Handle<UISpriteLoader> request(loader);
     resources->LoadSprite(address, [target, request, nativeSize, arrived = std::move(arrived)](
@@ -20,6 +24,10 @@ void UISpriteLoader::Load(engine::UIImage* image, const std::string& address, bo
         auto* latest = request.Get();
         if (!img || !sprite || !latest || latest->address != key) return;
         img->SetSprite(std::move(sprite));
+        if (latest->hiddenUntilArrival) {
+            latest->hiddenUntilArrival = false;
+            img->SetEnabled(true);
+        }
         if (nativeSize) img->SetNativeSize();
         if (arrived) arrived();
     });

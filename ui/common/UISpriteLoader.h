@@ -2,7 +2,8 @@
 // image is held weakly: a screen closed before the sprite arrives is simply left alone, and an
 // image whose sprite fails keeps the sprite it had. The loader sits on the image's object and
 // remembers the address asked for last, so when a cell is filled again before the earlier
-// sprite has arrived, the earlier one does not overwrite the later.
+// sprite has arrived, the earlier one does not overwrite the later. An image with no sprite yet
+// draws nothing until its sprite arrives, rather than a blank box for a frame.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,7 @@
 class UISpriteLoader : public engine::Component, public engine::UICopy<UISpriteLoader> {
 public:
     std::string address;
+    bool hiddenUntilArrival = false;  // the loader switched the blank image off
 
     // `nativeSize` sizes the image to the sprite; `arrived` runs after the sprite is set.
     static void Load(engine::UIImage* image, const std::string& address, bool nativeSize = false,

@@ -141,7 +141,7 @@ engine::GameObject* UIBottom::Build(engine::GameObject* parent) {
     root.Active(false);
     auto* bar = root.go()->AddComponent<UIBottom>();
     bar->layer = 1;
-    root.Panel("Background", {36, 44, 64, 255}).Stretch();
+    root.Panel("Background", {120, 78, 46, 255}).Stretch().Sprite("Assets/Texture/UI/Common/bar.png").Sliced();
     engine::UINode row = root.Row("btnParent", 8).Stretch(8, 8, 8, 8);
     row.ControlChildSize(true, true).ExpandChildren(true, true);
     bar->btnParent = engine::Handle<engine::GameObject>(row.go());

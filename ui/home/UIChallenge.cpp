@@ -162,7 +162,7 @@ engine::GameObject* UIChallenge::Build(engine::GameObject* parent) {
             if (auto* s = self.Get()) (s->*fn)();
         };
     };
-    root.Panel("Background", {26, 40, 60, 255}).Stretch();
+    root.Panel("Background", {26, 40, 60, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
     engine::UINode header = root.Panel("Header", {16, 22, 36, 220}).Top(150);
     Home::Button(header, "btn_back", "UIChallenge1", {90, 90, 120, 255}).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(20, 0).Size(200, 100)
         .OnClick(on(&UIChallenge::OnBackClick));
@@ -264,7 +264,7 @@ engine::GameObject* UICollect::Build(engine::GameObject* parent) {
     engine::UINode root = engine::UIBuilder::Node(Key, parent).Stretch();
     auto* screen = root.go()->AddComponent<UICollect>();
     screen->layer = 2;
-    root.Panel("Background", {26, 40, 60, 255}).Stretch();
+    root.Panel("Background", {26, 40, 60, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
     engine::UINode panel = root.Empty("Panel").Stretch(30, 30, 30, 170);
     Home::CloseButton(panel, screen);
     panel.Text("title", "", 56).Key("UICollect1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -20).Size(0, 90)

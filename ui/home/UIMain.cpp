@@ -358,7 +358,7 @@ engine::GameObject* UIMain::Build(engine::GameObject* parent) {
             if (auto* s = self.Get()) (s->*fn)();
         };
     };
-    root.Panel("Background", {30, 52, 74, 255}).Stretch();
+    root.Panel("Background", {255, 255, 255, 255}).Stretch().Sprite("Assets/Texture/UI/home_bg.png");
     engine::UINode bg = root.Empty("transBgEffectRoot").Stretch();
     screen->transBgEffectRoot = engine::Handle<engine::GameObject>(bg.go());
 

@@ -154,7 +154,7 @@ engine::GameObject* UIPassReward::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UIPassReward>();
     screen->layer = 2;
     engine::Handle<UIPassReward> self(screen);
-    root.Panel("Background", {26, 40, 60, 255}).Stretch();
+    root.Panel("Background", {26, 40, 60, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
     engine::UINode panel = root.Empty("Panel").Stretch(30, 30, 30, 170);
     Home::CloseButton(panel, screen);
     engine::UINode title = panel.Text("txt_tittle", "", 56).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -20).Size(0, 90);

@@ -240,7 +240,8 @@ void UITop::OnDisable() {
 void UITop::OnDestroy() { Unregister(); }
 
 UITop* UITop::Build(engine::UINode parent) {
-    engine::UINode bar = parent.Panel("goTop", {16, 22, 36, 255}).Top(150);
+    engine::UINode bar =
+        parent.Panel("goTop", {120, 78, 46, 255}).Top(150).Sprite("Assets/Texture/UI/Common/bar.png").Sliced();
     auto* top = bar.go()->AddComponent<UITop>();
     engine::Handle<UITop> self(top);
     UICommonAvatar* avatar = UICommonAvatar::Build(bar, "goAvatar", 120);
@@ -269,7 +270,8 @@ UITop* UITop::Build(engine::UINode parent) {
     });
 
     // The counter template: icon, amount, and a badge; kept inactive under the bar.
-    engine::UINode templ = bar.Panel("goMoneyItem", {8, 10, 18, 255}).Size(196, 64).Active(false);
+    engine::UINode templ = bar.Panel("goMoneyItem", {255, 255, 255, 255}).Size(196, 64).Active(false);
+    templ.Sprite("Assets/Texture/UI/Common/bar_back.png").Sliced();
     auto* item = templ.go()->AddComponent<UITopMoneyItem>();
     item->btnClick = engine::Handle<engine::Button>(templ.go()->AddComponent<engine::Button>());
     engine::UINode icon = templ.Image("imgMoney").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(4, 0).Size(56, 56);

@@ -285,7 +285,7 @@ engine::GameObject* UIVipCard::Build(engine::GameObject* parent) {
     engine::UINode root = engine::UIBuilder::Node(Key, parent).Stretch();
     auto* screen = root.go()->AddComponent<UIVipCard>();
     screen->layer = 2;
-    root.Panel("Background", {26, 40, 60, 255}).Stretch();
+    root.Panel("Background", {26, 40, 60, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
     engine::UINode panel = root.Empty("Panel").Stretch(30, 30, 30, 60);
     Home::CloseButton(panel, screen);
     panel.Text("title", "", 56).Key("UIVipCard1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -20).Size(0, 90)

@@ -13,7 +13,7 @@ from tables.props import MAX_LEVEL, PROPS
 
 CELL = 1.07
 BLOCK_ROOT = [-3.745, 8.705]
-MAPS = {1: "#4d6b3f", 2: "#6b5a3f", 3: "#3f5a6b", 4: "#5a3f6b"}
+MAPS = {1: "#6f9a4f", 2: "#a88f5c", 3: "#6a8fa3", 4: "#8a6a9b"}
 
 
 def row_y(row):
@@ -52,10 +52,13 @@ def family():
              {"id": "Maps/Plus", "sprite": "Assets/Sprites/Board/plus.png", "sortingOrder": 4},
              {"id": "Maps/Effect/Tab", "sprite": "Assets/Sprites/Board/tab.png", "sortingOrder": 30},
              {"id": "Effect/AddEffect", "kind": "addEffect"},
-             {"id": "Effect/Ui/Giftbox", "sortingOrder": 8}, {"id": "Effect/Ui/Hecheng", "sortingOrder": 30},
-             {"id": "Effect/Ui/Hechengts", "sortingOrder": 9, "scale": [0.5, 0.5]},
-             {"id": "Effect/Ui/CdDeltats", "sortingOrder": 9, "scale": [0.5, 0.5]},
-             {"id": "bubble", "sortingOrder": 9, "scale": [0.5, 0.5]}]
+             {"id": "Effect/Ui/Giftbox", "sortingOrder": 8, "sprite": "Assets/Sprites/Effect/giftbox.png"},
+             {"id": "Effect/Ui/Hecheng", "sortingOrder": 30, "sprite": "Assets/Sprites/Effect/merge.png"},
+             {"id": "Effect/Ui/Hechengts", "sortingOrder": 9, "scale": [0.5, 0.5],
+              "sprite": "Assets/Sprites/Effect/merge_hint.png"},
+             {"id": "Effect/Ui/CdDeltats", "sortingOrder": 9, "scale": [0.5, 0.5],
+              "sprite": "Assets/Sprites/Effect/cd_hint.png"},
+             {"id": "bubble", "sortingOrder": 9, "scale": [0.5, 0.5], "sprite": "Assets/Sprites/Effect/bubble.png"}]
     rows += prop_rows() + relic_rows()
     return {"keyFormat": "Assets/Prefab/Game/{id}.prefab", "rows": rows}
 
@@ -63,7 +66,12 @@ def family():
 def hud_family():
     icons = ["coin", "money17", "money18", "money19", "money20", "money21", "summonPoint"]
     return {"keyFormat": "Assets/Prefab/UI/Game/{id}.prefab", "defaults": {"sortingOrder": 50, "scale": [0.4, 0.4]},
-            "rows": [{"id": icon} for icon in icons]}
+            "rows": [{"id": icon, "sprite": HUD_SPRITES[icon]} for icon in icons]}
+
+
+# The fly-in icons draw the currency they bring.
+HUD_SPRITES = {"coin": "Assets/Texture/Icon/Money/1.png", "summonPoint": "Assets/Sprites/Effect/summon.png",
+               **{"money%d" % m: "Assets/Texture/Icon/Money/%d.png" % m for m in range(17, 22)}}
 
 
 def families():
