@@ -118,6 +118,7 @@ TEST_F(BattleScreensTest, ABossKillChoiceOverALevelUpChoiceLeavesTimeToTheLevelU
     auto* boss = Open<UIKillBossChoose>(UIKillBossChoose::Key);
     ASSERT_NE(boss, nullptr);
     boss->Deal({config->GetChoose(1013), config->GetChoose(1041)});
+    boss->isFirst = false;  // no draw of a bonus pick: the one free pick is the last
     Frames(60);
     boss->OnCardClick(0);
     Frames(30);
