@@ -601,8 +601,11 @@ private:
         const KeptCopy* copy = FindCopy(*t, key, turned);
         if (!copy) return false;
         SDL_RenderFlush(renderer_);  // whatever SDL still holds goes first
-        if (!turned && inside) {
-            BlendStretched(*copy, to, c.color, !c.plain);
+        // Past an edge SDL blits its stretch unscaled: through the same arithmetic when tinted
+        // or not blended; blended as it is, through a blitter of its own rounding.
+        const bool modulated = c.color != Color::White();
+        if (!turned && (inside || modulated || c.plain)) {
+            if (SDL_IntersectRect(&to, &clip, &cut)) BlendStretched(*copy, to, cut, c.color, !c.plain);
             return true;
         }
         SDL_Surface* s = copy->surface;
@@ -744,26 +747,38 @@ private:
         k.dy = reached.y0 - margin;
     }
 
-    // The blend of SDL's scaled blitter, pixel for pixel: its rounding differs from the
-    // unscaled blitter's in the last bit.
-    void BlendStretched(const KeptCopy& k, const SDL_Rect& to, Color m, bool blend) {
+    // The blend of SDL's scaled blitter, pixel for pixel (its rounding differs from the
+    // unscaled blitter's in the last bit), over the part `shown` of the copy placed at `to`.
+    void BlendStretched(const KeptCopy& k, const SDL_Rect& to, const SDL_Rect& shown, Color m, bool blend) {
         const bool tint = m.r != 255 || m.g != 255 || m.b != 255, fade = m.a != 255;
-        for (int y = 0; y < to.h; ++y) {
+        Uint8 mr[256], mg[256], mb[256], ma[256];
+        if (tint || fade)
+            for (unsigned v = 0; v < 256; ++v)
+                mr[v] = Uint8(v * m.r / 255), mg[v] = Uint8(v * m.g / 255), mb[v] = Uint8(v * m.b / 255),
+                ma[v] = Uint8(v * m.a / 255);
+        for (int y = shown.y; y < shown.y + shown.h; ++y) {
+            const int row = y - to.y;
             // Without blending every pixel is written, the transparent ones too.
-            const auto [x0, x1] = blend ? k.spans[size_t(y)] : std::pair<int, int>{0, to.w};
-            const Uint8* s = Row(k.surface, y) + 4 * x0;
-            Uint8* d = Row(surface_, to.y + y) + 4 * (to.x + x0);
+            auto [x0, x1] = blend ? k.spans[size_t(row)] : std::pair<int, int>{0, to.w};
+            x0 = std::max(x0, shown.x - to.x), x1 = std::min(x1, shown.x + shown.w - to.x);
+            if (x0 >= x1) continue;
+            const Uint8* s = Row(k.surface, row) + 4 * x0;
+            Uint8* d = Row(surface_, y) + 4 * (to.x + x0);
+            if (!blend && !tint && !fade) {
+                std::memcpy(d, s, size_t(x1 - x0) * 4);
+                continue;
+            }
             for (int x = x0; x < x1; ++x, s += 4, d += 4) {
                 unsigned r = s[0], g = s[1], b = s[2], a = s[3];
-                if (tint) r = r * m.r / 255, g = g * m.g / 255, b = b * m.b / 255;
-                if (fade) a = a * m.a / 255;
+                if (tint) r = mr[r], g = mg[g], b = mb[b];
+                if (fade) a = ma[a];
                 if (blend && a == 0) continue;
                 if (blend && a < 255) {
-                    const unsigned k2 = 255 - a;
-                    r = r * a / 255 + k2 * d[0] / 255;
-                    g = g * a / 255 + k2 * d[1] / 255;
-                    b = b * a / 255 + k2 * d[2] / 255;
-                    a = a + k2 * d[3] / 255;
+                    const unsigned rest = 255 - a;
+                    r = r * a / 255 + rest * d[0] / 255;
+                    g = g * a / 255 + rest * d[1] / 255;
+                    b = b * a / 255 + rest * d[2] / 255;
+                    a = a + rest * d[3] / 255;
                 }
                 d[0] = Uint8(r), d[1] = Uint8(g), d[2] = Uint8(b), d[3] = Uint8(a);
             }

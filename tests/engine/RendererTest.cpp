@@ -76,6 +76,9 @@ void DrawMixedPass(Renderer& r, const Pictures& p) {
         r.DrawTexture(*t, {3, 2, 5, 4}, {160, y, 15, 12});
         r.DrawTexture(*t, {}, {-6, y + 30, 20, 14});
         r.DrawTexture(*t, {}, {188, y + 30, 24, 16});
+        // Tinted past the edge (a picture with copies to spare).
+        r.DrawTexture(solid ? *p.panel : *p.clipped, {}, {-8, y + 46, 30, 12}, 0, Flip::None,
+                      {120, 200, 90, solid ? uint8_t(255) : uint8_t(200)});
         r.DrawTexture(*t, {}, {181, y + 1, 10, 6});  // under the next when opaque
         r.DrawTexture(*t, {}, {180, y, 12, 8});
         // Turned and mirrored: at its own size, at fractional and negative places, tinted and
