@@ -20,12 +20,14 @@
 // - a stretched copy is SDL's plain stretch, which takes the same samples as its blending
 //   stretch. Where SDL stretches straight onto the frame (the picture wholly inside it and its
 //   clip) the copy is blended here in the arithmetic of SDL's scaled blitter, whose rounding
-//   differs from the unscaled one's; where SDL stretches into a scratch surface first (past
-//   an edge) the copy goes through the same unscaled SDL blit;
+//   differs from the unscaled one's. Where SDL stretches into a scratch surface first and blits
+//   that unscaled (past an edge), tinted or unblended copies are blended here too (the same
+//   arithmetic), others go through the same unscaled SDL blit;
 // - SDL turns and mirrors by moving pixels only; a picture of its own coordinates drawn so on a
 //   scratch frame gives where each pixel lands, and the copy goes through SDL's last step, an
 //   unscaled blit from a surface of the layout SDL would have used.
-// Anything else (cut by a clip, too large to index, a render target) goes to SDL.
+// Anything else (cut by a clip, larger than kMaxCopyFrames frames, a render target) goes to SDL.
+// Pictures keep their pixels only in the software frame, where the copies are drawn.
 // With the shortcuts off every call goes to SDL as it comes, blended: the old path, and the
 // reference the tests hold the shortcuts to.
 #include <SDL.h>
@@ -454,6 +456,7 @@ private:
     static constexpr size_t kCopiesPerPicture = 8;
     static constexpr size_t kMissesPerPicture = 16;
     static constexpr int kMaxIndexed = 2048;  // the largest picture a coordinate picture can name
+    static constexpr int64_t kMaxCopyFrames = 2;  // the largest copy, in frames of pixels
 
     SdlTexture* BoundTexture() const { return static_cast<SdlTexture*>(target_.get()); }
     bool TargetOpaque() const {
@@ -590,6 +593,7 @@ private:
         const double turns = c.rotation / 360.0;
         const bool turned = c.flip != 0 || static_cast<int>(turns) != turns;
         if (!turned && src.w == to.w && src.h == to.h) return false;  // SDL's plain blit already
+        if (int64_t(to.w) * to.h > kMaxCopyFrames * int64_t(surface_->w) * surface_->h) return false;
         SDL_Rect clip{0, 0, surface_->w, surface_->h};
         if (c.clipped && !SDL_IntersectRect(&c.clip, &clip, &clip)) return false;
         const bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= surface_->w && to.y + to.h <= surface_->h;
@@ -681,7 +685,8 @@ private:
         k.key = key;
         const int tw = t.Width(), th = t.Height(), w = static_cast<int>(key.w), h = static_cast<int>(key.h);
         if (tw > kMaxIndexed || th > kMaxIndexed) return k;
-        const int margin = static_cast<int>(std::ceil(std::hypot(key.w, key.h))) + 2;
+        // Turned about its centre, the picture reaches at most half its diagonal from it.
+        const int margin = static_cast<int>(std::ceil(std::hypot(key.w, key.h) / 2)) + 2;
         SDL_Surface* scratch =
             SDL_CreateRGBSurfaceWithFormat(0, w + 2 * margin, h + 2 * margin, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Renderer* r = scratch ? SDL_CreateSoftwareRenderer(scratch) : nullptr;
