@@ -637,8 +637,6 @@ private:
             t.missed.push_back(key);
             return nullptr;
         }
-        t.missed.erase(seen);
-        KeptCopy made = turned ? MakeTurned(t, key) : MakeStretched(t, key);
         if (t.copies.size() >= kCopiesPerPicture) {
             auto oldest = std::min_element(t.copies.begin(), t.copies.end(),
                                            [](const KeptCopy& a, const KeptCopy& b) { return a.usedAt < b.usedAt; });
@@ -648,6 +646,8 @@ private:
             SDL_FreeSurface(oldest->surface);
             t.copies.erase(oldest);
         }
+        t.missed.erase(seen);
+        KeptCopy made = turned ? MakeTurned(t, key) : MakeStretched(t, key);
         made.usedAt = ++copyUses_;
         t.copies.push_back(std::move(made));
         return t.copies.back().surface ? &t.copies.back() : nullptr;
@@ -920,11 +920,13 @@ private:
 };
 
 SdlTexture::~SdlTexture() {
+    // What is queued is drawn first, from the copies too.
+    if (texture && link->renderer) {
+        link->renderer->Forget(this);
+        SDL_DestroyTexture(texture);
+    }
     for (KeptCopy& c : copies) SDL_FreeSurface(c.surface);
     SDL_FreeSurface(pixels);
-    if (!texture || !link->renderer) return;
-    link->renderer->Forget(this);
-    SDL_DestroyTexture(texture);
 }
 
 std::atomic<uint64_t> gNextRendererId{1};

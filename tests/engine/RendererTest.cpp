@@ -251,6 +251,31 @@ TEST(SoftwareRendererTest, WorkWhollyUnderOpaqueWorkIsSkippedAndPartlyHiddenWork
     }
 }
 
+// A picture let go while its drawing is still queued is drawn first, from its kept copies too.
+TEST(SoftwareRendererTest, APictureLetGoWhileQueuedIsDrawnFirst) {
+    Image fading(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) fading.Set(x, y, {200, static_cast<uint8_t>(y * 16), 40, static_cast<uint8_t>(x * 16 + 8)});
+    auto draw = [&](bool shortcuts) {
+        auto r = CreateSoftwareRenderer(64, 48);
+        if (!r) return Image();
+        r->SetShortcuts(shortcuts);
+        TexturePtr picture = r->CreateTexture(fading);
+        for (int i = 0; i < 3; ++i) {  // kept by the second
+            r->Clear({30, 30, 60, 255});
+            r->DrawTexture(*picture, {}, {3, 5, 40, 30});
+            r->DrawTexture(*picture, {}, {30, 10, 20, 20}, 25);
+            if (i < 2) r->Flush();
+        }
+        picture.reset();
+        return r->ReadPixels();
+    };
+    Image plain = draw(false), fast = draw(true);
+    ASSERT_FALSE(plain.Empty());
+    std::string where;
+    EXPECT_TRUE(SamePixels(plain, fast, where)) << where;
+}
+
 }  // namespace
 
 namespace {
