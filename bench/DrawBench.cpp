@@ -145,7 +145,10 @@ void BM_FrameDrawRatio(benchmark::State& state, void (*open)(BenchGame&)) {
     SDL_Surface* bare = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
     std::vector<Uint32> colours;
     for (const auto& a : areas) colours.push_back(SDL_MapRGBA(bare->format, a.color.r, a.color.g, a.color.b, 255));
-    display.DrawFrame();  // pictures and texts made before timing
+    // Pictures, texts and the copies kept of scaled pictures (made at a size's second drawing)
+    // made before timing.
+    display.DrawFrame();
+    display.DrawFrame();
     double frame = 0, blended = 0, fill = 0;
     const engine::RenderStats before = renderer.Stats();
     for (auto _ : state) {

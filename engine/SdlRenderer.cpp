@@ -14,6 +14,20 @@
 // each target it draws on starts with a clear (so drawing it again could not change a pixel).
 // Pictures are compared by a serial number, never by address; only render targets change
 // content, and only through calls that are compared too.
+// Scaled and turned pictures of the software frame are drawn from copies kept at the drawn size
+// (at most kCopiesPerPicture a picture, made when a size is asked for a second time, so that a
+// tween's passing sizes are not kept), leaving the pixels SDL's own path leaves:
+// - a stretched copy is SDL's plain stretch, which takes the same samples as its blending
+//   stretch. Where SDL stretches straight onto the frame (the picture wholly inside it and its
+//   clip) the copy is blended here in the arithmetic of SDL's scaled blitter, whose rounding
+//   differs from the unscaled one's. Where SDL stretches into a scratch surface first and blits
+//   that unscaled (past an edge), tinted or unblended copies are blended here too (the same
+//   arithmetic), others go through the same unscaled SDL blit;
+// - SDL turns and mirrors by moving pixels only; a picture of its own coordinates drawn so on a
+//   scratch frame gives where each pixel lands, and the copy goes through SDL's last step, an
+//   unscaled blit from a surface of the layout SDL would have used.
+// Anything else (cut by a clip, larger than kMaxCopyFrames frames, a render target) goes to SDL.
+// Pictures keep their pixels only in the software frame, where the copies are drawn.
 // With the shortcuts off every call goes to SDL as it comes, blended: the old path, and the
 // reference the tests hold the shortcuts to.
 #include <SDL.h>
@@ -40,6 +54,31 @@ struct RendererLink {
 
 std::atomic<uint64_t> gNextTextureSerial{1};
 
+bool SameRect(const SDL_Rect& p, const SDL_Rect& q) { return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h; }
+
+// What a kept copy of a picture is: a part of it, at a drawn size (whole pixels unless turned,
+// as the turn's centre keeps the fractions), turned and mirrored.
+struct CopyKey {
+    SDL_Rect src{0, 0, -1, -1};
+    float w = 0, h = 0;
+    float rotation = 0;
+    int flip = 0;
+    bool operator==(const CopyKey& o) const {
+        return SameRect(src, o.src) && w == o.w && h == o.h && rotation == o.rotation && flip == o.flip;
+    }
+};
+
+// A picture stretched or turned as SDL's own path would for one drawing, kept to be placed
+// unscaled. No surface: it could not be made; SDL draws that size itself.
+struct KeptCopy {
+    CopyKey key;
+    SDL_Surface* surface = nullptr;
+    int dx = 0, dy = 0;  // its corner from the whole-pixel corner of the destination
+    // Stretched copies: each row's run of pixels that are not wholly transparent.
+    std::vector<std::pair<int, int>> spans;
+    uint64_t usedAt = 0;
+};
+
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Texture* t, int w, int h, std::shared_ptr<RendererLink> owner, bool opaquePixels, bool target)
@@ -55,6 +94,10 @@ public:
     const bool renderTarget;
     bool contentOpaque = false;  // a render target last cleared to an opaque colour, as queued
     uint64_t queuedIn = 0;       // the queue generation that last used it
+    // The software frame's pictures keep their pixels, and copies at the sizes they are drawn.
+    SDL_Surface* pixels = nullptr;
+    std::vector<KeptCopy> copies;
+    std::vector<CopyKey> missed;  // copies asked for once and not kept yet, the latest last
 };
 
 SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
@@ -156,7 +199,9 @@ public:
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         bool opaque = true;
         for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
-        return std::make_shared<SdlTexture>(t, image.width, image.height, link_, opaque, false);
+        auto made = std::make_shared<SdlTexture>(t, image.width, image.height, link_, opaque, false);
+        if (!window_) made->pixels = KeepPixels(image);
+        return made;
     }
 
     TexturePtr CreateRenderTarget(int width, int height) override {
@@ -408,6 +453,10 @@ public:
 
 private:
     static constexpr size_t kMaxQueue = 1 << 16;
+    static constexpr size_t kCopiesPerPicture = 8;
+    static constexpr size_t kMissesPerPicture = 16;
+    static constexpr int kMaxIndexed = 2048;  // the largest picture a coordinate picture can name
+    static constexpr int64_t kMaxCopyFrames = 2;  // the largest copy, in frames of pixels
 
     SdlTexture* BoundTexture() const { return static_cast<SdlTexture*>(target_.get()); }
     bool TargetOpaque() const {
@@ -519,6 +568,228 @@ private:
         }
     }
 
+    static SDL_Surface* KeepPixels(const Image& image) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return nullptr;
+        for (int y = 0; y < image.height; ++y)
+            std::memcpy(Row(s, y), &image.rgba[size_t(y) * image.width * 4], size_t(image.width) * 4);
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        return s;
+    }
+
+    static Uint8* Row(SDL_Surface* s, int y) { return static_cast<Uint8*>(s->pixels) + ptrdiff_t(y) * s->pitch; }
+
+    // A scaled or turned picture of the software frame drawn from a kept copy, when SDL's own
+    // path would leave the same pixels (see the design note). False: SDL draws it.
+    bool DrawKeptCopy(const Call& c) {
+        SdlTexture* t = c.texture;
+        if (sdlTarget_ || window_ || !surface_ || !t->pixels) return false;
+        SDL_Rect src{0, 0, t->Width(), t->Height()};
+        if (c.src.w >= 0 && !SDL_IntersectRect(&c.src, &src, &src)) return false;
+        // SDL places pictures on whole pixels, cutting fractions towards zero.
+        const SDL_Rect to{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.w),
+                          static_cast<int>(c.rect.h)};
+        if (to.w <= 0 || to.h <= 0) return false;
+        const double turns = c.rotation / 360.0;
+        const bool turned = c.flip != 0 || static_cast<int>(turns) != turns;
+        if (!turned && src.w == to.w && src.h == to.h) return false;  // SDL's plain blit already
+        if (int64_t(to.w) * to.h > kMaxCopyFrames * int64_t(surface_->w) * surface_->h) return false;
+        SDL_Rect clip{0, 0, surface_->w, surface_->h};
+        if (c.clipped && !SDL_IntersectRect(&c.clip, &clip, &clip)) return false;
+        const bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= surface_->w && to.y + to.h <= surface_->h;
+        SDL_Rect cut{};
+        // Cut by the clip, SDL stretches the cut part of the source, sampled anew.
+        if (!turned && inside && (!SDL_IntersectRect(&to, &clip, &cut) || !SameRect(cut, to))) return false;
+        const CopyKey key{src, turned ? c.rect.w : static_cast<float>(to.w),
+                          turned ? c.rect.h : static_cast<float>(to.h), turned ? c.rotation : 0.f, c.flip};
+        const KeptCopy* copy = FindCopy(*t, key, turned);
+        if (!copy) return false;
+        SDL_RenderFlush(renderer_);  // whatever SDL still holds goes first
+        // Past an edge SDL blits its stretch unscaled: through the same arithmetic when tinted
+        // or not blended; blended as it is, through a blitter of its own rounding.
+        const bool modulated = c.color != Color::White();
+        if (!turned && (inside || modulated || c.plain)) {
+            if (SDL_IntersectRect(&to, &clip, &cut)) BlendStretched(*copy, to, cut, c.color, !c.plain);
+            return true;
+        }
+        SDL_Surface* s = copy->surface;
+        SDL_SetSurfaceColorMod(s, c.color.r, c.color.g, c.color.b);
+        SDL_SetSurfaceAlphaMod(s, c.color.a);
+        SDL_SetSurfaceBlendMode(s, c.plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect kept{}, at{to.x + copy->dx, to.y + copy->dy, s->w, s->h};
+        SDL_GetClipRect(surface_, &kept);
+        SDL_SetClipRect(surface_, &clip);
+        SDL_BlitSurface(s, nullptr, surface_, &at);
+        SDL_SetClipRect(surface_, &kept);  // SDL sets it only when its own clip changes
+        return true;
+    }
+
+    const KeptCopy* FindCopy(SdlTexture& t, const CopyKey& key, bool turned) {
+        for (KeptCopy& k : t.copies)
+            if (k.key == key) {
+                k.usedAt = ++copyUses_;
+                return k.surface ? &k : nullptr;
+            }
+        // A size asked for once may be a step of a tween: SDL draws it; asked again, it is kept.
+        auto seen = std::find(t.missed.begin(), t.missed.end(), key);
+        if (seen == t.missed.end()) {
+            if (t.missed.size() >= kMissesPerPicture) t.missed.erase(t.missed.begin());
+            t.missed.push_back(key);
+            return nullptr;
+        }
+        if (t.copies.size() >= kCopiesPerPicture) {
+            auto oldest = std::min_element(t.copies.begin(), t.copies.end(),
+                                           [](const KeptCopy& a, const KeptCopy& b) { return a.usedAt < b.usedAt; });
+            // Never one drawn since the last flush: more sizes than copies would make them anew
+            // at every draw.
+            if (oldest->usedAt > flushUse_) return nullptr;
+            SDL_FreeSurface(oldest->surface);
+            t.copies.erase(oldest);
+        }
+        t.missed.erase(seen);
+        KeptCopy made = turned ? MakeTurned(t, key) : MakeStretched(t, key);
+        made.usedAt = ++copyUses_;
+        t.copies.push_back(std::move(made));
+        return t.copies.back().surface ? &t.copies.back() : nullptr;
+    }
+
+    // As SDL stretches a picture that reaches past the frame's edge: a plain stretch of the
+    // source, the same samples its blending stretch takes.
+    static KeptCopy MakeStretched(SdlTexture& t, const CopyKey& key) {
+        KeptCopy k;
+        k.key = key;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(key.w), static_cast<int>(key.h), 32,
+                                                        t.pixels->format->format);
+        SDL_Rect src = key.src;
+        if (!s || SDL_BlitScaled(t.pixels, &src, s, nullptr) != 0) {
+            SDL_FreeSurface(s);
+            return k;
+        }
+        k.spans.resize(size_t(s->h));
+        for (int y = 0; y < s->h; ++y) {
+            const Uint8* row = Row(s, y);
+            int x0 = 0, x1 = s->w;
+            while (x0 < x1 && row[4 * x0 + 3] == 0) ++x0;
+            while (x1 > x0 && row[4 * (x1 - 1) + 3] == 0) --x1;
+            k.spans[size_t(y)] = {x0, x1};
+        }
+        k.surface = s;
+        return k;
+    }
+
+    // SDL turns a picture in steps that only move pixels (a stretch to the drawn size, the turn,
+    // mirroring): a picture of its own coordinates drawn the same way on a scratch frame tells
+    // where each of the real picture's pixels lands.
+    KeptCopy MakeTurned(SdlTexture& t, const CopyKey& key) {
+        KeptCopy k;
+        k.key = key;
+        const int tw = t.Width(), th = t.Height(), w = static_cast<int>(key.w), h = static_cast<int>(key.h);
+        if (tw > kMaxIndexed || th > kMaxIndexed) return k;
+        // Turned about its centre, the picture reaches at most half its diagonal from it.
+        const int margin = static_cast<int>(std::ceil(std::hypot(key.w, key.h) / 2)) + 2;
+        SDL_Surface* scratch =
+            SDL_CreateRGBSurfaceWithFormat(0, w + 2 * margin, h + 2 * margin, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = scratch ? SDL_CreateSoftwareRenderer(scratch) : nullptr;
+        SDL_Texture* index =
+            r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th) : nullptr;
+        if (index) {
+            std::vector<Uint8> where(size_t(tw) * th * 4);
+            for (int y = 0; y < th; ++y)
+                for (int x = 0; x < tw; ++x) {
+                    Uint8* p = &where[(size_t(y) * tw + x) * 4];
+                    p[0] = Uint8(x), p[1] = Uint8(y), p[2] = Uint8(0x80 | (x >> 8) | (y >> 8) << 3), p[3] = 255;
+                }
+            SDL_UpdateTexture(index, nullptr, where.data(), tw * 4);
+            SDL_SetTextureBlendMode(index, SDL_BLENDMODE_BLEND);
+            const SDL_FRect at{static_cast<float>(margin), static_cast<float>(margin), key.w, key.h};
+            if (SDL_RenderCopyExF(r, index, &key.src, &at, key.rotation, nullptr,
+                                  static_cast<SDL_RendererFlip>(key.flip)) == 0 &&
+                SDL_RenderFlush(r) == 0)
+                GatherTurned(t, k, scratch, margin);
+        }
+        if (r) SDL_DestroyRenderer(r);  // and the index with it
+        SDL_FreeSurface(scratch);
+        return k;
+    }
+
+    static void GatherTurned(const SdlTexture& t, KeptCopy& k, SDL_Surface* scratch, int margin) {
+        Box reached{scratch->w, scratch->h, 0, 0};
+        for (int y = 0; y < scratch->h; ++y) {
+            const Uint8* row = Row(scratch, y);
+            for (int x = 0; x < scratch->w; ++x)
+                if (row[4 * x + 3])
+                    reached = {std::min(reached.x0, x), std::min(reached.y0, y), std::max(reached.x1, x + 1),
+                               std::max(reached.y1, y + 1)};
+        }
+        if (reached.Empty()) return;
+        // SDL stretches into a surface of its own layout unless the picture is drawn whole at its
+        // size; that layout chooses the blitter of the last step, and so its rounding.
+        const CopyKey& key = k.key;
+        const bool asIs = key.src.x == 0 && key.src.y == 0 && key.src.w == t.Width() && key.src.h == t.Height() &&
+                          static_cast<int>(key.w) == key.src.w && static_cast<int>(key.h) == key.src.h;
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, reached.x1 - reached.x0, reached.y1 - reached.y0, 32,
+                                           asIs ? t.pixels->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888});
+        if (!s) return;
+        for (int y = reached.y0; y < reached.y1; ++y) {
+            const Uint8* from = Row(scratch, y);
+            auto* out = reinterpret_cast<Uint32*>(Row(s, y - reached.y0));
+            for (int x = reached.x0; x < reached.x1; ++x) {
+                const Uint8* p = from + 4 * x;
+                if (!p[3]) continue;  // left transparent, as SDL leaves what the turn misses
+                const int sx = p[0] | (p[2] & 7) << 8, sy = p[1] | (p[2] >> 3 & 7) << 8;
+                if (p[3] != 255 || !(p[2] & 0x80) || sx < key.src.x || sy < key.src.y || sx >= key.src.x + key.src.w ||
+                    sy >= key.src.y + key.src.h) {
+                    SDL_FreeSurface(s);  // not a plain move of pixels: leave it to SDL
+                    return;
+                }
+                const Uint8* c = Row(t.pixels, sy) + 4 * sx;
+                out[x - reached.x0] = SDL_MapRGBA(s->format, c[0], c[1], c[2], c[3]);
+            }
+        }
+        k.surface = s;
+        k.dx = reached.x0 - margin;
+        k.dy = reached.y0 - margin;
+    }
+
+    // The blend of SDL's scaled blitter, pixel for pixel (its rounding differs from the
+    // unscaled blitter's in the last bit), over the part `shown` of the copy placed at `to`.
+    void BlendStretched(const KeptCopy& k, const SDL_Rect& to, const SDL_Rect& shown, Color m, bool blend) {
+        const bool tint = m.r != 255 || m.g != 255 || m.b != 255, fade = m.a != 255;
+        Uint8 mr[256], mg[256], mb[256], ma[256];
+        if (tint || fade)
+            for (unsigned v = 0; v < 256; ++v)
+                mr[v] = Uint8(v * m.r / 255), mg[v] = Uint8(v * m.g / 255), mb[v] = Uint8(v * m.b / 255),
+                ma[v] = Uint8(v * m.a / 255);
+        for (int y = shown.y; y < shown.y + shown.h; ++y) {
+            const int row = y - to.y;
+            // Without blending every pixel is written, the transparent ones too.
+            auto [x0, x1] = blend ? k.spans[size_t(row)] : std::pair<int, int>{0, to.w};
+            x0 = std::max(x0, shown.x - to.x), x1 = std::min(x1, shown.x + shown.w - to.x);
+            if (x0 >= x1) continue;
+            const Uint8* s = Row(k.surface, row) + 4 * x0;
+            Uint8* d = Row(surface_, y) + 4 * (to.x + x0);
+            if (!blend && !tint && !fade) {
+                std::memcpy(d, s, size_t(x1 - x0) * 4);
+                continue;
+            }
+            for (int x = x0; x < x1; ++x, s += 4, d += 4) {
+                unsigned r = s[0], g = s[1], b = s[2], a = s[3];
+                if (tint) r = mr[r], g = mg[g], b = mb[b];
+                if (fade) a = ma[a];
+                if (blend && a == 0) continue;
+                if (blend && a < 255) {
+                    const unsigned rest = 255 - a;
+                    r = r * a / 255 + rest * d[0] / 255;
+                    g = g * a / 255 + rest * d[1] / 255;
+                    b = b * a / 255 + rest * d[2] / 255;
+                    a = a + rest * d[3] / 255;
+                }
+                d[0] = Uint8(r), d[1] = Uint8(g), d[2] = Uint8(b), d[3] = Uint8(a);
+            }
+        }
+    }
+
     // Hands the queue to SDL. `forced`: in the middle of a frame, which then cannot be kept.
     void Execute(bool forced) {
         if (queue_.empty()) return;
@@ -580,6 +851,7 @@ private:
                     SDL_RenderDrawRectF(renderer_, &c.rect);
                     break;
                 case Op::Copy: {
+                    if (shortcuts_ && DrawKeptCopy(c)) break;
                     SDL_Texture* t = c.texture->texture;
                     SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
                     SDL_SetTextureAlphaMod(t, c.color.a);
@@ -603,6 +875,7 @@ private:
                     break;
             }
         }
+        flushUse_ = copyUses_;
         executed_.swap(queue_);
         executedVertices_.swap(vertices_);
         queue_.clear();
@@ -642,12 +915,18 @@ private:
     std::vector<Call> lastFrame_;
     std::vector<SDL_Vertex> lastVertices_;
     RenderStats stats_;
+    uint64_t copyUses_ = 0;  // counts draws from kept copies
+    uint64_t flushUse_ = 0;  // copyUses_ at the end of the last flush
 };
 
 SdlTexture::~SdlTexture() {
-    if (!texture || !link->renderer) return;
-    link->renderer->Forget(this);
-    SDL_DestroyTexture(texture);
+    // What is queued is drawn first, from the copies too.
+    if (texture && link->renderer) {
+        link->renderer->Forget(this);
+        SDL_DestroyTexture(texture);
+    }
+    for (KeptCopy& c : copies) SDL_FreeSurface(c.surface);
+    SDL_FreeSurface(pixels);
 }
 
 std::atomic<uint64_t> gNextRendererId{1};

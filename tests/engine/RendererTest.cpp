@@ -15,9 +15,17 @@ using namespace engine;
 
 namespace {
 
+struct Pictures {
+    TexturePtr opaque, translucent, turnedOpaque, turnedTranslucent, clipped, panel, target, second;
+};
+void DrawMixedPass(Renderer& r, const Pictures& p);
+
 // Every kind of call the game makes, at whole, fractional, negative and off-edge places, with
 // opaque and translucent colours, pictures and tints, under clips and into a render target.
-void DrawMixedScene(Renderer& r) {
+// Drawn `passes` times over (each pass clears first): pictures drawn again at a size come from
+// copies kept of that size, but for the translucent picture's last size (one more than it keeps).
+
+void DrawMixedScene(Renderer& r, int passes = 1) {
     Image solid(12, 8, {40, 160, 90, 255});
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 12; x += 3) solid.Set(x, y, {220, 200, 30, 255});  // stripes show sampling
@@ -25,9 +33,15 @@ void DrawMixedScene(Renderer& r) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             fading.Set(x, y, {static_cast<uint8_t>(x * 16), 90, static_cast<uint8_t>(y * 16), static_cast<uint8_t>(x * 17)});
-    TexturePtr opaque = r.CreateTexture(solid);
-    TexturePtr translucent = r.CreateTexture(fading);
+    // Pictures of their own where one picture would be drawn at more sizes than it keeps copies of.
+    Pictures p{r.CreateTexture(solid),       r.CreateTexture(fading),     r.CreateTexture(solid),
+               r.CreateTexture(fading),      r.CreateTexture(fading),     r.CreateTexture(solid),
+               r.CreateRenderTarget(32, 32), r.CreateRenderTarget(24, 24)};
+    for (int pass = 0; pass < passes; ++pass) DrawMixedPass(r, p);
+}
 
+void DrawMixedPass(Renderer& r, const Pictures& p) {
+    const TexturePtr &opaque = p.opaque, &translucent = p.translucent, &target = p.target, &second = p.second;
     r.Clear({20, 24, 32, 255});
     // Fills: whole, fractional, negative, off the edge, thin, covered, partly covered.
     r.FillRect({4, 4, 50, 30}, {200, 40, 40, 255});
@@ -49,7 +63,8 @@ void DrawMixedScene(Renderer& r) {
     // Pictures: placed, moved by fractions, scaled up and down, tinted, faded, flipped, turned,
     // cut from their source, off the edge.
     for (const TexturePtr& t : {opaque, translucent}) {
-        float y = t == opaque ? 60 : 110;
+        const bool solid = t == opaque;
+        float y = solid ? 60 : 110;
         r.DrawTexture(*t, {}, {4, y, 12, 8});
         r.DrawTexture(*t, {}, {20.4f, y + 0.6f, 12, 8});
         r.DrawTexture(*t, {}, {36, y, 30, 21});
@@ -61,10 +76,23 @@ void DrawMixedScene(Renderer& r) {
         r.DrawTexture(*t, {3, 2, 5, 4}, {160, y, 15, 12});
         r.DrawTexture(*t, {}, {-6, y + 30, 20, 14});
         r.DrawTexture(*t, {}, {188, y + 30, 24, 16});
+        // Tinted past the edge (a picture with copies to spare).
+        r.DrawTexture(solid ? *p.panel : *p.clipped, {}, {-8, y + 46, 30, 12}, 0, Flip::None,
+                      {120, 200, 90, solid ? uint8_t(255) : uint8_t(200)});
         r.DrawTexture(*t, {}, {181, y + 1, 10, 6});  // under the next when opaque
         r.DrawTexture(*t, {}, {180, y, 12, 8});
+        // Turned and mirrored: at its own size, at fractional and negative places, tinted and
+        // faded, cut from its source, a whole turn, across the edges.
+        const Texture& u = solid ? *p.turnedOpaque : *p.turnedTranslucent;
+        r.DrawTexture(u, {}, {4, y + 16, float(u.Width()), float(u.Height())}, 45);
+        r.DrawTexture(u, {}, {24.6f, y + 16.3f, 13.5f, 9.25f}, -17.5f, Flip::Vertical);
+        r.DrawTexture(u, {}, {44, y + 16, float(u.Width()), float(u.Height())}, 0, Flip::Both);
+        r.DrawTexture(u, {}, {-4.5f, y + 34.5f, 14, 10}, 100, Flip::None, {90, 200, 255, 170});
+        r.DrawTexture(u, {2, 1, 7, 6}, {60.2f, y + 30, 21, 18}, 200);
+        r.DrawTexture(u, {}, {84, y + 30, 14, 9}, 360);
+        r.DrawTexture(u, {}, {190.5f, y + 40, 20, 14}, 33, Flip::Horizontal, {255, 255, 255, 90});
     }
-    r.DrawNineSlice(*opaque, {}, {3, 3, 3, 3}, {100, 36, 50, 20});
+    r.DrawNineSlice(*p.panel, {}, {3, 3, 3, 3}, {100, 36, 50, 20});
 
     // Triangles, plain and textured, and shapes built on them.
     r.DrawTriangles({{{130, 4}, {255, 128, 0, 255}, {}}, {{160, 4}, {0, 128, 255, 255}, {}}, {{145, 30}, {0, 255, 0, 180}, {}}});
@@ -80,6 +108,8 @@ void DrawMixedScene(Renderer& r) {
     r.FillRect({90, 130, 60, 40}, {180, 30, 90, 255});
     r.DrawTexture(*opaque, {}, {110, 135, 24, 16});
     r.DrawTexture(*translucent, {}, {120, 145, 16, 16});
+    r.DrawTexture(*p.clipped, {}, {104, 142, 19, 11});      // wholly inside the clip
+    r.DrawTexture(*p.clipped, {}, {126, 138, 18, 18}, 20);  // turned across it
     r.FillRect({2, 2, 30, 30}, {255, 0, 0, 255});
     r.DrawTexture(*opaque, {}, {0, 0, 40, 40});
     r.SetClip(RectF{60, 40, 0, 30});  // a mask folded to nothing
@@ -87,7 +117,6 @@ void DrawMixedScene(Renderer& r) {
     r.SetClip(std::nullopt);
 
     // A render target cleared to nothing, drawn into, then shown translucently.
-    TexturePtr target = r.CreateRenderTarget(32, 32);
     r.SetTarget(target);
     r.Clear({0, 0, 0, 0});
     r.FillRect({2, 2, 20, 20}, {255, 255, 0, 255});
@@ -99,7 +128,6 @@ void DrawMixedScene(Renderer& r) {
 
     // The frame's clip outlasts a turn on a render target, whose own clip starts afresh; a
     // clear ignores any clip.
-    TexturePtr second = r.CreateRenderTarget(24, 24);
     r.SetClip(RectF{170, 130, 20, 20});
     r.SetTarget(second);
     r.FillRect({0, 0, 24, 24}, {255, 0, 0, 255});
@@ -137,7 +165,7 @@ Image DrawScene(bool shortcuts, RenderStats* stats = nullptr) {
     auto r = CreateSoftwareRenderer(200, 160);
     if (!r) return {};
     r->SetShortcuts(shortcuts);
-    DrawMixedScene(*r);
+    DrawMixedScene(*r, shortcuts ? 3 : 1);
     Image img = r->ReadPixels();
     if (stats) *stats = r->Stats();
     return img;
@@ -221,6 +249,31 @@ TEST(SoftwareRendererTest, WorkWhollyUnderOpaqueWorkIsSkippedAndPartlyHiddenWork
         std::string where;
         EXPECT_TRUE(SamePixels(plain, fast, where)) << c.what << ": " << where;
     }
+}
+
+// A picture let go while its drawing is still queued is drawn first, from its kept copies too.
+TEST(SoftwareRendererTest, APictureLetGoWhileQueuedIsDrawnFirst) {
+    Image fading(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) fading.Set(x, y, {200, static_cast<uint8_t>(y * 16), 40, static_cast<uint8_t>(x * 16 + 8)});
+    auto draw = [&](bool shortcuts) {
+        auto r = CreateSoftwareRenderer(64, 48);
+        if (!r) return Image();
+        r->SetShortcuts(shortcuts);
+        TexturePtr picture = r->CreateTexture(fading);
+        for (int i = 0; i < 3; ++i) {  // kept by the second
+            r->Clear({30, 30, 60, 255});
+            r->DrawTexture(*picture, {}, {3, 5, 40, 30});
+            r->DrawTexture(*picture, {}, {30, 10, 20, 20}, 25);
+            if (i < 2) r->Flush();
+        }
+        picture.reset();
+        return r->ReadPixels();
+    };
+    Image plain = draw(false), fast = draw(true);
+    ASSERT_FALSE(plain.Empty());
+    std::string where;
+    EXPECT_TRUE(SamePixels(plain, fast, where)) << where;
 }
 
 }  // namespace
