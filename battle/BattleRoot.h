@@ -84,6 +84,24 @@ public:
     virtual int32_t GetTalentRelicsClassLevel(int32_t) const { return 1; }
     // Records the prop level in the player's collection.
     virtual void UnlockProp(const QuickType::PropLevel&) {}
+    // ---- what the units and the wave end read and record -------------------------------------
+    virtual float AddWaveReward() const { return 0; }
+    virtual float AddWallHpByWaveEnd() const { return 0; }
+    virtual float AddSummonPointDropRatio() const { return 0; }
+    virtual int32_t challengeWave() const { return 0; }
+    virtual void SetWave(int32_t) {}
+    virtual void SetChallengeWave(int32_t) {}
+    // Queues the stage record (ServerStageData) for saving.
+    virtual void SaveStageRecord() {}
+    virtual void CountEnemyKill() {}
+    virtual void AddBossKillCount(const std::string&) {}
+    virtual void DoneTaskType(TaskType, int32_t) {}
+    virtual bool CheckTutorial(int32_t) const { return true; }
+    virtual void FinishTutorial(int32_t) {}
+    virtual int32_t GetLevelAttemptCount(int32_t) const { return 0; }
+    virtual std::string GetTrackInfo() const { return {}; }
+    // The King's idle state for the worn weapon ("idle1" … "idle3").
+    virtual std::string GetCurrentEquipIdleAnim() const { return "idle1"; }
 };
 
 // The root object's battle operations that the battle calls back into.
@@ -151,8 +169,9 @@ public:
     }
     // The unit's local position within its layer.
     virtual engine::Vector3 GetUnitLocalPosition(int32_t) const { return {}; }
-    // A minion of the prop (the barracks' cycle); elite when the roll made one.
-    virtual void Summon(PropObject&, bool /*elite*/) {}
+    // A minion of the prop (the barracks' cycle); elite when the roll made one. False when no
+    // minion was made (the edit phase and the first second of a wave make none).
+    virtual bool Summon(PropObject&, bool /*elite*/) { return false; }
     // Battle rewards collected and paid at the battle's end (money id, amount).
     virtual void AddReward(int32_t, int32_t) {}
     // A benefit relic's rage flies from the world point to the summoned King: his rage skill
@@ -250,6 +269,13 @@ public:
     // The enemy the player marked as attack target (the root object's), 0 for none.
     std::function<int32_t()> attackTarget;
     int32_t AttackTargetId() const { return attackTarget ? attackTarget() : 0; }
+    std::function<void(int32_t)> setAttackTarget;
+    void AttackTargetId(int32_t id) const {
+        if (setAttackTarget) setAttackTarget(id);
+    }
+    // The root object's move marker (the King walks to it), or none.
+    engine::Handle<engine::GameObject>* arrowSlot = nullptr;
+    engine::GameObject* Arrow() const { return arrowSlot ? arrowSlot->Get() : nullptr; }
     // The root object's scene layers (0 effects and pop-ups, 1 flying icons, 2 the board) and
     // its own transform, the battlefield, the main facility area and the no-drag markers.
     std::vector<engine::Handle<engine::Transform>> layers;

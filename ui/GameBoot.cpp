@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "battle/board/BoardTemplates.h"
+#include "battle/units/UnitTemplates.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/common/UICommonInfo.h"
@@ -33,6 +34,7 @@ void GameBoot::RegisterScreens() {
     HomeScreens::Register();
     RegisterBattleScreens();
     BoardTemplates::Register();
+    UnitTemplates::Register();
 }
 
 void GameBoot::Register() {
