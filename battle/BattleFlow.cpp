@@ -113,6 +113,8 @@ void BattleFlow::InstallRoot() {
     root.mainCells = host_.mainCells && *host_.mainCells ? (*host_.mainCells)->GetComponent<MainCells>() : nullptr;
     root.noDragCells = host_.noDragCells && *host_.noDragCells ? (*host_.noDragCells)->GetComponent<NoDragCells>() : nullptr;
     root.attackTarget = host_.attackTargetId;
+    root.setAttackTarget = host_.setAttackTargetId;
+    root.arrowSlot = host_.arrow;
     BattleRoot::Install(&root);
 }
 

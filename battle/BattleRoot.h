@@ -85,6 +85,24 @@ public:
     virtual int32_t GetTalentRelicsClassLevel(int32_t) const { return 1; }
     // Records the prop level in the player's collection.
     virtual void UnlockProp(const QuickType::PropLevel&) {}
+    // ---- what the units and the wave end read and record -------------------------------------
+    virtual float AddWaveReward() const { return 0; }
+    virtual float AddWallHpByWaveEnd() const { return 0; }
+    virtual float AddSummonPointDropRatio() const { return 0; }
+    virtual int32_t challengeWave() const { return 0; }
+    virtual void SetWave(int32_t) {}
+    virtual void SetChallengeWave(int32_t) {}
+    // Queues the stage record (ServerStageData) for saving.
+    virtual void SaveStageRecord() {}
+    virtual void CountEnemyKill() {}
+    virtual void AddBossKillCount(const std::string&) {}
+    virtual void DoneTaskType(TaskType, int32_t) {}
+    virtual bool CheckTutorial(int32_t) const { return true; }
+    virtual void FinishTutorial(int32_t) {}
+    virtual int32_t GetLevelAttemptCount(int32_t) const { return 0; }
+    virtual std::string GetTrackInfo() const { return {}; }
+    // The King's idle state for the worn weapon ("idle1" … "idle3").
+    virtual std::string GetCurrentEquipIdleAnim() const { return "idle1"; }
 };
 
 // The root object's battle operations that the battle calls back into.
@@ -157,8 +175,9 @@ public:
     virtual void SummonKing(int32_t /*hp*/, int32_t /*rage*/, bool /*resurrection*/) {}
     // Starts the buff on the prop (the wave buff of the edit screen); the prop keeps the record.
     virtual void AddPropBuff(PropObject&, const BuffData&) {}
-    // A minion of the prop (the barracks' cycle); elite when the roll made one.
-    virtual void Summon(PropObject&, bool /*elite*/) {}
+    // A minion of the prop (the barracks' cycle); elite when the roll made one. False when no
+    // minion was made (the edit phase and the first second of a wave make none).
+    virtual bool Summon(PropObject&, bool /*elite*/) { return false; }
     // Battle rewards collected and paid at the battle's end (money id, amount).
     virtual void AddReward(int32_t, int32_t) {}
     // The rewards collected so far (money id, amount), in the order first collected.
@@ -167,7 +186,7 @@ public:
     // wall gets back the hit points it had when the wave began.
     virtual void WaveFinished(bool /*restore*/) {}
     // The battle's last wave has been cleared.
-    virtual bool isWin() const { return false; }
+    virtual bool Won() const { return false; }
     // A benefit relic's rage flies from the world point to the summoned King: his rage skill
     // gains the amount, capped at KingRagePointMax, and GameData.KingRagePoint follows it.
     virtual void AddKingRage(int32_t, engine::Vector3) {}
@@ -265,6 +284,13 @@ public:
     // The enemy the player marked as attack target (the root object's), 0 for none.
     std::function<int32_t()> attackTarget;
     int32_t AttackTargetId() const { return attackTarget ? attackTarget() : 0; }
+    std::function<void(int32_t)> setAttackTarget;
+    void AttackTargetId(int32_t id) const {
+        if (setAttackTarget) setAttackTarget(id);
+    }
+    // The root object's move marker (the King walks to it), or none.
+    engine::Handle<engine::GameObject>* arrowSlot = nullptr;
+    engine::GameObject* Arrow() const { return arrowSlot ? arrowSlot->Get() : nullptr; }
     // The root object's scene layers (0 effects and pop-ups, 1 flying icons, 2 the board) and
     // its own transform, the battlefield, the main facility area and the no-drag markers.
     std::vector<engine::Handle<engine::Transform>> layers;

@@ -46,3 +46,18 @@ std::vector<int32_t> UserDataBattlePlayer::GetTrailChooseIds() const {
 int32_t UserDataBattlePlayer::level() const { return user_.level(); }
 int32_t UserDataBattlePlayer::GetTalentRelicsClassLevel(int32_t id) const { return user_.GetTalentRelicsClassLevel(id); }
 void UserDataBattlePlayer::UnlockProp(const QuickType::PropLevel& propLevel) { user_.UnlockProp(propLevel); }
+float UserDataBattlePlayer::AddWaveReward() const { return user_.AddWaveReward(); }
+float UserDataBattlePlayer::AddWallHpByWaveEnd() const { return user_.AddWallHpByWaveEnd(); }
+float UserDataBattlePlayer::AddSummonPointDropRatio() const { return user_.AddSummonPointDropRatio(); }
+int32_t UserDataBattlePlayer::challengeWave() const { return user_.challengeWave(); }
+void UserDataBattlePlayer::SetWave(int32_t w) { user_.SetWave(w); }
+void UserDataBattlePlayer::SetChallengeWave(int32_t w) { user_.SetChallengeWave(w); }
+void UserDataBattlePlayer::SaveStageRecord() { user_.SaveRecord<ServerStageData>(); }
+void UserDataBattlePlayer::CountEnemyKill() { user_.EnemyKillCount(user_.EnemyKillCount() + 1); }
+void UserDataBattlePlayer::AddBossKillCount(const std::string& id) { user_.AddBossKillCount(id); }
+void UserDataBattlePlayer::DoneTaskType(TaskType type, int32_t count) { user_.DoneTaskType(type, count); }
+bool UserDataBattlePlayer::CheckTutorial(int32_t id) const { return user_.CheckTutorial(id); }
+void UserDataBattlePlayer::FinishTutorial(int32_t id) { user_.FinishTutorial(id); }
+int32_t UserDataBattlePlayer::GetLevelAttemptCount(int32_t lv) const { return user_.GetLevelAttemptCount(lv); }
+std::string UserDataBattlePlayer::GetTrackInfo() const { return user_.GetTrackInfo(); }
+std::string UserDataBattlePlayer::GetCurrentEquipIdleAnim() const { return user_.GetCurrentEquipIdleAnim(); }

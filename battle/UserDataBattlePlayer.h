@@ -31,6 +31,21 @@ public:
     int32_t level() const override;
     int32_t GetTalentRelicsClassLevel(int32_t id) const override;
     void UnlockProp(const QuickType::PropLevel& propLevel) override;
+    float AddWaveReward() const override;
+    float AddWallHpByWaveEnd() const override;
+    float AddSummonPointDropRatio() const override;
+    int32_t challengeWave() const override;
+    void SetWave(int32_t w) override;
+    void SetChallengeWave(int32_t w) override;
+    void SaveStageRecord() override;
+    void CountEnemyKill() override;
+    void AddBossKillCount(const std::string& id) override;
+    void DoneTaskType(TaskType type, int32_t count) override;
+    bool CheckTutorial(int32_t id) const override;
+    void FinishTutorial(int32_t id) override;
+    int32_t GetLevelAttemptCount(int32_t lv) const override;
+    std::string GetTrackInfo() const override;
+    std::string GetCurrentEquipIdleAnim() const override;
 
 private:
     UserData& user_;

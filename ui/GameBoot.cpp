@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuilder.h"
+#include "battle/units/UnitTemplates.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/common/UICommonInfo.h"
@@ -34,6 +35,7 @@ void GameBoot::RegisterScreens() {
     HomeScreens::Register();
     RegisterBattleScreens();
     BoardTemplates::Register();
+    UnitTemplates::Register();
 }
 
 void GameBoot::Register() {

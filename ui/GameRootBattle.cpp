@@ -1,7 +1,8 @@
 // The root object's battle road: thin forwarders to the battle layer's BattleFlow, which works
 // on the root's own fields through its BattleHost.
 #include "battle/BattleFlow.h"
-#include "battle/StandInWaves.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieObject.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
@@ -18,6 +19,47 @@ public:
     void PreLoadVideoReward(RewardVideoType type) override { SDKManager::PreLoadVideoReward(type); }
     void ShowRewardVideo(std::function<void(bool)> done, RewardVideoType type) override {
         SDKManager::ShowRewardVideo(std::move(done), type);
+    }
+};
+
+// Taps on the battlefield reach the running battle's units through its unit controller.
+class UnitTapTargets : public BattleTapTargets {
+public:
+    std::optional<TapUnit> UnitOf(engine::GameObject* hit) override {
+        for (engine::GameObject* at = hit; at; at = at->parent())
+            if (ZombieObject* unit = at->GetComponent<ZombieObject>()) {
+                if (!unit->Data() || !unit->GetMonster()) return std::nullopt;
+                return TapUnit{unit->id(), unit->GetMonster()->AllowFocus == 1, unit->Concealed()};
+            }
+        return std::nullopt;
+    }
+    bool Lives(int32_t id) override { return Unit(id) != nullptr; }
+    void BecomeAttackTarget(int32_t id) override {
+        if (ZombieObject* u = Unit(id)) u->BecomeAttackTarget();
+    }
+    void UnBecomeAttackTarget(int32_t id) override {
+        if (ZombieObject* u = Unit(id)) u->UnBecomeAttackTarget();
+    }
+    std::vector<int32_t> Kings() override {
+        std::vector<int32_t> ids;
+        if (ZombieController* units = ZombieController::Current())
+            for (ZombieObject* king : units->GetZombieObjectsByConfigId("k1")) ids.push_back(king->id());
+        return ids;
+    }
+    void MoveTo(int32_t id, engine::Vector3 destination) override {
+        if (ZombieObject* u = Unit(id)) u->MoveTo(destination);
+    }
+    void StopAndMove(int32_t id) override {
+        if (ZombieObject* u = Unit(id)) {
+            u->MoveTo(u->GetPos());
+            u->ChangeStatus(ZombieStatus::Move);
+        }
+    }
+
+private:
+    static ZombieObject* Unit(int32_t id) {
+        ZombieController* units = ZombieController::Current();
+        return units ? units->FindMinion(id) : nullptr;
     }
 };
 
@@ -53,7 +95,11 @@ BattleFlow& GameRoot::Battle() {
     static SdkAds ads;
     battleFlow_->ads = &ads;
     battleFlow_->screens = &BattleHud::Shared();
-    battleFlow_->makeUnits = [](EBattleType) { return std::make_unique<StandInWaves>(); };
+    battleFlow_->makeUnits = [](EBattleType type) -> std::unique_ptr<IUnitQueries> {
+        if (type == EBattleType::Trail) return std::make_unique<ZombieController_Trail>();
+        return std::make_unique<ZombieController>();
+    };
+    battle = std::make_shared<UnitTapTargets>();
     std::weak_ptr<BattleFlow> flow = battleFlow_;
     StartGame = [flow] {
         UIGame::index = 0;

@@ -372,7 +372,6 @@ void PropObject::HealWall() {
 engine::Routine PropObject::GenerateMinions() {
     const int32_t need = std::min(GetNumMax() - propData->minionNum, propData->propLevel ? propData->propLevel->Num : 0);
     if (need <= 0) co_return;
-    propData->minionNum += need;
     SkillController* skills = Skills();
     const auto* minion = BattleRoot::Current().Config() ? BattleRoot::Current().Config()->GetZombie(propData->propLevel->Minion.str())
                                                         : nullptr;
@@ -381,12 +380,15 @@ engine::Routine PropObject::GenerateMinions() {
         bool elite = false;
         if (skills && skills->GetAttribute(UnitType::Prop, type, AttributeType::SummonEliteRatio) > RandomSource::Current().Value()) {
             const float ratio = Constants::GetSummonEliteMinionRatio(propData->level, propData->eliteNum + 1);
-            if (RandomSource::Current().Value() < ratio) {
-                propData->eliteNum += 1;
-                elite = true;
-            }
+            if (RandomSource::Current().Value() < ratio) elite = true;
         }
-        if (IUnitQueries* units = BattleRoot::Current().zombieController) units->Summon(*this, elite);
+        // Only minions actually made count toward the limit (none are made in the first second
+        // of a wave), so a refused summon does not leave the barracks short for the wave.
+        IUnitQueries* units = BattleRoot::Current().zombieController;
+        if (units && units->Summon(*this, elite)) {
+            propData->minionNum += 1;
+            if (elite) propData->eliteNum += 1;
+        }
         co_await engine::WaitForSeconds(Constants::GenerateMinionDelayTime);
     }
 }

@@ -5,13 +5,21 @@
 
 #include "battle/skills/BaseSkill.h"
 
-// A kind without its own attacks yet: a trigger starts a firing that ends after its rounds.
+// A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
+// each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
+// melee blow or arrow would.
 class StandInSkill : public BaseSkill {
 public:
     void OnTrigger() override {
         BaseSkill::OnTrigger();
         StartFire();
     }
+    void RoundFinished() override {
+        if (isFiring) Strike();
+        BaseSkill::RoundFinished();
+    }
+    // The round's one hit.
+    void Strike();
 };
 
 // X(class name)

@@ -10,7 +10,10 @@
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/board/Map.h"
+#include "battle/board/GameData.h"
+#include "battle/board/PropObject.h"
 #include "battle/board/StackCell.h"
+#include "battle/units/ZombieController.h"
 #include "battle/units/SkillController.h"
 #include "player/UserData.h"
 #include "core/UIManager.h"
@@ -28,11 +31,12 @@
 #include "ui/battle/UIGame.h"
 #include "ui/battle/UIGameResult.h"
 #include "core/UtilsText.h"
-#include "battle/board/GameData.h"
 #include <algorithm>
+#include "ui/battle/BattleScreens.h"
 
 int BattleLaunch::stage = 0;
 std::string BattleLaunch::script;
+bool BattleLaunch::autoPlay = false;
 
 namespace {
 
@@ -329,6 +333,71 @@ void RegisterScriptWords() {
     });
 }
 
+void Print(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// The prop fits there on free facility cells (placing onto another prop would push that one back
+// to the shelf).
+bool FreeFor(const PropData& data, engine::Vector2 at) {
+    GameController* board = BattleRoot::Current().boardController;
+    const GameData* game = BattleRoot::Current().gameData;
+    if (!board || !game || !data.prop) return false;
+    const auto put = board->GetPutPos(at, data.prop->Width, data.prop->Height);
+    if (!put) return false;
+    for (auto [x, y] : GameController::ShapeCells(*put, data.prop->Model, data.prop->Height))
+        if (game->mMap[x][y].cellType != MapCellType::Facility || game->mMap[x][y].propId != 0) return false;
+    return true;
+}
+
+// Puts every prop of the shelf on the first free facility cells (bottom rows first); true when
+// at least one prop stands on the board afterwards.
+void PlaceShelf() {
+    GameController* board = BattleRoot::Current().boardController;
+    Map* map = BattleRoot::Current().map.Get();
+    if (!board || !map) return;
+    for (BaseObject* item : EditPropController::Items()) {
+        auto* prop = dynamic_cast<PropObject*>(item);
+        if (!prop || !prop->propData || !prop->propData->IsFree()) continue;
+        // As a drag would: the shelf lets go of the thing first.
+        if (auto* bus = EventManager::Instance()) bus->EmitPickUp(prop, prop->propData.get());
+        bool placed = false;
+        for (int y = Constants::CELL_NUM_Y - 1; y >= 0 && !placed; --y)
+            for (int x = 0; x < Constants::CELL_NUM_X && !placed; ++x) {
+                const engine::Vector3 at = map->GetCellPositon(x, y);
+                // The stack cell parks a prop, and a parked prop is sold at the start.
+                if (map->stackCell && map->stackCell->CheckIn(at.x, at.y)) continue;
+                if (!FreeFor(*prop->propData, {at.x, at.y})) continue;
+                placed = board->PutProp(*prop->propData, {at.x, at.y}, false);
+            }
+        if (!placed) prop->PutBack();
+        if (auto* bus = EventManager::Instance()) bus->EmitDragEnd();
+    }
+}
+
+// One frame of the automatic player.
+void AutoStep() {
+    static bool ended = false;
+    if (ended) return;
+    GameRoot* root = GameRoot::Instance();
+    if (Open("UIGameResult")) {
+        ended = true;
+        ZombieController* units = ZombieController::Current();
+        Print(std::string("result: ") + (units && units->isWin ? "win" : "fail"));
+        engine::Application::Quit(0);
+        return;
+    }
+    if (!root || !root->isGaming || !InEdit()) return;
+    PlaceShelf();
+    auto* ui = UIManager::Instance();
+    auto* edit = ui ? dynamic_cast<UIEdit*>(ui->GetUI("UIEdit")) : nullptr;
+    if (!edit) return;
+    if (ZombieController* units = ZombieController::Current())
+        Print("wave " + std::to_string(units->curWave()) + " starts");
+    edit->OnClickOpen();
+}
+
 }  // namespace
 
 void BattleLaunch::AddOptions(engine::OptionParser& p) {
@@ -340,6 +409,8 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
     }).Default("the home screens");
     p.AddText("--script", "FILE", "run the scenario script FILE, then exit (format in the README)", &script)
         .Default("none");
+    p.AddFlag("--auto", "with --stage: play the stage by itself, print each wave's end and the result, then exit",
+              &autoPlay);
 }
 
 bool BattleLaunch::Start(std::string& error) {
@@ -357,6 +428,10 @@ bool BattleLaunch::Start(std::string& error) {
             *started = true;
             StartStage(level);
         });
+    }
+    if (autoPlay) {
+        ZombieController::defaultReport = Print;
+        engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { AutoStep(); });
     }
     if (script.empty()) return true;
     // A script prints what it checks; frames that no screenshot keeps need no drawing.

@@ -9,6 +9,9 @@
 //               stage N (starts stage N, as --stage does), and two debug aids: level N (the
 //               player's stage progress) and card ID (learns the card, as picking it does)
 // The game exits once the script has run through (exit code 1 when a step failed).
+// --auto plays the started stage by itself: each edit phase puts the shelf's props on the first
+// free facility cells and presses start; each wave end prints its counts, the wave's rewards and
+// the analytics calls; the battle's end prints "result: win" or "result: fail" and exits.
 #pragma once
 
 #include <string>
@@ -25,4 +28,5 @@ public:
     static bool Start(std::string& error);
     static int stage;
     static std::string script;
+    static bool autoPlay;
 };

@@ -69,7 +69,7 @@ engine::GameObject* UIGameResult::Build(engine::GameObject* parent) {
 bool UIGameResult::Won() {
     BattleRoot& battle = BattleRoot::Current();
     IUnitQueries* units = battle.zombieController;
-    return battle.gameData && battle.gameData->Hp() > 0 && (battle.won || (units && units->isWin()));
+    return battle.gameData && battle.gameData->Hp() > 0 && (battle.won || (units && units->Won()));
 }
 
 void UIGameResult::UpdateData(const ParamArray& param) {

@@ -58,9 +58,9 @@ SPLITS = {10414: [1041]}
 
 # id: (effect, tick effect, debuff, stack count, English name)
 BUFFS = {
-    1: ("SlowMove", "", 1, 1, "Slow"), 2: ("StopMove", "", 1, 1, "Stun"), 3: ("Damage", "burn", 1, 3, "Burn"),
-    4: ("Heal", "heal", 0, 1, "Heal"), 5: ("MagicShield", "", 0, 1, "Magic Shield"), 6: ("SlowAtk", "", 1, 1, "Weaken"),
-    7: ("AddRage", "", 0, 1, "Rage"), 8: ("LifeSteal", "", 0, 1, "Life Steal"),
+    1: ("SlowMove", "", 1, 1, "Slow"), 2: ("StopMove", "", 1, 1, "Stun"), 3: ("", "Damage", 1, 3, "Burn"),
+    4: ("", "Heal", 0, 1, "Heal"), 5: ("MagicShield", "", 0, 1, "Magic Shield"), 6: ("SlowAtk", "", 1, 1, "Weaken"),
+    7: ("", "AddRage", 0, 1, "Rage"), 8: ("LifeSteal", "", 0, 1, "Life Steal"),
 }
 # buff id, effect amount, seconds
 BUFF_USE = {1: (-0.3, 2.0), 2: (0.0, 1.0), 3: (0.1, 3.0), 4: (0.1, 1.0), 5: (0.2, 5.0), 6: (-0.2, 3.0)}
@@ -69,17 +69,19 @@ BUFF_USE = {1: (-0.3, 2.0), 2: (0.0, 1.0), 3: (0.1, 3.0), 4: (0.1, 1.0), 5: (0.2
 def skill_row(sid, level):
     kind, atkf, buff, desc = SKILLS[sid]
     rng, cd, atype, rounds, roundmax, speed = KINDS[kind]
+    # The multiplying columns are 1 at level 1; later levels are deltas added to the sums.
+    first = 1.0 if level == 1 else 0.0
     row = {"id": sid, "level": level, "prefab": "Assets/Prefab/Game/Skill/%d.prefab" % sid, "anim": "",
-           "rage": 100 if kind == "rage" else 0, "minAtkRange1": 0.0, "atkRange1": rng, "atkRange2": rng,
+           "rage": 100 if kind == "rage" else 0, "minAtkRange1": 0.0, "atkRange1": rng, "atkRange2": first,
            "atkRange": rng, "atkAngle": 0.0, "atkType": atype,
-           "cdAtk": round(cd * (0.96 ** (level - 1)), 2), "cdAtk2": 0.0,
-           "atk": round(atkf * factor(level), 2), "atk2": 0.0, "atk3": 0.0,
+           "cdAtk": round(cd * (0.96 ** (level - 1)), 2), "cdAtk2": first,
+           "atk": round(atkf * factor(level), 2), "atk2": first, "atk3": first,
            "aoe": 1 if roundmax > 1 else 0, "bombRatio": 0.0, "bombAtk": 0.0, "bombRange": 1.0 if roundmax > 1 else 0.0,
            "roundAtkMax": roundmax, "time": 0.0, "interval": 0.0, "speed": speed, "num": 1,
            "round": rounds, "roundInterval": 0.2, "critRatio": 0.0, "crit": 0.0,
            "split": 2 if sid in SPLITS else 0, "splitSkill": SPLITS.get(sid, []),
            "trapRatio": 1.0 if sid == 10415 else 0.0, "trapLv": level if sid == 10415 else 0,
-           "comboRatio": 0.0, "killComboRatio": 0.0, "runRatio": 0.0,
+           "comboRatio": 0.0, "killComboRatio": 0.0, "runRatio": first,
            "desc": t("SkillDesc%d" % sid, desc)}
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
@@ -91,7 +93,7 @@ def skill_row(sid, level):
 def sheets():
     skills = [skill_row(sid, lv) for sid in sorted(SKILLS) for lv in range(1, LEVELS + 1)]
     buffs = [{"id": bid, "prefab": "Assets/Prefab/Game/Buff/%d.prefab" % bid, "pos": 0, "offsetY": 0.0,
-              "effect": [e], "tickEffect": [tick] if tick else [], "debuff": debuff, "stackCount": stack}
+              "effect": [e] if e else [], "tickEffect": [tick] if tick else [], "debuff": debuff, "stackCount": stack}
              for bid, (e, tick, debuff, stack, _name) in sorted(BUFFS.items())]
     traps = [{"id": 1, "desc": t("TrapDesc1", "A frost trap that slows the enemies on it."), "level": lv,
               "prefab": ["Assets/Prefab/Game/Trap/1.prefab"], "range": 1.2, "duriation": 5.0, "interval": 1.0,

@@ -1,0 +1,58 @@
+#include "battle/units/CrowdSimulation.h"
+
+#include <cmath>
+
+#include "battle/units/NavigationAgent.h"
+#include "battle/units/ZombieController.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+void CrowdSimulation::Add(NavigationAgent* agent) {
+    agent->slot = static_cast<int32_t>(agents_.size());
+    agents_.emplace_back(agent);
+}
+
+void CrowdSimulation::Remove(NavigationAgent* agent) {
+    const int32_t slot = agent->slot;
+    if (slot < 0 || slot >= static_cast<int32_t>(agents_.size())) return;
+    // Swap-remove keeps the list dense; the moved agent learns its new slot.
+    agents_[static_cast<std::size_t>(slot)] = agents_.back();
+    agents_.pop_back();
+    if (slot < static_cast<int32_t>(agents_.size()))
+        if (NavigationAgent* moved = agents_[static_cast<std::size_t>(slot)].Get()) moved->slot = slot;
+    agent->slot = -1;
+}
+
+void CrowdSimulation::Step(float dt) {
+    if (dt <= 0) return;
+    std::erase_if(agents_, [](const engine::Handle<NavigationAgent>& h) { return !h; });
+    sim_.agents.resize(agents_.size());
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        NavigationAgent* agent = agents_[i].Get();
+        agent->slot = static_cast<int32_t>(i);
+        orca::Agent& a = sim_.agents[i];
+        const engine::Vector3 p = agent->transform()->position();
+        a.position = {p.x, p.y};
+        a.radius = agent->radius;
+        a.avoid = agent->avoid;
+        const bool moving = !agent->halted && agent->speed > 0 && agent->gameObject()->activeInHierarchy();
+        a.maxSpeed = moving ? agent->speed : 0.0f;
+        orca::Vec2 d{agent->destination.x - p.x, agent->destination.y - p.y};
+        const float len = std::sqrt(d * d);
+        // Slow down on the last stretch rather than overshoot the destination.
+        const float want = moving ? std::min(agent->speed, len / dt) : 0.0f;
+        a.prefVelocity = len > 1e-5f ? d * (want / len) : orca::Vec2{};
+        if (!moving) a.velocity = {};
+    }
+    sim_.Step(dt);
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        NavigationAgent* agent = agents_[i].Get();
+        if (agent->halted || agent->speed <= 0) continue;
+        const engine::Vector3 p = agent->transform()->position();
+        agent->transform()->SetPosition({sim_.agents[i].position.x, sim_.agents[i].position.y, p.z});
+    }
+}
+
+void CrowdStepper::FixedUpdate() {
+    if (ZombieController* units = ZombieController::Current()) units->FixedStep(engine::Time::fixedDeltaTime());
+}

@@ -1,0 +1,31 @@
+// The crowd the battle's navigation agents walk in: each fixed step it reads every agent's
+// object position, gives the ORCA core a preferred velocity toward the agent's destination at the
+// agent's speed, steps it, and moves the objects to the results (z kept).
+#pragma once
+
+#include <vector>
+
+#include "battle/units/Orca.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+class NavigationAgent;
+
+// Steps the battle's crowd in each fixed step (a scene object under the root while a battle runs).
+class CrowdStepper : public engine::Component {
+public:
+    void FixedUpdate() override;
+};
+
+class CrowdSimulation {
+public:
+    void Add(NavigationAgent* agent);
+    void Remove(NavigationAgent* agent);
+    void Step(float dt);
+    std::size_t size() const { return agents_.size(); }
+    orca::Simulator& simulator() { return sim_; }
+
+private:
+    std::vector<engine::Handle<NavigationAgent>> agents_;
+    orca::Simulator sim_;
+};

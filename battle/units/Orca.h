@@ -1,0 +1,73 @@
+// The crowd-avoidance core of the battle: reciprocal velocity obstacles (ORCA) among circular
+// agents in the plane, with a k-d tree to find each agent's neighbours. Each step every agent
+// picks the velocity nearest its preferred one that keeps it clear of its neighbours for a time
+// horizon, assuming each neighbour takes half the avoiding; then all move.
+//
+// Design note. The new velocity of an agent solves a small 2-D linear program: one half-plane
+// per neighbour, the disc of the maximum speed, and the preferred velocity as the optimum. When
+// the half-planes leave nothing (a dense crowd), the velocity that least violates them is taken
+// instead (a 3-D program over the penetration depth). The tree is rebuilt every step; queries
+// shrink their search radius to the farthest of the closest `maxNeighbors` found so far. The
+// step is deterministic: agents are processed in index order and ties fall to the lower index.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace orca {
+
+struct Vec2 {
+    float x = 0, y = 0;
+    Vec2() = default;
+    Vec2(float x_, float y_) : x(x_), y(y_) {}
+    Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    Vec2 operator-() const { return {-x, -y}; }
+    Vec2 operator*(float s) const { return {x * s, y * s}; }
+    Vec2 operator/(float s) const { return {x / s, y / s}; }
+    float operator*(Vec2 o) const { return x * o.x + y * o.y; }  // dot product
+};
+inline float Det(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+inline float AbsSq(Vec2 v) { return v * v; }
+
+struct Agent {
+    Vec2 position;
+    Vec2 velocity;
+    Vec2 prefVelocity;
+    float radius = 0.5f;
+    float maxSpeed = 1;
+    float neighborDist = 3;
+    float timeHorizon = 1.5f;
+    int maxNeighbors = 10;
+    // Off: the agent takes its preferred velocity and does not steer around others (others still
+    // steer around it).
+    bool avoid = true;
+    Vec2 newVelocity;
+};
+
+class Simulator {
+public:
+    std::vector<Agent> agents;
+
+    void Step(float dt);
+    // Indexes of the agents within range of the point (at most `max`, nearest first).
+    std::vector<std::size_t> Neighbours(Vec2 at, float range, int max) const;
+
+private:
+    struct Node {
+        std::size_t begin = 0, end = 0, left = 0, right = 0;
+        float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    };
+    void BuildTree();
+    void BuildRecursive(std::size_t begin, std::size_t end, std::size_t node);
+    void Query(Vec2 at, float& rangeSq, std::size_t node, std::size_t self,
+               std::vector<std::pair<float, std::size_t>>& found, int max) const;
+    void ComputeVelocity(std::size_t i);
+
+    float step_ = 0.02f;
+    std::vector<std::size_t> order_;
+    std::vector<Node> tree_;
+};
+
+}  // namespace orca

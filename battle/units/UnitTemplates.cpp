@@ -1,0 +1,129 @@
+#include "battle/units/UnitTemplates.h"
+
+#include <string>
+
+#include "battle/units/BuffObject.h"
+#include "battle/units/HitNum.h"
+#include "battle/units/ZombieObject.h"
+#include "engine/Animator.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/GameObject.h"
+#include "engine/Physics2D.h"
+#include "engine/PhysicsLayers.h"
+#include "engine/RenderComponents.h"
+#include "engine/Transform.h"
+
+namespace {
+
+engine::SpriteRenderer* AddSprite(engine::GameObject* go, const std::string& key, engine::Color color, int order,
+                                  engine::Vector2 size = {0, 0}) {
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSpriteKey(key);
+    sprite->color = color;
+    sprite->sortingOrder = order;
+    if (size.x > 0) {
+        sprite->drawMode = engine::SpriteDrawMode::Tiled;
+        sprite->size = size;
+    }
+    return sprite;
+}
+
+engine::GameObject* MakeHitNum(engine::GameObject* parent) {
+    engine::GameObject* go = engine::GameObject::Create("HitNum", parent);
+    auto* text = go->AddComponent<engine::WorldText>();
+    text->style = engine::TextStyle::Preset("Outline", 30);
+    text->style.align = engine::TextAlign::Center;
+    text->sortingOrder = 60;
+    auto* num = go->AddComponent<HitNum>();
+    num->numTxt = engine::Handle<engine::WorldText>(text);
+    return go;
+}
+
+engine::GameObject* MakeHpBar(engine::GameObject* parent) {
+    HpBar* bar = HpBar::Make(parent);
+    auto* caption = engine::GameObject::Create("txt", bar->gameObject());
+    caption->transform()->SetLocalPosition({0, 0.05f, -0.02f});
+    auto* text = caption->AddComponent<engine::WorldText>();
+    text->style = engine::TextStyle::Preset("Outline", 14);
+    text->style.align = engine::TextAlign::Center;
+    text->sortingOrder = 42;
+    bar->txt = engine::Handle<engine::WorldText>(text);
+    return bar->gameObject();
+}
+
+engine::GameObject* MakeEffect(engine::GameObject* parent, const std::string& name, engine::Color color, float size) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    AddSprite(go, "Assets/Sprites/Effect/" + name + ".png", color, 45, {size, size});
+    go->AddComponent<engine::Animator>()->SetControllerKey("Assets/Animators/effect.json");
+    return go;
+}
+
+}  // namespace
+
+void UnitTemplates::Build(engine::GameObject* root, const nlohmann::json& row) {
+    if (!row.value("unit", false)) {
+        engine::BuildVisual(root, row);
+        return;
+    }
+    // The picture and its animator sit on the first child (the body): the animator's motions
+    // move its own object, and the unit's walk moves the root.
+    nlohmann::json rootRow = row, bodyRow = nlohmann::json::object();
+    for (const char* key : {"sprite", "color", "sortingOrder", "animator", "scale"})
+        if (rootRow.contains(key)) {
+            bodyRow[key] = rootRow[key];
+            rootRow.erase(key);
+        }
+    engine::GameObject* body = engine::GameObject::Create("body", root);
+    engine::BuildVisual(root, rootRow);
+    engine::BuildVisual(body, bodyRow);
+    body->SetAsFirstSibling();
+    auto* unit = root->AddComponent<ZombieObject>();
+    unit->animator = engine::Handle<engine::Animator>(body->GetComponent<engine::Animator>());
+    if (auto* main = body->GetComponent<engine::SpriteRenderer>()) {
+        unit->mainSprite = engine::Handle<engine::SpriteRenderer>(main);
+        unit->renderers = {engine::Handle<engine::SpriteRenderer>(main)};
+    }
+    if (engine::GameObject* shadow = root->FindChild("shadow"))
+        if (auto* sprite = shadow->GetComponent<engine::SpriteRenderer>())
+            unit->shadow = engine::Handle<engine::SpriteRenderer>(sprite);
+    unit->collider = engine::Handle<engine::Collider2D>(root->GetComponent<engine::Collider2D>());
+    unit->hasBorn = row.value("hasBorn", false);
+    if (row.value("hpBar", false)) {
+        engine::GameObject* bar = MakeHpBar(root);
+        bar->transform()->SetLocalPosition({0, 0.8f, -0.1f});
+        bar->SetActive(false);
+        unit->hpBar = engine::Handle<HpBar>(bar->GetComponent<HpBar>());
+    }
+}
+
+void UnitTemplates::Register() {
+    engine::AssetCatalogue& catalogue = engine::AssetCatalogue::Main();
+    catalogue.RegisterFamilyBuilder(kFamily, &UnitTemplates::Build);
+    catalogue.RegisterTemplate(HitNum::kKey, &MakeHitNum);
+    catalogue.RegisterTemplate(HpBar::kKey, &MakeHpBar);
+    catalogue.RegisterTemplate(ZombieObject::kAttackTargetKey, [](engine::GameObject* parent) {
+        engine::GameObject* go = engine::GameObject::Create("AttackTarget", parent);
+        AddSprite(go, "Assets/Sprites/Board/frame.png", engine::Color{255, 60, 40, 255}, 11, {1.1f, 1.1f});
+        go->AddComponent<AttackTarget>();
+        return go;
+    });
+    catalogue.RegisterTemplate("Assets/Prefab/Game/Effect/Skill/Hit.prefab", [](engine::GameObject* parent) {
+        return MakeEffect(parent, "Hit", engine::Color{255, 240, 180, 220}, 0.6f);
+    });
+    catalogue.RegisterTemplate("Assets/Prefab/Game/Effect/Skill/Hit2.prefab", [](engine::GameObject* parent) {
+        return MakeEffect(parent, "Hit2", engine::Color{255, 120, 80, 220}, 0.8f);
+    });
+    // Buff objects: a tinted ring per buff id of the battle's buff sheet.
+    for (int id = 1; id <= 16; ++id) {
+        const std::string key = "Assets/Prefab/Game/Buff/" + std::to_string(id) + ".prefab";
+        catalogue.RegisterTemplate(key, [id](engine::GameObject* parent) {
+            engine::GameObject* go = engine::GameObject::Create("Buff" + std::to_string(id), parent);
+            static const engine::Color kColors[] = {{120, 200, 255, 170}, {255, 230, 90, 190}, {255, 120, 40, 170},
+                                                    {90, 240, 120, 170},  {140, 160, 255, 170}, {200, 120, 255, 170},
+                                                    {255, 80, 80, 170},   {240, 60, 160, 170}};
+            AddSprite(go, "Assets/Sprites/Board/frame.png", kColors[(id - 1) % 8], 12, {0.9f, 0.9f});
+            go->AddComponent<BuffObject>();
+            return go;
+        });
+    }
+}

@@ -1,0 +1,291 @@
+// Target selection: the configurable searches of skills, bullets and props, and the units' own
+// nearest-attackable searches. Linear passes over the registry in its order; ties stay with the
+// unit met first.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/board/PropObject.h"
+#include "battle/skills/BaseSkill.h"
+#include "battle/units/Unit.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieObject.h"
+#include "config/AttributeValues.h"
+#include "core/RandomSource.h"
+#include "core/UtilsGeometry.h"
+#include "engine/Transform.h"
+
+namespace {
+
+constexpr float kRadToDeg = 57.29577951308232f;
+
+bool Excluded(const std::vector<int32_t>* excluded, int32_t id) {
+    return excluded && std::find(excluded->begin(), excluded->end(), id) != excluded->end();
+}
+
+float Distance(engine::Vector2 a, engine::Vector3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+
+ZombieObject* PickOne(const std::vector<ZombieObject*>& list) {
+    if (list.empty()) return nullptr;
+    if (list.size() == 1) return list.front();
+    return list[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(list.size())))];
+}
+
+bool InView(engine::Vector3 p) { return Utils::IsVisible(p, false); }
+
+bool InCone(ZombieObject* z, int32_t ct, engine::Vector2 start, float atkAngle, float d) {
+    const engine::Vector3 p = z->transform()->position();
+    return ZombieController::CheckAtkAngle(ct, static_cast<int32_t>(z->campType()), start, {p.x, p.y}, atkAngle, d);
+}
+
+// The prop as an attacker of the configurable search.
+class PropAsUnit : public Unit {
+public:
+    explicit PropAsUnit(PropObject& p) : p_(p) {}
+    int32_t GetId() override { return p_.GetId(); }
+    std::string GetName() override { return p_.GetName(); }
+    engine::Vector3 GetPos() override { return p_.GetPos(); }
+    engine::Vector3 GetCenterPos() override { return p_.GetCenterPos(); }
+    engine::Vector3 GetBulletStartPos() override { return p_.GetBulletStartPos(); }
+    int32_t GetTargetId(const std::vector<int32_t>&) override { return 0; }
+    engine::Vector3 GetTargetPos() override { return p_.GetPos(); }
+    const QuickType::Monster* GetMonster() override { return p_.GetMonster(); }
+    CampType GetCampType() override { return p_.GetCampType(); }
+    UnitType GetUnitType() override { return UnitType::Prop; }
+    float GetHpRate() override { return 1; }
+    MinionType GetMinionType() override { return p_.GetMinionType(); }
+    bool CanRebound() override { return p_.CanRebound(); }
+    bool DeadState() override { return false; }
+    float GetSeekRange() override { return p_.GetSeekRange(); }
+    float GetAtkRange() override { return p_.GetAtkRange(); }
+    float GetMinAtkRange() override { return p_.GetMinAtkRange(); }
+    float GetAtk() override { return p_.GetAtk(); }
+    float GetAtkAngle() override { return p_.GetAtkAngle(); }
+    int32_t GetCurSkillId() override { return p_.GetCurSkillId(); }
+    void OnKillUnit(ZombieData* killed) override { p_.OnKillUnit(killed); }
+    void AddBuff(const BuffData&) override {}
+    std::shared_ptr<BuffData> RemoveBuff(int32_t) override { return nullptr; }
+    void RemoveBuff(BuffObject*) override {}
+    void RemoveAllBuff() override {}
+    bool IsImmune(const BuffData&) override { return false; }
+    bool ContainsBuff(int32_t) override { return false; }
+    void OnBuffStartEffect(const std::string& e, const BuffData& b) override { p_.OnBuffStartEffect(e, b); }
+    void OnBuffEndEffect(const std::string& e, const BuffData& b) override { p_.OnBuffEndEffect(e, b); }
+    void OnBuffIntervalEffect(const std::string&, const BuffData&) override {}
+
+private:
+    PropObject& p_;
+};
+
+}  // namespace
+
+bool ZombieController::CheckAtkAngle(int32_t fromCamp, int32_t targetCamp, engine::Vector2 fromPos,
+                                     engine::Vector2 targetPos, float atkAngle, float dis) {
+    if (atkAngle == 360 || fromCamp == targetCamp || atkAngle == 0) return true;
+    const float dx = std::fabs(fromPos.x - targetPos.x);
+    float w = dx == 0 || dis == 0 ? 0.0f : 2 * std::asin(std::min(1.0f, dx / dis)) * kRadToDeg;
+    if ((fromCamp == static_cast<int32_t>(CampType::Player) && targetPos.y < fromPos.y) ||
+        (fromCamp == static_cast<int32_t>(CampType::Enemy) && targetPos.y > fromPos.y))
+        w = 360 - w;
+    return w <= atkAngle;
+}
+
+bool ZombieController::CheckAttackTarget(const ZombieObject* target, int32_t skillId, bool isRandom) {
+    if (!target || !target->IsAttackTarget) return false;
+    return !isRandom || skillId == 1031 || skillId == 1051;
+}
+
+bool ZombieController::Eligible(ZombieObject* z, int32_t ct, engine::Vector2 start, float minAtkRange,
+                                const std::vector<int32_t>* excluded, float& d) const {
+    if (!z || !z->Data()) return false;
+    const engine::Vector3 p = z->transform()->position();
+    if (!InView(p) || z->IsDead() || z->Concealed() || Excluded(excluded, z->id())) return false;
+    if (static_cast<int32_t>(z->campType()) == ct || z->minionType() == MinionType::FeiXing) return false;
+    d = Distance(start, p);
+    return d >= minAtkRange;
+}
+
+ZombieObject* ZombieController::FindTarget(Unit& unit, int32_t targetType, int32_t campType, float minAtkRange,
+                                           float atkRange, float seekRange, std::optional<engine::Vector3> startPos,
+                                           const std::vector<int32_t>* excluded) {
+    const engine::Vector3 s = startPos ? *startPos : unit.GetPos();
+    if (targetType == -1) targetType = 0;
+    if (campType == -1) campType = static_cast<int32_t>(unit.GetCampType());
+    if (minAtkRange == 0) minAtkRange = unit.GetMinAtkRange();
+    if (atkRange == 0) atkRange = unit.GetAtkRange();
+    if (seekRange == 0) seekRange = unit.GetSeekRange();
+    const float angle = unit.GetAtkAngle();
+    const int32_t skillId = unit.GetCurSkillId();
+    const engine::Vector2 start{s.x, s.y};
+    switch (targetType) {
+        case 0: return GetNearZombie(skillId, campType, start, minAtkRange, atkRange, angle, seekRange, excluded);
+        case 1: return GetFarZombie(skillId, campType, start, minAtkRange, atkRange, angle, seekRange, excluded);
+        case 2: return GetRandomZombie(skillId, campType, start, minAtkRange, atkRange, angle, seekRange, excluded);
+        case 3: return GetHpMinZombie(skillId, campType, start, minAtkRange, atkRange, angle, seekRange, excluded);
+        case 4: return GetHpMaxZombie(skillId, campType, start, minAtkRange, atkRange, angle, seekRange, excluded);
+        default: return nullptr;
+    }
+}
+
+int32_t ZombieController::FindTarget(PropObject& prop, int32_t targetType, const std::vector<int32_t>& excluded) {
+    PropAsUnit unit(prop);
+    ZombieObject* t = FindTarget(unit, targetType, -1, 0, 0, 0, std::nullopt, &excluded);
+    return t ? t->id() : 0;
+}
+
+ZombieObject* ZombieController::GetNearZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
+                                              float atkRange, float atkAngle, float targetRange,
+                                              const std::vector<int32_t>* excluded) {
+    ZombieObject* nearest = nullptr;
+    float dn = 0;
+    for (const auto& [id, handle] : zombies) {
+        ZombieObject* z = handle.Get();
+        float d = 0;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d) || d >= atkRange) continue;
+        if (!InCone(z, ct, start, atkAngle, d)) continue;
+        if (CheckAttackTarget(z, skillId, false)) return z;
+        if (!nearest || d < dn) {
+            nearest = z;
+            dn = d;
+        }
+    }
+    if (!nearest) return nullptr;
+    std::vector<ZombieObject*> candidates{nearest};
+    for (const auto& [id, handle] : zombies) {
+        ZombieObject* z = handle.Get();
+        if (z == nearest) continue;
+        float d = 0;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d)) continue;
+        if (!InCone(z, ct, start, atkAngle, d)) continue;
+        if (!(d < targetRange || d < atkRange)) continue;
+        if (CheckAttackTarget(z, skillId, false)) return z;
+        if (d - dn < 0.2f) candidates.push_back(z);
+    }
+    return PickOne(candidates);
+}
+
+ZombieObject* ZombieController::GetFarZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
+                                             float atkRange, float atkAngle, float targetRange,
+                                             const std::vector<int32_t>* excluded) {
+    const float r = std::max(targetRange, atkRange);
+    bool inRange = false;
+    ZombieObject* pick = nullptr;
+    float dp = 0;
+    for (const auto& [id, handle] : zombies) {
+        ZombieObject* z = handle.Get();
+        float d = 0;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d)) continue;
+        if (d < atkRange) inRange = true;
+        if (!InCone(z, ct, start, atkAngle, d) || d >= r) continue;
+        if (CheckAttackTarget(z, skillId, false)) return z;
+        if (!pick || d > dp) {
+            pick = z;
+            dp = d;
+        }
+    }
+    return inRange ? pick : nullptr;
+}
+
+ZombieObject* ZombieController::GetRandomZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
+                                                float atkRange, float atkAngle, float,
+                                                const std::vector<int32_t>* excluded) {
+    std::vector<ZombieObject*> candidates;
+    for (const auto& [id, handle] : zombies) {
+        ZombieObject* z = handle.Get();
+        float d = 0;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d) || d >= atkRange) continue;
+        if (!InCone(z, ct, start, atkAngle, d)) continue;
+        if (CheckAttackTarget(z, skillId, true)) return z;
+        candidates.push_back(z);
+    }
+    return PickOne(candidates);
+}
+
+ZombieObject* ZombieController::HpExtremeZombie(bool lowest, int32_t skillId, int32_t ct, engine::Vector2 start,
+                                                float minAtkRange, float atkRange, float atkAngle, float targetRange,
+                                                const std::vector<int32_t>* excluded) {
+    bool inRange = false;
+    std::vector<ZombieObject*> list;
+    float best = 0;
+    for (const auto& [id, handle] : zombies) {
+        ZombieObject* z = handle.Get();
+        float d = 0;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d)) continue;
+        if (d < atkRange) inRange = true;
+        if (!(d < targetRange || d < atkRange)) continue;
+        if (!InCone(z, ct, start, atkAngle, d)) continue;
+        if (CheckAttackTarget(z, skillId, false)) return z;
+        const float h = static_cast<float>(z->Data()->mHp);
+        if (list.empty() || (lowest ? h < best : h > best)) {
+            list.clear();
+            list.push_back(z);
+            best = h;
+        } else if (h == best) {
+            list.push_back(z);
+        }
+    }
+    return inRange ? PickOne(list) : nullptr;
+}
+
+ZombieObject* ZombieController::GetHpMinZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
+                                               float atkRange, float atkAngle, float targetRange,
+                                               const std::vector<int32_t>* excluded) {
+    return HpExtremeZombie(true, skillId, ct, start, minAtkRange, atkRange, atkAngle, targetRange, excluded);
+}
+
+ZombieObject* ZombieController::GetHpMaxZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
+                                               float atkRange, float atkAngle, float targetRange,
+                                               const std::vector<int32_t>* excluded) {
+    return HpExtremeZombie(false, skillId, ct, start, minAtkRange, atkRange, atkAngle, targetRange, excluded);
+}
+
+bool ZombieController::CanAttack(Unit& unit, ZombieObject* target, const std::vector<int32_t>* excluded) {
+    if (!target || !target->Data() || Excluded(excluded, target->id()) || target->IsDead() || target->Concealed())
+        return false;
+    const engine::Vector3 tp = target->transform()->position();
+    if (!Utils::IsBattleArea(tp) || !Utils::IsBattleArea(unit.GetPos())) return false;
+    if (target->campType() == CampType::Player && tp.y <= target->deskY) return false;
+    const CampType a = unit.GetCampType(), t = target->campType();
+    return (a == CampType::Player && t == CampType::Enemy) || (a == CampType::Enemy && t == CampType::Player);
+}
+
+ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skillId, float angle, float minRange,
+                                          const std::vector<int32_t>* excluded) {
+    const engine::Vector3 from = unit.GetPos();
+    ZombieObject* nearest = nullptr;
+    float dn = 0;
+    for (const auto& [id, handle] : zombies) {
+        ZombieObject* z = handle.Get();
+        if (!CanAttack(unit, z, excluded)) continue;
+        const engine::Vector3 p = z->transform()->position();
+        const float d = std::hypot(p.x - from.x, p.y - from.y);
+        if (!CheckAtkAngle(static_cast<int32_t>(unit.GetCampType()), static_cast<int32_t>(z->campType()), {from.x, from.y},
+                           {p.x, p.y}, angle, d))
+            continue;
+        if (d < minRange || d - 0.2f > range) continue;
+        if (CheckAttackTarget(z, skillId, false)) return z;
+        if (!nearest || d < dn) {
+            nearest = z;
+            dn = d;
+        }
+    }
+    return nearest;
+}
+
+ZombieObject* ZombieController::FindTargetInSeekRange(Unit& unit) {
+    return OwnSearch(unit, unit.GetSeekRange(), unit.GetCurSkillId(), unit.GetAtkAngle(), unit.GetMinAtkRange(), nullptr);
+}
+
+ZombieObject* ZombieController::FindTargetInAtkRange(Unit& unit) {
+    return OwnSearch(unit, unit.GetAtkRange(), unit.GetCurSkillId(), unit.GetAtkAngle(), unit.GetMinAtkRange(), nullptr);
+}
+
+ZombieObject* ZombieController::FindTargetInAtkRange(Unit& unit, BaseSkill& skill, const std::vector<int32_t>* excluded) {
+    if (!skill.data) return nullptr;
+    float b = 0;
+    if (unit.GetCampType() == CampType::Player) {
+        const auto byHp = Structure::TwoFloatOverlay::Get(static_cast<int>(unit.GetMinionType()), "AtkRangeDeltaByHp");
+        if (unit.GetHpRate() >= byHp.param1 && byHp.param2 > 0) b = byHp.param2;
+    }
+    const float range = (1 + b) * skill.data->AtkRange1 * skill.data->AtkRange2;
+    return OwnSearch(unit, range, skill.skillId, skill.data->AtkAngle, skill.data->MinAtkRange1, excluded);
+}
