@@ -87,7 +87,7 @@ protected:
     void Cycle() {
         Advance(15);
         manager_->SavePendingData();
-        PumpUntil([&] { return Idle(); }, std::chrono::milliseconds(3000));
+        PumpUntil([&] { return Idle(); });
         PumpFor(std::chrono::milliseconds(2));
     }
     nlohmann::json CloudValue(const std::string& key) {
@@ -200,7 +200,7 @@ TEST_F(LocalServerSync, SignInRetriesUntilTheServerAnswersAgain) {
     local_->SetFaults({});
     for (int i = 0; i < 20 && !nakama_->IsUserAuthenticated(); ++i) {
         Frame(10.0f);
-        PumpUntil([&] { return nakama_->IsUserAuthenticated(); }, std::chrono::milliseconds(300));
+        PumpUntil([&] { return nakama_->IsUserAuthenticated(); }, std::chrono::seconds(2));
     }
     EXPECT_TRUE(nakama_->IsUserAuthenticated());
     // Queued records then reach the cloud with the next batch.

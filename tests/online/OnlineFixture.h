@@ -193,9 +193,10 @@ protected:
         server_->authenticated = true;
     }
 
-    // Pumps the main thread until the condition holds (answers come from pool threads).
+    // Pumps the main thread until the condition holds (answers come from pool threads). The
+    // limit only stops a hang: a sanitizer build on a loaded machine may need many seconds.
     template <class Cond>
-    bool PumpUntil(Cond cond, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+    bool PumpUntil(Cond cond, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!cond()) {
             if (std::chrono::steady_clock::now() > end) return false;

@@ -65,7 +65,7 @@ protected:
         ServerLayer::Shutdown();
         ServerLayer::settings.reset();
         // As the executable ends: pending waits cancelled, every task run to its end.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         do {
             engine::TaskTimers::CancelAll();
             engine::MainThread::Settle(200);
@@ -98,7 +98,7 @@ protected:
         return settings;
     }
     template <class Cond>
-    bool RunUntil(Cond cond, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    bool RunUntil(Cond cond, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!cond()) {
             if (std::chrono::steady_clock::now() > end) return false;

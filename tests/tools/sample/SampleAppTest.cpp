@@ -128,12 +128,12 @@ TEST_F(SampleAppTest, ScoreZeroIsNotSentAndTheProfileCarriesEmptyAvatarAndFrame)
     EXPECT_TRUE(wire_->SentTo("/v2/leaderboard/record/write").empty());
     board->SetScore(3);
     board->SendLeaderboardScore();
-    PumpFor(std::chrono::milliseconds(200));
-    int writes = 0;
-    writes = static_cast<int>(wire_->SentTo("/v2/leaderboard/record/write").size());
-    EXPECT_EQ(writes, 1);
+    // The score write and the profile the refresh found missing both go out, however slow the machine.
+    ASSERT_TRUE(PumpUntil([&] {
+        return !wire_->SentTo("/v2/leaderboard/record/write").empty() && !wire_->SentTo("/v2/player_profile/update").empty();
+    }));
+    EXPECT_EQ(wire_->SentTo("/v2/leaderboard/record/write").size(), 1u);
     const auto profile = wire_->SentTo("/v2/player_profile/update");
-    ASSERT_FALSE(profile.empty());
     const auto body = nlohmann::json::parse(profile.back().body);
     EXPECT_EQ(body["display_name"], "Rook");
     EXPECT_EQ(body["avatar_id"], "");

@@ -112,11 +112,15 @@ TEST_F(AccountRoutes, RefreshAndLogOut) {
 
 TEST_F(AccountRoutes, ShortTokenLifetimeReachesExpiry) {
     auto settings = TestSettings();
-    settings.tokenExpirySec = 1;
+    // Lifetimes count in whole seconds: a token issued late in a second loses the rest of it, so
+    // one of 2 s lives at least 1 s, time enough for the first call on a slow machine.
+    settings.tokenExpirySec = 2;
     StartServer(settings);
     json session = DeviceLogin("device-aaaaaaaaaa");
     EXPECT_EQ(As(session["token"], "GET", "/v2/account").status, 200);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    const std::int64_t expiry = Claims(session["token"]).value("exp", std::int64_t{0});
+    ASSERT_GT(expiry, 0);
+    while (localserver::wire::Now() < expiry) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ExpectError(As(session["token"], "GET", "/v2/account"), 401, 16);
     EXPECT_EQ(Key("/v2/account/session/refresh", {{"token", session["refresh_token"]}}).status, 200);
 }

@@ -57,7 +57,7 @@ public:
         engine::SceneManager::Reset();
         ServerLayer::Shutdown();
         app_->RemoveSystem(&ui_);
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         do {
             engine::TaskTimers::CancelAll();
             engine::MainThread::Settle(200);
