@@ -21,6 +21,7 @@
 #include "platform/CorvaneBrume.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/UIChoose.h"
+#include "ui/battle/UIDiyFacility.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGameResult.h"
 #include "ui/battle/UIKillBossChoose.h"
@@ -235,6 +236,7 @@ void RegisterBattleScreens() {
     catalogue.RegisterTemplate(UIDragProp::Key, &UIDragProp::Build);
     catalogue.RegisterTemplate(UIRelicsStatus::Key, &UIRelicsStatus::Build);
     catalogue.RegisterTemplate(UIProp::Key, &UIProp::Build);
+    catalogue.RegisterTemplate(UIDiyFacility::Key, &UIDiyFacility::Build);
     catalogue.RegisterTemplate(UISelectSkill::Key, &UISelectSkill::Build);
     catalogue.RegisterTemplate("UIRelicsInfo", [](engine::GameObject* parent) { return UIInfoPanel::Build(parent, "UIRelicsInfo"); });
 }

@@ -3,6 +3,9 @@
 // the result's one payment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
 #include "engine/Time.h"
@@ -13,6 +16,7 @@
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGameResult.h"
+#include "ui/battle/UIDiyFacility.h"
 #include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIProp.h"
 #include "engine/ui/Toggle.h"
@@ -119,8 +123,11 @@ TEST_F(BattleScreensTest, ABossKillChoiceOverALevelUpChoiceLeavesTimeToTheLevelU
     ASSERT_NE(boss, nullptr);
     boss->Deal({config->GetChoose(1013), config->GetChoose(1041)});
     Frames(60);
-    boss->OnCardClick(0);
-    Frames(30);
+    // A lucky first turn may give a second free one.
+    for (int i = 0; i < 2 && !boss->goConfirm->activeSelf(); ++i) {
+        boss->OnCardClick(i);
+        Frames(30);
+    }
     EXPECT_TRUE(boss->goConfirm->activeSelf());
     boss->OnClickConfirm();
     Frames(60);
@@ -157,6 +164,34 @@ TEST_F(BattleScreensTest, ThePropPopupFillsTheLevelsNumbersAndShowsAtMostFourSta
     EXPECT_EQ(on, 4);
     EXPECT_TRUE(popup->obj_main->activeSelf());
     EXPECT_FALSE(popup->obj_other->activeSelf());
+}
+
+TEST_F(BattleScreensTest, TheCustomFacilitiesTakeTwoPicksWithAtMostOneNonAttackProp) {
+    std::vector<int32_t> attack, other;
+    for (const auto& prop : config->RootData()->Prop) {
+        if (prop.Weight <= 0 || !config->GetPropLevel(prop.Id, 1)) continue;
+        user->UnlockProp(*config->GetPropLevel(prop.Id, 1));
+        (prop.Type > 0 ? attack : other).push_back(prop.Id);
+    }
+    ASSERT_GE(attack.size(), 2u);
+    ASSERT_GE(other.size(), 2u);
+    auto* diy = Open<UIDiyFacility>(UIDiyFacility::Key);
+    ASSERT_NE(diy, nullptr);
+    // The attack props fill whole rows of four; the rest of the last row stays empty.
+    const std::size_t rows = (attack.size() + 3) / 4 * 4;
+    EXPECT_EQ(diy->allProps.size(), rows + other.size());
+    EXPECT_EQ(std::count(diy->allProps.begin(), diy->allProps.end(), nullptr), static_cast<long>(rows - attack.size()));
+    diy->OnPropClick(other[0]);
+    diy->OnPropClick(other[1]);  // a second non-attack prop
+    EXPECT_EQ(diy->selectIds, std::vector<int32_t>{other[0]});
+    EXPECT_FALSE(diy->btn_confirm->interactable());
+    diy->OnPropClick(attack[0]);
+    EXPECT_TRUE(diy->btn_confirm->interactable());
+    diy->OnPropClick(attack[1]);  // a third pick
+    EXPECT_EQ(diy->selectIds, (std::vector<int32_t>{other[0], attack[0]}));
+    diy->OnPropClick(other[0]);  // unpicked
+    EXPECT_EQ(diy->selectIds, std::vector<int32_t>{attack[0]});
+    EXPECT_EQ(TextAt(UIDiyFacility::Key, "Panel/txt_num"), "1 / 2");
 }
 
 TEST_F(BattleScreensTest, TheResultPaysOnceWhicheverPathComesFirst) {
