@@ -29,6 +29,8 @@
 #include "ui/battle/UIGameResult.h"
 #include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIProp.h"
+#include "ui/battle/UITrailCard.h"
+#include "ui/battle/UITrailChoose.h"
 #include "ui/battle/UIPause.h"
 #include "ui/battle/UIReborn.h"
 #include "ui/battle/UIGame.h"
@@ -304,6 +306,10 @@ void RegisterBattleScreens() {
     catalogue.RegisterTemplate(UIRelicsStatus::Key, &UIRelicsStatus::Build);
     catalogue.RegisterTemplate(UIProp::Key, &UIProp::Build);
     catalogue.RegisterTemplate(UIDiyFacility::Key, &UIDiyFacility::Build);
+    catalogue.RegisterTemplate(UITrailEdit::Key, &UITrailEdit::Build);
+    catalogue.RegisterTemplate(UITrailChoose::Key, &UITrailChoose::Build);
+    catalogue.RegisterTemplate(UITrailCard::Key, &UITrailCard::Build);
+    catalogue.RegisterTemplate(UITrailSaveChoose::Key, &UITrailSaveChoose::Build);
     catalogue.RegisterTemplate(UISelectSkill::Key, &UISelectSkill::Build);
     catalogue.RegisterTemplate("UIRelicsInfo", [](engine::GameObject* parent) { return UIInfoPanel::Build(parent, "UIRelicsInfo"); });
 }

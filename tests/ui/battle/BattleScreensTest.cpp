@@ -19,6 +19,7 @@
 #include "ui/battle/UIDiyFacility.h"
 #include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIProp.h"
+#include "ui/battle/UITrailCard.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -192,6 +193,22 @@ TEST_F(BattleScreensTest, TheCustomFacilitiesTakeTwoPicksWithAtMostOneNonAttackP
     diy->OnPropClick(other[0]);  // unpicked
     EXPECT_EQ(diy->selectIds, std::vector<int32_t>{attack[0]});
     EXPECT_EQ(TextAt(UIDiyFacility::Key, "Panel/txt_num"), "1 / 2");
+}
+
+TEST_F(BattleScreensTest, ATrailCardIsOfferedForKeepingWhileKeptFewerTimesThanLearnedAndStudied) {
+    const QuickType::Choose* card = config->GetChoose(1001);  // learned at most 3 times
+    ASSERT_EQ(card->StudyNum, 3);
+    ASSERT_EQ(card->CardType, 0);
+    user->AddTrailChooseId(1001);
+    engine::Dictionary<int32_t, ChooseItem> learned;
+    learned[1001] = ChooseItem{1001, 2, card};
+    EXPECT_EQ(UITrailSaveChoose::Candidates(learned), std::vector<int32_t>{1001});
+    learned[1001] = ChooseItem{1001, 1, card};
+    EXPECT_TRUE(UITrailSaveChoose::Candidates(learned).empty());
+    // Five kept cards: no offer at all.
+    learned[1001] = ChooseItem{1001, 3, card};
+    for (int i = 0; i < 4; ++i) user->AddTrailChooseId(1013);
+    EXPECT_TRUE(UITrailSaveChoose::Candidates(learned).empty());
 }
 
 TEST_F(BattleScreensTest, TheResultPaysOnceWhicheverPathComesFirst) {
