@@ -31,6 +31,8 @@
 #include "ui/battle/UIProp.h"
 #include "ui/battle/UITrailCard.h"
 #include "ui/battle/UITrailChoose.h"
+#include "ui/battle/UITrailMain.h"
+#include "ui/common/UIMessageBox.h"
 #include "ui/battle/UIPause.h"
 #include "ui/battle/UIReborn.h"
 #include "ui/battle/UIGame.h"
@@ -306,6 +308,9 @@ void RegisterBattleScreens() {
     catalogue.RegisterTemplate(UIRelicsStatus::Key, &UIRelicsStatus::Build);
     catalogue.RegisterTemplate(UIProp::Key, &UIProp::Build);
     catalogue.RegisterTemplate(UIDiyFacility::Key, &UIDiyFacility::Build);
+    catalogue.RegisterTemplate(UITrailMain::Key, &UITrailMain::Build);
+    // The purchase of a trail play asks as the message box does.
+    catalogue.RegisterTemplate("UITrailBuyPlay", &UIMessageBox::Build);
     catalogue.RegisterTemplate(UITrailEdit::Key, &UITrailEdit::Build);
     catalogue.RegisterTemplate(UITrailChoose::Key, &UITrailChoose::Build);
     catalogue.RegisterTemplate(UITrailCard::Key, &UITrailCard::Build);

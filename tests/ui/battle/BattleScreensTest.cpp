@@ -20,6 +20,7 @@
 #include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIProp.h"
 #include "ui/battle/UITrailCard.h"
+#include "ui/battle/UITrailMain.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -209,6 +210,25 @@ TEST_F(BattleScreensTest, ATrailCardIsOfferedForKeepingWhileKeptFewerTimesThanLe
     learned[1001] = ChooseItem{1001, 3, card};
     for (int i = 0; i < 4; ++i) user->AddTrailChooseId(1013);
     EXPECT_TRUE(UITrailSaveChoose::Candidates(learned).empty());
+}
+
+TEST_F(BattleScreensTest, ATrailPlayIsUsedUpOnlyWhenTheBattleLoadIsAccepted) {
+    gameRoot->isGaming = false;
+    user->TrailRemainPlayTimes(3);
+    auto* hub = Open<UITrailMain>(UITrailMain::Key);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->btnPlay->interactable());
+    // A load already under way refuses the start.
+    gameRoot->isLoadingGame = true;
+    hub->OnClickPlay();
+    Frames(2);
+    EXPECT_EQ(user->TrailRemainPlayTimes(), 3);
+    EXPECT_TRUE(IsOpen(UITrailMain::Key));
+    gameRoot->isLoadingGame = false;
+    hub->OnClickPlay();
+    EXPECT_TRUE(gameRoot->isLoadingGame);
+    EXPECT_EQ(gameRoot->BattleType, static_cast<int32_t>(EBattleType::Trail));
+    EXPECT_EQ(user->TrailRemainPlayTimes(), 2);
 }
 
 TEST_F(BattleScreensTest, TheResultPaysOnceWhicheverPathComesFirst) {
