@@ -21,6 +21,7 @@
 #include "ui/battle/UIProp.h"
 #include "ui/battle/UITrailCard.h"
 #include "ui/battle/UITrailMain.h"
+#include "ui/common/UICommonItem.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -229,6 +230,15 @@ TEST_F(BattleScreensTest, ATrailPlayIsUsedUpOnlyWhenTheBattleLoadIsAccepted) {
     EXPECT_TRUE(gameRoot->isLoadingGame);
     EXPECT_EQ(gameRoot->BattleType, static_cast<int32_t>(EBattleType::Trail));
     EXPECT_EQ(user->TrailRemainPlayTimes(), 2);
+}
+
+TEST_F(BattleScreensTest, ARewardWithoutACurrencyRowStillHasAnIcon) {
+    EXPECT_EQ(UICommonItem::IconOf(2), config->GetMoneyConfig(2)->Icon.str());
+    // An equipment template (trail rewards may hold one) shows the equipment's icon.
+    const auto equip = config->GetEquipByTemplateId(1101);
+    ASSERT_TRUE(equip.has_value());
+    EXPECT_EQ(UICommonItem::IconOf(1101), equip->Config()->Icon.str());
+    EXPECT_EQ(UICommonItem::IconOf(987654), UICommonItem::kUnknownIcon);
 }
 
 TEST_F(BattleScreensTest, TheResultPaysOnceWhicheverPathComesFirst) {
