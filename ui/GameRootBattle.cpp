@@ -9,6 +9,7 @@
 #include "ui/battle/PauseHolders.h"
 #include "ui/battle/UIGame.h"
 #include "ui/battle/UIGameResult.h"
+#include "ui/battle/UITrailCard.h"
 #include "player/UserData.h"
 
 namespace {
@@ -142,5 +143,11 @@ void GameRoot::GameWin() { Battle().GameWin(); }
 void GameRoot::GameFail(bool manual) { Battle().GameFail(manual); }
 void GameRoot::ExitGame() {
     PauseHolders::Clear();
-    Battle().ExitGame();
+    BattleFlow& flow = Battle();
+    // The cards of a trail battle, for the keep offer once the hub is open again.
+    const bool trail = isGaming && flow.Type() == EBattleType::Trail;
+    engine::Dictionary<int32_t, ChooseItem> learned;
+    if (trail && flow.skillController) learned = flow.skillController->GetChooseItems();
+    flow.ExitGame();
+    if (trail) UITrailSaveChoose::CheckSaveChoose(learned);
 }

@@ -12,6 +12,7 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/BattleScreens.h"
 #include "ui/battle/UIVideoOffers.h"
 #include "ui/home/HomeBattle.h"
 #include "ui/home/RedDot.h"
@@ -72,6 +73,7 @@ void GameSeams::Install() {
     HomeBattle::loadGame = [](int32_t level, EBattleType type) {
         if (auto* root = GameRoot::Instance()) root->LoadGame(level, static_cast<int32_t>(type));
     };
+    BattleScreenSeams::Install();
     // The top bar replaces this while it is open; until that screen exists nothing flies.
     UserData::PlayFlyMoneyAnim = [](int32_t, int32_t, engine::Vector3) {};
 }
@@ -85,6 +87,7 @@ void GameSeams::Uninstall() {
     HomeBattle::loadGame = nullptr;
     RewardVideos::preLoad = nullptr;
     RewardVideos::show = nullptr;
+    BattleScreenSeams::Uninstall();
 }
 
 std::vector<GameSeam> GameSeams::List() {
@@ -110,6 +113,10 @@ std::vector<GameSeam> GameSeams::List() {
         Seam("HomeBattle::loadGame", HomeBattle::loadGame),
         Seam("RewardVideos::preLoad", RewardVideos::preLoad),
         Seam("RewardVideos::show", RewardVideos::show),
+        Seam("TutorialBattle::dragSuccess", TutorialBattle::dragSuccess),
+        Seam("TutorialBattle::kingRealtime", TutorialBattle::kingRealtime),
+        Seam("TutorialBattle::kingPlay", TutorialBattle::kingPlay),
+        Seam("TutorialBattle::firstKindRelic", TutorialBattle::firstKindRelic),
         {"ConfigManager::SetGameState",
          [] {
              auto* config = ConfigManager::Instance();
@@ -124,10 +131,6 @@ std::vector<GameSeam> GameSeams::List() {
     awaiting(Seam("HomeBattle::checkRecord", HomeBattle::checkRecord), "the battle snapshot");
     awaiting(Seam("HomeBattle::loadRecoveryGame", HomeBattle::loadRecoveryGame), "the battle snapshot");
     awaiting(Seam("HomeBattle::deleteRecord", HomeBattle::deleteRecord), "the battle snapshot");
-    awaiting(Seam("TutorialBattle::dragSuccess", TutorialBattle::dragSuccess), "the battle screens");
-    awaiting(Seam("TutorialBattle::kingRealtime", TutorialBattle::kingRealtime), "the battle screens");
-    awaiting(Seam("TutorialBattle::kingPlay", TutorialBattle::kingPlay), "the battle screens");
-    awaiting(Seam("TutorialBattle::firstKindRelic", TutorialBattle::firstKindRelic), "the battle screens");
     awaiting(Seam("RedDot::diamondExchangePowerDiamondNum", RedDot::diamondExchangePowerDiamondNum), "the shop's exchange store");
     seams.push_back({"ServerAccountData::SendProfile", nullptr, true});
     seams.push_back({"GameRoot::services", nullptr, true});

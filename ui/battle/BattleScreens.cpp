@@ -20,11 +20,19 @@
 #include "engine/ui/UIBuilder.h"
 #include "platform/CorvaneBrume.h"
 #include "ui/GameRoot.h"
+#include "ui/home/TutorialSteps.h"
+#include "battle/board/CellUnlockObject.h"
+#include "battle/board/PropObject.h"
 #include "ui/battle/UIChoose.h"
+#include "ui/battle/UIDiyFacility.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGameResult.h"
 #include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIProp.h"
+#include "ui/battle/UITrailCard.h"
+#include "ui/battle/UITrailChoose.h"
+#include "ui/battle/UITrailMain.h"
+#include "ui/common/UIMessageBox.h"
 #include "ui/battle/UIPause.h"
 #include "ui/battle/UIReborn.h"
 #include "ui/battle/UIGame.h"
@@ -223,6 +231,70 @@ void UIInfoPanel::OnDisable() {
     if (auto* bus = EventManager::Instance()) bus->EmitPropClick(true);
 }
 
+// ---- the tutorial steps' hooks -------------------------------------------------------------------
+
+namespace {
+
+UIGame* Hud() {
+    auto* ui = UIManager::Instance();
+    return ui ? dynamic_cast<UIGame*>(ui->GetUI(UIGame::Key)) : nullptr;
+}
+
+}  // namespace
+
+void BattleScreenSeams::Install() {
+    TutorialBattle::dragSuccess = [] {
+        GameController* board = Battle().boardController;
+        if (!board) return false;
+        for (const auto& [id, prop] : board->props)
+            if (PropObject* p = prop.Get(); p && p->propData && !p->propData->IsFree()) return true;
+        for (const auto& [id, piece] : board->cellUnlocks)
+            if (CellUnlockObject* c = piece.Get(); c && c->unlockData && !c->unlockData->IsFree()) return true;
+        return false;
+    };
+    TutorialBattle::kingRealtime = [](bool realtime) {
+        if (UIGame* hud = Hud())
+            if (auto* anim = hud->animKing.Get())
+                anim->SetUpdateMode(realtime ? engine::AnimatorUpdateMode::UnscaledTime : engine::AnimatorUpdateMode::Normal);
+    };
+    TutorialBattle::kingPlay = [](const std::string& state) {
+        if (UIGame* hud = Hud())
+            if (auto* anim = hud->animKing.Get()) anim->Play(state);
+    };
+    // The relic of the clearing tutorial: one cell, of the first kind.
+    TutorialBattle::firstKindRelic = [](bool cleared) -> std::optional<TutorialBattle::Relic> {
+        GameController* board = Battle().boardController;
+        if (!board) return std::nullopt;
+        for (const auto& [id, handle] : board->relics) {
+            RelicsObject* relic = handle.Get();
+            const RelicsData* data = relic ? relic->relicsData.get() : nullptr;
+            if (!data || !data->relics || data->relics->Type != 0 || data->relics->ChildType != 1 || data->relics->Model.size() != 1)
+                continue;
+            if (cleared && !data->IsFinish()) continue;
+            engine::Handle<engine::Component> held(relic);
+            TutorialBattle::Relic found;
+            found.position = relic->spRenderer ? engine::Vector3{relic->spRenderer->bounds().center.x, relic->spRenderer->bounds().center.y, 0}
+                                               : relic->transform()->position();
+            found.openStatus = [held] {
+                if (auto* r = static_cast<RelicsObject*>(held.Get()))
+                    if (auto* ui = UIManager::Instance()) ui->OpenUI(UIRelicsStatus::Key, {r});
+            };
+            found.click = [held] {
+                if (auto* r = static_cast<RelicsObject*>(held.Get())) r->OnClick();
+            };
+            return found;
+        }
+        return std::nullopt;
+    };
+}
+
+void BattleScreenSeams::Uninstall() {
+    TutorialBattle::dragSuccess = nullptr;
+    TutorialBattle::kingRealtime = nullptr;
+    TutorialBattle::kingPlay = nullptr;
+    TutorialBattle::firstKindRelic = nullptr;
+}
+
 void RegisterBattleScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
     catalogue.RegisterTemplate(UIEdit::Key, &UIEdit::Build);
@@ -235,6 +307,14 @@ void RegisterBattleScreens() {
     catalogue.RegisterTemplate(UIDragProp::Key, &UIDragProp::Build);
     catalogue.RegisterTemplate(UIRelicsStatus::Key, &UIRelicsStatus::Build);
     catalogue.RegisterTemplate(UIProp::Key, &UIProp::Build);
+    catalogue.RegisterTemplate(UIDiyFacility::Key, &UIDiyFacility::Build);
+    catalogue.RegisterTemplate(UITrailMain::Key, &UITrailMain::Build);
+    // The purchase of a trail play asks as the message box does.
+    catalogue.RegisterTemplate("UITrailBuyPlay", &UIMessageBox::Build);
+    catalogue.RegisterTemplate(UITrailEdit::Key, &UITrailEdit::Build);
+    catalogue.RegisterTemplate(UITrailChoose::Key, &UITrailChoose::Build);
+    catalogue.RegisterTemplate(UITrailCard::Key, &UITrailCard::Build);
+    catalogue.RegisterTemplate(UITrailSaveChoose::Key, &UITrailSaveChoose::Build);
     catalogue.RegisterTemplate(UISelectSkill::Key, &UISelectSkill::Build);
     catalogue.RegisterTemplate("UIRelicsInfo", [](engine::GameObject* parent) { return UIInfoPanel::Build(parent, "UIRelicsInfo"); });
 }

@@ -68,5 +68,12 @@ protected:
     void OnDisable() override;
 };
 
+// The tutorial steps' hooks into the battle screens and the board (TutorialBattle).
+class BattleScreenSeams {
+public:
+    static void Install();
+    static void Uninstall();
+};
+
 // Registers the templates of these screens.
 void RegisterBattleScreens();

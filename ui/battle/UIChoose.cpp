@@ -186,6 +186,21 @@ void UIChooseCard::PlayAnim(const std::string& name, std::function<void()> callb
     if (callback) StartRoutine(GameRoot::AnimUnscaleTimeCompleteCallback(GameRoot::ReaderOf(a), name, std::move(callback), 1));
 }
 
+UIChooseCard* UIChooseCard::PickFrom(const std::vector<engine::Handle<UIChooseCard>>& views, int index) {
+    UIChooseCard* picked = nullptr;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        UIChooseCard* view = views[i].Get();
+        if (!view) continue;
+        view->SetInteractable(false);
+        if (static_cast<int>(i) == index) {
+            picked = view;
+        } else {
+            view->PlayAnim("Hide");
+        }
+    }
+    return picked;
+}
+
 void UIChooseCard::OnClick() {
     if (auto* bus = EventManager::Instance()) bus->EmitOnChooseCard(index);
 }
@@ -313,12 +328,7 @@ void UIChoose::ShowCards(bool isReRoll) {
 }
 
 void UIChoose::BuildCards() {
-    for (auto& view : cards)
-        if (auto* v = view.Get()) {
-            v->gameObject()->SetActive(false);
-            engine::Object::Destroy(v->gameObject());
-        }
-    cards.clear();
+    DestroyViews(cards);
     engine::GameObject* parent = transCards.Get();
     for (std::size_t i = 0; i < chooses.size() && parent; ++i) {
         const bool video = VideoCard(chooses[i]);
@@ -364,27 +374,20 @@ void UIChoose::OnChooseCard(int index) {
         if (b) b->gameObject()->SetActive(false);
     LetGo();
     engine::Handle<UIChoose> self(this);
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        UIChooseCard* view = cards[i].Get();
-        if (!view) continue;
-        view->SetInteractable(false);
-        if (static_cast<int>(i) != index) {
-            view->PlayAnim("Hide");
-            continue;
+    UIChooseCard* view = UIChooseCard::PickFrom(cards, index);
+    if (!view) return;
+    PlaySound("select");
+    view->RefreshStar(1);
+    const int32_t id = card->Id;
+    engine::Handle<UIChooseCard> held(view);
+    view->PlayAnim("Clicked", [self, id, held] {
+        if (SkillController* skills = Battle().skillController) skills->SelectChoose(id, WorldOf(held.Get()));
+        if (GameData* g = Game()) {
+            g->ChooseNum += 1;
+            g->UpgradeKing();
         }
-        PlaySound("select");
-        view->RefreshStar(1);
-        const int32_t id = card->Id;
-        engine::Handle<UIChooseCard> held(view);
-        view->PlayAnim("Clicked", [self, id, held] {
-            if (SkillController* skills = Battle().skillController) skills->SelectChoose(id, WorldOf(held.Get()));
-            if (GameData* g = Game()) {
-                g->ChooseNum += 1;
-                g->UpgradeKing();
-            }
-            if (auto* s = self.Get()) s->Close();
-        });
-    }
+        if (auto* s = self.Get()) s->Close();
+    });
 }
 
 void UIChoose::GetAllCard() {

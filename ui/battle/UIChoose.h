@@ -39,6 +39,8 @@ public:
     // A card view under `parent` (video: the video card's look).
     static UIChooseCard* Build(engine::UINode parent, const std::string& name, bool video);
     static std::string GetQualityBg(int32_t quality);
+    // Every view stops taking taps and all but the picked one hide; the picked view, or none.
+    static UIChooseCard* PickFrom(const std::vector<engine::Handle<UIChooseCard>>& views, int index);
 
     void SetChoose(const QuickType::Choose* card, int32_t i);
     void ShowChooseData(const QuickType::Choose* card, int32_t i);
@@ -51,6 +53,17 @@ public:
     void SetInteractable(bool on);
     bool Interactable() const;
 };
+
+// Takes the views out of the layout at once and destroys them; the list is left empty.
+template <class View>
+void DestroyViews(std::vector<engine::Handle<View>>& views) {
+    for (auto& view : views)
+        if (auto* v = view.Get()) {
+            v->gameObject()->SetActive(false);
+            engine::Object::Destroy(v->gameObject());
+        }
+    views.clear();
+}
 
 class UIChoose : public UIBase {
 public:

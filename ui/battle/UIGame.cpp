@@ -151,7 +151,11 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     // The king panel.
     engine::UINode king = root.Panel("go_king", {30, 24, 50, 220}).Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Pos(20, 130).Size(260, 300);
     screen->go_king = king.go()->handle();
-    king.Image("portrait", "Assets/Texture/Game/king.png").Pos(0, 80).Size(120, 120).RaycastTarget(false);
+    engine::UINode portrait = king.Image("portrait", "Assets/Texture/Game/king.png").Pos(0, 80).Size(120, 120).RaycastTarget(false);
+    engine::Animator* anim = Home::AddAnimator(portrait.go(), {"idle2", "idle1", "idle3", "idle5"}, 0.6f);
+    // The battle's time moves the king; a tutorial switches it to real time while it stops time.
+    anim->SetUpdateMode(engine::AnimatorUpdateMode::Normal);
+    screen->animKing = engine::Handle<engine::Animator>(anim);
     screen->kingState = Label(king, "animKing", 24, 0, 10, 240, 30);
     screen->sliderSummonPoint = KingSlider(king, "sliderSummonPoint", -30);
     screen->txtSummonPoint = Label(king, "txtSummonPoint", 26, 0, -30, 240, 30);
@@ -453,6 +457,7 @@ void UIGame::RefreshKing() {
             return;
     }
     Home::SetText(kingState, state);
+    if (auto* anim = animKing.Get()) anim->Play(state);
 }
 
 void UIGame::OnSummonBtnClick() {

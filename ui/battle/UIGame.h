@@ -10,6 +10,7 @@
 #include "battle/BusSubscriptions.h"
 #include "core/UIBase.h"
 #include "engine/Handle.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -31,7 +32,8 @@ public:
     engine::Handle<engine::GameObject> go_speed, bottomObj, topHpObj;
     engine::Handle<engine::Slider> sliderHp, sliderRage, sliderSummonPoint;
     engine::Handle<engine::Button> btnSummon;
-    engine::Handle<engine::Text> kingState;  // the portrait's state, in place of its animation
+    engine::Handle<engine::Animator> animKing;
+    engine::Handle<engine::Text> kingState;  // the portrait's state, shown under it
 
     float dt = 0;
     float hpWidth = 0, topHpWidth = 0, expWidth = 0;

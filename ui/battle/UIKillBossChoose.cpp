@@ -115,12 +115,7 @@ void UIKillBossChoose::ShowCards() {
 }
 
 void UIKillBossChoose::Deal(const std::vector<const QuickType::Choose*>& cards) {
-    for (auto& dealt : cardItemList)
-        if (auto* d = dealt.Get()) {
-            d->gameObject()->SetActive(false);
-            engine::Object::Destroy(d->gameObject());
-        }
-    cardItemList.clear();
+    DestroyViews(cardItemList);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         engine::GameObject* parent = (i < CONSTRAINT_COUNT ? transCardRoot1 : transCardRoot2).Get();
         if (!parent) continue;

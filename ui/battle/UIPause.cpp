@@ -92,7 +92,12 @@ void UIPause::Refresh() {
 }
 
 void UIPause::OnExitClick() {
+    // The battle is over: time stays stopped until the result takes the pause.
+    PauseHolders::Release(Key);
     Close();
     Home::CloseUI("Tutorial3_0");
-    if (auto* root = GameRoot::Instance()) root->GameFail(true);
+    if (auto* root = GameRoot::Instance()) {
+        root->PauseGame();
+        root->GameFail(true);
+    }
 }

@@ -109,6 +109,11 @@ void UIReborn::OnGemRebornBtnClick() {
 }
 
 void UIReborn::OnExitClick() {
+    // The battle is over: time stays stopped until the result takes the pause.
+    PauseHolders::Release(Key);
     Close();
-    if (auto* root = GameRoot::Instance()) root->GameFail(false);
+    if (auto* root = GameRoot::Instance()) {
+        root->PauseGame();
+        root->GameFail(false);
+    }
 }

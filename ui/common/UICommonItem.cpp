@@ -1,22 +1,30 @@
 #include "ui/common/UICommonItem.h"
 
 #include "config/ConfigManager.h"
+#include "config/EquipData.h"
 #include "config/Constants.h"
 #include "core/UIManager.h"
 #include "core/UtilsText.h"
 #include "engine/GameObject.h"
 #include "ui/common/UISpriteLoader.h"
 
+std::string UICommonItem::IconOf(int32_t id) {
+    const auto* config = ConfigManager::Instance();
+    if (const QuickType::MoneyConfig* money = config ? config->GetMoneyConfig(id) : nullptr) return money->Icon.str();
+    if (config && config->GetEquipTemplate(id))
+        if (auto equip = config->GetEquipByTemplateId(id))
+            if (const QuickType::Equip* row = equip->Config(); row && !row->Icon.empty()) return row->Icon.str();
+    return kUnknownIcon;
+}
+
 void UICommonItem::Show(const ItemData& item, bool openDetail, bool showNum, bool got) {
     data = item;
     gameObject()->SetActive(true);
     const auto* config = ConfigManager::Instance();
     const QuickType::MoneyConfig* money = config ? config->GetMoneyConfig(item.id) : nullptr;
-    if (money) {
-        UISpriteLoader::Load(img_icon.Get(), money->Icon.str());
-        if (auto frame = Constants::MoneyQuality.find(money->Quality); frame != Constants::MoneyQuality.end())
-            UISpriteLoader::Load(img_quality.Get(), frame->second);
-    }
+    auto frame = money ? Constants::MoneyQuality.find(money->Quality) : Constants::MoneyQuality.end();
+    UISpriteLoader::Load(img_icon.Get(), IconOf(item.id));
+    UISpriteLoader::Load(img_quality.Get(), frame != Constants::MoneyQuality.end() ? frame->second : std::string(kUnknownFrame));
     if (auto* t = txt_num.Get()) {
         t->SetText("x" + std::to_string(item.num));
         t->gameObject()->SetActive(showNum && !got);

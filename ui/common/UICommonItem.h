@@ -17,6 +17,11 @@
 class UICommonItem : public engine::Component, public engine::UICopy<UICommonItem> {
 public:
     static constexpr float CellSize = 200;
+    static constexpr const char* kUnknownIcon = "Assets/Texture/Icon/Money/unknown.png";
+    static constexpr const char* kUnknownFrame = "Assets/Texture/UI/Quality/unknown.png";
+    // The icon of a reward id: its currency's, else the equipment's when the id is an equipment
+    // template, else a placeholder (a reward without a currency row still draws a cell).
+    static std::string IconOf(int32_t id);
 
     engine::Handle<engine::Button> btn;
     engine::Handle<engine::UIImage> img_quality, img_icon;

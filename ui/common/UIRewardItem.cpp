@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "ui/common/UICommonItem.h"
 #include "ui/common/UISpriteLoader.h"
 
 namespace {
@@ -23,9 +24,7 @@ void UIRewardItem::Awake() {
 void UIRewardItem::Show(int32_t id, int32_t num) {
     moneyId = id;
     moneyNum = num;
-    const auto* config = ConfigManager::Instance();
-    if (const QuickType::MoneyConfig* money = config ? config->GetMoneyConfig(id) : nullptr)
-        UISpriteLoader::Load(image.Get(), money->Icon.str(), true);
+    UISpriteLoader::Load(image.Get(), UICommonItem::IconOf(id), true);
     if (auto* t = numTxt.Get()) t->SetText("x" + (id == kGold ? Utils::FormatNumber(num) : std::to_string(num)));
     gameObject()->SetActive(true);
 }

@@ -48,7 +48,7 @@ const std::vector<StandIn>& StandInList() {
         {"UIPack", 2, StandIn::Popup},          {"UILevelPass", 2, StandIn::Popup},
         {"UIGift3D", 2, StandIn::PopupContinues}, {"UIPowerExchange", 2, StandIn::Popup},
         {"UISweepExchange", 2, StandIn::Popup}, {"UIRelicsTalent", 2, StandIn::Popup},
-        {"UITrailMain", 0, StandIn::FullScreen}, {"UIBattleStandIn", 0, StandIn::FullScreen},
+        {"UIBattleStandIn", 0, StandIn::FullScreen},
     };
     return list;
 }

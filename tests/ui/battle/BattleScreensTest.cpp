@@ -3,6 +3,9 @@
 // the result's one payment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
 #include "engine/Time.h"
@@ -13,8 +16,12 @@
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGameResult.h"
+#include "ui/battle/UIDiyFacility.h"
 #include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIProp.h"
+#include "ui/battle/UITrailCard.h"
+#include "ui/battle/UITrailMain.h"
+#include "ui/common/UICommonItem.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -120,8 +127,11 @@ TEST_F(BattleScreensTest, ABossKillChoiceOverALevelUpChoiceLeavesTimeToTheLevelU
     boss->Deal({config->GetChoose(1013), config->GetChoose(1041)});
     boss->isFirst = false;  // no draw of a bonus pick: the one free pick is the last
     Frames(60);
-    boss->OnCardClick(0);
-    Frames(30);
+    // A lucky first turn may give a second free one.
+    for (int i = 0; i < 2 && !boss->goConfirm->activeSelf(); ++i) {
+        boss->OnCardClick(i);
+        Frames(30);
+    }
     EXPECT_TRUE(boss->goConfirm->activeSelf());
     boss->OnClickConfirm();
     Frames(60);
@@ -158,6 +168,78 @@ TEST_F(BattleScreensTest, ThePropPopupFillsTheLevelsNumbersAndShowsAtMostFourSta
     EXPECT_EQ(on, 4);
     EXPECT_TRUE(popup->obj_main->activeSelf());
     EXPECT_FALSE(popup->obj_other->activeSelf());
+}
+
+TEST_F(BattleScreensTest, TheCustomFacilitiesTakeTwoPicksWithAtMostOneNonAttackProp) {
+    std::vector<int32_t> attack, other;
+    for (const auto& prop : config->RootData()->Prop) {
+        if (prop.Weight <= 0 || !config->GetPropLevel(prop.Id, 1)) continue;
+        user->UnlockProp(*config->GetPropLevel(prop.Id, 1));
+        (prop.Type > 0 ? attack : other).push_back(prop.Id);
+    }
+    ASSERT_GE(attack.size(), 2u);
+    ASSERT_GE(other.size(), 2u);
+    auto* diy = Open<UIDiyFacility>(UIDiyFacility::Key);
+    ASSERT_NE(diy, nullptr);
+    // The attack props fill whole rows of four; the rest of the last row stays empty.
+    const std::size_t rows = (attack.size() + 3) / 4 * 4;
+    EXPECT_EQ(diy->allProps.size(), rows + other.size());
+    EXPECT_EQ(std::count(diy->allProps.begin(), diy->allProps.end(), nullptr), static_cast<long>(rows - attack.size()));
+    diy->OnPropClick(other[0]);
+    diy->OnPropClick(other[1]);  // a second non-attack prop
+    EXPECT_EQ(diy->selectIds, std::vector<int32_t>{other[0]});
+    EXPECT_FALSE(diy->btn_confirm->interactable());
+    diy->OnPropClick(attack[0]);
+    EXPECT_TRUE(diy->btn_confirm->interactable());
+    diy->OnPropClick(attack[1]);  // a third pick
+    EXPECT_EQ(diy->selectIds, (std::vector<int32_t>{other[0], attack[0]}));
+    diy->OnPropClick(other[0]);  // unpicked
+    EXPECT_EQ(diy->selectIds, std::vector<int32_t>{attack[0]});
+    EXPECT_EQ(TextAt(UIDiyFacility::Key, "Panel/txt_num"), "1 / 2");
+}
+
+TEST_F(BattleScreensTest, ATrailCardIsOfferedForKeepingWhileKeptFewerTimesThanLearnedAndStudied) {
+    const QuickType::Choose* card = config->GetChoose(1001);  // learned at most 3 times
+    ASSERT_EQ(card->StudyNum, 3);
+    ASSERT_EQ(card->CardType, 0);
+    user->AddTrailChooseId(1001);
+    engine::Dictionary<int32_t, ChooseItem> learned;
+    learned[1001] = ChooseItem{1001, 2, card};
+    EXPECT_EQ(UITrailSaveChoose::Candidates(learned), std::vector<int32_t>{1001});
+    learned[1001] = ChooseItem{1001, 1, card};
+    EXPECT_TRUE(UITrailSaveChoose::Candidates(learned).empty());
+    // Five kept cards: no offer at all.
+    learned[1001] = ChooseItem{1001, 3, card};
+    for (int i = 0; i < 4; ++i) user->AddTrailChooseId(1013);
+    EXPECT_TRUE(UITrailSaveChoose::Candidates(learned).empty());
+}
+
+TEST_F(BattleScreensTest, ATrailPlayIsUsedUpOnlyWhenTheBattleLoadIsAccepted) {
+    gameRoot->isGaming = false;
+    user->TrailRemainPlayTimes(3);
+    auto* hub = Open<UITrailMain>(UITrailMain::Key);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->btnPlay->interactable());
+    // A load already under way refuses the start.
+    gameRoot->isLoadingGame = true;
+    hub->OnClickPlay();
+    Frames(2);
+    EXPECT_EQ(user->TrailRemainPlayTimes(), 3);
+    EXPECT_TRUE(IsOpen(UITrailMain::Key));
+    gameRoot->isLoadingGame = false;
+    hub->OnClickPlay();
+    EXPECT_TRUE(gameRoot->isLoadingGame);
+    EXPECT_EQ(gameRoot->BattleType, static_cast<int32_t>(EBattleType::Trail));
+    EXPECT_EQ(user->TrailRemainPlayTimes(), 2);
+}
+
+TEST_F(BattleScreensTest, ARewardWithoutACurrencyRowStillHasAnIcon) {
+    EXPECT_EQ(UICommonItem::IconOf(2), config->GetMoneyConfig(2)->Icon.str());
+    // An equipment template (trail rewards may hold one) shows the equipment's icon.
+    const auto equip = config->GetEquipByTemplateId(1101);
+    ASSERT_TRUE(equip.has_value());
+    EXPECT_EQ(UICommonItem::IconOf(1101), equip->Config()->Icon.str());
+    EXPECT_EQ(UICommonItem::IconOf(987654), UICommonItem::kUnknownIcon);
 }
 
 TEST_F(BattleScreensTest, TheResultPaysOnceWhicheverPathComesFirst) {
