@@ -11,11 +11,6 @@ namespace {
 constexpr float kEpsilon = 0.00001f;
 constexpr std::size_t kLeafSize = 10;
 
-struct Line {
-    Vec2 point;
-    Vec2 direction;
-};
-
 Vec2 Normalized(Vec2 v) {
     const float len = std::sqrt(AbsSq(v));
     return len > kEpsilon ? v / len : Vec2{};
@@ -190,11 +185,13 @@ void Simulator::ComputeVelocity(std::size_t i) {
                                                                           : a.prefVelocity;
         return;
     }
-    std::vector<std::pair<float, std::size_t>> found;
+    // Buffers reused across agents and steps: a step allocates nothing once warm.
+    std::vector<std::pair<float, std::size_t>>& found = found_;
+    found.clear();
     float rangeSq = a.neighborDist * a.neighborDist;
     if (a.maxNeighbors > 0) Query(a.position, rangeSq, 0, i, found, a.maxNeighbors);
-    std::vector<Line> lines;
-    lines.reserve(found.size());
+    std::vector<Line>& lines = lines_;
+    lines.clear();
     const float invTimeHorizon = 1.0f / a.timeHorizon;
     for (const auto& [distSq_, j] : found) {
         const Agent& other = agents[j];

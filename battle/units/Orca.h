@@ -31,6 +31,12 @@ struct Vec2 {
 inline float Det(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float AbsSq(Vec2 v) { return v * v; }
 
+// A half-plane of allowed velocities: left of the directed line through the point.
+struct Line {
+    Vec2 point;
+    Vec2 direction;
+};
+
 struct Agent {
     Vec2 position;
     Vec2 velocity;
@@ -66,6 +72,8 @@ private:
     void ComputeVelocity(std::size_t i);
 
     float step_ = 0.02f;
+    std::vector<std::pair<float, std::size_t>> found_;
+    std::vector<Line> lines_;
     std::vector<std::size_t> order_;
     std::vector<Node> tree_;
 };

@@ -1,6 +1,7 @@
 #include "ui/battle/BattleLaunch.h"
 
 #include <cstdio>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -340,14 +341,16 @@ void Print(const std::string& line) {
 
 // The prop fits there on free facility cells (placing onto another prop would push that one back
 // to the shelf).
-bool FreeFor(const PropData& data, engine::Vector2 at) {
+bool FreeFor(const PropData& data, engine::Vector2 at, std::set<std::pair<int32_t, int32_t>>& taken) {
     GameController* board = BattleRoot::Current().boardController;
     const GameData* game = BattleRoot::Current().gameData;
     if (!board || !game || !data.prop) return false;
     const auto put = board->GetPutPos(at, data.prop->Width, data.prop->Height);
     if (!put) return false;
-    for (auto [x, y] : GameController::ShapeCells(*put, data.prop->Model, data.prop->Height))
-        if (game->mMap[x][y].cellType != MapCellType::Facility || game->mMap[x][y].propId != 0) return false;
+    const auto cells = GameController::ShapeCells(*put, data.prop->Model, data.prop->Height);
+    for (auto [x, y] : cells)
+        if (!game->IsEmptyCell(x, y) || taken.count({x, y})) return false;
+    taken.insert(cells.begin(), cells.end());
     return true;
 }
 
@@ -357,6 +360,7 @@ void PlaceShelf() {
     GameController* board = BattleRoot::Current().boardController;
     Map* map = BattleRoot::Current().map.Get();
     if (!board || !map) return;
+    std::set<std::pair<int32_t, int32_t>> taken;
     for (BaseObject* item : EditPropController::Items()) {
         auto* prop = dynamic_cast<PropObject*>(item);
         if (!prop || !prop->propData || !prop->propData->IsFree()) continue;
@@ -368,7 +372,7 @@ void PlaceShelf() {
                 const engine::Vector3 at = map->GetCellPositon(x, y);
                 // The stack cell parks a prop, and a parked prop is sold at the start.
                 if (map->stackCell && map->stackCell->CheckIn(at.x, at.y)) continue;
-                if (!FreeFor(*prop->propData, {at.x, at.y})) continue;
+                if (!FreeFor(*prop->propData, {at.x, at.y}, taken)) continue;
                 placed = board->PutProp(*prop->propData, {at.x, at.y}, false);
             }
         if (!placed) prop->PutBack();
@@ -430,6 +434,8 @@ bool BattleLaunch::Start(std::string& error) {
         });
     }
     if (autoPlay) {
+        // Frames that no screenshot keeps need no drawing.
+        if (auto* graphics = engine::GraphicsSystem::Current()) graphics->SkipUnseenFrames(true);
         ZombieController::defaultReport = Print;
         engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { AutoStep(); });
     }

@@ -53,6 +53,9 @@ SKILLS = {
     990001: ("rage", 2.0, 2, "A rolling log crushes the enemies in its way."),
 }
 
+# The facilities' attacks reach from the board to the wall line and past it.
+FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 1081: 13.0}
+
 # Split skills name the skill their pieces fire.
 SPLITS = {10414: [1041]}
 
@@ -69,6 +72,7 @@ BUFF_USE = {1: (-0.3, 2.0), 2: (0.0, 1.0), 3: (0.1, 3.0), 4: (0.1, 1.0), 5: (0.2
 def skill_row(sid, level):
     kind, atkf, buff, desc = SKILLS[sid]
     rng, cd, atype, rounds, roundmax, speed = KINDS[kind]
+    rng = FACILITY_RANGE.get(sid, rng)
     # The multiplying columns are 1 at level 1; later levels are deltas added to the sums.
     first = 1.0 if level == 1 else 0.0
     row = {"id": sid, "level": level, "prefab": "Assets/Prefab/Game/Skill/%d.prefab" % sid, "anim": "",

@@ -1,0 +1,60 @@
+// One step of the battle's crowd core at 250, 1,000 and 4,000 agents walking across a
+// battlefield-sized area (goal: at most 1 ms at 1,000), beside the bare all-pairs step at 250
+// (every agent checked against every other, no tree, no linear program) in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "battle/units/Orca.h"
+
+namespace {
+
+orca::Simulator Crowd(int n) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> x(-4.5f, 4.5f), y(-8, 12);
+    orca::Simulator sim;
+    for (int i = 0; i < n; ++i) {
+        orca::Agent a;
+        a.position = {x(rng), y(rng)};
+        a.prefVelocity = {0, i % 2 ? -1.0f : 1.0f};
+        a.radius = 0.35f;
+        a.maxSpeed = 1.2f;
+        a.neighborDist = 2;
+        a.maxNeighbors = 8;
+        sim.agents.push_back(a);
+    }
+    return sim;
+}
+
+void BM_CrowdStep(benchmark::State& state) {
+    orca::Simulator sim = Crowd(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        sim.Step(0.02f);
+        benchmark::DoNotOptimize(sim.agents.data());
+    }
+}
+BENCHMARK(BM_CrowdStep)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the naive neighbour scan alone, every pair once per step.
+void BM_AllPairsStep(benchmark::State& state) {
+    orca::Simulator sim = Crowd(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < sim.agents.size(); ++i) {
+            orca::Vec2 push;
+            for (std::size_t j = 0; j < sim.agents.size(); ++j) {
+                if (i == j) continue;
+                const orca::Vec2 d = sim.agents[i].position - sim.agents[j].position;
+                const float dist = orca::AbsSq(d);
+                if (dist < 4 && dist > 1e-6f) push = push + d / dist;
+            }
+            sim.agents[i].newVelocity = sim.agents[i].prefVelocity + push * 0.01f;
+        }
+        for (orca::Agent& a : sim.agents) a.position = a.position + a.newVelocity * 0.02f;
+        benchmark::DoNotOptimize(sim.agents.data());
+    }
+}
+BENCHMARK(BM_AllPairsStep)->Arg(250)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
