@@ -515,6 +515,8 @@ def jobs():
             nine_slice((400, 72), colour, radius=30))
         add("Texture/Equip/Detail/ui_zbxq_title2%s.png" % letter, "drawn", "bar",
             nine_slice((400, 72), shade(colour, 0.8), radius=30))
+    # The frame of a reward the configuration does not know.
+    add("Texture/UI/Quality/unknown.png", "drawn", "box", nine_slice((128, 128), T.GREY, radius=20))
     # Card backs of the level-up choice, by card quality (1 is the plain back).
     for n, colour in enumerate([T.SAND, (190, 190, 200), T.GREEN, T.BLUE, T.PURPLE], 1):
         add("Texture/Game/choose/ui_sxy%d.png" % n, "drawn", "card", nine_slice((160, 220), colour, radius=22))

@@ -161,6 +161,7 @@ UI_ICONS = {
     "Texture/Effect/ui_getEquip.png": ("glow", None, 200, GOLD),
     "Texture/Effect/ice.png": (TW, "ice", 128, None),
     "Texture/Game/king.png": (TW, "crown", 128, None),
+    "Texture/Icon/Money/unknown.png": (TW, "red-question-mark", 128, None),
     "Texture/Game/wall.png": (TW, "brick", 64, None),
 }
 # Battle pictures: bullets and effects (file under Sprites/) -> (set, icon, size).
