@@ -175,6 +175,7 @@ EFFECTS_ART = {
     "cd_hint": (TW, "hourglass-not-done", 64), "bubble": (TW, "speech-balloon", 64), "summon": (TW, "dizzy", 96),
     "buff": (TW, "glowing-star", 96), "heal": (TW, "growing-heart", 96), "shield": (TW, "shield", 96),
     "freeze": (TW, "ice", 96), "stun": (TW, "dizzy", 64), "explosion": (TW, "collision", 128),
+    "Hit": (TW, "collision", 64), "Hit2": (TW, "high-voltage", 64),
 }
 # Frame sequences (Sprites/Effect/<name>_<i>.png) for the animators that play frames.
 EFFECT_FRAMES = {"hit": 4}
