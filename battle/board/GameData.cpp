@@ -121,6 +121,7 @@ void GameData::InitHp() {
     if (SkillController* controller = BattleRoot::Current().skillController) {
         for (int32_t id : Constants::PlayerSkillIds) {
             std::unique_ptr<BaseSkill> skill = controller->CreateSkill(id);
+            if (!skill) continue;
             skill->Init(0, UnitType::Prop, MinionType::None, id, CampType::Player, nullptr);
             skills.push_back(std::move(skill));
         }

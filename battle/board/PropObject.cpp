@@ -56,10 +56,11 @@ void PropObject::Init(std::shared_ptr<PropData> data) {
         const auto minion = static_cast<MinionType>(monster->MinionType);
         if (monster->SkillId > 0) {
             defaultSkill = skills->CreateSkill(monster->SkillId);
-            defaultSkill->Init(propData->id, UnitType::Prop, minion, monster->SkillId, CampType::Player, nullptr);
+            if (defaultSkill) defaultSkill->Init(propData->id, UnitType::Prop, minion, monster->SkillId, CampType::Player, nullptr);
         }
         for (int32_t id : monster->PassiveSkillId) {
             auto skill = skills->CreateSkill(id);
+            if (!skill) continue;
             skill->Init(propData->id, UnitType::Prop, minion, id, CampType::Player, nullptr);
             passiveSkill.push_back(std::move(skill));
         }

@@ -5,6 +5,8 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
 #include "battle/units/SkillController.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieObject.h"
 #include "core/EventManager.h"
 #include "core/RandomSource.h"
 #include "engine/Log.h"
@@ -101,4 +103,29 @@ void BaseSkill::OnTriggerEnd() {
         return;
     }
     combo = false;
+}
+
+void BaseSkill::OnKillTarget(ZombieObject& owner) {
+    if (!data) return;
+    for (const auto& [id, buff] : data->killBuffs)
+        if (RandomSource::Current().Value() < buff.ratio) owner.AddBuff(buff);
+}
+
+void BaseSkill::Attack(int32_t originId_, UnitType originUnitType, MinionType minionType_, ZombieObject* target,
+                       BaseSkill* skill, int32_t comboNum_, int32_t aoe, float baseAtk, engine::Vector2 atkDir,
+                       SkillPropertyType propertyType) {
+    if (data && roundAtkNum >= data->RoundAtkMax) {
+        engine::Log::Info("skill " + std::to_string(skillId) + ": round target limit reached");
+        return;
+    }
+    ZombieController* units = ZombieController::Current();
+    if (!units) return;
+    units->Attack(originId_, originUnitType, minionType_, target, skill, comboNum_, aoe, baseAtk, atkDir, propertyType);
+    ++roundAtkNum;
+}
+
+void BaseSkill::BulletAttackMinion(const BulletData& bulletData, ZombieObject* target, BaseSkill* skill,
+                                   int32_t comboNum_, int32_t aoe) {
+    Attack(bulletData.originId, bulletData.unitType, bulletData.minionType, target, skill, comboNum_, aoe,
+           bulletData.atkF, bulletData.movedir, bulletData.propertyType);
 }

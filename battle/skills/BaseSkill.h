@@ -19,6 +19,8 @@ namespace QuickType {
 struct Lm1;
 }
 class BaseBullet;
+class BulletData;
+class ZombieObject;
 
 // Listeners called once when the current firing ends; the firing's end clears them.
 class SkillEndEvent {
@@ -82,8 +84,19 @@ public:
     virtual void AnimEvent(const std::string&) {}
     virtual void OnTrigger();
     virtual void OnTriggerEnd();
+    // Rolls each kill buff of the row and puts the winners on the killer.
+    virtual void OnKillTarget(ZombieObject& owner);
     virtual void OnDead(engine::Vector3) {}
     virtual void OnRemove() {}
+
+    // A strike through the battle's damage rules, refused once this round has struck
+    // RoundAtkMax targets; aoe < 0 means the row's own.
+    void Attack(int32_t originId, UnitType originUnitType, MinionType minionType, ZombieObject* target,
+                BaseSkill* skill, int32_t comboNum, int32_t aoe, float baseAtk, engine::Vector2 atkDir,
+                SkillPropertyType propertyType);
+    // Attack with the shot's owner, attack, direction and property.
+    void BulletAttackMinion(const BulletData& bulletData, ZombieObject* target, BaseSkill* skill, int32_t comboNum,
+                            int32_t aoe);
 
     bool Melee = true;
     bool IsFiring() const { return isFiring; }

@@ -63,7 +63,7 @@ public:
     // Fills the registry, empties the trap list and resets the card weights.
     virtual void InitSkill();
     // A new skill object of the class the id names (MeleeSkill for any id not in the table);
-    // not usable before its Init.
+    // not usable before its Init. None, with one error line, for an id without registered data.
     std::unique_ptr<BaseSkill> CreateSkill(int32_t id) const;
     // The class name CreateSkill picks for the id.
     static const char* SkillClassName(int32_t id);

@@ -127,6 +127,11 @@ std::unique_ptr<BaseSkill> SkillController::CreateSkill(int32_t id) const {
         m["RollingwoodSkill"] = [] { return std::unique_ptr<BaseSkill>(std::make_unique<RollingwoodSkill>()); };
         return m;
     }();
+    // A skill on made-up data would fight with zero values and hide the missing row.
+    if (!GetSkillData(id)) {
+        engine::Log::Error("CreateSkill: no Skill row for " + std::to_string(id) + "; the owner gets no skill");
+        return nullptr;
+    }
     return makers.at(SkillClassName(id))();
 }
 

@@ -528,7 +528,12 @@ void ZombieObject::UnBecomeAttackTarget() {
 }
 
 // The skills' own kill buffs come with their classes; the base skill has none to hand out.
-void ZombieObject::OnKillTarget() {}
+void ZombieObject::OnKillTarget() {
+    for (auto* one : {&defauleSkill, &specialSkill, &specialSkill2})
+        if (*one) (*one)->OnKillTarget(*this);
+    for (auto* list : {&passiveSkill, &passiveSkill2, &rageTriggerSkills})
+        for (auto& s : *list) s->OnKillTarget(*this);
+}
 
 void ZombieObject::TriggerSkill(BaseSkill& k) {
     k.OnTrigger();

@@ -5,6 +5,7 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/units/TrapObject.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "tests/battle/BattleFixture.h"
 
 using namespace battletest;
@@ -45,10 +46,19 @@ TEST_F(SkillFactoryTest, IdsPickTheirClass) {
                           {10412, "MoFaDunSKill"}, {120301, "LuoLeiSkill"}, {20511, "DiCiSkill"},
                           {110302, "EquipWeaponStaffRageSkill"}, {203002, "ZhiZhuDanWuDiSkill"},
                           {990001, "RollingwoodSkill"}, {0, "MeleeSkill"}, {-5, "MeleeSkill"}};
-    for (const Case& c : cases) {
-        EXPECT_STREQ(SkillController::SkillClassName(c.id), c.name) << c.id;
-        EXPECT_STREQ(skills->CreateSkill(c.id)->KindName(), c.name) << c.id;
-    }
+    for (const Case& c : cases) EXPECT_STREQ(SkillController::SkillClassName(c.id), c.name) << c.id;
+    skills->InitSkill();
+    for (int32_t id : {1011, 2004, 10012, 10013, 990001})
+        EXPECT_STREQ(skills->CreateSkill(id)->KindName(), SkillController::SkillClassName(id)) << id;
+}
+
+TEST_F(SkillFactoryTest, AnIdWithoutARowGetsNoSkill) {
+    skills->InitSkill();
+    engine::LogCapture log;
+    EXPECT_EQ(skills->CreateSkill(1024), nullptr);  // a melee id that no row names
+    EXPECT_EQ(skills->CreateSkill(0), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);  // one line each
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "1024"), 1u);
 }
 
 TEST_F(SkillFactoryTest, InitSkillRegistersEverySourceOnceAtItsLevel) {
