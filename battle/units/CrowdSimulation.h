@@ -5,11 +5,10 @@
 
 #include <vector>
 
+#include "battle/units/NavigationAgent.h"
 #include "battle/units/Orca.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-
-class NavigationAgent;
 
 // Steps the battle's crowd in each fixed step (a scene object under the root while a battle runs).
 class CrowdStepper : public engine::Component {
