@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
+#include "battle/units/HitNum.h"
 #include "battle/units/UnitTemplates.h"
 #include "battle/units/ZombieObject.h"
 #include "config/Constants.h"
@@ -90,6 +92,22 @@ TEST_F(UnitDrawingTest, AWaveUnitCoversWhatItsSpriteAndScalesSay) {
     EXPECT_NEAR(drawn.Height(), opaque.Height() * scale, opaque.Height() * scale * 0.1f + 2);
     // Centred where it stands.
     EXPECT_NEAR((drawn.x0 + drawn.x1) / 2.f, 540, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The bar's red fill starts at the left edge of its dark ground and ends at the hit points' share.
+TEST_F(UnitDrawingTest, AnHpBarFillsItsGroundFromTheLeft) {
+    HpBar* bar = HpBar::Make(GameObject::Create("unit"));
+    const Bounds2D ground = bar->gameObject()->FindChild("bg")->GetComponent<SpriteRenderer>()->bounds();
+    for (auto [hp, share] : {std::pair{120, 1.0f}, {60, 0.5f}, {0, 0.0f}}) {
+        bar->Init(hp, 120);
+        const Bounds2D fill = bar->bar.Get()->bounds();
+        EXPECT_NEAR(fill.Min().x, ground.Min().x, 1e-4f) << hp;
+        EXPECT_NEAR(fill.Max().x - fill.Min().x, ground.size.x * share, 1e-4f) << hp;
+    }
 }
 
 }  // namespace
