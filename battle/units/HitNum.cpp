@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "battle/AnimWaits.h"
 #include "battle/units/UnitPools.h"
 #include "core/RandomSource.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/RenderComponents.h"
+#include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 
@@ -126,6 +129,12 @@ HpBar* HpBar::Make(engine::GameObject* parent) {
     fill->transform()->SetLocalPosition({-0.5f, 0, -0.01f});
     auto* sprite = fill->AddComponent<engine::SpriteRenderer>();
     sprite->SetSpriteKey("Assets/Sprites/Board/full.png");
+    // The fill stands at the bar's left edge and grows right: its picture hangs from its left side.
+    if (sprite->sprite) {
+        auto left = std::make_shared<engine::Sprite>(*sprite->sprite);
+        left->pivot = {0.0f, 0.5f};
+        sprite->sprite = std::move(left);
+    }
     sprite->color = engine::Color::FromFloats(0.85f, 0.15f, 0.15f, 1);
     sprite->drawMode = engine::SpriteDrawMode::Tiled;
     sprite->size = {1.0f, 0.1f};
