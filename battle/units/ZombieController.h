@@ -170,6 +170,8 @@ public:
     static bool CheckAttackTarget(const ZombieObject* target, int32_t skillId, bool isRandom);
     bool CanAttack(Unit& unit, ZombieObject* target, const std::vector<int32_t>* excluded);
     ZombieObject* FindTargetInSeekRange(Unit& unit);
+    // The seek search without its range: the nearest attackable unit anywhere on the field.
+    ZombieObject* FindTargetOnField(Unit& unit);
     ZombieObject* FindTargetInAtkRange(Unit& unit);
     ZombieObject* FindTargetInAtkRange(Unit& unit, BaseSkill& skill, const std::vector<int32_t>* excluded);
 

@@ -3,6 +3,7 @@
 // unit met first.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/board/PropObject.h"
 #include "battle/skills/BaseSkill.h"
@@ -273,6 +274,11 @@ ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skill
 
 ZombieObject* ZombieController::FindTargetInSeekRange(Unit& unit) {
     return OwnSearch(unit, unit.GetSeekRange(), unit.GetCurSkillId(), unit.GetAtkAngle(), unit.GetMinAtkRange(), nullptr);
+}
+
+ZombieObject* ZombieController::FindTargetOnField(Unit& unit) {
+    return OwnSearch(unit, std::numeric_limits<float>::infinity(), unit.GetCurSkillId(), unit.GetAtkAngle(),
+                     unit.GetMinAtkRange(), nullptr);
 }
 
 ZombieObject* ZombieController::FindTargetInAtkRange(Unit& unit) {

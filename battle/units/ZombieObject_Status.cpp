@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr float kNearWall = 6;
+
 float Dist(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 uint32_t ObstacleMask() {
@@ -383,6 +385,9 @@ void ZombieObject::RefreshTarget() {
     ZombieController* units = Units();
     if (!units || !mData) return;
     ZombieObject* t = units->FindTargetInAtkRange(*this);
+    // A minion sees only as far as it hits: walking up to the enemy wall line, or standing at
+    // it, it would never turn to the enemies that got past it, and the wave would never end.
+    if (!t && mData->campType == CampType::Player) t = units->FindTargetOnField(*this);
     if (!t) {
         if (CanAttackWall()) {
             TargetId(0);
@@ -411,7 +416,11 @@ void ZombieObject::RefreshTargetInSeekRange() {
     }
     const engine::Vector3 p = GetPos();
     float x0 = p.x;
-    if (mData->campType != CampType::Player) x0 = p.y < 3 && std::fabs(p.x) < 4 ? p.x : 0.0f;
+    // Enemies near the wall keep their lane; those far up or to the side head for the middle.
+    // "Near" is measured from the wall line (6 above it, the height of y 3 over the default wall
+    // at -3): a fixed y would send every enemy of a map whose wall lies higher to x 0, where
+    // they crowd out of reach of the wall and the wave never ends.
+    if (mData->campType != CampType::Player) x0 = p.y < WallY + kNearWall && std::fabs(p.x) < 4 ? p.x : 0.0f;
     mData->destination = {x0, WallY + 0.7f * GetAtkRange(), -200};
     TargetId(0);
     SetAgentDestination();

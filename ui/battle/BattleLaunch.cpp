@@ -380,6 +380,21 @@ void PlaceShelf() {
     }
 }
 
+// The level-up card choice holds the battle's pause: take the first card that can be taken.
+void ChooseCard() {
+    auto* ui = UIManager::Instance();
+    auto* choose = ui ? dynamic_cast<UIChoose*>(ui->GetUI(UIChoose::Key)) : nullptr;
+    if (!choose) return;
+    for (std::size_t i = 0; i < choose->chooses.size() && i < choose->cards.size(); ++i) {
+        UIChooseCard* view = choose->cards[i].Get();
+        // The cards take taps once they are dealt, and none after the pick.
+        if (!view || !view->Interactable()) return;
+        if (!choose->chooses[i] || !GameData::CheckSelect(*choose->chooses[i])) continue;
+        choose->OnChooseCard(static_cast<int>(i));
+        return;
+    }
+}
+
 // One frame of the automatic player.
 void AutoStep() {
     static bool ended = false;
@@ -392,6 +407,7 @@ void AutoStep() {
         engine::Application::Quit(0);
         return;
     }
+    ChooseCard();
     if (!root || !root->isGaming || !InEdit()) return;
     PlaceShelf();
     auto* ui = UIManager::Instance();

@@ -128,6 +128,45 @@ TEST_F(UnitTest, TheStatusStepFollowsItsTable) {
     }
 }
 
+TEST_F(UnitTest, EnemiesWithNothingToHitKeepTheirLaneNearTheWallWhereverTheWallLies) {
+    struct Case {
+        const char* name;
+        float wallY, x, y;
+        float headX;
+    };
+    const std::vector<Case> cases = {
+        {"high wall, lower field", 3.07f, 1.5f, 5.0f, 1.5f},
+        {"high wall, far up", 3.07f, 1.5f, 9.5f, 0.0f},
+        {"high wall, to the side", 3.07f, 4.2f, 5.0f, 0.0f},
+        {"low wall, near it", -3.0f, -2.0f, 2.0f, -2.0f},
+        {"low wall, far up", -3.0f, -2.0f, 3.5f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZombieObject* e = units->SummonZombie("e1", c.x, c.y, nullptr);
+        e->WallY = c.wallY;
+        e->RefreshTargetInSeekRange();
+        EXPECT_FLOAT_EQ(e->Data()->destination.x, c.headX);
+        EXPECT_EQ(e->TargetId(), 0);
+        units->RecycleZombie();
+        units->zombies.clear();
+    }
+}
+
+TEST_F(UnitTest, AMinionTurnsToAnEnemyBehindItFarBeyondItsReach) {
+    // The shield man hits 1.2 far and stands at the enemy wall line, the enemy 4.5 below it.
+    ZombieObject* m = Make("m1", 0, 8.5f);
+    m->WallY = 9.6f;
+    ZombieObject* e = units->SummonZombie("e1", 1, 4.0f, nullptr);
+    m->RefreshTarget();
+    EXPECT_EQ(m->TargetId(), e->id());
+    EXPECT_FLOAT_EQ(m->Data()->destination.y, 4.0f);
+    // With nothing left on the field it keeps to the wall.
+    units->RemoveZombie(e);
+    m->RefreshTarget();
+    EXPECT_EQ(m->TargetId(), 0);
+}
+
 TEST_F(UnitTest, TheNearestSearchTakesTheMarkedEnemyAndSplitsCloseTies) {
     ZombieObject* m = Make("m1", 0, 0);
     ZombieObject* near1 = units->SummonZombie("e1", 0, 3.0f, nullptr);
