@@ -57,4 +57,13 @@ private:
     uint32_t generation_ = 0;  // 0 = empty; live slots never carry 0
 };
 
+// A call of the object's method that does nothing once the object is gone: a button's action,
+// bound without holding the screen.
+template <class T>
+auto Call(Handle<T> handle, void (T::*method)()) {
+    return [handle, method] {
+        if (T* object = handle.Get()) (object->*method)();
+    };
+}
+
 }  // namespace engine

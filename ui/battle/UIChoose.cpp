@@ -213,11 +213,7 @@ engine::GameObject* UIChoose::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UIChoose>();
     screen->layer = 2;
     engine::Handle<UIChoose> self(screen);
-    auto on = [self](void (UIChoose::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UIChoose::*fn)()) { return engine::Call(self, fn); };
     Home::Backdrop(root);
     engine::UINode title = root.Text("txtTitle", "", 60).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -360).Size(0, 90);
     title.Align(engine::TextAnchor::MiddleCenter).Preset("Outline");

@@ -63,11 +63,7 @@ engine::GameObject* UIDiyFacility::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UIDiyFacility>();
     screen->layer = 2;
     engine::Handle<UIDiyFacility> self(screen);
-    auto on = [self](void (UIDiyFacility::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UIDiyFacility::*fn)()) { return engine::Call(self, fn); };
     Home::Backdrop(root);
     engine::UINode panel = root.Panel("Panel", {40, 48, 70, 250}).Size(960, 1400);
     panel.Text("title", "", 52).Key("UIDiyFacility1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -30).Size(0, 80)

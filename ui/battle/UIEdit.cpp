@@ -99,11 +99,7 @@ engine::GameObject* UIEdit::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UIEdit>();
     screen->layer = 1;
     engine::Handle<UIEdit> self(screen);
-    auto on = [self](void (UIEdit::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UIEdit::*fn)()) { return engine::Call(self, fn); };
     screen->panel = engine::Handle<engine::RectTransform>(root.rect());
     // Above the wall, clear of the board, so they never cover a cell.
     engine::UINode side = root.Empty("Buttons").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -340).Size(0, 200);

@@ -91,11 +91,7 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UIGame>();
     screen->layer = 1;
     engine::Handle<UIGame> self(screen);
-    auto on = [self](void (UIGame::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UIGame::*fn)()) { return engine::Call(self, fn); };
 
     // The top panel: gold, time, wave, the experience bar and the wall.
     engine::UINode top = root.Empty("Top").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(0, 330);

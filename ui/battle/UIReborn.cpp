@@ -18,11 +18,7 @@ engine::GameObject* UIReborn::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UIReborn>();
     screen->layer = 2;
     engine::Handle<UIReborn> self(screen);
-    auto on = [self](void (UIReborn::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UIReborn::*fn)()) { return engine::Call(self, fn); };
     Home::Backdrop(root);
     engine::UINode panel = root.Panel("Panel", {40, 30, 50, 250}).Size(860, 900);
     panel.Text("title", "", 60).Key("UIReborn1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -40).Size(0, 90)

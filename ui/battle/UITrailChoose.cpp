@@ -106,11 +106,7 @@ engine::GameObject* UITrailChoose::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UITrailChoose>();
     screen->layer = 2;
     engine::Handle<UITrailChoose> self(screen);
-    auto on = [self](void (UITrailChoose::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UITrailChoose::*fn)()) { return engine::Call(self, fn); };
     Home::Backdrop(root);
     root.Text("title", "", 56).Key("UITrailChoose1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -300).Size(0, 90)
         .Align(engine::TextAnchor::MiddleCenter).Preset("Outline");

@@ -25,11 +25,7 @@ engine::GameObject* UITrailMain::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UITrailMain>();
     screen->layer = 0;
     engine::Handle<UITrailMain> self(screen);
-    auto on = [self](void (UITrailMain::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UITrailMain::*fn)()) { return engine::Call(self, fn); };
     root.Panel("Back", {28, 34, 52, 255}).Stretch();
     auto text = [&root](const std::string& name, int size, float y) {
         engine::UINode t = root.Text(name, "", size).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, y).Size(0, size + 30);

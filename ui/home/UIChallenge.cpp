@@ -157,11 +157,7 @@ engine::GameObject* UIChallenge::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UIChallenge>();
     screen->layer = 0;
     engine::Handle<UIChallenge> self(screen);
-    auto on = [self](void (UIChallenge::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UIChallenge::*fn)()) { return engine::Call(self, fn); };
     root.Panel("Background", {26, 40, 60, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
     engine::UINode header = root.Panel("Header", {16, 22, 36, 220}).Top(150);
     Home::Button(header, "btn_back", "UIChallenge1", {90, 90, 120, 255}).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(20, 0).Size(200, 100)

@@ -353,11 +353,7 @@ engine::GameObject* UIMain::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UIMain>();
     screen->layer = 0;
     engine::Handle<UIMain> self(screen);
-    auto on = [self](void (UIMain::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UIMain::*fn)()) { return engine::Call(self, fn); };
     root.Panel("Background", {255, 255, 255, 255}).Stretch().Sprite("Assets/Texture/UI/home_bg.png");
     engine::UINode bg = root.Empty("transBgEffectRoot").Stretch();
     screen->transBgEffectRoot = engine::Handle<engine::GameObject>(bg.go());

@@ -192,11 +192,7 @@ engine::GameObject* UISetting::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UISetting>();
     screen->layer = 2;
     engine::Handle<UISetting> self(screen);
-    auto on = [self](void (UISetting::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UISetting::*fn)()) { return engine::Call(self, fn); };
     Home::Backdrop(root);
     engine::UINode panel = root.Panel("Panel", {40, 48, 70, 250}).Size(940, 1560);
     panel.Text("title", "", 56).Key("UISetting1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -30).Size(0, 90)

@@ -155,11 +155,7 @@ engine::GameObject* UISweep::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UISweep>();
     screen->layer = 2;
     engine::Handle<UISweep> self(screen);
-    auto on = [self](void (UISweep::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UISweep::*fn)()) { return engine::Call(self, fn); };
     Home::Backdrop(root);
     engine::UINode panel = root.Panel("Panel", {40, 48, 70, 250}).Size(940, 1240);
     panel.Text("title", "", 56).Key("UISweepScript2").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -30).Size(0, 90)

@@ -230,11 +230,7 @@ UIVipCardItem* UIVipCardItem::Build(engine::UINode parent, PrivilegeCardType typ
     auto* item = panel.go()->AddComponent<UIVipCardItem>();
     item->type = type;
     engine::Handle<UIVipCardItem> self(item);
-    auto on = [self](void (UIVipCardItem::*fn)()) {
-        return [self, fn] {
-            if (auto* s = self.Get()) (s->*fn)();
-        };
-    };
+    auto on = [self](void (UIVipCardItem::*fn)()) { return engine::Call(self, fn); };
     auto text = [&](const char* name, int size, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 box) {
         engine::UINode t = panel.Text(name, "", size).Anchors(anchor, anchor).Pivot(anchor).Pos(pos.x, pos.y).Size(box.x, box.y);
         t.Align(engine::TextAnchor::MiddleLeft);
