@@ -22,16 +22,51 @@ public:
     void Strike();
 };
 
+// The kinds still standing in, one to a line: a kind that gets its own class leaves this list,
+// its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
 // X(class name)
-#define KEEPLINE_SKILL_KINDS(X)                                                                          \
-    X(ArrowSkill) X(FlyStoneSkill) X(FireBallSkill) X(LightningSkill) X(LaserSkill) X(SeesawSkill)        \
-    X(ChongFengSkill) X(DeadPassiveKingBuffSkill) X(DeadPassiveEliteDunBing) X(XuanFengZhanSkill)         \
-    X(DeadPassiveEnemyBuffSkill) X(JianYuSkill) X(YunShiSkill) X(MoFaDunSKill) X(MoFaShiEliteSplitSkill)  \
-    X(MoFaShiEliteTrapSkill) X(LuoLeiSkill) X(ShengGuangSkill) X(DeadBombSkill) X(Boss1CaiTa)             \
-    X(Boss2JiGuang) X(Boss3SnowStorm) X(Boss7WeiYi) X(Boss7FlyStoneSkill) X(DiCiSkill) X(SummonSkill)     \
-    X(HealSkill) X(LongJuanFengSkill) X(EquipWeaponSwordRageSkill) X(EquipWeaponBowRageSkill)             \
-    X(EquipWeaponAxeRageSkill) X(EquipWeaponStaffRageSkill) X(DeadSummonSkill) X(ZhiZhuDanSummonSkill)    \
-    X(ZhiZhuDanWuDiSkill) X(MeleeSkill)
+#define KEEPLINE_SKILL_KINDS(X) \
+    X(ArrowSkill) \
+    X(FlyStoneSkill) \
+    X(FireBallSkill) \
+    X(LightningSkill) \
+    X(LaserSkill) \
+    X(SeesawSkill) \
+    X(ChongFengSkill) \
+    X(DeadPassiveKingBuffSkill) \
+    X(DeadPassiveEliteDunBing) \
+    X(XuanFengZhanSkill) \
+    X(DeadPassiveEnemyBuffSkill) \
+    X(JianYuSkill) \
+    X(YunShiSkill) \
+    X(MoFaDunSKill) \
+    X(MoFaShiEliteSplitSkill) \
+    X(MoFaShiEliteTrapSkill) \
+    X(LuoLeiSkill) \
+    X(ShengGuangSkill) \
+    X(DeadBombSkill) \
+    X(Boss1CaiTa) \
+    X(Boss2JiGuang) \
+    X(Boss3SnowStorm) \
+    X(Boss7WeiYi) \
+    X(Boss7FlyStoneSkill) \
+    X(DiCiSkill) \
+    X(SummonSkill) \
+    X(HealSkill) \
+    X(LongJuanFengSkill) \
+    X(EquipWeaponSwordRageSkill) \
+    X(EquipWeaponBowRageSkill) \
+    X(EquipWeaponAxeRageSkill) \
+    X(EquipWeaponStaffRageSkill) \
+    X(DeadSummonSkill) \
+    X(ZhiZhuDanSummonSkill) \
+    X(ZhiZhuDanWuDiSkill) \
+    X(MeleeSkill) \
+    /* end */
+
+// The kinds with their own class, one to a line.
+#define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \
     class name : public StandInSkill {                            \
