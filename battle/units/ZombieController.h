@@ -73,6 +73,8 @@ public:
     // The report's line of the wave now: spawned, killed, wall, gold, rewards and exchanges.
     std::string WaveSummary() const;
     static inline std::function<void(const std::string&)> defaultReport;
+    // Every strike that reaches a unit, with its damage (tools print them); empty: nothing.
+    static inline std::function<void(const ZombieObject& target, const BaseSkill* skill, int32_t damage)> onStrike;
 
     int32_t Wave() const { return wave_; }
     int32_t MaxWaveNumber() const;
