@@ -33,9 +33,11 @@
 #include "ui/battle/UIGameResult.h"
 #include "core/UtilsText.h"
 #include <algorithm>
+#include "ui/battle/AutoPlayer.h"
 #include "ui/battle/BattleScreens.h"
 
 int BattleLaunch::stage = 0;
+int BattleLaunch::battleType = 0;
 std::string BattleLaunch::script;
 bool BattleLaunch::autoPlay = false;
 
@@ -60,7 +62,7 @@ bool InEdit() {
 }
 
 // Starts a stage from the home screens, as the stage button does.
-void StartStage(int level) {
+void StartStage(int level, int mode = 0) {
     GameRoot* root = GameRoot::Instance();
     if (!root) return;
     if (auto* ui = UIManager::Instance()) {
@@ -75,7 +77,7 @@ void StartStage(int level) {
             if (loading && name.rfind("Tutorial", 0) == 0) steps.push_back(name);
         for (const std::string& name : steps) ui->CloseUI(name);
     }
-    root->LoadGame(level, 0);
+    root->LoadGame(level, mode);
 }
 
 std::optional<engine::Vector2> ToScreen(engine::Vector3 world, std::string& error) {
@@ -334,90 +336,6 @@ void RegisterScriptWords() {
     });
 }
 
-void Print(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-// The prop fits there on free facility cells (placing onto another prop would push that one back
-// to the shelf).
-bool FreeFor(const PropData& data, engine::Vector2 at, std::set<std::pair<int32_t, int32_t>>& taken) {
-    GameController* board = BattleRoot::Current().boardController;
-    const GameData* game = BattleRoot::Current().gameData;
-    if (!board || !game || !data.prop) return false;
-    const auto put = board->GetPutPos(at, data.prop->Width, data.prop->Height);
-    if (!put) return false;
-    const auto cells = GameController::ShapeCells(*put, data.prop->Model, data.prop->Height);
-    for (auto [x, y] : cells)
-        if (!game->IsEmptyCell(x, y) || taken.count({x, y})) return false;
-    taken.insert(cells.begin(), cells.end());
-    return true;
-}
-
-// Puts every prop of the shelf on the first free facility cells (bottom rows first); true when
-// at least one prop stands on the board afterwards.
-void PlaceShelf() {
-    GameController* board = BattleRoot::Current().boardController;
-    Map* map = BattleRoot::Current().map.Get();
-    if (!board || !map) return;
-    std::set<std::pair<int32_t, int32_t>> taken;
-    for (BaseObject* item : EditPropController::Items()) {
-        auto* prop = dynamic_cast<PropObject*>(item);
-        if (!prop || !prop->propData || !prop->propData->IsFree()) continue;
-        // As a drag would: the shelf lets go of the thing first.
-        if (auto* bus = EventManager::Instance()) bus->EmitPickUp(prop, prop->propData.get());
-        bool placed = false;
-        for (int y = Constants::CELL_NUM_Y - 1; y >= 0 && !placed; --y)
-            for (int x = 0; x < Constants::CELL_NUM_X && !placed; ++x) {
-                const engine::Vector3 at = map->GetCellPositon(x, y);
-                // The stack cell parks a prop, and a parked prop is sold at the start.
-                if (map->stackCell && map->stackCell->CheckIn(at.x, at.y)) continue;
-                if (!FreeFor(*prop->propData, {at.x, at.y}, taken)) continue;
-                placed = board->PutProp(*prop->propData, {at.x, at.y}, false);
-            }
-        if (!placed) prop->PutBack();
-        if (auto* bus = EventManager::Instance()) bus->EmitDragEnd();
-    }
-}
-
-// The level-up card choice holds the battle's pause: take the first card that can be taken.
-void ChooseCard() {
-    auto* ui = UIManager::Instance();
-    auto* choose = ui ? dynamic_cast<UIChoose*>(ui->GetUI(UIChoose::Key)) : nullptr;
-    if (!choose) return;
-    for (std::size_t i = 0; i < choose->chooses.size() && i < choose->cards.size(); ++i) {
-        UIChooseCard* view = choose->cards[i].Get();
-        // The cards take taps once they are dealt, and none after the pick.
-        if (!view || !view->Interactable()) return;
-        if (!choose->chooses[i] || !GameData::CheckSelect(*choose->chooses[i])) continue;
-        choose->OnChooseCard(static_cast<int>(i));
-        return;
-    }
-}
-
-// One frame of the automatic player.
-void AutoStep() {
-    static bool ended = false;
-    if (ended) return;
-    GameRoot* root = GameRoot::Instance();
-    if (Open("UIGameResult")) {
-        ended = true;
-        ZombieController* units = ZombieController::Current();
-        Print(std::string("result: ") + (units && units->isWin ? "win" : "fail"));
-        engine::Application::Quit(0);
-        return;
-    }
-    ChooseCard();
-    if (!root || !root->isGaming || !InEdit()) return;
-    PlaceShelf();
-    auto* ui = UIManager::Instance();
-    auto* edit = ui ? dynamic_cast<UIEdit*>(ui->GetUI("UIEdit")) : nullptr;
-    if (!edit) return;
-    if (ZombieController* units = ZombieController::Current())
-        Print("wave " + std::to_string(units->curWave()) + " starts");
-    edit->OnClickOpen();
-}
-
 }  // namespace
 
 void BattleLaunch::AddOptions(engine::OptionParser& p) {
@@ -429,6 +347,24 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
     }).Default("the home screens");
     p.AddText("--script", "FILE", "run the scenario script FILE, then exit (format in the README)", &script)
         .Default("none");
+    p.AddValue("--mode", "MODE", "with --stage: the battle mode, normal, challenge or trail (trail stage = (theme - 1) * 3 + difficulty)",
+               [](std::string_view v) {
+                   const char* names[] = {"normal", "challenge", "trail"};
+                   for (int i = 0; i < 3; ++i)
+                       if (v == names[i]) {
+                           battleType = i;
+                           return std::string();
+                       }
+                   return std::string("expected normal, challenge or trail");
+               })
+        .Default("normal");
+    p.AddValue("--save", "SAVE", "with --stage: fresh (the data as it is) or strong (equipment, talents and facility levels raised first)",
+               [](std::string_view v) {
+                   if (v != "fresh" && v != "strong") return std::string("expected fresh or strong");
+                   AutoPlayer::save = v == "strong" ? AutoPlayer::Save::Strong : AutoPlayer::Save::Fresh;
+                   return std::string();
+               })
+        .Default("fresh");
     p.AddFlag("--auto", "with --stage: play the stage by itself, print each wave's end and the result, then exit",
               &autoPlay);
 }
@@ -441,19 +377,19 @@ bool BattleLaunch::Start(std::string& error) {
         if (engine::ScenarioScript::Running()) PrintHudChanges();
     });
     if (stage > 0) {
-        const int level = stage;
+        const int level = stage, mode = battleType;
         auto started = std::make_shared<bool>(false);
-        engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [level, started] {
+        engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [level, mode, started] {
             if (*started || !AtHome()) return;
             *started = true;
-            StartStage(level);
+            if (AutoPlayer::save == AutoPlayer::Save::Strong) AutoPlayer::Strengthen();
+            StartStage(level, mode);
         });
     }
     if (autoPlay) {
         // Frames that no screenshot keeps need no drawing.
         if (auto* graphics = engine::GraphicsSystem::Current()) graphics->SkipUnseenFrames(true);
-        ZombieController::defaultReport = Print;
-        engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { AutoStep(); });
+        AutoPlayer::Install(true);
     }
     if (script.empty()) return true;
     // A script prints what it checks; frames that no screenshot keeps need no drawing.
