@@ -77,6 +77,7 @@ bool Put(int32_t id, int32_t x, int32_t y) {
 bool Start() {
     UIEdit* edit = EditPhase();
     if (!edit) return false;
+    if (ZombieController* units = ZombieController::Current()) Print("wave " + std::to_string(units->curWave()) + " starts");
     edit->OnClickOpen();
     return true;
 }
@@ -227,10 +228,8 @@ std::string NextChoiceMove() {
 // ---- what the run prints ----------------------------------------------------------------------
 
 struct Watch {
-    AutoPlayer::MoveListener moved;
-    std::function<void()> onEnd;
+    AutoPlayer::Hooks hooks;
     bool ended = false;
-    bool decide = true;
     int32_t lastGold = 0;
     int64_t goldEarned = 0;
     double battleTime = 0;
@@ -269,18 +268,25 @@ void Frame() {
     if (ui && ui->GetUI("UIGameResult")) {
         w.ended = true;
         Summarise();
-        if (w.onEnd) w.onEnd();
-        engine::Application::Quit(0);
+        engine::Application::Quit(w.hooks.ended ? w.hooks.ended(engine::Time::frameCount(), AutoPlayer::StateHash()) : 0);
         return;
     }
-    if (!w.decide) return;
+    if (w.hooks.source) {
+        for (const std::string& move : w.hooks.source(engine::Time::frameCount()))
+            if (!AutoPlayer::Apply(move)) {
+                Print("replay: the move \"" + move + "\" of frame " + std::to_string(engine::Time::frameCount()) +
+                      " does not apply (the battle went another way)");
+                w.ended = true;
+                engine::Application::Quit(1);
+                return;
+            }
+        return;
+    }
     // A few moves a frame at most: each waits for what the last one changed to settle.
     for (int i = 0; i < 64; ++i) {
         std::string move = NextChoiceMove();
         if (move.empty() && EditPhase()) {
             move = NextEditMove();
-            if (move == "start" && ZombieController::Current())
-                Print("wave " + std::to_string(ZombieController::Current()->curWave()) + " starts");
         }
         if (move.empty()) return;
         const bool put = move.rfind("put", 0) == 0;
@@ -295,10 +301,8 @@ void Frame() {
 
 }  // namespace
 
-void AutoPlayer::Install(bool decide, MoveListener moved, std::function<void()> ended) {
-    W().decide = decide;
-    W().moved = std::move(moved);
-    W().onEnd = std::move(ended);
+void AutoPlayer::Install(Hooks hooks) {
+    W().hooks = std::move(hooks);
     ZombieController::defaultReport = Print;
     engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { Frame(); });
 }
@@ -314,7 +318,7 @@ bool AutoPlayer::Apply(const std::string& move) {
     else if (word == "card" && (in >> a)) done = Card(a);
     else if (word == "boss" && (in >> a)) done = BossCard(a);
     else if (word == "confirm") done = Confirm();
-    if (done && W().moved) W().moved(engine::Time::frameCount(), move);
+    if (done && W().hooks.moved) W().hooks.moved(engine::Time::frameCount(), move);
     return done;
 }
 

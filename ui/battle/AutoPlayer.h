@@ -20,11 +20,17 @@ public:
     // a player reaches late (equipment, talents, facility levels).
     enum class Save { Fresh, Strong };
 
-    using MoveListener = std::function<void(int64_t frame, const std::string& move)>;
-    // Installs the frame hook that plays (or, with `decide` false, only watches and prints
-    // while a replay feeds the moves). Every move applied passes `moved`; `ended` runs once,
-    // when the battle's result is known, after the result line is printed.
-    static void Install(bool decide, MoveListener moved = {}, std::function<void()> ended = {});
+    struct Hooks {
+        // When set, the moves of each frame come from here (a replay) instead of the policy.
+        std::function<std::vector<std::string>(int64_t frame)> source;
+        // Every move applied, with its frame.
+        std::function<void(int64_t frame, const std::string& move)> moved;
+        // Once, when the result shows, after the result line is printed; the run then exits
+        // with the code it returns.
+        std::function<int(int64_t frame, uint64_t hash)> ended;
+    };
+    // Installs the frame hook that plays and prints.
+    static void Install(Hooks hooks);
     // Applies one move; false when it names nothing applicable now.
     static bool Apply(const std::string& move);
     // Raises the player's data to the strong save (before the battle starts).

@@ -34,10 +34,14 @@
 #include "core/UtilsText.h"
 #include <algorithm>
 #include "ui/battle/AutoPlayer.h"
+#include "ui/battle/BattleReplay.h"
+#include "engine/Files.h"
 #include "ui/battle/BattleScreens.h"
 
 int BattleLaunch::stage = 0;
 int BattleLaunch::battleType = 0;
+std::string BattleLaunch::record;
+std::string BattleLaunch::replay;
 std::string BattleLaunch::script;
 bool BattleLaunch::autoPlay = false;
 
@@ -336,6 +340,72 @@ void RegisterScriptWords() {
     });
 }
 
+// --replay: the record's battle with its moves fed at their frames.
+bool StartReplay(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error) {
+    if (BattleLaunch::replay.empty()) return true;
+    const auto text = engine::Files::ReadAllText(BattleLaunch::replay);
+    auto kept = std::make_shared<BattleReplay::Record>();
+    if (!text || !BattleReplay::Parse(*text, *kept, error)) {
+        error = "--replay " + BattleLaunch::replay + ": " + (text ? error : std::string("cannot read the file"));
+        return false;
+    }
+    int level = 0;
+    if (!Index(kept->settings["stage"], level) || level < 1) {
+        error = "--replay " + BattleLaunch::replay + ": no stage number";
+        return false;
+    }
+    const std::string mode = kept->settings.count("mode") ? kept->settings["mode"] : "normal";
+    BattleLaunch::battleType = mode == "trail" ? 2 : mode == "challenge" ? 1 : 0;
+    AutoPlayer::save = kept->settings["save"] == "strong" ? AutoPlayer::Save::Strong : AutoPlayer::Save::Fresh;
+    BattleLaunch::stage = level;
+    // What the engine fixes at its start must be what the record was made with.
+    const auto now = BattleReplay::Settings(options, deviceId, level, BattleLaunch::battleType,
+                                            AutoPlayer::save == AutoPlayer::Save::Strong);
+    std::string wanted;
+    for (const char* name : {"seed", "frame-time", "clock", "device-id"}) {
+        const auto a = kept->settings.find(name);
+        const auto b = now.find(name);
+        if (a == kept->settings.end() ? b != now.end() : b == now.end() || a->second != b->second)
+            wanted += a == kept->settings.end() ? std::string(" (no --") + name + ")" : " --" + std::string(name) + " " + a->second;
+    }
+    if (!wanted.empty()) {
+        error = "--replay " + BattleLaunch::replay + ": run it with" + wanted;
+        return false;
+    }
+    if (auto* graphics = engine::GraphicsSystem::Current()) graphics->SkipUnseenFrames(true);
+    AutoPlayer::Hooks hooks;
+    auto next = std::make_shared<std::size_t>(0);
+    hooks.source = [kept, next](int64_t frame) {
+        std::vector<std::string> moves;
+        for (; *next < kept->moves.size() && kept->moves[*next].first <= frame; ++*next) {
+            if (kept->moves[*next].first < frame) {
+                std::printf("replay: the move \"%s\" of frame %lld was missed\n", kept->moves[*next].second.c_str(),
+                            static_cast<long long>(kept->moves[*next].first));
+                engine::Application::Quit(1);
+                return std::vector<std::string>{};
+            }
+            moves.push_back(kept->moves[*next].second);
+        }
+        if (kept->endFrame >= 0 && frame > kept->endFrame) {
+            std::printf("replay: no result by frame %lld, where the record ended\n", static_cast<long long>(kept->endFrame));
+            std::fflush(stdout);
+            engine::Application::Quit(1);
+        }
+        return moves;
+    };
+    hooks.ended = [kept](int64_t frame, uint64_t hash) {
+        char line[160];
+        std::snprintf(line, sizeof line, "replay: end frame %lld, state %016llx", static_cast<long long>(frame),
+                      static_cast<unsigned long long>(hash));
+        const bool same = frame == kept->endFrame && hash == kept->endHash;
+        std::printf("%s: %s\n", line, same ? "as recorded" : "NOT as recorded");
+        std::fflush(stdout);
+        return same ? 0 : 1;
+    };
+    AutoPlayer::Install(std::move(hooks));
+    return true;
+}
+
 }  // namespace
 
 void BattleLaunch::AddOptions(engine::OptionParser& p) {
@@ -365,12 +435,26 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
                    return std::string();
                })
         .Default("fresh");
+    p.AddText("--record", "FILE", "with --auto: write the battle's settings and moves to FILE (for --replay)", &record)
+        .Default("none");
+    p.AddText("--replay", "FILE", "play the battle recorded in FILE (same seed, frame time, clock and device id) and check its end",
+              &replay)
+        .Default("none");
     p.AddFlag("--auto", "with --stage: play the stage by itself, print each wave's end and the result, then exit",
               &autoPlay);
 }
 
-bool BattleLaunch::Start(std::string& error) {
+bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error) {
     RegisterScriptWords();
+    if (!replay.empty() && (autoPlay || !record.empty() || stage > 0 || !script.empty())) {
+        error = "--replay plays the recorded stage by itself: leave out --auto, --record, --stage and --script";
+        return false;
+    }
+    if (!record.empty() && !autoPlay) {
+        error = "--record records the automatic player: add --auto";
+        return false;
+    }
+    if (!StartReplay(options, deviceId, error)) return false;
     // The board's events are recorded from the start of the main scene.
     engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [] { BoardDump::Listen(); });
     if (!script.empty()) engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] {
@@ -389,7 +473,20 @@ bool BattleLaunch::Start(std::string& error) {
     if (autoPlay) {
         // Frames that no screenshot keeps need no drawing.
         if (auto* graphics = engine::GraphicsSystem::Current()) graphics->SkipUnseenFrames(true);
-        AutoPlayer::Install(true);
+        AutoPlayer::Hooks hooks;
+        if (!record.empty()) {
+            auto kept = std::make_shared<BattleReplay::Record>();
+            kept->settings = BattleReplay::Settings(options, deviceId, stage, battleType, AutoPlayer::save == AutoPlayer::Save::Strong);
+            hooks.moved = [kept](int64_t frame, const std::string& move) { kept->moves.emplace_back(frame, move); };
+            hooks.ended = [kept](int64_t frame, uint64_t hash) {
+                kept->endFrame = frame;
+                kept->endHash = hash;
+                if (engine::Files::WriteAtomic(record, BattleReplay::Write(*kept))) return 0;
+                std::fprintf(stderr, "--record: cannot write %s\n", record.c_str());
+                return 1;
+            };
+        }
+        AutoPlayer::Install(std::move(hooks));
     }
     if (script.empty()) return true;
     // A script prints what it checks; frames that no screenshot keeps need no drawing.

@@ -17,6 +17,7 @@
 
 namespace engine {
 class OptionParser;
+struct LaunchOptions;
 }
 
 class BattleLaunch {
@@ -24,9 +25,10 @@ public:
     static void AddOptions(engine::OptionParser& parser);
     // After the game's scenes are registered; false (with the reason) for a script that cannot
     // be read.
-    static bool Start(std::string& error);
+    static bool Start(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error);
     static int stage;
     static int battleType;  // EBattleType of --mode
     static std::string script;
     static bool autoPlay;
+    static std::string record, replay;  // --record / --replay files (ui/battle/BattleReplay.h)
 };
