@@ -27,6 +27,7 @@
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIKillBossChoose.h"
+#include "ui/battle/UITrailChoose.h"
 
 namespace {
 
@@ -48,6 +49,15 @@ UIEdit* EditPhase() {
                    engine::Time::timeScale() == 0
                ? edit
                : nullptr;
+}
+
+// A trail battle runs while its props are placed: moves wait only for the card screens.
+bool TrailPlacing() {
+    GameRoot* root = GameRoot::Instance();
+    auto* ui = UIManager::Instance();
+    return root && root->isGaming && root->BattleType == static_cast<int32_t>(EBattleType::Trail) &&
+           BattleRoot::Current().boardController && ui && !ui->GetUI(UITrailChoose::Key) && !ui->GetUI(UIChoose::Key) &&
+           engine::Time::timeScale() > 0;
 }
 
 // ---- the moves --------------------------------------------------------------------------------
@@ -93,6 +103,20 @@ bool BossCard(int index) {
     auto* boss = OpenScreen<UIKillBossChoose>();
     if (!boss || index < 0 || index >= static_cast<int>(boss->cardItemList.size())) return false;
     boss->OnCardClick(index);
+    return true;
+}
+
+bool TrailPick(int index) {
+    auto* pick = OpenScreen<UITrailChoose>();
+    if (!pick || index < 0 || index >= static_cast<int>(pick->cardItemList.size())) return false;
+    pick->OnItemSelect(pick->cardItemList[static_cast<std::size_t>(index)].Get());
+    return true;
+}
+
+bool TrailConfirm() {
+    auto* pick = OpenScreen<UITrailChoose>();
+    if (!pick || pick->selectCount < 2) return false;
+    pick->OnClickConfirm();
     return true;
 }
 
@@ -205,6 +229,25 @@ std::string NextChoiceMove() {
         }
         if (best >= 0) return "card " + std::to_string(best);
     }
+    if (auto* pick = OpenScreen<UITrailChoose>()) {
+        // Two cards: props before skills, higher levels and qualities first.
+        auto value = [](const TrailCardData& c) { return c.isProp ? 100 + c.propLevel : c.chooseData ? c.chooseData->Quality : 0; };
+        if (pick->selectCount >= 2) {
+            static engine::Handle<UITrailChoose> confirmed;
+            if (confirmed.Get() == pick) return {};
+            confirmed = engine::Handle<UITrailChoose>(pick);
+            return "trail-confirm";
+        }
+        int best = -1;
+        for (std::size_t i = 0; i < pick->cardItemList.size(); ++i) {
+            UITrailChooseItem* item = pick->cardItemList[i].Get();
+            UIChooseCard* face = item ? item->card.Get() : nullptr;
+            if (!face || !face->Interactable()) return {};
+            if (item->IsSelect()) continue;
+            if (best < 0 || value(item->data) > value(pick->cardItemList[static_cast<std::size_t>(best)]->data)) best = static_cast<int>(i);
+        }
+        return best >= 0 ? "trail-pick " + std::to_string(best) : std::string();
+    }
     if (auto* boss = OpenScreen<UIKillBossChoose>()) {
         // Face down, every card looks alike: the free turns take the first cards still closed.
         if (boss->freeGetCount > 0) {
@@ -285,8 +328,10 @@ void Frame() {
     // A few moves a frame at most: each waits for what the last one changed to settle.
     for (int i = 0; i < 64; ++i) {
         std::string move = NextChoiceMove();
-        if (move.empty() && EditPhase()) {
+        if (move.empty() && EditPhase()) move = NextEditMove();
+        if (move.empty() && TrailPlacing()) {
             move = NextEditMove();
+            if (move == "start") return;
         }
         if (move.empty()) return;
         const bool put = move.rfind("put", 0) == 0;
@@ -318,6 +363,8 @@ bool AutoPlayer::Apply(const std::string& move) {
     else if (word == "card" && (in >> a)) done = Card(a);
     else if (word == "boss" && (in >> a)) done = BossCard(a);
     else if (word == "confirm") done = Confirm();
+    else if (word == "trail-pick" && (in >> a)) done = TrailPick(a);
+    else if (word == "trail-confirm") done = TrailConfirm();
     if (done && W().hooks.moved) W().hooks.moved(engine::Time::frameCount(), move);
     return done;
 }

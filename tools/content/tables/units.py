@@ -41,12 +41,17 @@ UNITS = [
 
 BATTLE_LEVELS = 15
 
+# The elite of each minion kind ("s" before its id), which a prop summons on its elite turns:
+# half again the hit points and attack, a little larger, drawn as its minion (mId).
+ELITES = [("s" + u[0], "Elite " + u[1]) + u[2:9] + (u[9] * 3 // 2, u[10] * 3 // 2, u[11], round(u[12] * 1.15, 2))
+          for u in UNITS if u[0].startswith("m_")]
+
 
 def sheets():
     monsters = []
-    for order, (uid, name, mtype, camp, elite, skill, sp1, sp2, passive, hp, atk, speed, scale) in enumerate(UNITS):
+    for order, (uid, name, mtype, camp, elite, skill, sp1, sp2, passive, hp, atk, speed, scale) in enumerate(UNITS + ELITES):
         monsters.append({
-            "id": uid, "name": name, "showOrder": 2 if camp == 0 else 3, "mId": uid, "minionType": mtype,
+            "id": uid, "name": name, "showOrder": 2 if camp == 0 else 3, "mId": uid[1:] if uid.startswith("sm_") else uid, "minionType": mtype,
             "skillId": skill, "specialSkillId": sp1, "specialSkillId2": sp2, "passiveSkillId": passive,
             "passiveSkillId2": [], "scale": scale, "camp": camp, "tElite": elite,
             "hpHeight": round(1.2 * scale, 2), "hp": hp, "hurtReduce": 0.1 if elite == 2 else 0.0,
