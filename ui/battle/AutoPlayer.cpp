@@ -27,6 +27,7 @@
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIKillBossChoose.h"
+#include "ui/battle/UIReborn.h"
 #include "ui/battle/UITrailChoose.h"
 
 namespace {
@@ -103,6 +104,14 @@ bool BossCard(int index) {
     auto* boss = OpenScreen<UIKillBossChoose>();
     if (!boss || index < 0 || index >= static_cast<int>(boss->cardItemList.size())) return false;
     boss->OnCardClick(index);
+    return true;
+}
+
+// The revive offer declined: the balance measures battles without second chances.
+bool Decline() {
+    auto* offer = OpenScreen<UIReborn>();
+    if (!offer) return false;
+    offer->OnExitClick();
     return true;
 }
 
@@ -229,6 +238,7 @@ std::string NextChoiceMove() {
         }
         if (best >= 0) return "card " + std::to_string(best);
     }
+    if (OpenScreen<UIReborn>()) return "decline";
     if (auto* pick = OpenScreen<UITrailChoose>()) {
         // Two cards: props before skills, higher levels and qualities first.
         auto value = [](const TrailCardData& c) { return c.isProp ? 100 + c.propLevel : c.chooseData ? c.chooseData->Quality : 0; };
@@ -365,6 +375,7 @@ bool AutoPlayer::Apply(const std::string& move) {
     else if (word == "confirm") done = Confirm();
     else if (word == "trail-pick" && (in >> a)) done = TrailPick(a);
     else if (word == "trail-confirm") done = TrailConfirm();
+    else if (word == "decline") done = Decline();
     if (done && W().hooks.moved) W().hooks.moved(engine::Time::frameCount(), move);
     return done;
 }

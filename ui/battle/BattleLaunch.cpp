@@ -1,6 +1,8 @@
 #include "ui/battle/BattleLaunch.h"
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <set>
 #include <fstream>
 #include <sstream>
@@ -149,6 +151,49 @@ void PrintHudChanges() {
     last = line;
     std::printf("hud: %s\n", line.c_str());
     std::fflush(stdout);
+}
+
+// The battle values a script can check, by name.
+const std::vector<std::pair<const char*, std::function<std::optional<long long>()>>>& BattleValues() {
+    using V = std::optional<long long>;
+    static const std::vector<std::pair<const char*, std::function<V()>>> values = {
+        {"gold", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Gold()) : V(); }},
+        {"wall", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Hp()) : V(); }},
+        {"wall-max", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->mHpMax) : V(); }},
+        {"level", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Level()) : V(); }},
+        {"exp", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Exp()) : V(); }},
+        {"wave", [] { ZombieController* u = ZombieController::Current(); return u ? V(u->curWave()) : V(); }},
+        {"enemies", [] {
+             ZombieController* u = ZombieController::Current();
+             return u ? V(static_cast<long long>(u->GetMinionByCampType(CampType::Enemy).size())) : V();
+         }},
+        {"minions", [] {
+             ZombieController* u = ZombieController::Current();
+             return u ? V(static_cast<long long>(u->GetMinionByCampType(CampType::Player).size())) : V();
+         }},
+        {"props", [] {
+             GameController* b = BattleRoot::Current().boardController;
+             if (!b) return V();
+             long long n = 0;
+             for (const auto& [id, h] : b->props)
+                 if (PropObject* p = h.Get(); p && p->propData && !p->propData->IsFree()) ++n;
+             return V(n);
+         }},
+        {"shelf", [] { return V(static_cast<long long>(EditPropController::Items().size())); }},
+    };
+    return values;
+}
+
+std::optional<long long> BattleValue(const std::string& name) {
+    for (const auto& [key, read] : BattleValues())
+        if (name == key) return read();
+    return std::nullopt;
+}
+
+std::string BattleValueNames() {
+    std::string names;
+    for (const auto& [key, read] : BattleValues()) names += (names.empty() ? "" : ", ") + std::string(key);
+    return names;
 }
 
 void RegisterScriptWords() {
@@ -328,6 +373,40 @@ void RegisterScriptWords() {
         }
         game->AddGold(amount, "script");
         return true;
+    });
+    // A move of the automatic player (ui/battle/AutoPlayer.h): choices, drops, start.
+    ScenarioScript::RegisterCommand("move", [](const ScenarioScript::Args& a, std::string& error) {
+        std::string move;
+        for (const auto& word : a) move += (move.empty() ? "" : " ") + word;
+        if (AutoPlayer::Apply(move)) return true;
+        error = "move " + move + " does not apply now";
+        return false;
+    });
+    // expect NAME OP NUMBER over the running battle's values.
+    ScenarioScript::RegisterCommand("expect", [](const ScenarioScript::Args& a, std::string& error) {
+        long long want = 0;
+        const auto value = a.size() == 3 ? BattleValue(a[0]) : std::nullopt;
+        try {
+            std::size_t used = 0;
+            want = std::stoll(a.size() == 3 ? a[2] : std::string("x"), &used);
+            if (used != a[2].size()) throw std::invalid_argument("number");
+        } catch (...) {
+            error = "expect needs NAME OP NUMBER";
+            return false;
+        }
+        if (!value) {
+            error = "expect: no battle value " + a[0] + " now (" + BattleValueNames() + ")";
+            return false;
+        }
+        const std::string& op = a[1];
+        const long long v = *value;
+        const bool known = op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+        const bool holds = op == "==" ? v == want : op == "!=" ? v != want : op == "<" ? v < want : op == "<=" ? v <= want
+                         : op == ">" ? v > want : v >= want;
+        if (known && holds) return true;
+        error = known ? "expected " + a[0] + " " + op + " " + a[2] + ", it is " + std::to_string(v)
+                      : "expect: OP is one of == != < <= > >=";
+        return false;
     });
     ScenarioScript::RegisterCommand("stage", [](const ScenarioScript::Args& a, std::string& error) {
         int level = 0;
