@@ -2,12 +2,20 @@
 // its header included above the list. A kind not listed cannot be built from a template.
 #pragma once
 
+#include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
+#include "battle/skills/FireBallSkill.h"
+#include "battle/skills/FlyHomingBullet.h"
+#include "battle/skills/FlyStoneBullet.h"
 
 // X(class name)
 // clang-format off
 #define KEEPLINE_BULLET_KINDS(X) \
     X(BaseBullet) \
+    X(ArrowBullet) \
+    X(FireBallBullet) \
+    X(FlyHomingBullet) \
+    X(FlyStoneBullet) \
     /* end */
 // clang-format on

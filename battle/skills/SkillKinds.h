@@ -3,7 +3,10 @@
 // strikes nothing; a kind's own header replaces its line in the list below.
 #pragma once
 
+#include "battle/skills/ArrowSkill.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/FireBallSkill.h"
+#include "battle/skills/FlyStoneSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -26,9 +29,6 @@ public:
 // its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
-    X(ArrowSkill) \
-    X(FlyStoneSkill) \
-    X(FireBallSkill) \
     X(LightningSkill) \
     X(LaserSkill) \
     X(SeesawSkill) \
@@ -49,7 +49,6 @@ public:
     X(Boss2JiGuang) \
     X(Boss3SnowStorm) \
     X(Boss7WeiYi) \
-    X(Boss7FlyStoneSkill) \
     X(DiCiSkill) \
     X(SummonSkill) \
     X(HealSkill) \
@@ -66,6 +65,10 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(ArrowSkill) \
+    X(FireBallSkill) \
+    X(FlyStoneSkill) \
+    X(Boss7FlyStoneSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -203,5 +203,6 @@ private:
 
     BusSubscriptions events_;
     int animEventBinding_ = -1;
+    void BindAnimEvents();
     const QuickType::Lm1* row_ = nullptr;
 };

@@ -59,6 +59,14 @@ FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 10
 # Split skills name the skill their pieces fire.
 SPLITS = {10414: [1041]}
 
+# The blast of each kind whose shots explode (a stone's landing, a fireball's hit).
+BLASTS = {"stone": "Assets/Prefab/Game/Effect/Bomb/Stone.prefab", "fire": "Assets/Prefab/Game/Effect/Bomb/Fire.prefab"}
+# Shots beyond one straight hit: the ballista's bolts pierce, the bird nest fans out, the great
+# boulder bounces on.
+SHOTS = {1011: {"passRatio": 1.0, "passNum": 3, "passAttenuation": 0.5},
+         1023: {"num": 3, "dirDelta": 12},
+         1033: {"reboundRatio": 1.0, "reboundNum": 3.0, "reboundAttenuation": 0.7, "reboundAtkRange": 3.0}}
+
 # id: (effect, tick effect, debuff, stack count, English name)
 BUFFS = {
     1: ("SlowMove", "", 1, 1, "Slow"), 2: ("StopMove", "", 1, 1, "Stun"), 3: ("", "Damage", 1, 3, "Burn"),
@@ -87,6 +95,10 @@ def skill_row(sid, level):
            "trapRatio": 1.0 if sid == 10415 else 0.0, "trapLv": level if sid == 10415 else 0,
            "comboRatio": 0.0, "killComboRatio": 0.0, "runRatio": first,
            "desc": t("SkillDesc%d" % sid, desc)}
+    if kind in BLASTS:
+        row.update({"bombPrefab": BLASTS[kind], "bombAtk": first})
+    if sid in SHOTS and level == 1:
+        row.update(SHOTS[sid])
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
