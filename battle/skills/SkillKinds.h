@@ -4,6 +4,10 @@
 #pragma once
 
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/MeleeSkill.h"
+#include "battle/skills/ZhiZhuDanWuDiSkill.h"
+#include "battle/skills/ZhiZhuDanSummonSkill.h"
+#include "battle/skills/DeadSummonSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -58,14 +62,14 @@ public:
     X(EquipWeaponBowRageSkill) \
     X(EquipWeaponAxeRageSkill) \
     X(EquipWeaponStaffRageSkill) \
-    X(DeadSummonSkill) \
-    X(ZhiZhuDanSummonSkill) \
-    X(ZhiZhuDanWuDiSkill) \
-    X(MeleeSkill) \
     /* end */
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(MeleeSkill) \
+    X(ZhiZhuDanWuDiSkill) \
+    X(ZhiZhuDanSummonSkill) \
+    X(DeadSummonSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

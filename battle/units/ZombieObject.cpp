@@ -58,6 +58,10 @@ void ZombieObject::Awake() {
 void ZombieObject::OnEnable() {
     events_.Clear();
     events_.Add(&EventManager::AttributeChange, this, &ZombieObject::AttributesChange);
+    BindAnimEvents();
+}
+
+void ZombieObject::BindAnimEvents() {
     if (animator && animEventBinding_ < 0)
         animEventBinding_ = animator->Bind("atk", [this](const std::string&) { AnimEvent("atk"); });
 }
@@ -93,6 +97,8 @@ void ZombieObject::Init(int32_t id, const QuickType::Monster* monster, const Qui
     StopAllRoutines();
     hitFlash = {};
     atkCoroutine = {};
+    // A template sets the animator after the component was enabled: bind its events here too.
+    BindAnimEvents();
     row_ = row;
     mData = std::make_unique<ZombieData>();
     mData->Init(id, monster, row, hp, rage, derived, resurrection, isElite);
