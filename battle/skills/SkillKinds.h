@@ -8,6 +8,7 @@
 #include "battle/skills/ZhiZhuDanWuDiSkill.h"
 #include "battle/skills/ZhiZhuDanSummonSkill.h"
 #include "battle/skills/DeadSummonSkill.h"
+#include "battle/skills/DeadBombSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -48,7 +49,6 @@ public:
     X(MoFaShiEliteTrapSkill) \
     X(LuoLeiSkill) \
     X(ShengGuangSkill) \
-    X(DeadBombSkill) \
     X(Boss1CaiTa) \
     X(Boss2JiGuang) \
     X(Boss3SnowStorm) \
@@ -66,6 +66,7 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(DeadBombSkill) \
     X(MeleeSkill) \
     X(ZhiZhuDanWuDiSkill) \
     X(ZhiZhuDanSummonSkill) \

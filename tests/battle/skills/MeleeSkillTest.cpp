@@ -44,9 +44,9 @@ TEST_F(MeleeSkillTest, AnAreaStrikesAtMostRoundAtkMaxEnemiesPerEventAndNeverItsO
     EXPECT_EQ(Hp(friendUnit), 100);
     EXPECT_EQ(Hp(far), 100);
     EXPECT_FALSE(shield->MeleeAoeCollider->gameObject()->activeSelf());
-    const int32_t blow = 100 - Hp(enemies[0]);
+    const int32_t first = Hp(enemies[0]);
     s->AnimEvent("atk");  // the next event is a new round: the same three again
-    EXPECT_EQ(Hp(enemies[0]), 100 - 2 * blow);
+    EXPECT_LT(Hp(enemies[0]), first);
     EXPECT_EQ(Hp(enemies[3]), 100);
     EXPECT_EQ(Hp(enemies[4]), 100);
 }

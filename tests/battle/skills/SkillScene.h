@@ -1,23 +1,36 @@
-// The unit battle of the skill kinds' tests: units given bodies that the physics queries see, a
-// skill of any kind made through the real factory on a row the test shapes, and the "atk" event.
+// The battle scene of the skill kinds' tests: the bullet scene (frame loop, layers, pools, unit
+// bodies) with a skill of any kind made through the real factory on a row the test shapes.
 #pragma once
 
 #include <memory>
 
 #include "battle/skills/BaseSkill.h"
-#include "engine/Physics2D.h"
-#include "tests/battle/units/UnitScene.h"
+#include "tests/battle/skills/BulletScene.h"
 
 namespace unittest {
 
-class SkillTest : public UnitTest {
+// The unit tests' document with further monster, skill and buff rows (JSON objects, each list
+// ending in a comma).
+inline std::string UnitDocWith(const std::string& monsters, const std::string& skillRows,
+                               const std::string& buffs = "") {
+    std::string doc = UnitDoc();
+    for (auto [sheet, rows] : {std::pair<std::string, std::string>{R"("monster": [)", monsters},
+                               {R"("Skill": [)", skillRows},
+                               {R"("Buff": [)", buffs}})
+        doc.replace(doc.find(sheet), sheet.size(), sheet + rows);
+    return doc;
+}
+
+class SkillTest : public bullettest::BulletScene {
 protected:
-    // A unit whose body the overlap queries find (radius 0.3 at its position).
-    ZombieObject* Body(const char* kind, float x, float y) {
-        ZombieObject* unit = Make(kind, x, y);
-        if (!unit->GetComponent<engine::CircleCollider2D>())
-            unit->gameObject()->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
-        return unit;
+    // Installs a battle on the document (UnitDocWith) instead of the plain unit document.
+    void Reload(const std::string& doc) {
+        Load(doc);
+        skills->InitSkill();
+        units = std::make_unique<ZombieController>();
+        root.zombieController = units.get();
+        BattleRoot::Install(&root);
+        units->Init();
     }
     // The shared row of a registered skill id.
     SkillData& Row(int32_t id) { return *skills->GetSkillData(id); }

@@ -12,38 +12,26 @@ namespace unittest {
 namespace {
 
 std::string SummonDoc() {
-    std::string doc = UnitDoc();
-    const std::string kinds = R"("monster": [)";
-    doc.replace(doc.find(kinds), kinds.size(),
-                kinds + R"({"id": "necro", "mId": "necro", "camp": 0, "hp": 100, "atk": 5, "skillId": 2001,
-                             "passiveSkillId": [200131], "speed": 1, "scale": 1, "tElite": 1},
-                            {"id": "BMap3_1b", "mId": "BMap3_1b", "camp": 0, "hp": 50, "atk": 5, "skillId": 2001,
-                             "speed": 1, "scale": 1, "tElite": 1},
-                            {"id": "m102", "mId": "m102", "camp": 0, "hp": 40, "atk": 4, "skillId": 2001,
-                             "speed": 1, "scale": 1, "tElite": 1},
-                            {"id": "BMap4_5a", "mId": "BMap4_5a", "camp": 0, "hp": 60, "atk": 0, "skillId": 2001,
-                             "passiveSkillId": [203001, 203002], "speed": 0, "scale": 1, "tElite": 1},)");
-    const std::string rows = R"("Skill": [)";
-    doc.replace(doc.find(rows), rows.size(),
-                rows + R"({"id": 200131, "level": 1, "runRatio": 1, "round": 1},
-                          {"id": 203001, "level": 1, "cdAtk": 5, "cdAtk2": 1, "round": 1},
-                          {"id": 203002, "level": 1, "round": 1, "buffId3": 16, "buffRatio3": 1, "buffTime3": 3},)");
-    const std::string buffs = R"("Buff": [)";
-    doc.replace(doc.find(buffs), buffs.size(),
-                buffs + R"({"id": 16, "prefab": "b16", "effect": ["Invincible"], "stackCount": 1},)");
-    return doc;
+    return UnitDocWith(
+        R"({"id": "necro", "mId": "necro", "camp": 0, "hp": 100, "atk": 5, "skillId": 2001,
+            "passiveSkillId": [200131], "speed": 1, "scale": 1, "tElite": 1},
+           {"id": "BMap3_1b", "mId": "BMap3_1b", "camp": 0, "hp": 50, "atk": 5, "skillId": 2001,
+            "speed": 1, "scale": 1, "tElite": 1},
+           {"id": "m102", "mId": "m102", "camp": 0, "hp": 40, "atk": 4, "skillId": 2001,
+            "speed": 1, "scale": 1, "tElite": 1},
+           {"id": "BMap4_5a", "mId": "BMap4_5a", "camp": 0, "hp": 60, "atk": 0, "skillId": 2001,
+            "passiveSkillId": [203001, 203002], "speed": 0, "scale": 1, "tElite": 1},)",
+        R"({"id": 200131, "level": 1, "runRatio": 1, "round": 1},
+           {"id": 203001, "level": 1, "cdAtk": 5, "cdAtk2": 1, "round": 1},
+           {"id": 203002, "level": 1, "round": 1, "buffId3": 16, "buffRatio3": 1, "buffTime3": 3},)",
+        R"({"id": 16, "prefab": "b16", "effect": ["WuDi"], "stackCount": 1},)");
 }
 
 class SummonSkillsTest : public SkillTest {
 protected:
     void SetUp() override {
         SkillTest::SetUp();
-        Load(SummonDoc());
-        skills->InitSkill();
-        units = std::make_unique<ZombieController>();
-        root.zombieController = units.get();
-        BattleRoot::Install(&root);
-        units->Init();
+        Reload(SummonDoc());
         ZhiZhuDanWuDiSkill::WuDiTime = 0;
     }
     std::vector<ZombieObject*> Kind(std::string_view id) { return units->GetZombieObjectsByConfigId(id); }
