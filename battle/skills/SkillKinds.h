@@ -8,6 +8,7 @@
 #include "battle/skills/ZhiZhuDanWuDiSkill.h"
 #include "battle/skills/ZhiZhuDanSummonSkill.h"
 #include "battle/skills/DeadSummonSkill.h"
+#include "battle/skills/SummonSkill.h"
 #include "battle/skills/DeadBombSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
@@ -55,7 +56,6 @@ public:
     X(Boss7WeiYi) \
     X(Boss7FlyStoneSkill) \
     X(DiCiSkill) \
-    X(SummonSkill) \
     X(HealSkill) \
     X(LongJuanFengSkill) \
     X(EquipWeaponSwordRageSkill) \
@@ -66,6 +66,7 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(SummonSkill) \
     X(DeadBombSkill) \
     X(MeleeSkill) \
     X(ZhiZhuDanWuDiSkill) \

@@ -106,8 +106,10 @@ namespace {
 // the hatching, or the summons and hatchings silently make nothing.
 TEST_F(ShippedBattle, TheSummonedUnitsAndTheHatchingEggsAreInTheSheet) {
     std::vector<std::string> made;
+    SummonSkill thrower;
     DeadSummonSkill release;
     ZhiZhuDanSummonSkill hatch;
+    made.insert(made.end(), thrower.msts.begin(), thrower.msts.end());
     made.insert(made.end(), release.msts.begin(), release.msts.end());
     bool anEgg = false;
     for (const auto& [egg, spiders] : hatch.mstDic) {
@@ -120,6 +122,8 @@ TEST_F(ShippedBattle, TheSummonedUnitsAndTheHatchingEggsAreInTheSheet) {
     EXPECT_TRUE(anEgg);
     for (const std::string& id : made) EXPECT_NE(config->GetZombie(id), nullptr) << id;
     EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(20011, 1)->BombPrefab.str()), nullptr);
+    for (int32_t id : {20611})
+        EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(id, 1)->Prefab.str()), nullptr) << id;
 }
 
 }  // namespace

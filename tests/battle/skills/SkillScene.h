@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "battle/skills/BaseSkill.h"
 #include "tests/battle/skills/BulletScene.h"
@@ -37,6 +38,7 @@ protected:
     // The factory's skill for the id, bound to the owner.
     std::unique_ptr<BaseSkill> SkillOf(int32_t id, ZombieObject& owner) {
         std::unique_ptr<BaseSkill> s = skills->CreateSkill(id);
+        if (!s) throw std::runtime_error("skill " + std::to_string(id) + " is not registered");
         s->Init(owner.id(), UnitType::Minion, owner.minionType(), id, owner.campType(), nullptr);
         return s;
     }
