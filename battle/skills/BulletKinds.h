@@ -4,6 +4,7 @@
 
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
+#include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/SummonSkill.h"
 
 // X(class name)
@@ -11,5 +12,6 @@
 #define KEEPLINE_BULLET_KINDS(X) \
     X(BaseBullet) \
     X(SummonBullet) \
+    X(LongJuanFengBullet) \
     /* end */
 // clang-format on

@@ -8,6 +8,7 @@
 #include "battle/skills/ZhiZhuDanWuDiSkill.h"
 #include "battle/skills/ZhiZhuDanSummonSkill.h"
 #include "battle/skills/DeadSummonSkill.h"
+#include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/DeadBombSkill.h"
 
@@ -57,7 +58,6 @@ public:
     X(Boss7FlyStoneSkill) \
     X(DiCiSkill) \
     X(HealSkill) \
-    X(LongJuanFengSkill) \
     X(EquipWeaponSwordRageSkill) \
     X(EquipWeaponBowRageSkill) \
     X(EquipWeaponAxeRageSkill) \
@@ -66,6 +66,7 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(LongJuanFengSkill) \
     X(SummonSkill) \
     X(DeadBombSkill) \
     X(MeleeSkill) \

@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "battle/board/GameController.h"
+#include "battle/board/PropObject.h"
 #include "battle/skills/BaseSkill.h"
 #include "tests/battle/skills/BulletScene.h"
 
@@ -43,6 +45,41 @@ protected:
         return s;
     }
     int32_t Hp(ZombieObject* u) const { return u->Data()->mHp; }
+
+    // A prop of the unit kind (its skill rows) at (x, y) on a board of its own, off the grid (so
+    // it never fires by itself), aiming at the unit `targetId`; its skills are made as on a board.
+    PropObject* Prop(const char* kind, float x, float y, int32_t targetId) {
+        if (!props) {
+            props = std::make_unique<GameController>();
+            root.boardController = props.get();
+            BattleRoot::Install(&root);
+        }
+        auto data = std::make_shared<PropData>();
+        data->id = 100001 + static_cast<int32_t>(props->props.size());
+        data->monster = Kind(kind);
+        data->targetId = targetId;
+        engine::GameObject* go = engine::GameObject::Create("prop");
+        go->transform()->SetPosition({x, y, 0});
+        PropObject* prop = go->AddComponent<PropObject>();
+        prop->Init(data);
+        props->props.try_emplace(data->id, engine::Handle<PropObject>(prop));
+        return prop;
+    }
+    // The active shots of kind T flying under scene layer 1, in the order they were taken.
+    template <class T>
+    std::vector<T*> Flying() {
+        std::vector<T*> out;
+        engine::Transform* layer = root.Layer(BaseBullet::kFlyLayer);
+        for (int i = 0; layer && i < layer->childCount(); ++i)
+            if (T* b = layer->GetChild(i)->gameObject()->GetComponent<T>(); b && b->gameObject()->activeSelf() && !b->removed)
+                out.push_back(b);
+        return out;
+    }
+    void TearDown() override {
+        props.reset();
+        BulletScene::TearDown();
+    }
+    std::unique_ptr<GameController> props;
 };
 
 }  // namespace unittest
