@@ -8,6 +8,8 @@
 #include "battle/skills/FireBallSkill.h"
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
+#include "battle/skills/LongJuanFengSkill.h"
+#include "battle/skills/SummonSkill.h"
 
 // X(class name)
 // clang-format off
@@ -17,5 +19,7 @@
     X(FireBallBullet) \
     X(FlyHomingBullet) \
     X(FlyStoneBullet) \
+    X(SummonBullet) \
+    X(LongJuanFengBullet) \
     /* end */
 // clang-format on

@@ -7,6 +7,13 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/FireBallSkill.h"
 #include "battle/skills/FlyStoneSkill.h"
+#include "battle/skills/MeleeSkill.h"
+#include "battle/skills/ZhiZhuDanWuDiSkill.h"
+#include "battle/skills/ZhiZhuDanSummonSkill.h"
+#include "battle/skills/DeadSummonSkill.h"
+#include "battle/skills/LongJuanFengSkill.h"
+#include "battle/skills/SummonSkill.h"
+#include "battle/skills/DeadBombSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -44,23 +51,16 @@ public:
     X(MoFaShiEliteTrapSkill) \
     X(LuoLeiSkill) \
     X(ShengGuangSkill) \
-    X(DeadBombSkill) \
     X(Boss1CaiTa) \
     X(Boss2JiGuang) \
     X(Boss3SnowStorm) \
     X(Boss7WeiYi) \
     X(DiCiSkill) \
-    X(SummonSkill) \
     X(HealSkill) \
-    X(LongJuanFengSkill) \
     X(EquipWeaponSwordRageSkill) \
     X(EquipWeaponBowRageSkill) \
     X(EquipWeaponAxeRageSkill) \
     X(EquipWeaponStaffRageSkill) \
-    X(DeadSummonSkill) \
-    X(ZhiZhuDanSummonSkill) \
-    X(ZhiZhuDanWuDiSkill) \
-    X(MeleeSkill) \
     /* end */
 
 // The kinds with their own class, one to a line.
@@ -69,6 +69,13 @@ public:
     X(FireBallSkill) \
     X(FlyStoneSkill) \
     X(Boss7FlyStoneSkill) \
+    X(LongJuanFengSkill) \
+    X(SummonSkill) \
+    X(DeadBombSkill) \
+    X(MeleeSkill) \
+    X(ZhiZhuDanWuDiSkill) \
+    X(ZhiZhuDanSummonSkill) \
+    X(DeadSummonSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -185,6 +185,7 @@ private:
     std::unique_ptr<BaseSkill> MakeSkill(int32_t skillId, const QuickType::Lm1* row) const;
     void MakeSpecialAndPassive(const QuickType::Lm1* row);
     void SetUpHpBar();
+    void BindAnimEvents();
     void RefreshHpBar();
     void NavigationSetUp();
     void EnterAttack();
@@ -203,6 +204,5 @@ private:
 
     BusSubscriptions events_;
     int animEventBinding_ = -1;
-    void BindAnimEvents();
     const QuickType::Lm1* row_ = nullptr;
 };
