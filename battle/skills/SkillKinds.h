@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/LaserSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -30,7 +31,6 @@ public:
     X(FlyStoneSkill) \
     X(FireBallSkill) \
     X(LightningSkill) \
-    X(LaserSkill) \
     X(SeesawSkill) \
     X(ChongFengSkill) \
     X(DeadPassiveKingBuffSkill) \
@@ -66,6 +66,7 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(LaserSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

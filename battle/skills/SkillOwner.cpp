@@ -1,0 +1,76 @@
+#include "battle/skills/SkillOwner.h"
+
+#include "battle/BattleRoot.h"
+#include "battle/board/GameController.h"
+#include "battle/skills/BaseSkill.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieObject.h"
+
+namespace {
+
+PropObject* BoardProp(int32_t id) {
+    GameController* board = BattleRoot::Current().boardController;
+    return board ? board->GetProp(id) : nullptr;
+}
+
+ZombieObject* Registered(int32_t id) {
+    ZombieController* units = ZombieController::Current();
+    if (!units) return nullptr;
+    auto it = units->zombies.find(id);
+    return it == units->zombies.end() ? nullptr : it->second.Get();
+}
+
+}  // namespace
+
+SkillOwner SkillOwner::Of(const BaseSkill& skill) {
+    SkillOwner owner;
+    if (skill.unitType == UnitType::Prop) {
+        owner.propId_ = skill.originId;
+        owner.prop_ = engine::Handle<PropObject>(BoardProp(skill.originId));
+    } else if (skill.unitType == UnitType::Minion) {
+        owner.unitId_ = skill.originId;
+        owner.minion_ = engine::Handle<ZombieObject>(Registered(skill.originId));
+    }
+    return owner;
+}
+
+SkillOwner SkillOwner::PropOrLiving(int32_t originId) {
+    SkillOwner owner;
+    if (PropObject* p = BoardProp(originId)) {
+        owner.propId_ = originId;
+        owner.prop_ = engine::Handle<PropObject>(p);
+        return owner;
+    }
+    ZombieController* units = ZombieController::Current();
+    if (ZombieObject* z = units ? units->FindMinion(originId) : nullptr) {
+        owner.unitId_ = originId;
+        owner.minion_ = engine::Handle<ZombieObject>(z);
+    }
+    return owner;
+}
+
+Unit* SkillOwner::unit() {
+    if (PropObject* p = prop_.Get()) {
+        if (adapted_ != p || !adapter_) {
+            adapter_ = std::make_unique<PropAsUnit>(*p);
+            adapted_ = p;
+        }
+        return adapter_.get();
+    }
+    adapter_.reset();
+    adapted_ = nullptr;
+    ZombieObject* z = minion_.Get();
+    return z && z->id() == unitId_ ? z : nullptr;
+}
+
+bool SkillOwner::Present() const {
+    if (propId_ != 0) return prop_.Get() && BoardProp(propId_) == prop_.Get();
+    const ZombieObject* z = minion_.Get();
+    return z && z->id() == unitId_ && Registered(unitId_) == z && !z->IsDead();
+}
+
+float SkillOwner::Atk() const {
+    if (const PropObject* p = prop_.Get()) return p->GetAtk();
+    const ZombieObject* z = minion_.Get();
+    return z && z->Data() ? static_cast<float>(z->Data()->Atk()) : 0;
+}

@@ -1,0 +1,81 @@
+// The beam kinds' tests: a battle with a real unit controller (UnitScene), a player unit that
+// owns the skill under test, enemies placed where a test wants them, the skill's row made from
+// the plain enemy row with the columns a test sets, and frames that step the skill and the
+// battle clock's timers by hand.
+#pragma once
+
+#include <memory>
+
+#include "battle/skills/BaseSkill.h"
+#include "battle/units/SkillController.h"
+#include "core/RandomSource.h"
+#include "engine/Tween.h"
+#include "tests/battle/units/UnitScene.h"
+
+namespace beamtest {
+
+// Every roll answers `value` (0.5: no crit, no dodge, the damage spread at its middle, so that
+// a strike deals its plain damage); integer draws take the lowest.
+class SteadyRandom final : public IRandomSource {
+public:
+    SteadyRandom() { RandomSource::SetCurrent(this); }
+    ~SteadyRandom() override { RandomSource::SetCurrent(nullptr); }
+    float value = 0.5f;
+    int Range(int min, int) override { return min; }
+    float Range(float min, float max) override { return min + (max - min) * value; }
+    float Value() override { return value; }
+};
+
+class BeamScene : public unittest::UnitTest {
+protected:
+    void TearDown() override {
+        if (owner) owner->currectSkill = nullptr;
+        engine::Tweens::Clear();
+        UnitTest::TearDown();
+    }
+
+    // A row for the skill id: the plain row with every range 20 (so the whole field is in reach)
+    // and the test's columns set by `edit`.
+    template <class Edit>
+    SkillData& Row(int32_t id, Edit&& edit) {
+        auto data = std::make_shared<SkillData>(*skills->GetSkillData(2001));
+        data->Id = id;
+        data->AtkRange = data->AtkRange1 = 20;
+        data->AtkRange2 = 1;
+        data->AtkType = 0;
+        data->Prefab = "";
+        edit(*data);
+        skills->skillDatas.insert_or_assign(id, data);
+        return *skills->skillDatas.TryGet(id)->get();
+    }
+
+    // The skill of the id on a player unit at (x, y), as that unit's current skill.
+    template <class Skill>
+    std::unique_ptr<Skill> Own(int32_t id, float x = 0, float y = -6) {
+        owner = Make("m1", x, y);
+        auto s = std::make_unique<Skill>();
+        s->Init(owner->id(), UnitType::Minion, MinionType::DunBing, id, CampType::Player, nullptr);
+        owner->currectSkill = s.get();
+        return s;
+    }
+
+    // An enemy with a deep pool of hit points, so that damage can be read off it.
+    ZombieObject* Enemy(float x, float y, int32_t hp = 100000) {
+        ZombieObject* z = Make("e1", x, y);
+        z->Data()->mHpMax = z->Data()->mHp = hp;
+        return z;
+    }
+    static int32_t Lost(ZombieObject* z, int32_t hp = 100000) { return hp - z->Data()->mHp; }
+
+    // One frame: the battle clock, the skill's step, the timers.
+    void Step(BaseSkill& s, float dt = 0.1f) {
+        Frame(dt);
+        s.FixedUpdate(0);
+        engine::Tweens::Update(dt, dt);
+    }
+
+    ZombieObject* owner = nullptr;
+    SteadyRandom random;
+};
+
+}  // namespace beamtest
