@@ -166,19 +166,9 @@ void LaserSkill::Fire(int32_t line, int32_t index, int32_t origin, int32_t targe
 
 void LaserSkill::Rebound(int32_t line, const BulletData& bData, float atk) {
     if (RandomSource::Current().Value() >= data->ReboundRatio) return;
-    ZombieController* units = Units();
-    Unit* prop = unit.unit();
-    if (!units || !prop) return;
     std::vector<int32_t> excluded{bData.targetId};
     excluded.insert(excluded.end(), lineTargetIds[line].begin(), lineTargetIds[line].end());
-    for (int32_t i = 0; static_cast<float>(i) < data->ReboundNum; ++i) {
-        ZombieObject* from = Living(bData.targetId);
-        if (!from) return;
-        ZombieObject* found = units->FindTarget(*from, static_cast<int32_t>(TargetType::Far),
-                                                static_cast<int32_t>(prop->GetCampType()), prop->GetMinAtkRange(),
-                                                data->reboundAtkRange, data->reboundAtkRange, std::nullopt, &excluded);
-        if (!found) continue;
-        excluded.push_back(found->id());
+    for (ZombieObject* found : unit.ReboundTargets(bData.targetId, *data, std::move(excluded))) {
         lineReboundIds[line].push_back(found->id());
         BulletData record;
         record.originId = bData.targetId;

@@ -5,6 +5,7 @@
 
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/LaserSkill.h"
+#include "battle/skills/LightningSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -30,7 +31,6 @@ public:
     X(ArrowSkill) \
     X(FlyStoneSkill) \
     X(FireBallSkill) \
-    X(LightningSkill) \
     X(SeesawSkill) \
     X(ChongFengSkill) \
     X(DeadPassiveKingBuffSkill) \
@@ -67,6 +67,7 @@ public:
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
     X(LaserSkill) \
+    X(LightningSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

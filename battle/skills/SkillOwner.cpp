@@ -3,8 +3,10 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/GameController.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/units/SkillData.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
+#include "core/AudioManager.h"
 
 namespace {
 
@@ -73,4 +75,33 @@ float SkillOwner::Atk() const {
     if (const PropObject* p = prop_.Get()) return p->GetAtk();
     const ZombieObject* z = minion_.Get();
     return z && z->Data() ? static_cast<float>(z->Data()->Atk()) : 0;
+}
+
+int32_t SkillOwner::TargetId() {
+    if (PropObject* p = prop_.Get()) return p->GetTargetId({});
+    Unit* u = unit();
+    return u ? u->GetTargetId({}) : 0;
+}
+
+std::vector<ZombieObject*> SkillOwner::ReboundTargets(int32_t fromId, const SkillData& data,
+                                                      std::vector<int32_t> excluded) {
+    std::vector<ZombieObject*> found;
+    ZombieController* units = ZombieController::Current();
+    Unit* prop = unit();
+    if (!units || !prop) return found;
+    for (int32_t i = 0; static_cast<float>(i) < data.ReboundNum; ++i) {
+        ZombieObject* from = units->FindMinion(fromId);
+        if (!from) break;
+        ZombieObject* u = units->FindTarget(*from, static_cast<int32_t>(TargetType::Far),
+                                            static_cast<int32_t>(prop->GetCampType()), prop->GetMinAtkRange(),
+                                            data.reboundAtkRange, data.reboundAtkRange, std::nullopt, &excluded);
+        if (!u) continue;
+        excluded.push_back(u->id());
+        found.push_back(u);
+    }
+    return found;
+}
+
+void PlayOnce(const QuickType::Text& sound) {
+    if (AudioManager* audio = AudioManager::Instance(); audio && !sound.empty()) audio->Play(sound.str(), false, false);
 }

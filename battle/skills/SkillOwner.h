@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "battle/units/PropAsUnit.h"
 #include "battle/units/ZombieObject.h"
+#include "config/records/SkillRecords.h"
 #include "engine/Handle.h"
 
 class BaseSkill;
+class SkillData;
 
 class SkillOwner {
 public:
@@ -29,6 +32,12 @@ public:
     bool Present() const;
     // The owner's attack: a prop's GetAtk, a unit's ZombieData.Atk.
     float Atk() const;
+    // The side-beam or rebound targets of a prop's last link on the unit fromId: up to the row's
+    // ReboundNum searches for the farthest enemy within reboundAtkRange of it, each found unit
+    // excluded from the next; none once that unit is gone.
+    std::vector<ZombieObject*> ReboundTargets(int32_t fromId, const SkillData& data, std::vector<int32_t> excluded);
+    // The unit the owner aims at now (a prop's own choice, a unit's search), 0 or less for none.
+    int32_t TargetId();
 
 private:
     engine::Handle<PropObject> prop_;
@@ -37,3 +46,6 @@ private:
     std::unique_ptr<PropAsUnit> adapter_;
     PropObject* adapted_ = nullptr;
 };
+
+// Plays a sound of the skill row once (no replay, no loop); an empty name plays nothing.
+void PlayOnce(const QuickType::Text& sound);

@@ -52,6 +52,7 @@ protected:
     // The skill of the id on a player unit at (x, y), as that unit's current skill.
     template <class Skill>
     std::unique_ptr<Skill> Own(int32_t id, float x = 0, float y = -6) {
+        if (owner) owner->currectSkill = nullptr;  // its skill is about to go
         owner = Make("m1", x, y);
         auto s = std::make_unique<Skill>();
         s->Init(owner->id(), UnitType::Minion, MinionType::DunBing, id, CampType::Player, nullptr);
