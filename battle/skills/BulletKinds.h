@@ -4,10 +4,12 @@
 
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
+#include "battle/skills/LaserBullet.h"
 
 // X(class name)
 // clang-format off
 #define KEEPLINE_BULLET_KINDS(X) \
     X(BaseBullet) \
+    X(LaserBullet) \
     /* end */
 // clang-format on

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/BattleRoot.h"
-#include "battle/skills/ShotPools.h"
+#include "battle/skills/LaserBullet.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
@@ -256,12 +256,11 @@ void LaserSkill::EndFire() {
     lineKeepAtkRatios.clear();
 }
 
-engine::GameObject* LaserSkill::ShowBeam(const BulletData&) {
-    engine::GameObject* beam = shot_pools::Take(data->Prefab.str(), BattleRoot::Current().Layer(1));
-    if (beam) beam->transform()->SetLocalPosition({startPos.x, startPos.y, 0});
-    return beam;
+engine::GameObject* LaserSkill::ShowBeam(const BulletData& record) {
+    LaserBullet* beam = BaseBullet::Fire<LaserBullet>(this, data->Prefab.str(), startPos, record, {0, -1});
+    return beam ? beam->gameObject() : nullptr;
 }
 
 void LaserSkill::RemoveBeam(engine::GameObject* beam) {
-    if (beam && beam->activeSelf()) shot_pools::Give(data->Prefab.str(), beam);
+    if (LaserBullet* b = beam ? beam->GetComponent<LaserBullet>() : nullptr) b->OnRemove();
 }

@@ -6,9 +6,16 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/BulletTemplates.h"
 #include "battle/units/SkillController.h"
+#include "core/PoolManager.h"
 #include "core/RandomSource.h"
+#include "core/ResourceManager.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/Assets.h"
+#include "engine/SceneInternals.h"
 #include "engine/Tween.h"
 #include "tests/battle/units/UnitScene.h"
 
@@ -28,6 +35,12 @@ public:
 
 class BeamScene : public unittest::UnitTest {
 protected:
+    void SetUp() override {
+        UnitTest::SetUp();
+        managers = engine::GameObject::Create("Managers");
+        resources = managers->AddComponent<ResourceManager>();
+        pools = managers->AddComponent<PoolManager>();
+    }
     void TearDown() override {
         if (owner) owner->currectSkill = nullptr;
         engine::Tweens::Clear();
@@ -68,15 +81,30 @@ protected:
     }
     static int32_t Lost(ZombieObject* z, int32_t hp = 100000) { return hp - z->Data()->mHp; }
 
-    // One frame: the battle clock, the skill's step, the timers.
+    // One frame: the battle clock, the skill's step, the scene's frame work (bullets), the timers.
     void Step(BaseSkill& s, float dt = 0.1f) {
         Frame(dt);
         s.FixedUpdate(0);
+        engine::detail::ComponentLists::RunStarts();
+        engine::detail::ComponentLists::RunUpdate();
         engine::Tweens::Update(dt, dt);
+    }
+
+    // A shot template of the row (a bullet family row), loaded and pooled as a battle would.
+    void Template(const std::string& key, nlohmann::json row) {
+        engine::AssetCatalogue::Main().RegisterTemplate(key, [row](engine::GameObject* parent) {
+            engine::GameObject* g = engine::GameObject::Create("shot", parent);
+            BulletTemplates::Build(g, row);
+            return g;
+        });
+        resources->objects[key] = engine::Assets::LoadTemplateNow(key);
     }
 
     ZombieObject* owner = nullptr;
     SteadyRandom random;
+    engine::GameObject* managers = nullptr;
+    ResourceManager* resources = nullptr;
+    PoolManager* pools = nullptr;
 };
 
 }  // namespace beamtest

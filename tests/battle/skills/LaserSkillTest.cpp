@@ -3,6 +3,7 @@
 // target, and the end of the firing.
 #include <gtest/gtest.h>
 
+#include "battle/skills/LaserBullet.h"
 #include "battle/skills/LaserSkill.h"
 #include "tests/battle/skills/BeamScene.h"
 
@@ -92,6 +93,44 @@ TEST_F(LaserTest, ALineWithoutATargetStaysEmptyAndAGoneOwnerEndsTheFiring) {
     l.OnTrigger();
     EXPECT_FALSE(l.IsFiring());
     EXPECT_TRUE(l.lineTargetIds.empty());
+}
+
+}  // namespace
+}  // namespace beamtest
+
+namespace beamtest {
+namespace {
+
+TEST_F(LaserTest, BeamsAppearLinkByLinkFollowTheirEndsAndGoWithTheFiring) {
+    Template("Test/Laser", {{"bullet", "LaserBullet"}, {"line", "Assets/Sprites/Bullet/lightning.png"}});
+    LaserSkill& l = Laser(1, 2);
+    l.data->Prefab = "Test/Laser";
+    ZombieObject* a = Enemy(0, -4);
+    ZombieObject* b = Enemy(3, -4);
+    l.OnTrigger();
+    EXPECT_EQ(BaseBullet::ActiveCount(), 0);  // never inside the trigger
+    Step(l, 0.1f);
+    ASSERT_EQ(BaseBullet::ActiveCount(), 1);
+    Step(l, 0.1f);  // the second link 0.15 s after the first
+    EXPECT_EQ(BaseBullet::ActiveCount(), 2);
+    auto* first = l.lineBulletGosDic[0][a->id()].Get()->GetComponent<LaserBullet>();
+    auto* second = l.lineBulletGosDic[0][b->id()].Get()->GetComponent<LaserBullet>();
+    ASSERT_TRUE(first && second);
+    EXPECT_FLOAT_EQ(first->bulletData.atkF, 10);
+    EXPECT_FLOAT_EQ(second->bulletData.atkF, 10 * 0.25f);  // later links carry PassAttenuation^(p + 1)
+    // The beam from a to b: turned to the right, full length after 1/8 s.
+    Step(l, 0.1f);
+    const engine::Vector3 from = a->GetCenterPos(), to = b->GetCenterPos();
+    EXPECT_NEAR(second->transform()->localPosition().x, from.x, 1e-4);
+    EXPECT_NEAR(second->parts.root.Get()->transform()->localEulerZ(), -90, 1e-3);
+    EXPECT_NEAR(second->parts.line.Get()->size.y, std::hypot(to.x - from.x, to.y - from.y), 1e-3);
+    EXPECT_FLOAT_EQ(second->parts.line.Get()->size.x, 0.15f);
+
+    b->Data()->mHp = 0;  // its beam goes at once; the line is re-targeted at the next step
+    Step(l, 0.1f);
+    EXPECT_EQ(BaseBullet::ActiveCount(), 1);
+    l.EndFire();
+    EXPECT_EQ(BaseBullet::ActiveCount(), 0);
 }
 
 }  // namespace
