@@ -41,6 +41,9 @@ void BeamParts::Build(engine::GameObject* bullet, const nlohmann::json& row) {
                                      {"sortingOrder", row.value("sortingOrder", 20) + 2},
                                      {"scale", row.value("hitScale", nlohmann::json::array({0.5, 0.5}))}});
     hit = engine::Handle<engine::GameObject>(impact);
+    // The pictures' drawn width is in world units; a thin bolt picture narrows its holders.
+    const float narrow = row.value("lineScaleX", 1.0f);
+    for (engine::GameObject* h : {holder, holder1}) h->transform()->SetLocalScale({narrow, 1, 1});
 }
 
 float BeamParts::Aim(engine::Vector3 start, engine::Vector3 end) const {
@@ -55,9 +58,9 @@ engine::Vector2 BeamParts::Toward(engine::Vector2 from, engine::Vector2 to, floa
     return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
 }
 
-void BeamParts::Stretch(engine::SpriteRenderer* sprite, engine::Vector2 size) {
+void BeamParts::Stretch(engine::SpriteRenderer* sprite, engine::Vector2 size, bool back) {
     if (!sprite) return;
     sprite->size = size;
-    // The pictures are centred on their object: half the length up, so the beam starts at 0.
-    sprite->transform()->SetLocalPosition({0, size.y / 2, 0});
+    // The pictures are centred on their object: half the length along, so the beam starts at 0.
+    sprite->transform()->SetLocalPosition({0, back ? -size.y / 2 : size.y / 2, 0});
 }

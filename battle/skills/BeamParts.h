@@ -1,7 +1,8 @@
 // The drawn parts shared by the laser beam and the lightning bolt: a part turned toward the far
 // end ("root"), a holder of the stretched sprites drawn in tiled mode ("lineGo"), and the
 // impact effect kept at the far end ("hit"). A template row names the pictures: "line" (the
-// core), "glow" (the laser's glow or the bolt's retracting line) and "hit".
+// core), "glow" (the laser's glow or the bolt's retracting line) and "hit"; "lineScaleX" narrows
+// the line holders.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,8 +25,8 @@ struct BeamParts {
     // Turns the root from start toward end and puts the impact at the far end; returns the 2D
     // distance between them.
     float Aim(engine::Vector3 start, engine::Vector3 end) const;
-    // Draws the sprite at the size, from its holder's origin along the holder's up.
-    static void Stretch(engine::SpriteRenderer* sprite, engine::Vector2 size);
+    // Draws the sprite at the size, from its holder's origin along the holder's up (back: down).
+    static void Stretch(engine::SpriteRenderer* sprite, engine::Vector2 size, bool back = false);
     // A drawn size moved toward `to` by the fraction t (0: kept, 1: reached).
     static engine::Vector2 Toward(engine::Vector2 from, engine::Vector2 to, float t);
 };

@@ -5,11 +5,13 @@
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/LaserBullet.h"
+#include "battle/skills/LightningBullet.h"
 
 // X(class name)
 // clang-format off
 #define KEEPLINE_BULLET_KINDS(X) \
     X(BaseBullet) \
     X(LaserBullet) \
+    X(LightningBullet) \
     /* end */
 // clang-format on

@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "battle/BattleRoot.h"
-#include "battle/skills/ShotPools.h"
+#include "battle/skills/LightningBullet.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
 
 namespace {
 
@@ -151,7 +149,6 @@ void LightningSkill::EndFire() {
     lineBullets.clear();
 }
 
-void LightningSkill::ShowBolt(const BulletData&) {
-    engine::GameObject* bolt = shot_pools::Take(data->Prefab.str(), BattleRoot::Current().Layer(1));
-    if (bolt) bolt->transform()->SetLocalPosition({startPos.x, startPos.y, 0});
+void LightningSkill::ShowBolt(const BulletData& record) {
+    BaseBullet::Fire<LightningBullet>(this, data->Prefab.str(), startPos, record, {0, -1});
 }

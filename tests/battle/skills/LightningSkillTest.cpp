@@ -3,6 +3,7 @@
 // ends at once without counting toward the bonus.
 #include <gtest/gtest.h>
 
+#include "battle/skills/LightningBullet.h"
 #include "battle/skills/LightningSkill.h"
 #include "tests/battle/skills/BeamScene.h"
 
@@ -76,6 +77,46 @@ TEST_F(LightningTest, EveryThirdFiringHasTheBonusLinesAndAFiringWithoutTargetCou
     EXPECT_TRUE(Fire(l).empty());
     EXPECT_EQ(l.curAtkTimes, 0);
     EXPECT_FALSE(l.IsFiring());
+}
+
+}  // namespace
+}  // namespace beamtest
+
+namespace beamtest {
+namespace {
+
+TEST_F(LightningTest, LinksStrikeOneAfterAnotherWeakenedAlongTheChainAndHarderOnDebuffs) {
+    Template("Test/Bolt", {{"bullet", "LightningBullet"},
+                           {"line", "Assets/Sprites/Bullet/lightning.png"},
+                           {"glow", "Assets/Sprites/Bullet/lightning.png"}});
+    LightningSkill& l = Lightning(1, 3);
+    l.data->Prefab = "Test/Bolt";
+    l.data->Param3 = 0.15f;  // per debuff, capped at 0.3
+    l.data->Param4 = 0.3f;
+    owner->Data()->atkAddition = 9;  // attack 100
+    ZombieObject* a = Enemy(0, -4);
+    ZombieObject* b = Enemy(0, -2);
+    ZombieObject* c = Enemy(0, 0);
+    for (int32_t buff : {1, 2, 6}) c->AddBuff(BuffData(buff, 1, 100, 0, 0));
+    ASSERT_EQ(c->GetDebuffCount(), 3);
+    l.OnTrigger();
+    l.AnimEvent("atk");
+    using Row = std::vector<int32_t>;
+    std::vector<Row> seen;  // damage taken by a, b, c and the bolts shown, frame by frame
+    for (int i = 0; i < 12; ++i) {
+        Step(l, 0.05f);
+        seen.push_back({Lost(a), Lost(b), Lost(c), BaseBullet::ActiveCount()});
+    }
+    // Each bolt grows for 0.25 s and strikes; the links start 0.15 s apart. 100 × 0.8, × 0.8²,
+    // × 0.8³ × (1 + the capped debuff bonus 0.3), as the damage rules round them.
+    EXPECT_EQ(seen[3], (Row{0, 0, 0, 2}));
+    EXPECT_EQ(seen[4], (Row{80, 0, 0, 2}));
+    EXPECT_EQ(seen[7], (Row{80, 64, 0, 3}));
+    EXPECT_EQ(seen[10], (Row{80, 64, 66, 3}));
+    EXPECT_EQ(seen[11], (Row{80, 64, 66, 3}));  // each strikes once, then idles while its ends live
+    c->Data()->mHp = 0;
+    Step(l, 0.05f);
+    EXPECT_EQ(BaseBullet::ActiveCount(), 2);
 }
 
 }  // namespace
