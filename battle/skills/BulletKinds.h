@@ -6,6 +6,7 @@
 #include "battle/skills/BombObject.h"
 #include "battle/skills/LaserBullet.h"
 #include "battle/skills/LightningBullet.h"
+#include "battle/skills/LuoLeiSkill.h"
 
 // X(class name)
 // clang-format off
@@ -13,5 +14,6 @@
     X(BaseBullet) \
     X(LaserBullet) \
     X(LightningBullet) \
+    X(LuoLeiBullet) \
     /* end */
 // clang-format on

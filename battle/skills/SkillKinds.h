@@ -6,6 +6,7 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/LaserSkill.h"
 #include "battle/skills/LightningSkill.h"
+#include "battle/skills/LuoLeiSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -42,7 +43,6 @@ public:
     X(MoFaDunSKill) \
     X(MoFaShiEliteSplitSkill) \
     X(MoFaShiEliteTrapSkill) \
-    X(LuoLeiSkill) \
     X(ShengGuangSkill) \
     X(DeadBombSkill) \
     X(Boss1CaiTa) \
@@ -68,6 +68,7 @@ public:
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
     X(LaserSkill) \
     X(LightningSkill) \
+    X(LuoLeiSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

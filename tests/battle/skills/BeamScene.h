@@ -40,6 +40,18 @@ protected:
         managers = engine::GameObject::Create("Managers");
         resources = managers->AddComponent<ResourceManager>();
         pools = managers->AddComponent<PoolManager>();
+        for (int i = 1; i < 5; ++i)
+            root.layers.emplace_back(engine::GameObject::Create("Layer" + std::to_string(i))->transform());
+    }
+
+    // The active shots of the kind under the flying layer.
+    template <class Bullet>
+    std::vector<Bullet*> Shots() {
+        std::vector<Bullet*> out;
+        engine::Transform* fly = root.Layer(1);
+        for (int i = 0; fly && i < fly->childCount(); ++i)
+            if (auto* b = fly->GetChild(i)->gameObject()->GetComponent<Bullet>(); b && !b->removed) out.push_back(b);
+        return out;
     }
     void TearDown() override {
         if (owner) owner->currectSkill = nullptr;
