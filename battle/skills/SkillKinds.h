@@ -7,6 +7,7 @@
 #include "battle/skills/LaserSkill.h"
 #include "battle/skills/LightningSkill.h"
 #include "battle/skills/LuoLeiSkill.h"
+#include "battle/skills/ShengGuangSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -43,7 +44,6 @@ public:
     X(MoFaDunSKill) \
     X(MoFaShiEliteSplitSkill) \
     X(MoFaShiEliteTrapSkill) \
-    X(ShengGuangSkill) \
     X(DeadBombSkill) \
     X(Boss1CaiTa) \
     X(Boss2JiGuang) \
@@ -69,6 +69,7 @@ public:
     X(LaserSkill) \
     X(LightningSkill) \
     X(LuoLeiSkill) \
+    X(ShengGuangSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -15,6 +15,7 @@
 #include "core/ResourceManager.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Assets.h"
+#include "engine/Physics2D.h"
 #include "engine/SceneInternals.h"
 #include "engine/Tween.h"
 #include "tests/battle/units/UnitScene.h"
@@ -89,6 +90,8 @@ protected:
     ZombieObject* Enemy(float x, float y, int32_t hp = 100000) {
         ZombieObject* z = Make("e1", x, y);
         z->Data()->mHpMax = z->Data()->mHp = hp;
+        if (!z->gameObject()->GetComponent<engine::Collider2D>())  // a body that overlaps can find
+            z->gameObject()->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
         return z;
     }
     static int32_t Lost(ZombieObject* z, int32_t hp = 100000) { return hp - z->Data()->mHp; }
