@@ -7,6 +7,7 @@
 #include "battle/skills/LaserBullet.h"
 #include "battle/skills/LightningBullet.h"
 #include "battle/skills/LuoLeiSkill.h"
+#include "battle/skills/MagicLaserBullet.h"
 
 // X(class name)
 // clang-format off
@@ -15,5 +16,6 @@
     X(LaserBullet) \
     X(LightningBullet) \
     X(LuoLeiBullet) \
+    X(MagicLaserBullet) \
     /* end */
 // clang-format on
