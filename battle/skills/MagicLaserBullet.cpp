@@ -191,10 +191,13 @@ float MagicLaserBullet::CalculateArcLength(Vector3 p0, Vector3 p1, Vector3 p2, V
 
 float MagicLaserBullet::GetDistanceAtParameter(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
     const int m = std::max(1, static_cast<int>(std::ceil(SAMPLE_COUNT * t)));
+    // The curve in power form, evaluated by Horner's rule: this runs some 800 times a point.
+    const Vector3 a = (p1 - p2) * 3 + p3 - p0, b = (p0 - p1 * 2 + p2) * 3, c = (p1 - p0) * 3;
     float length = 0;
     Vector3 last = p0;
     for (int j = 1; j <= m; ++j) {
-        const Vector3 p = CalculateBezierPoint(t * static_cast<float>(j) / static_cast<float>(m), p0, p1, p2, p3);
+        const float u = t * static_cast<float>(j) / static_cast<float>(m);
+        const Vector3 p = ((a * u + b) * u + c) * u + p0;
         length += Distance(last, p);
         last = p;
     }

@@ -56,6 +56,19 @@ SKILLS = {
 # The facilities' attacks reach from the board to the wall line and past it.
 FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 1081: 13.0}
 
+# The beam and strike kinds' own columns, at level 1 (later levels add nothing to them).
+BEAM_COLUMNS = {
+    1071: {"num": 1, "passNum": 3, "passAttenuation": 0.7, "time": 3.0, "interval": 0.5, "param1": 0.1,
+           "param2": 0.5, "param3": 0.2, "param4": 0.4, "reboundRatio": 0.3, "reboundNum": 2.0,
+           "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
+    1051: {"passNum": 3, "passAttenuation": 0.8, "param1": 3.0, "param2": 1.0, "param3": 0.1, "param4": 0.3,
+           "reboundRatio": 0.3, "reboundNum": 1.0, "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
+    10512: {"num": 3, "fireInterval": 0.2, "runRatio": 0.3},
+    120301: {"num": 4, "fireInterval": 0.2, "runRatio": 0.3},
+    10712: {"param1": 2.0, "param2": 0.1, "runRatio": 0.5},
+    110302: {"param1": 2.0, "param2": 1.5, "param3": 1.0, "minAtkRange1": 1.0},
+}
+
 # Split skills name the skill their pieces fire.
 SPLITS = {10414: [1041]}
 
@@ -87,6 +100,8 @@ def skill_row(sid, level):
            "trapRatio": 1.0 if sid == 10415 else 0.0, "trapLv": level if sid == 10415 else 0,
            "comboRatio": 0.0, "killComboRatio": 0.0, "runRatio": first,
            "desc": t("SkillDesc%d" % sid, desc)}
+    if level == 1:
+        row.update(BEAM_COLUMNS.get(sid, {}))
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
