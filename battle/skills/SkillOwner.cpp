@@ -52,15 +52,7 @@ SkillOwner SkillOwner::PropOrLiving(int32_t originId) {
 }
 
 Unit* SkillOwner::unit() {
-    if (PropObject* p = prop_.Get()) {
-        if (adapted_ != p || !adapter_) {
-            adapter_ = std::make_unique<PropAsUnit>(*p);
-            adapted_ = p;
-        }
-        return adapter_.get();
-    }
-    adapter_.reset();
-    adapted_ = nullptr;
+    if (PropObject* p = prop_.Get()) return PropUnit::Of(*p);
     ZombieObject* z = minion_.Get();
     return z && z->id() == unitId_ ? z : nullptr;
 }

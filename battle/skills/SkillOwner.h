@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/units/PropAsUnit.h"
+#include "battle/board/PropObject.h"
+#include "battle/units/PropUnit.h"
 #include "battle/units/ZombieObject.h"
 #include "config/records/SkillRecords.h"
 #include "engine/Handle.h"
@@ -43,8 +44,6 @@ private:
     engine::Handle<PropObject> prop_;
     engine::Handle<ZombieObject> minion_;
     int32_t propId_ = 0, unitId_ = 0;
-    std::unique_ptr<PropAsUnit> adapter_;
-    PropObject* adapted_ = nullptr;
 };
 
 // Plays a sound of the skill row once (no replay, no loop); an empty name plays nothing.
