@@ -10,6 +10,10 @@
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/SummonSkill.h"
+#include "battle/skills/LaserBullet.h"
+#include "battle/skills/LightningBullet.h"
+#include "battle/skills/LuoLeiSkill.h"
+#include "battle/skills/MagicLaserBullet.h"
 
 // X(class name)
 // clang-format off
@@ -21,5 +25,9 @@
     X(FlyStoneBullet) \
     X(SummonBullet) \
     X(LongJuanFengBullet) \
+    X(LaserBullet) \
+    X(LightningBullet) \
+    X(LuoLeiBullet) \
+    X(MagicLaserBullet) \
     /* end */
 // clang-format on

@@ -14,6 +14,10 @@
 #include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/DeadBombSkill.h"
+#include "battle/skills/LaserSkill.h"
+#include "battle/skills/LightningSkill.h"
+#include "battle/skills/LuoLeiSkill.h"
+#include "battle/skills/ShengGuangSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -36,8 +40,6 @@ public:
 // its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
-    X(LightningSkill) \
-    X(LaserSkill) \
     X(SeesawSkill) \
     X(ChongFengSkill) \
     X(DeadPassiveKingBuffSkill) \
@@ -49,8 +51,6 @@ public:
     X(MoFaDunSKill) \
     X(MoFaShiEliteSplitSkill) \
     X(MoFaShiEliteTrapSkill) \
-    X(LuoLeiSkill) \
-    X(ShengGuangSkill) \
     X(Boss1CaiTa) \
     X(Boss2JiGuang) \
     X(Boss3SnowStorm) \
@@ -76,6 +76,10 @@ public:
     X(ZhiZhuDanWuDiSkill) \
     X(ZhiZhuDanSummonSkill) \
     X(DeadSummonSkill) \
+    X(LaserSkill) \
+    X(LightningSkill) \
+    X(LuoLeiSkill) \
+    X(ShengGuangSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -73,6 +73,19 @@ OWN = {
     1081: {"prefab": B % "SeesawStone", "num": 1, "dirDelta": 10, "speed": 7.0, "roundAtkMax": 6},
 }
 
+# The beam and strike kinds' own columns, at level 1 (later levels add nothing to them).
+BEAM_COLUMNS = {
+    1071: {"num": 1, "passNum": 3, "passAttenuation": 0.7, "time": 3.0, "interval": 0.5, "param1": 0.1,
+           "param2": 0.5, "param3": 0.2, "param4": 0.4, "reboundRatio": 0.3, "reboundNum": 2.0,
+           "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
+    1051: {"passNum": 3, "passAttenuation": 0.8, "param1": 3.0, "param2": 1.0, "param3": 0.1, "param4": 0.3,
+           "reboundRatio": 0.3, "reboundNum": 1.0, "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
+    10512: {"num": 3, "fireInterval": 0.2, "runRatio": 0.3},
+    120301: {"num": 4, "fireInterval": 0.2, "runRatio": 0.3},
+    10712: {"param1": 2.0, "param2": 0.1, "runRatio": 0.5},
+    110302: {"param1": 2.0, "param2": 1.5, "param3": 1.0, "minAtkRange1": 1.0},
+}
+
 # Split skills name the skill their pieces fire.
 SPLITS = {10414: [1041]}
 
@@ -119,6 +132,8 @@ def skill_row(sid, level):
         row.update(SHOTS[sid])
     for col, value in OWN.get(sid, {}).items():
         row[col] = value if level == 1 or isinstance(value, str) else 0 * value
+    if level == 1:
+        row.update(BEAM_COLUMNS.get(sid, {}))
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
