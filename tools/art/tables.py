@@ -204,4 +204,4 @@ EFFECT_MOTION = {
     "poof": ("poof", 5, 96),
 }
 # The star pips of a card's level in the card choice: lit and unlit.
-CARD_STARS = {"Texture/Game/choose/star_on.png": GOLD, "Texture/Game/choose/star_off.png": (96, 84, 110)}
+CARD_STARS = {"Texture/Game/choose/star_on.png": GOLD, "Texture/Game/choose/star_off.png": (150, 140, 160)}
