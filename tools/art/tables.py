@@ -205,3 +205,5 @@ EFFECT_MOTION = {
 }
 # The star pips of a card's level in the card choice: lit and unlit.
 CARD_STARS = {"Texture/Game/choose/star_on.png": GOLD, "Texture/Game/choose/star_off.png": (150, 140, 160)}
+# The archer minion as an archer (an elf), not as a bow lying on the field.
+UNITS["m_gongjb"] = "man-elf"
