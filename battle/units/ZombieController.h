@@ -190,7 +190,7 @@ protected:
     ZombieObject* HpExtremeZombie(bool lowest, int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
                                   float atkRange, float atkAngle, float targetRange, const std::vector<int32_t>* excluded);
     bool Eligible(ZombieObject* z, int32_t ct, engine::Vector2 start, float minAtkRange,
-                  const std::vector<int32_t>* excluded, float& d) const;
+                  const std::vector<int32_t>* excluded, float& d, engine::Vector3& p) const;
     ZombieObject* OwnSearch(Unit& unit, float range, int32_t skillId, float angle, float minRange,
                             const std::vector<int32_t>* excluded);
     void Report(const std::string& line) const;
