@@ -119,17 +119,20 @@ void BM_BattleFixedStep(benchmark::State& state) {
     world.Spawn(static_cast<int>(state.range(0)));
     for (int i = 0; i < 200; ++i) {
         auto* shot = engine::GameObject::Create("Shot", world.root.Layer(0)->gameObject());
-        shot->transform()->SetPosition({-4.5f + 0.045f * static_cast<float>(i), -10.0f + 0.1f * static_cast<float>(i), 0});
+        shot->transform()->SetPosition(
+            {-4.5f + 0.045f * static_cast<float>(i), -10.0f + 0.1f * static_cast<float>(i), 0});
         shot->AddComponent<Flier>();
     }
     // 40 props along the wall, each looking for its nearest enemy every step.
     std::vector<engine::Vector2> props;
-    for (int i = 0; i < 40; ++i) props.push_back({-4.0f + 0.2f * static_cast<float>(i), -6.0f - static_cast<float>(i % 4)});
+    for (int i = 0; i < 40; ++i)
+        props.push_back({-4.0f + 0.2f * static_cast<float>(i), -6.0f - static_cast<float>(i % 4)});
     for (int i = 0; i < 10; ++i) world.Step();
     for (auto _ : state) {
         world.Step();
         for (const engine::Vector2& at : props)
-            benchmark::DoNotOptimize(world.units->GetNearZombie(0, static_cast<int32_t>(CampType::Player), at, 0, 8, 0, 8, nullptr));
+            benchmark::DoNotOptimize(
+                world.units->GetNearZombie(0, static_cast<int32_t>(CampType::Player), at, 0, 8, 0, 8, nullptr));
     }
     state.counters["enemies_left"] = static_cast<double>(world.units->ZombieCount());
 }
@@ -142,7 +145,8 @@ void BM_TargetSearch300(benchmark::State& state) {
     world.Step();
     const engine::Vector2 at{0, -6};
     for (auto _ : state)
-        benchmark::DoNotOptimize(world.units->GetNearZombie(0, static_cast<int32_t>(CampType::Player), at, 0, 30, 0, 30, nullptr));
+        benchmark::DoNotOptimize(
+            world.units->GetNearZombie(0, static_cast<int32_t>(CampType::Player), at, 0, 30, 0, 30, nullptr));
 }
 BENCHMARK(BM_TargetSearch300)->Unit(benchmark::kMicrosecond);
 

@@ -55,7 +55,6 @@ bool Reachable(const ZombieObject* target, engine::Vector3 tp) {
     return !(target->campType() == CampType::Player && tp.y <= target->deskY);
 }
 
-
 }  // namespace
 
 bool ZombieController::CheckAtkAngle(int32_t fromCamp, int32_t targetCamp, engine::Vector2 fromPos,
