@@ -100,6 +100,9 @@ public:
     void AddKingRage(int32_t amount, engine::Vector3 from) override;
     void FlyRelicBuff(int32_t moneyId, const BuffData& buff, engine::Vector3 from) override;
     void AddPropBuff(PropObject& prop, const BuffData& buff) override;
+    // The rage cast's prop buffs: the first `count` placed props of the board (buildings only
+    // when asked) get, each on its own roll, a fresh record of every seed. Player camp only.
+    void BuffPlacedProps(CampType camp, bool buildingsOnly, int32_t count, const std::vector<Structure::BuffSeed>& seeds);
 
     // ---- timeline and spawning ----------------------------------------------------------------
     virtual float GetSummonBaseY() const { return 10.24f; }
