@@ -103,6 +103,8 @@ BUFFS = {
     4: ("", "Heal", 0, 1, "Heal"), 5: ("MagicShield", "", 0, 1, "Magic Shield"), 6: ("SlowAtk", "", 1, 1, "Weaken"),
     7: ("", "AddRage", 0, 1, "Rage"), 8: ("LifeSteal", "", 0, 1, "Life Steal"),
     16: ("WuDi", "", 0, 1, "Invincible"),
+    # the wave buff of the placed towers that a card gives (the edit screen's start names id 15)
+    15: ("UpAtk", "", 0, 1, "Tower Attack Up"),
 }
 # buff id, effect amount, seconds
 BUFF_USE = {1: (-0.3, 2.0), 2: (0.0, 1.0), 3: (0.1, 3.0), 4: (0.1, 1.0), 5: (0.2, 5.0), 6: (-0.2, 3.0)}
