@@ -514,6 +514,19 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
                    return std::string();
                })
         .Default("fresh");
+    p.AddValue("--battle-limit", "SECONDS", "with --auto: give up a battle still running after SECONDS of game time (result \"stalled\")",
+               [](std::string_view v) {
+                   try {
+                       std::size_t used = 0;
+                       const double s = std::stod(std::string(v), &used);
+                       if (used != v.size() || !(s > 0) || s > 1e7) throw std::invalid_argument("seconds");
+                       AutoPlayer::battleLimit = s;
+                       return std::string();
+                   } catch (...) {
+                       return std::string("expected a number of seconds");
+                   }
+               })
+        .Default("none");
     p.AddText("--record", "FILE", "with --auto: write the battle's settings and moves to FILE (for --replay)", &record)
         .Default("none");
     p.AddText("--replay", "FILE", "play the battle recorded in FILE (same seed, frame time, clock and device id) and check its end",
