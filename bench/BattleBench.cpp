@@ -96,6 +96,7 @@ void BM_BusiestStep(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    ZombieController::defaultReport = nullptr;  // the wave reports would fill the benchmark's output
     auto busiest = [] {
         ZombieController* units = ZombieController::Current();
         if (!units || !units->IsLastWave() || units->waveTime <= 0) return false;

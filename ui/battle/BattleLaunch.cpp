@@ -17,6 +17,8 @@
 #include "battle/board/PropObject.h"
 #include "battle/board/StackCell.h"
 #include "battle/units/ZombieController.h"
+#include "battle/units/ZombieData.h"
+#include "battle/units/ZombieObject.h"
 #include "battle/units/SkillController.h"
 #include "player/UserData.h"
 #include "core/UIManager.h"
@@ -381,6 +383,25 @@ void RegisterScriptWords() {
         if (AutoPlayer::Apply(move)) return true;
         error = "move " + move + " does not apply now";
         return false;
+    });
+    // The living units: kind, camp, hit points, position and status, one a line.
+    ScenarioScript::RegisterCommand("units", [](const ScenarioScript::Args&, std::string& error) {
+        ZombieController* units = ZombieController::Current();
+        if (!units) {
+            error = "units needs a running battle";
+            return false;
+        }
+        for (CampType camp : {CampType::Enemy, CampType::Player})
+            for (ZombieObject* unit : units->GetMinionByCampType(camp)) {
+                const ZombieData* data = unit ? unit->Data() : nullptr;
+                if (!data || !unit->GetMonster()) continue;
+                const engine::Vector3 p = unit->transform()->position();
+                std::printf("unit: %s %s hp %d/%d at %s, %s status %d\n", unit->GetMonster()->Id.str().c_str(),
+                            camp == CampType::Enemy ? "enemy" : "player", data->Hp(), data->mHpMax,
+                            Utils::FormatNumber(p.x).c_str(), Utils::FormatNumber(p.y).c_str(), static_cast<int>(data->_status));
+            }
+        std::fflush(stdout);
+        return true;
     });
     // expect NAME OP NUMBER over the running battle's values.
     ScenarioScript::RegisterCommand("expect", [](const ScenarioScript::Args& a, std::string& error) {
