@@ -384,6 +384,11 @@ void RegisterScriptWords() {
         error = "move " + move + " does not apply now";
         return false;
     });
+    // The strong save of --save strong (debug aid).
+    ScenarioScript::RegisterCommand("strong", [](const ScenarioScript::Args&, std::string&) {
+        AutoPlayer::Strengthen();
+        return true;
+    });
     // The living units: kind, camp, hit points, position and status, one a line.
     ScenarioScript::RegisterCommand("units", [](const ScenarioScript::Args&, std::string& error) {
         ZombieController* units = ZombieController::Current();
