@@ -4,6 +4,7 @@
 #include "battle/board/GameController.h"
 #include "battle/board/PropObject.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/units/PropUnit.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieData.h"
 #include "battle/units/ZombieObject.h"
@@ -22,8 +23,7 @@ bool ShotOwner::Exists() const { return prop_ || (unit_ && !unit_->IsDead()); }
 
 Unit& ShotOwner::AsUnit() {
     if (unit_) return *unit_;
-    if (!asUnit_) asUnit_ = std::make_shared<PropAsUnit>(*prop_);
-    return *asUnit_;
+    return *PropUnit::Of(*prop_);
 }
 
 float ShotOwner::Atk() const {

@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "battle/units/PropAsUnit.h"
 #include "engine/Vector.h"
 
 class BaseSkill;
@@ -36,5 +34,4 @@ public:
 private:
     PropObject* prop_ = nullptr;
     ZombieObject* unit_ = nullptr;
-    std::shared_ptr<PropAsUnit> asUnit_;
 };

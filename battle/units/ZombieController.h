@@ -101,6 +101,7 @@ public:
     void AddReward(int32_t moneyId, int32_t amount) override;
     void AddKingRage(int32_t amount, engine::Vector3 from) override;
     void FlyRelicBuff(int32_t moneyId, const BuffData& buff, engine::Vector3 from) override;
+    void AddPropBuff(PropObject& prop, const BuffData& buff) override;
 
     // ---- timeline and spawning ----------------------------------------------------------------
     virtual float GetSummonBaseY() const { return 10.24f; }

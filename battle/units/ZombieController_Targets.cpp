@@ -7,7 +7,7 @@
 
 #include "battle/board/PropObject.h"
 #include "battle/skills/BaseSkill.h"
-#include "battle/units/PropAsUnit.h"
+#include "battle/units/PropUnit.h"
 #include "battle/units/Unit.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
@@ -91,8 +91,7 @@ ZombieObject* ZombieController::FindTarget(Unit& unit, int32_t targetType, int32
 }
 
 int32_t ZombieController::FindTarget(PropObject& prop, int32_t targetType, const std::vector<int32_t>& excluded) {
-    PropAsUnit unit(prop);
-    ZombieObject* t = FindTarget(unit, targetType, -1, 0, 0, 0, std::nullopt, &excluded);
+    ZombieObject* t = FindTarget(*PropUnit::Of(prop), targetType, -1, 0, 0, 0, std::nullopt, &excluded);
     return t ? t->id() : 0;
 }
 
