@@ -34,9 +34,14 @@ std::string Point(const char* word, const std::string& name, const char* kind, f
 // 300 enemies over the upper field; with holders, 20 player units with ranged skills below.
 void Battle(skill_sandbox::Session& s, bool holders) {
     s.Load(Document());
-    for (int i = 0; i < 300; ++i)
-        s.Line(Point("unit", "e" + std::to_string(i), "e01", -6.5f + 0.45f * static_cast<float>(i % 30),
+    // Held in place and tough enough that the holders kill few of them during the run, so both
+    // arms step about the same crowd.
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "e" + std::to_string(i);
+        s.Line(Point("unit", name, "e03", -6.5f + 0.45f * static_cast<float>(i % 30),
                      3.0f + 0.9f * static_cast<float>(i / 30)));
+        s.Line("hold " + name);
+    }
     if (!holders) return;
     const int skills[] = {1041, 1011, 1033, 1023};
     for (int i = 0; i < 20; ++i) {
@@ -54,7 +59,7 @@ void BM_BattleFrame(benchmark::State& state) {
     for (auto _ : state) s.Frame();
 }
 // Arg 0: the 300 enemies alone (baseline); arg 1: with the 20 skill holders.
-BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // Shot i of a grid of apart shots (no two overlap) below the field.
 engine::Vector2 Spot(int i) {
