@@ -2,12 +2,18 @@
 // its header included above the list. A kind not listed cannot be built from a template.
 #pragma once
 
+#include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/LaserBullet.h"
 #include "battle/skills/LightningBullet.h"
 #include "battle/skills/LuoLeiSkill.h"
 #include "battle/skills/MagicLaserBullet.h"
+#include "battle/skills/FireBallSkill.h"
+#include "battle/skills/FlyHomingBullet.h"
+#include "battle/skills/FlyStoneBullet.h"
+#include "battle/skills/LongJuanFengSkill.h"
+#include "battle/skills/SummonSkill.h"
 
 // X(class name)
 // clang-format off
@@ -17,5 +23,11 @@
     X(LightningBullet) \
     X(LuoLeiBullet) \
     X(MagicLaserBullet) \
+    X(ArrowBullet) \
+    X(FireBallBullet) \
+    X(FlyHomingBullet) \
+    X(FlyStoneBullet) \
+    X(SummonBullet) \
+    X(LongJuanFengBullet) \
     /* end */
 // clang-format on

@@ -3,11 +3,21 @@
 // strikes nothing; a kind's own header replaces its line in the list below.
 #pragma once
 
+#include "battle/skills/ArrowSkill.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/LaserSkill.h"
 #include "battle/skills/LightningSkill.h"
 #include "battle/skills/LuoLeiSkill.h"
 #include "battle/skills/ShengGuangSkill.h"
+#include "battle/skills/FireBallSkill.h"
+#include "battle/skills/FlyStoneSkill.h"
+#include "battle/skills/MeleeSkill.h"
+#include "battle/skills/ZhiZhuDanWuDiSkill.h"
+#include "battle/skills/ZhiZhuDanSummonSkill.h"
+#include "battle/skills/DeadSummonSkill.h"
+#include "battle/skills/LongJuanFengSkill.h"
+#include "battle/skills/SummonSkill.h"
+#include "battle/skills/DeadBombSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -30,9 +40,6 @@ public:
 // its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
-    X(ArrowSkill) \
-    X(FlyStoneSkill) \
-    X(FireBallSkill) \
     X(SeesawSkill) \
     X(ChongFengSkill) \
     X(DeadPassiveKingBuffSkill) \
@@ -44,24 +51,16 @@ public:
     X(MoFaDunSKill) \
     X(MoFaShiEliteSplitSkill) \
     X(MoFaShiEliteTrapSkill) \
-    X(DeadBombSkill) \
     X(Boss1CaiTa) \
     X(Boss2JiGuang) \
     X(Boss3SnowStorm) \
     X(Boss7WeiYi) \
-    X(Boss7FlyStoneSkill) \
     X(DiCiSkill) \
-    X(SummonSkill) \
     X(HealSkill) \
-    X(LongJuanFengSkill) \
     X(EquipWeaponSwordRageSkill) \
     X(EquipWeaponBowRageSkill) \
     X(EquipWeaponAxeRageSkill) \
     X(EquipWeaponStaffRageSkill) \
-    X(DeadSummonSkill) \
-    X(ZhiZhuDanSummonSkill) \
-    X(ZhiZhuDanWuDiSkill) \
-    X(MeleeSkill) \
     /* end */
 
 // The kinds with their own class, one to a line.
@@ -70,6 +69,17 @@ public:
     X(LightningSkill) \
     X(LuoLeiSkill) \
     X(ShengGuangSkill) \
+    X(ArrowSkill) \
+    X(FireBallSkill) \
+    X(FlyStoneSkill) \
+    X(Boss7FlyStoneSkill) \
+    X(LongJuanFengSkill) \
+    X(SummonSkill) \
+    X(DeadBombSkill) \
+    X(MeleeSkill) \
+    X(ZhiZhuDanWuDiSkill) \
+    X(ZhiZhuDanSummonSkill) \
+    X(DeadSummonSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -90,6 +90,10 @@ void UnitTemplates::Build(engine::GameObject* root, const nlohmann::json& row) {
         if (auto* sprite = shadow->GetComponent<engine::SpriteRenderer>())
             unit->shadow = engine::Handle<engine::SpriteRenderer>(sprite);
     unit->collider = engine::Handle<engine::Collider2D>(root->GetComponent<engine::Collider2D>());
+    // The area of melee area skills, a child "MeleeAoe" with its own collider (inactive between swings).
+    if (engine::GameObject* aoe = root->FindChild("MeleeAoe"))
+        if (auto* shape = aoe->GetComponent<engine::Collider2D>())
+            unit->MeleeAoeCollider = engine::Handle<engine::Collider2D>(shape);
     unit->hasBorn = row.value("hasBorn", false);
     if (row.value("hpBar", false)) {
         engine::GameObject* bar = MakeHpBar(root);

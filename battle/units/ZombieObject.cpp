@@ -58,6 +58,11 @@ void ZombieObject::Awake() {
 void ZombieObject::OnEnable() {
     events_.Clear();
     events_.Add(&EventManager::AttributeChange, this, &ZombieObject::AttributesChange);
+    BindAnimEvents();
+}
+
+void ZombieObject::BindAnimEvents() {
+    // A template sets the animator after the unit's first enable: Init binds it then.
     if (animator && animEventBinding_ < 0)
         animEventBinding_ = animator->Bind("atk", [this](const std::string&) { AnimEvent("atk"); });
 }
@@ -91,6 +96,7 @@ void ZombieObject::MakeSpecialAndPassive(const QuickType::Lm1* row) {
 void ZombieObject::Init(int32_t id, const QuickType::Monster* monster, const QuickType::Lm1* row, int32_t hp,
                         int32_t rage, bool derived, bool resurrection, float x, float y, bool isElite) {
     StopAllRoutines();
+    BindAnimEvents();
     hitFlash = {};
     atkCoroutine = {};
     row_ = row;

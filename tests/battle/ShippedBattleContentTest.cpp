@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/SkillKinds.h"
 #include "config/LookupHelpers.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
@@ -116,6 +117,34 @@ TEST_F(ShippedBattle, ANewBattleSetsUpAndOffersCardsWithoutFaults) {
         }
     }
     EXPECT_EQ(Faults(log), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The units the summon kinds name must be in the sheet, and each egg they hatch from must carry
+// the hatching, or the summons and hatchings silently make nothing.
+TEST_F(ShippedBattle, TheSummonedUnitsAndTheHatchingEggsAreInTheSheet) {
+    std::vector<std::string> made;
+    SummonSkill thrower;
+    DeadSummonSkill release;
+    ZhiZhuDanSummonSkill hatch;
+    made.insert(made.end(), thrower.msts.begin(), thrower.msts.end());
+    made.insert(made.end(), release.msts.begin(), release.msts.end());
+    bool anEgg = false;
+    for (const auto& [egg, spiders] : hatch.mstDic) {
+        made.insert(made.end(), spiders.begin(), spiders.end());
+        const QuickType::Monster* m = config->GetZombie(egg);
+        if (!m) continue;  // an egg kind the game does not use
+        anEgg = true;
+        EXPECT_TRUE(std::count(m->PassiveSkillId.begin(), m->PassiveSkillId.end(), 203001)) << egg;
+    }
+    EXPECT_TRUE(anEgg);
+    for (const std::string& id : made) EXPECT_NE(config->GetZombie(id), nullptr) << id;
+    EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(20011, 1)->BombPrefab.str()), nullptr);
+    for (int32_t id : {20611, 30006})
+        EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(id, 1)->Prefab.str()), nullptr) << id;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ LAYOUTS = [1, 2, 3]
 # Enemies by the stage they first appear at; bosses close every fifth stage.
 ENEMY_FROM = [("e01", 1), ("e02", 1), ("e04", 2), ("e03", 3), ("e07", 4), ("e05", 5), ("e08", 6),
               ("e06", 7), ("e16", 8), ("e12", 9), ("e09", 10), ("e10", 11), ("e13", 12), ("e11", 13),
-              ("e14", 14), ("e15", 15)]
+              ("e14", 14), ("BMap4_5a", 15)]
 BOSSES = ["b1", "b2", "b3", "b7"]
 
 # Normal-stage sheets and the extra difficulty each applies over the base curve.
