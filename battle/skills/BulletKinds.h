@@ -5,29 +5,29 @@
 #include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
-#include "battle/skills/LaserBullet.h"
-#include "battle/skills/LightningBullet.h"
-#include "battle/skills/LuoLeiSkill.h"
-#include "battle/skills/MagicLaserBullet.h"
 #include "battle/skills/FireBallSkill.h"
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/SummonSkill.h"
+#include "battle/skills/LaserBullet.h"
+#include "battle/skills/LightningBullet.h"
+#include "battle/skills/LuoLeiSkill.h"
+#include "battle/skills/MagicLaserBullet.h"
 
 // X(class name)
 // clang-format off
 #define KEEPLINE_BULLET_KINDS(X) \
     X(BaseBullet) \
-    X(LaserBullet) \
-    X(LightningBullet) \
-    X(LuoLeiBullet) \
-    X(MagicLaserBullet) \
     X(ArrowBullet) \
     X(FireBallBullet) \
     X(FlyHomingBullet) \
     X(FlyStoneBullet) \
     X(SummonBullet) \
     X(LongJuanFengBullet) \
+    X(LaserBullet) \
+    X(LightningBullet) \
+    X(LuoLeiBullet) \
+    X(MagicLaserBullet) \
     /* end */
 // clang-format on

@@ -5,10 +5,6 @@
 
 #include "battle/skills/ArrowSkill.h"
 #include "battle/skills/BaseSkill.h"
-#include "battle/skills/LaserSkill.h"
-#include "battle/skills/LightningSkill.h"
-#include "battle/skills/LuoLeiSkill.h"
-#include "battle/skills/ShengGuangSkill.h"
 #include "battle/skills/FireBallSkill.h"
 #include "battle/skills/FlyStoneSkill.h"
 #include "battle/skills/MeleeSkill.h"
@@ -18,6 +14,10 @@
 #include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/DeadBombSkill.h"
+#include "battle/skills/LaserSkill.h"
+#include "battle/skills/LightningSkill.h"
+#include "battle/skills/LuoLeiSkill.h"
+#include "battle/skills/ShengGuangSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -65,10 +65,6 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
-    X(LaserSkill) \
-    X(LightningSkill) \
-    X(LuoLeiSkill) \
-    X(ShengGuangSkill) \
     X(ArrowSkill) \
     X(FireBallSkill) \
     X(FlyStoneSkill) \
@@ -80,6 +76,10 @@ public:
     X(ZhiZhuDanWuDiSkill) \
     X(ZhiZhuDanSummonSkill) \
     X(DeadSummonSkill) \
+    X(LaserSkill) \
+    X(LightningSkill) \
+    X(LuoLeiSkill) \
+    X(ShengGuangSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

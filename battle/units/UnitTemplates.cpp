@@ -131,6 +131,19 @@ void UnitTemplates::Register() {
                                                     {90, 240, 120, 170},  {140, 160, 255, 170}, {200, 120, 255, 170},
                                                     {255, 80, 80, 170},   {240, 60, 160, 170}};
             AddSprite(go, "Assets/Sprites/Board/frame.png", kColors[(id - 1) % 8], 12, {0.9f, 0.9f});
+            // A badge of what the buff does at the ring's upper corner, so that a player sees it.
+            static const char* kBadges[] = {"freeze", "stun", "explosion", "heal", "shield", "cd_hint", "buff", "heal"};
+            const char* badge = id == 15 ? "buff" : id <= 8 ? kBadges[id - 1] : nullptr;
+            if (badge) {
+                engine::GameObject* icon = engine::GameObject::Create("badge", go);
+                icon->transform()->SetLocalPosition({-0.22f, 0.22f, -0.01f});
+                // Scaled, not tiled: the whole picture at half a unit.
+                engine::SpriteRenderer* picture =
+                    AddSprite(icon, std::string("Assets/Sprites/Effect/") + badge + ".png", engine::Color::White(), 13);
+                const float native = picture->sprite ? picture->sprite->WorldSize().x : 1.0f;
+                const float k = native > 0 ? 0.5f / native : 1.0f;
+                icon->transform()->SetLocalScale({k, k, 1});
+            }
             go->AddComponent<BuffObject>();
             return go;
         });
