@@ -4,6 +4,8 @@
 #pragma once
 
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/ChongFengSkill.h"
+#include "battle/skills/XuanFengZhanSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -32,10 +34,8 @@ public:
     X(LightningSkill) \
     X(LaserSkill) \
     X(SeesawSkill) \
-    X(ChongFengSkill) \
     X(DeadPassiveKingBuffSkill) \
     X(DeadPassiveEliteDunBing) \
-    X(XuanFengZhanSkill) \
     X(DeadPassiveEnemyBuffSkill) \
     X(JianYuSkill) \
     X(YunShiSkill) \
@@ -66,6 +66,8 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(ChongFengSkill) \
+    X(XuanFengZhanSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

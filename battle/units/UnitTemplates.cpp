@@ -87,6 +87,14 @@ void UnitTemplates::Build(engine::GameObject* root, const nlohmann::json& row) {
         if (auto* sprite = shadow->GetComponent<engine::SpriteRenderer>())
             unit->shadow = engine::Handle<engine::SpriteRenderer>(sprite);
     unit->collider = engine::Handle<engine::Collider2D>(root->GetComponent<engine::Collider2D>());
+    // The area the melee skills strike around the unit, scaled to their range and switched on
+    // only for their query.
+    engine::GameObject* area = engine::GameObject::Create("MeleeAoe", root);
+    auto* areaShape = area->AddComponent<engine::CircleCollider2D>();
+    areaShape->SetRadius(0.5f);
+    areaShape->SetIsTrigger(true);
+    area->SetActive(false);
+    unit->MeleeAoeCollider = engine::Handle<engine::Collider2D>(areaShape);
     unit->hasBorn = row.value("hasBorn", false);
     if (row.value("hpBar", false)) {
         engine::GameObject* bar = MakeHpBar(root);

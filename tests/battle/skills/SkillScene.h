@@ -1,0 +1,45 @@
+// The unit scene of the skill-kind tests: units with body shapes that area strikes can find, a
+// melee area shape on the striking unit, and a skill of a kind bound to one of the scene's
+// shared skill rows, which the test then shapes.
+#pragma once
+
+#include <memory>
+
+#include "battle/units/SkillController.h"
+#include "engine/GameObject.h"
+#include "engine/Physics2D.h"
+#include "tests/battle/units/UnitScene.h"
+
+namespace unittest {
+
+class SkillScene : public UnitTest {
+protected:
+    // A unit of the kind with a body shape of radius 0.3.
+    ZombieObject* Body(const char* kind, float x, float y) {
+        ZombieObject* unit = Make(kind, x, y);
+        if (!unit->gameObject()->GetComponent<engine::Collider2D>())
+            unit->gameObject()->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+        return unit;
+    }
+    // Gives the unit a switched-off melee area shape of radius 0.5 before its scale.
+    void MeleeArea(ZombieObject* unit) {
+        engine::GameObject* area = engine::GameObject::Create("MeleeAoe", unit->gameObject());
+        auto* shape = area->AddComponent<engine::CircleCollider2D>();
+        shape->SetRadius(0.5f);
+        shape->SetIsTrigger(true);
+        area->SetActive(false);
+        unit->MeleeAoeCollider = engine::Handle<engine::Collider2D>(shape);
+    }
+    // The shared row the scene's skills are made on (the enemies' plain skill, or the minions').
+    SkillData& Row(int32_t id = 2001) { return *skills->GetSkillData(id); }
+    template <class Kind>
+    std::unique_ptr<Kind> Skill(ZombieObject* owner, int32_t row = 2001) {
+        auto s = std::make_unique<Kind>();
+        s->Init(owner ? owner->id() : 0, UnitType::Minion, owner ? owner->minionType() : MinionType::None, row,
+                owner ? owner->campType() : CampType::Player, nullptr);
+        return s;
+    }
+    int32_t Hp(ZombieObject* unit) const { return unit->Data()->mHp; }
+};
+
+}  // namespace unittest
