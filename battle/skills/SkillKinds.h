@@ -5,6 +5,10 @@
 
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ChongFengSkill.h"
+#include "battle/skills/EquipWeaponAxeRageSkill.h"
+#include "battle/skills/EquipWeaponBowRageSkill.h"
+#include "battle/skills/EquipWeaponStaffRageSkill.h"
+#include "battle/skills/EquipWeaponSwordRageSkill.h"
 #include "battle/skills/XuanFengZhanSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
@@ -54,10 +58,6 @@ public:
     X(SummonSkill) \
     X(HealSkill) \
     X(LongJuanFengSkill) \
-    X(EquipWeaponSwordRageSkill) \
-    X(EquipWeaponBowRageSkill) \
-    X(EquipWeaponAxeRageSkill) \
-    X(EquipWeaponStaffRageSkill) \
     X(DeadSummonSkill) \
     X(ZhiZhuDanSummonSkill) \
     X(ZhiZhuDanWuDiSkill) \
@@ -68,6 +68,10 @@ public:
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
     X(ChongFengSkill) \
     X(XuanFengZhanSkill) \
+    X(EquipWeaponSwordRageSkill) \
+    X(EquipWeaponBowRageSkill) \
+    X(EquipWeaponAxeRageSkill) \
+    X(EquipWeaponStaffRageSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "battle/units/SkillController.h"
+#include "core/PoolManager.h"
+#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "tests/battle/units/UnitScene.h"
@@ -40,6 +42,17 @@ protected:
         return s;
     }
     int32_t Hp(ZombieObject* unit) const { return unit->Data()->mHp; }
+    // A pool of plain objects named after the key, served under it.
+    Pool* Pooled(const std::string& key) {
+        if (!pools) pools = engine::GameObject::Create("Pools")->AddComponent<PoolManager>();
+        auto prefab = std::make_shared<engine::ObjectTemplate>();
+        prefab->key = key;
+        prefab->factory = [key](engine::GameObject* parent) { return engine::GameObject::Create(key, parent); };
+        Pool* pool = pools->MakePool(key, prefab);
+        pools->otherPoos[key] = engine::Handle<Pool>(pool);
+        return pool;
+    }
+    PoolManager* pools = nullptr;
 };
 
 }  // namespace unittest

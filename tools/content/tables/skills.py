@@ -59,6 +59,13 @@ FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 10
 # Split skills name the skill their pieces fire.
 SPLITS = {10414: [1041]}
 
+# Columns of the kinds that read more than the shared ones (same at every level); the area blows
+# of these kinds deal the row's area attack, as strong as its single blow.
+OWN_COLUMNS = {10021: {"time": 3.0, "interval": 0.5, "bombRange": 1.5}, 110002: {"bombRange": 1.5},
+               110202: {"bombRange": 1.5}, 110102: {"prefab": "Assets/Prefab/Game/Bullet/arrow.prefab", "num": 3,
+                                                   "dirDelta": 12}}
+AREA_BLOWS = {10021, 110002, 110202}
+
 # id: (effect, tick effect, debuff, stack count, English name)
 BUFFS = {
     1: ("SlowMove", "", 1, 1, "Slow"), 2: ("StopMove", "", 1, 1, "Stun"), 3: ("", "Damage", 1, 3, "Burn"),
@@ -87,6 +94,9 @@ def skill_row(sid, level):
            "trapRatio": 1.0 if sid == 10415 else 0.0, "trapLv": level if sid == 10415 else 0,
            "comboRatio": 0.0, "killComboRatio": 0.0, "runRatio": first,
            "desc": t("SkillDesc%d" % sid, desc)}
+    row.update(OWN_COLUMNS.get(sid, {}))
+    if sid in AREA_BLOWS and row["aoe"]:
+        row["bombAtk"] = row["atk"]
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
