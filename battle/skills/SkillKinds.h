@@ -9,6 +9,8 @@
 #include "battle/skills/EquipWeaponBowRageSkill.h"
 #include "battle/skills/EquipWeaponStaffRageSkill.h"
 #include "battle/skills/EquipWeaponSwordRageSkill.h"
+#include "battle/skills/HealSkill.h"
+#include "battle/skills/MoFaDunSKill.h"
 #include "battle/skills/XuanFengZhanSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
@@ -43,7 +45,6 @@ public:
     X(DeadPassiveEnemyBuffSkill) \
     X(JianYuSkill) \
     X(YunShiSkill) \
-    X(MoFaDunSKill) \
     X(MoFaShiEliteSplitSkill) \
     X(MoFaShiEliteTrapSkill) \
     X(LuoLeiSkill) \
@@ -56,7 +57,6 @@ public:
     X(Boss7FlyStoneSkill) \
     X(DiCiSkill) \
     X(SummonSkill) \
-    X(HealSkill) \
     X(LongJuanFengSkill) \
     X(DeadSummonSkill) \
     X(ZhiZhuDanSummonSkill) \
@@ -72,6 +72,8 @@ public:
     X(EquipWeaponBowRageSkill) \
     X(EquipWeaponAxeRageSkill) \
     X(EquipWeaponStaffRageSkill) \
+    X(HealSkill) \
+    X(MoFaDunSKill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -16,6 +16,21 @@ namespace unittest {
 
 class SkillScene : public UnitTest {
 protected:
+    void SetUp() override {
+        UnitTest::SetUp();
+        shots = engine::GameObject::Create("Layer1");
+        root.layers.push_back(engine::Handle<engine::Transform>(shots->transform()));
+    }
+    // The active objects of the shot layer (battle layer 1) that carry a T.
+    template <class T>
+    std::vector<T*> OnShotLayer() {
+        std::vector<T*> out;
+        for (int i = 0; i < shots->transform()->childCount(); ++i) {
+            engine::GameObject* go = shots->transform()->GetChild(i)->gameObject();
+            if (T* t = go->GetComponent<T>(); t && go->activeSelf()) out.push_back(t);
+        }
+        return out;
+    }
     // A unit of the kind with a body shape of radius 0.3.
     ZombieObject* Body(const char* kind, float x, float y) {
         ZombieObject* unit = Make(kind, x, y);
@@ -42,17 +57,18 @@ protected:
         return s;
     }
     int32_t Hp(ZombieObject* unit) const { return unit->Data()->mHp; }
-    // A pool of plain objects named after the key, served under it.
-    Pool* Pooled(const std::string& key) {
+    // A pool of objects made by `make` (plain ones named after the key), served under the key.
+    Pool* Pooled(const std::string& key, engine::TemplateFactory make = {}) {
         if (!pools) pools = engine::GameObject::Create("Pools")->AddComponent<PoolManager>();
         auto prefab = std::make_shared<engine::ObjectTemplate>();
         prefab->key = key;
-        prefab->factory = [key](engine::GameObject* parent) { return engine::GameObject::Create(key, parent); };
+        prefab->factory = make ? make : [key](engine::GameObject* parent) { return engine::GameObject::Create(key, parent); };
         Pool* pool = pools->MakePool(key, prefab);
         pools->otherPoos[key] = engine::Handle<Pool>(pool);
         return pool;
     }
     PoolManager* pools = nullptr;
+    engine::GameObject* shots = nullptr;
 };
 
 }  // namespace unittest

@@ -63,7 +63,12 @@ SPLITS = {10414: [1041]}
 # of these kinds deal the row's area attack, as strong as its single blow.
 OWN_COLUMNS = {10021: {"time": 3.0, "interval": 0.5, "bombRange": 1.5}, 110002: {"bombRange": 1.5},
                110202: {"bombRange": 1.5}, 110102: {"prefab": "Assets/Prefab/Game/Bullet/arrow.prefab", "num": 3,
-                                                   "dirDelta": 12}}
+                                                   "dirDelta": 12},
+               30001: {"prefab": "Assets/Prefab/Game/Effect/Passive/Heal.prefab", "param1": 3.0, "param2": 0.2,
+                       "runRatio": 0.5},
+               10412: {"bombPrefab": "Assets/Prefab/Game/Effect/Passive/ShieldBurst.prefab", "bombRange": 2.0,
+                       "runRatio": 1.0, "roundAtkMax": 6, "buffId1": 0, "buffRatio1": 0.0, "buffId3": 5,
+                       "buffRatio3": 1.0, "buffTime3": 5.0, "buffEffect3": 0.2, "buffInteval3": 0.0}}
 AREA_BLOWS = {10021, 110002, 110202}
 
 # id: (effect, tick effect, debuff, stack count, English name)
