@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/skills/BulletKinds.h"
-#include "battle/units/AnimEventRelease.h"
+#include "battle/skills/AnimEventRelease.h"
 #include "engine/Animator.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/GameObject.h"
@@ -52,8 +52,7 @@ void BulletTemplates::Build(engine::GameObject* root, const json& row) {
         return;
     }
     if (kind == "AnimEventRelease") {  // an effect that acts on its animation's events
-        auto* relay = root->AddComponent<AnimEventRelease>();
-        relay->animator = engine::Handle<engine::Animator>(picture->GetComponent<engine::Animator>());
+        root->AddComponent<AnimEventRelease>();
         return;
     }
     BaseBullet* bullet = AddKind(root, kind);

@@ -1,16 +1,18 @@
 #include "battle/skills/HealSkill.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleMath.h"
 #include "battle/BattleRoot.h"
 #include "battle/skills/ShotPools.h"
-#include "battle/units/AnimEventRelease.h"
+#include "battle/skills/AnimEventRelease.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 
 void HealSkill::OnDefaultSkillTrigger() {
@@ -37,15 +39,23 @@ void HealSkill::OnDefaultSkillTrigger() {
         effect->transform()->SetLocalScale({1, 1, 1});
         const engine::Vector3 p = unit->GetPos();
         effect->transform()->SetLocalPosition({p.x, p.y, p.y});
-        AnimEventRelease* relay = effect->GetComponent<AnimEventRelease>();
-        if (!relay) relay = effect->AddComponent<AnimEventRelease>();
         // Bound to the unit chosen now; the effect never looks it up again.
         engine::Handle<ZombieObject> target(unit);
-        relay->SetOnEvent("Show", [target, share] {
+        auto heal = [target, share] {
             if (ZombieObject* u = target.Get(); u && u->Data())
                 u->Heal(battle::RoundToInt(static_cast<double>(share) * u->Data()->mHpMax));
-        });
+        };
+        AnimEventRelease* relay = effect->GetComponent<AnimEventRelease>();
+        if (!relay || !relay->Raises("Show")) {
+            // An effect whose animation never shows would hold its heal and its object forever.
+            static bool warned = false;
+            if (!std::exchange(warned, true)) engine::Log::Warning(key + ": the heal effect raises no \"Show\"; healed at once");
+            heal();
+            shot_pools::Give(key, effect);
+            continue;
+        }
+        relay->SetOnEvent("Show", heal, false);
         engine::Handle<engine::GameObject> self(effect);
-        relay->SetOnEvent("Hide", [self, key] { shot_pools::Give(key, self.Get()); });
+        relay->SetOnEvent("Hide", [self, key] { shot_pools::Give(key, self.Get()); }, false);
     }
 }

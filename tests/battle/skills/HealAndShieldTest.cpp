@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/skills/BombObject.h"
+#include "engine/AnimatorController.h"
 #include "battle/skills/HealSkill.h"
 #include "battle/skills/MoFaDunSKill.h"
-#include "battle/units/AnimEventRelease.h"
+#include "battle/skills/AnimEventRelease.h"
 #include "tests/battle/skills/SkillScene.h"
 #include "tests/core/ScriptedRandom.h"
 
@@ -24,7 +25,21 @@ protected:
     static constexpr const char* kBurst = "Assets/Prefab/Test/Burst.prefab";
     void SetUp() override {
         SkillScene::SetUp();
-        heals = Pooled(kHeal);
+        // The heal effect: "Show" at 0.2 s, "Hide" at 0.6 s of its animation.
+        heals = Pooled(kHeal, [](engine::GameObject* parent) {
+            engine::GameObject* go = engine::GameObject::Create("Heal", parent);
+            go->AddComponent<AnimEventRelease>();
+            engine::AnimatorController c;
+            c.defaultState = "Show";
+            engine::AnimatorStateData show;
+            show.name = "Show";
+            show.length = 0.6f;
+            show.loop = false;
+            show.events = {{0.2f, "Show", ""}, {0.6f, "Hide", ""}};
+            c.states = {show};
+            go->AddComponent<engine::Animator>()->SetController(engine::AnimatorController::Shared(c));
+            return go;
+        });
         Pooled(kBurst, [](engine::GameObject* parent) {
             engine::GameObject* go = engine::GameObject::Create("Burst", parent);
             auto* shape = go->AddComponent<engine::CircleCollider2D>();
@@ -38,6 +53,10 @@ protected:
     }
     // The heal effects now out of their pool.
     std::vector<AnimEventRelease*> Effects() { return OnShotLayer<AnimEventRelease>(); }
+    // Plays each effect's animation on by `seconds`.
+    static void Play(const std::vector<AnimEventRelease*>& effects, float seconds) {
+        for (AnimEventRelease* e : effects) e->FindAnimator()->Advance(seconds);
+    }
     Pool* heals = nullptr;
     ScriptedRandom random;
 };
@@ -62,12 +81,12 @@ TEST_F(HealAndShieldTest, HealsThePlayersSideInRegistryOrderAtShow) {
     EXPECT_FLOAT_EQ(effects[0]->transform()->localPosition().x, 2);
     EXPECT_FLOAT_EQ(effects[0]->transform()->localPosition().z, effects[0]->transform()->localPosition().y);
     EXPECT_EQ(first->Data()->mHp, 1);  // nothing before the effect shows
-    for (AnimEventRelease* e : effects) e->Raise("Show");
+    Play(effects, 0.3f);
     EXPECT_EQ(first->Data()->mHp, 1 + 2);    // 2.5 rounds to 2
     EXPECT_EQ(second->Data()->mHp, 1 + 8);   // 7.5 rounds to 8
     EXPECT_EQ(shaman->Data()->mHp, 50);
     EXPECT_EQ(dead->Data()->mHp, 0);
-    for (AnimEventRelease* e : effects) e->Raise("Hide");
+    Play(effects, 0.4f);
     EXPECT_TRUE(Effects().empty());
     EXPECT_EQ(heals->objectPool().CountInactive(), 2);
 }
@@ -86,7 +105,7 @@ TEST_F(HealAndShieldTest, TheHealRollsItsRunRatio) {
         random.floats = {c.draw};
         auto s = Skill<HealSkill>(me);
         s->OnDefaultSkillTrigger();
-        for (AnimEventRelease* e : Effects()) e->Raise("Show"), e->Raise("Hide");
+        Play(Effects(), 1);
         EXPECT_EQ(me->Data()->mHp > 1, c.heals) << c.ratio << " " << c.draw;
     }
 }
