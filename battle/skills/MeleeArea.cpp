@@ -31,6 +31,13 @@ ZombieObject* LivingUnit(int32_t id) {
     return unit && !unit->IsDead() ? unit : nullptr;
 }
 
+ZombieObject* RegisteredUnit(int32_t id) {
+    ZombieController* units = ZombieController::Current();
+    if (!units) return nullptr;
+    auto it = units->zombies.find(id);
+    return it == units->zombies.end() ? nullptr : it->second.Get();
+}
+
 engine::Vector2 DirTo(ZombieObject& from, ZombieObject& to) {
     const engine::Vector3 a = from.GetPos(), b = to.GetPos();
     return {b.x - a.x, b.y - a.y};

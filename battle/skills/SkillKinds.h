@@ -5,6 +5,9 @@
 
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ChongFengSkill.h"
+#include "battle/skills/DeadPassiveEliteDunBing.h"
+#include "battle/skills/DeadPassiveEnemyBuffSkill.h"
+#include "battle/skills/DeadPassiveKingBuffSkill.h"
 #include "battle/skills/EquipWeaponAxeRageSkill.h"
 #include "battle/skills/EquipWeaponBowRageSkill.h"
 #include "battle/skills/EquipWeaponStaffRageSkill.h"
@@ -40,9 +43,6 @@ public:
     X(LightningSkill) \
     X(LaserSkill) \
     X(SeesawSkill) \
-    X(DeadPassiveKingBuffSkill) \
-    X(DeadPassiveEliteDunBing) \
-    X(DeadPassiveEnemyBuffSkill) \
     X(JianYuSkill) \
     X(YunShiSkill) \
     X(MoFaShiEliteSplitSkill) \
@@ -74,6 +74,9 @@ public:
     X(EquipWeaponStaffRageSkill) \
     X(HealSkill) \
     X(MoFaDunSKill) \
+    X(DeadPassiveKingBuffSkill) \
+    X(DeadPassiveEliteDunBing) \
+    X(DeadPassiveEnemyBuffSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -20,6 +20,10 @@ protected:
         UnitTest::SetUp();
         shots = engine::GameObject::Create("Layer1");
         root.layers.push_back(engine::Handle<engine::Transform>(shots->transform()));
+        for (const char* name : {"Layer2", "Layer3"})
+            root.layers.push_back(engine::Handle<engine::Transform>(engine::GameObject::Create(name)->transform()));
+        ground = engine::GameObject::Create("Layer4");
+        root.layers.push_back(engine::Handle<engine::Transform>(ground->transform()));
     }
     // The active objects of the shot layer (battle layer 1) that carry a T.
     template <class T>
@@ -69,6 +73,7 @@ protected:
     }
     PoolManager* pools = nullptr;
     engine::GameObject* shots = nullptr;
+    engine::GameObject* ground = nullptr;
 };
 
 }  // namespace unittest
