@@ -27,18 +27,10 @@ bool HudOpen() { return BattleRoot::Current().Screens().HasGameHud(); }
 
 void DeadPassiveEliteDunBing::OnDead(engine::Vector3 pos) {
     BaseSkill::OnDead(pos);
-    IRandomSource& random = RandomSource::Current();
-    if (random.Value() > data->TrapRatio) return;
-    if (!data->trapData || data->trapData->Prefab.empty()) return;
-    const auto& keys = data->trapData->Prefab;
-    const std::string key = keys[static_cast<std::size_t>(random.Range(0, static_cast<int>(keys.size())))];
-    engine::GameObject* go = shot_pools::Take(key, BattleRoot::Current().Layer(4));
-    if (!go) return;
-    go->transform()->SetLocalPosition(pos);
-    TrapObject* trap = go->GetComponent<TrapObject>();
-    if (!trap) trap = go->AddComponent<TrapObject>();
+    if (RandomSource::Current().Value() > data->TrapRatio) return;
+    // The trap strikes the player's units whatever the owner's camp.
     ZombieObject* dead = melee_area::RegisteredUnit(originId);
-    trap->Show(this, dead ? dead->GetAtk() : 0, key, CampType::Enemy);
+    TrapObject::Place(*this, pos, dead ? dead->GetAtk() : 0, CampType::Enemy);
 }
 
 void DeadPassiveEnemyBuffSkill::OnDead(engine::Vector3 pos) {

@@ -14,6 +14,8 @@
 #include "battle/skills/EquipWeaponSwordRageSkill.h"
 #include "battle/skills/HealSkill.h"
 #include "battle/skills/MoFaDunSKill.h"
+#include "battle/skills/MoFaShiEliteSplitSkill.h"
+#include "battle/skills/MoFaShiEliteTrapSkill.h"
 #include "battle/skills/XuanFengZhanSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
@@ -45,8 +47,6 @@ public:
     X(SeesawSkill) \
     X(JianYuSkill) \
     X(YunShiSkill) \
-    X(MoFaShiEliteSplitSkill) \
-    X(MoFaShiEliteTrapSkill) \
     X(LuoLeiSkill) \
     X(ShengGuangSkill) \
     X(DeadBombSkill) \
@@ -77,6 +77,8 @@ public:
     X(DeadPassiveKingBuffSkill) \
     X(DeadPassiveEliteDunBing) \
     X(DeadPassiveEnemyBuffSkill) \
+    X(MoFaShiEliteSplitSkill) \
+    X(MoFaShiEliteTrapSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -9,9 +9,23 @@
 #include "battle/units/SkillData.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
+#include "core/RandomSource.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+
+TrapObject* TrapObject::Place(BaseSkill& skill, engine::Vector3 localPosition, float baseAtk, CampType camp) {
+    if (!skill.data || !skill.data->trapData || skill.data->trapData->Prefab.empty()) return nullptr;
+    const auto& keys = skill.data->trapData->Prefab;
+    const std::string key = keys[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(keys.size())))];
+    engine::GameObject* go = shot_pools::Take(key, BattleRoot::Current().Layer(4));
+    if (!go) return nullptr;
+    go->transform()->SetLocalPosition(localPosition);
+    TrapObject* trap = go->GetComponent<TrapObject>();
+    if (!trap) trap = go->AddComponent<TrapObject>();
+    trap->Show(&skill, baseAtk, key, camp);
+    return trap;
+}
 
 void TrapObject::Show(BaseSkill* skill, float baseAtk, const std::string& key, CampType camp) {
     key_ = key;

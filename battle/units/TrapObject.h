@@ -9,6 +9,7 @@
 
 #include "battle/units/UnitEnums.h"
 #include "engine/Component.h"
+#include "engine/Vector.h"
 
 class BaseSkill;
 class SkillData;
@@ -20,6 +21,9 @@ public:
     // strike) with the base attack, for Duriation seconds. A skill without a trap record
     // releases the object at once.
     void Show(BaseSkill* skill, float baseAtk, const std::string& key, CampType camp);
+    // One of the skill's trap assets, picked uniformly, taken from its pool onto the ground layer
+    // at the local position and shown; null when the skill has no trap or the asset no pool.
+    static TrapObject* Place(BaseSkill& skill, engine::Vector3 localPosition, float baseAtk, CampType camp);
     // Ends the trap and returns its object to its pool.
     virtual void Release();
     bool Armed() const { return armed_; }

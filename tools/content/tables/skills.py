@@ -75,7 +75,7 @@ OWN_COLUMNS.update({
     10012: {"prefab": CHARGE}, 10413: {"prefab": CHARGE},
     10022: {"prefab": CHARGE, "param1": 2.0, "atkType": 0, "atkRange1": 3.0, "atkRange": 6.0},
     10112: {"prefab": CHARGE, "param1": 2.0, "atkType": 2, "atkRange1": 3.0, "atkRange": 6.0},
-    10013: {"trapRatio": 0.5}, 10415: {"trapRatio": 0.3}})
+    10013: {"trapRatio": 0.5}, 10415: {"trapRatio": 0.3}, 10414: {"param1": 0.3}})
 TRAP_SKILLS = (10013, 10415)
 
 # id: (effect, tick effect, debuff, stack count, English name)
