@@ -66,9 +66,15 @@ void ChongFengSkill::FixedUpdate(float cdDelta_) {
     ZombieObject* unit = melee_area::LivingUnit(originId);
     if (!unit) return;
     // While the target lives the dash homes in on it; after its death the leg to the last aim ends it.
-    if (ZombieObject* target = melee_area::LivingUnit(targetId)) Leg(unit->GetPos(), target->GetPos());
+    // A living target is reached when the bodies touch: dashing into its middle would push it
+    // off the field, out of every unit's reach, and its wave would never end.
+    float reach = endDistance;
+    if (ZombieObject* target = melee_area::LivingUnit(targetId)) {
+        Leg(unit->GetPos(), target->GetPos());
+        reach += unit->RealRadius + target->RealRadius;
+    }
     NavigationAgent* nav = unit->agent.Get();
-    if (Planar(unit->GetPos(), targetPos) < endDistance) {
+    if (Planar(unit->GetPos(), targetPos) < reach) {
         unit->RefreshTarget();
         if (nav) {
             nav->SetSpeed(unit->Data()->Speed());

@@ -42,8 +42,11 @@ TEST_F(ChargeAndWhirlwindTest, AChargeDashesAtSpeedThreeAndStrikesOnceOnArrival)
     s->OnTrigger();
     EXPECT_FLOAT_EQ(s->TotalTime, 1);
     const int steps = StepWhileFiring(*s, 200);
-    EXPECT_NEAR(steps * 0.02f, 1.0f, 0.1f);
-    EXPECT_LT(Apart(me, foe), 0.25f);
+    // Speed 3 until the bodies touch: within 0.25 of the target's edge.
+    const float touch = 0.25f + me->RealRadius + foe->RealRadius;
+    EXPECT_NEAR(steps * 0.02f, (3 - touch) / 3, 0.05f);
+    EXPECT_LT(Apart(me, foe), touch);
+    EXPECT_GT(Apart(me, foe), touch - 0.1f);
     const int32_t lost = 100 - Hp(foe);
     units->Attack(me->id(), UnitType::Minion, MinionType::DunBing, twin, s.get(), 0, -1, me->GetAtk(), {0, 1},
                   SkillPropertyType::None);
@@ -57,6 +60,22 @@ TEST_F(ChargeAndWhirlwindTest, AChargeDashesAtSpeedThreeAndStrikesOnceOnArrival)
     EXPECT_FALSE(s->IsFiring());
 }
 
+TEST_F(ChargeAndWhirlwindTest, AUnitWhoseChargeEndsAtItsTriggerLeavesItsAttack) {
+    for (bool whirlwind : {false, true}) {
+        ZombieObject* me = Make("m1", 0, -3);
+        if (whirlwind)
+            me->specialSkill = Skill<XuanFengZhanSkill>(me);
+        else
+            me->specialSkill = Skill<ChongFengSkill>(me);
+        me->currectSkill = me->specialSkill.get();
+        me->TargetId(0);
+        me->ChangeStatus(ZombieStatus::Attack);
+        EXPECT_FALSE(me->specialSkill->IsFiring());
+        EXPECT_EQ(me->Data()->status(), ZombieStatus::CD) << whirlwind;  // not stuck waiting for an end
+        me->Data()->mHp = 0;
+    }
+}
+
 TEST_F(ChargeAndWhirlwindTest, AChargeFollowsAMovingTargetAndSkipsTheBlowWhenItDies) {
     ZombieObject* me = Make("m1", 0, -3);
     ZombieObject* runner = Make("e1", 0, 0);
@@ -68,8 +87,8 @@ TEST_F(ChargeAndWhirlwindTest, AChargeFollowsAMovingTargetAndSkipsTheBlowWhenItD
         runner->transform()->SetLocalPosition({p.x + 0.01f, p.y + 0.01f, p.z});
     });
     EXPECT_FALSE(s->IsFiring());
-    EXPECT_LT(Apart(me, runner), 0.25f + 0.03f);  // ended near where it now stands
-    EXPECT_GT(runner->GetPos().x, 0.5f);
+    EXPECT_LT(Apart(me, runner), 0.25f + me->RealRadius + runner->RealRadius + 0.03f);  // ended where it now stands
+    EXPECT_GT(runner->GetPos().x, 0.3f);  // it ran while the dash followed
     EXPECT_LT(Hp(runner), 100);
 
     ZombieObject* doomed = Make("e1", 2, -3);
