@@ -67,6 +67,7 @@ OWN_COLUMNS = {10021: {"time": 3.0, "interval": 0.5, "bombRange": 1.5}, 110002: 
                30001: {"prefab": "Assets/Prefab/Game/Effect/Passive/Heal.prefab", "param1": 3.0, "param2": 0.2,
                        "runRatio": 0.5},
                10412: {"bombPrefab": "Assets/Prefab/Game/Effect/Passive/ShieldBurst.prefab", "bombRange": 2.0,
+                       "atk": 1.0, "bombAtk": 1.0,
                        "runRatio": 1.0, "roundAtkMax": 6, "buffId1": 0, "buffRatio1": 0.0, "buffId3": 5,
                        "buffRatio3": 1.0, "buffTime3": 5.0, "buffEffect3": 0.2, "buffInteval3": 0.0}}
 AREA_BLOWS = {10021, 110002, 110202}
