@@ -2,6 +2,7 @@
 
 #include "battle/GameRecovery.h"
 #include "battle/UserDataBattlePlayer.h"
+#include "battle/skills/AwaitedShots.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
@@ -150,6 +151,10 @@ std::vector<GameSeam> GameSeams::List() {
         seams.push_back(std::move(seam));
     };
     awaiting(Seam("RedDot::diamondExchangePowerDiamondNum", RedDot::diamondExchangePowerDiamondNum), "the shop's exchange store");
+    awaiting(Seam("awaited_shots::arrow", awaited_shots::arrow), "the arrow bullet");
+    awaiting(Seam("awaited_shots::magicLaser", awaited_shots::magicLaser), "the magic laser bullet");
+    awaiting(Seam("awaited_shots::removeBeam", awaited_shots::removeBeam), "the magic laser bullet");
+    awaiting(Seam("awaited_shots::homing", awaited_shots::homing), "the homing bullet");
     seams.push_back({"ServerAccountData::SendProfile", nullptr, true});
     seams.push_back({"GameRoot::services", nullptr, true});
     return seams;
