@@ -6,13 +6,13 @@
 
 #include "battle/skills/ChongFengSkill.h"
 #include "battle/skills/XuanFengZhanSkill.h"
-#include "tests/battle/skills/SkillScene.h"
+#include "tests/battle/skills/PassiveScene.h"
 #include "tests/core/ScriptedRandom.h"
 
 namespace unittest {
 namespace {
 
-class ChargeAndWhirlwindTest : public SkillScene {
+class ChargeAndWhirlwindTest : public PassiveScene {
 protected:
     static float Apart(ZombieObject* a, ZombieObject* b) {
         const engine::Vector3 p = a->GetPos(), q = b->GetPos();

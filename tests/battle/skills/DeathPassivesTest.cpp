@@ -7,7 +7,7 @@
 #include "battle/skills/DeadPassiveEnemyBuffSkill.h"
 #include "battle/skills/DeadPassiveKingBuffSkill.h"
 #include "battle/units/TrapObject.h"
-#include "tests/battle/skills/SkillScene.h"
+#include "tests/battle/skills/PassiveScene.h"
 #include "tests/core/ScriptedRandom.h"
 
 namespace unittest {
@@ -39,10 +39,10 @@ struct FlyingScreens : battletest::FakeScreens {
     }
 };
 
-class DeathPassivesTest : public SkillScene {
+class DeathPassivesTest : public PassiveScene {
 protected:
     void SetUp() override {
-        SkillScene::SetUp();
+        PassiveScene::SetUp();
         root.screens = &fly;
         BattleRoot::Install(&root);
         Row().Prefab = "Assets/Prefab/Test/Charge.prefab";

@@ -8,7 +8,7 @@
 #include "battle/skills/HealSkill.h"
 #include "battle/skills/MoFaDunSKill.h"
 #include "battle/skills/AnimEventRelease.h"
-#include "tests/battle/skills/SkillScene.h"
+#include "tests/battle/skills/PassiveScene.h"
 #include "tests/core/ScriptedRandom.h"
 
 namespace unittest {
@@ -19,12 +19,12 @@ struct HandBurst : BombObject {
     void Frame() { Update(); }
 };
 
-class HealAndShieldTest : public SkillScene {
+class HealAndShieldTest : public PassiveScene {
 protected:
     static constexpr const char* kHeal = "Assets/Prefab/Test/Heal.prefab";
     static constexpr const char* kBurst = "Assets/Prefab/Test/Burst.prefab";
     void SetUp() override {
-        SkillScene::SetUp();
+        PassiveScene::SetUp();
         // The heal effect: "Show" at 0.2 s, "Hide" at 0.6 s of its animation.
         heals = Pooled(kHeal, [](engine::GameObject* parent) {
             engine::GameObject* go = engine::GameObject::Create("Heal", parent);

@@ -8,17 +8,17 @@
 #include "battle/skills/MoFaShiEliteSplitSkill.h"
 #include "battle/skills/MoFaShiEliteTrapSkill.h"
 #include "battle/units/TrapObject.h"
-#include "tests/battle/skills/SkillScene.h"
+#include "tests/battle/skills/PassiveScene.h"
 #include "tests/core/ScriptedRandom.h"
 
 namespace unittest {
 namespace {
 
-class MageEliteTest : public SkillScene {
+class MageEliteTest : public PassiveScene {
 protected:
     void TearDown() override {
         awaited_shots::homing = nullptr;
-        SkillScene::TearDown();
+        PassiveScene::TearDown();
     }
     ScriptedRandom random;
 };

@@ -11,20 +11,20 @@
 #include "battle/skills/EquipWeaponBowRageSkill.h"
 #include "battle/skills/EquipWeaponStaffRageSkill.h"
 #include "battle/skills/EquipWeaponSwordRageSkill.h"
-#include "tests/battle/skills/SkillScene.h"
+#include "tests/battle/skills/PassiveScene.h"
 #include "tests/core/ScriptedRandom.h"
 
 namespace unittest {
 namespace {
 
-class RageSkillsTest : public SkillScene {
+class RageSkillsTest : public PassiveScene {
 protected:
     void TearDown() override {
         awaited_shots::arrow = nullptr;
         awaited_shots::magicLaser = nullptr;
         awaited_shots::removeBeam = nullptr;
         EquipWeaponStaffRageSkill::HitList.clear();
-        SkillScene::TearDown();
+        PassiveScene::TearDown();
     }
     // Units whose hit points changed since the last call.
     int Struck(const std::vector<ZombieObject*>& foes) {

@@ -1,6 +1,6 @@
-// The unit scene of the skill-kind tests: units with body shapes that area strikes can find, a
-// melee area shape on the striking unit, and a skill of a kind bound to one of the scene's
-// shared skill rows, which the test then shapes.
+// The unit scene of the passive and melee skill kinds' tests: units with body shapes that area
+// strikes can find, a melee area shape on the striking unit, the shot and ground layers, pools
+// of test objects, and a skill of a kind bound to one of the scene's shared rows.
 #pragma once
 
 #include <memory>
@@ -14,7 +14,7 @@
 
 namespace unittest {
 
-class SkillScene : public UnitTest {
+class PassiveScene : public UnitTest {
 protected:
     void SetUp() override {
         UnitTest::SetUp();
