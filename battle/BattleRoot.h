@@ -234,6 +234,13 @@ public:
     virtual int32_t BuySlotCount() const { return 0; }
     // Flies count summon-point icons from the world position; `arrived` runs once per icon.
     virtual void PlayFlySummonPointAnim(int32_t, engine::Vector3, std::function<void()>) {}
+    // A charge of the asset rises from the world point and flies to the object `target` names
+    // when asked; `arrived` runs with that object, unless it is gone by then. None: nothing flies.
+    virtual void PlayFlyBuff(const std::string&, engine::Vector3, std::function<engine::GameObject*()> /*target*/,
+                             std::function<void(engine::GameObject*)> /*arrived*/) {}
+    // Count charges of the asset fly from the world point to the HUD's rage counter; `arrived`
+    // runs once per charge. None: nothing flies.
+    virtual void PlayFlyRageAnim(const std::string&, int32_t, engine::Vector3, std::function<void()>) {}
 };
 
 // A weak reference to a scene component of the battle, declared before its class is complete

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/skills/BulletKinds.h"
+#include "battle/skills/AnimEventRelease.h"
 #include "engine/Animator.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/GameObject.h"
@@ -48,6 +49,10 @@ void BulletTemplates::Build(engine::GameObject* root, const json& row) {
         auto* blast = root->AddComponent<BombObject>();
         blast->collide = engine::Handle<engine::Collider2D>(root->GetComponent<engine::Collider2D>());
         blast->animator = engine::Handle<engine::Animator>(picture->GetComponent<engine::Animator>());
+        return;
+    }
+    if (kind == "AnimEventRelease") {  // an effect that acts on its animation's events
+        root->AddComponent<AnimEventRelease>();
         return;
     }
     BaseBullet* bullet = AddKind(root, kind);

@@ -7,7 +7,7 @@
 #include "battle/BattleMath.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/SkillOwner.h"
-#include "battle/units/AnimEventRelease.h"
+#include "battle/skills/AnimEventRelease.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"

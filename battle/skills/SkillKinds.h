@@ -18,6 +18,19 @@
 #include "battle/skills/LightningSkill.h"
 #include "battle/skills/LuoLeiSkill.h"
 #include "battle/skills/ShengGuangSkill.h"
+#include "battle/skills/ChongFengSkill.h"
+#include "battle/skills/DeadPassiveEliteDunBing.h"
+#include "battle/skills/DeadPassiveEnemyBuffSkill.h"
+#include "battle/skills/DeadPassiveKingBuffSkill.h"
+#include "battle/skills/EquipWeaponAxeRageSkill.h"
+#include "battle/skills/EquipWeaponBowRageSkill.h"
+#include "battle/skills/EquipWeaponStaffRageSkill.h"
+#include "battle/skills/EquipWeaponSwordRageSkill.h"
+#include "battle/skills/HealSkill.h"
+#include "battle/skills/MoFaDunSKill.h"
+#include "battle/skills/MoFaShiEliteSplitSkill.h"
+#include "battle/skills/MoFaShiEliteTrapSkill.h"
+#include "battle/skills/XuanFengZhanSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -41,26 +54,13 @@ public:
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
     X(SeesawSkill) \
-    X(ChongFengSkill) \
-    X(DeadPassiveKingBuffSkill) \
-    X(DeadPassiveEliteDunBing) \
-    X(XuanFengZhanSkill) \
-    X(DeadPassiveEnemyBuffSkill) \
     X(JianYuSkill) \
     X(YunShiSkill) \
-    X(MoFaDunSKill) \
-    X(MoFaShiEliteSplitSkill) \
-    X(MoFaShiEliteTrapSkill) \
     X(Boss1CaiTa) \
     X(Boss2JiGuang) \
     X(Boss3SnowStorm) \
     X(Boss7WeiYi) \
     X(DiCiSkill) \
-    X(HealSkill) \
-    X(EquipWeaponSwordRageSkill) \
-    X(EquipWeaponBowRageSkill) \
-    X(EquipWeaponAxeRageSkill) \
-    X(EquipWeaponStaffRageSkill) \
     /* end */
 
 // The kinds with their own class, one to a line.
@@ -80,6 +80,19 @@ public:
     X(LightningSkill) \
     X(LuoLeiSkill) \
     X(ShengGuangSkill) \
+    X(ChongFengSkill) \
+    X(XuanFengZhanSkill) \
+    X(EquipWeaponSwordRageSkill) \
+    X(EquipWeaponBowRageSkill) \
+    X(EquipWeaponAxeRageSkill) \
+    X(EquipWeaponStaffRageSkill) \
+    X(HealSkill) \
+    X(MoFaDunSKill) \
+    X(DeadPassiveKingBuffSkill) \
+    X(DeadPassiveEliteDunBing) \
+    X(DeadPassiveEnemyBuffSkill) \
+    X(MoFaShiEliteSplitSkill) \
+    X(MoFaShiEliteTrapSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -90,10 +90,19 @@ void UnitTemplates::Build(engine::GameObject* root, const nlohmann::json& row) {
         if (auto* sprite = shadow->GetComponent<engine::SpriteRenderer>())
             unit->shadow = engine::Handle<engine::SpriteRenderer>(sprite);
     unit->collider = engine::Handle<engine::Collider2D>(root->GetComponent<engine::Collider2D>());
-    // The area of melee area skills, a child "MeleeAoe" with its own collider (inactive between swings).
-    if (engine::GameObject* aoe = root->FindChild("MeleeAoe"))
-        if (auto* shape = aoe->GetComponent<engine::Collider2D>())
-            unit->MeleeAoeCollider = engine::Handle<engine::Collider2D>(shape);
+    // The area of melee area skills, a child "MeleeAoe" with its own collider (inactive between
+    // swings); a unit whose template has none gets a circle scaled to the skill's range at its query.
+    engine::GameObject* area = root->FindChild("MeleeAoe");
+    engine::Collider2D* areaShape = area ? area->GetComponent<engine::Collider2D>() : nullptr;
+    if (!areaShape) {
+        if (!area) area = engine::GameObject::Create("MeleeAoe", root);
+        auto* circle = area->AddComponent<engine::CircleCollider2D>();
+        circle->SetRadius(0.5f);
+        circle->SetIsTrigger(true);
+        area->SetActive(false);
+        areaShape = circle;
+    }
+    unit->MeleeAoeCollider = engine::Handle<engine::Collider2D>(areaShape);
     unit->hasBorn = row.value("hasBorn", false);
     if (row.value("hpBar", false)) {
         engine::GameObject* bar = MakeHpBar(root);

@@ -326,6 +326,7 @@ void ZombieObject::AddHp(int32_t n) {
 
 void ZombieObject::Heal(int32_t n) {
     AddHp(n);
+    if (onHeal) onHeal(*this, n);
     if (ZombieController* units = Units()) units->ShowHealNum(transform()->localPosition(), n);
 }
 

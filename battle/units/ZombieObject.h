@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,8 @@ public:
     // ---- hit points and death ----------------------------------------------------------------
     void AddHp(int32_t amount);
     void Heal(int32_t amount);
+    // Notices of each heal (tools print them); empty: nothing.
+    static inline std::function<void(const ZombieObject& unit, int32_t amount)> onHeal;
     bool OnHit(bool selfKill);
     void OnDead(bool selfKill);
     void OnBuffHit(int32_t damage);

@@ -354,6 +354,9 @@ void ZombieObject::EnterAttack() {
         if (me && me->currectSkill == k && k->IsFiring()) k->RoundFinished();
     }, 2147483647, battle::AnimClock::Game));
     StopAgent();
+    // A firing that ended inside its trigger (a charge or a whirlwind without a target) ended
+    // before the listener above was added: the unit would wait for its end forever.
+    if (!k->IsFiring()) OnSkillEnd(k);
 }
 
 void ZombieObject::OnSkillEnd(BaseSkill* k) {

@@ -79,6 +79,7 @@ public:
     }
     ~Sandbox() {
         ZombieController::onStrike = nullptr;
+        ZombieObject::onHeal = nullptr;
         BombObject::shown = nullptr;
         GameView::worldToViewport = nullptr;
         BattleRoot::Install(nullptr);
@@ -133,6 +134,9 @@ public:
         ZombieController::onStrike = [this](const ZombieObject& target, const BaseSkill* skill, int32_t damage) {
             out_ << Stamp() << "strike " << (skill ? skill->KindName() : "?") << " " << (skill ? skill->skillId : 0)
                  << " -> " << Name(target.id()) << " damage " << damage << "\n";
+        };
+        ZombieObject::onHeal = [this](const ZombieObject& unit, int32_t amount) {
+            out_ << Stamp() << "heal " << Name(unit.id()) << " +" << amount << " hp " << unit.Data()->mHp << "\n";
         };
         BombObject::shown = [this](BombObject& blast) {
             const engine::Vector3 p = blast.transform()->position(), s = blast.Size();

@@ -1,7 +1,8 @@
 // The skill sandbox: runs a scripted scenario on the real battle code (the unit controller with
 // its units from the shipped templates, the real skill factory, bullets and blasts from their
 // pools, the shipped configuration) and prints what happened: each strike (time, skill, target,
-// damage), each blast with its size, wall damage, and the pooled shots and blasts still active.
+// damage), each heal (unit, amount), each blast with its size, wall damage, and the pooled shots
+// and blasts still active.
 //
 // A scenario is a text of one command a line ('#' starts a comment):
 //   seed N                      the battle's random seed (before the first unit; default 1)

@@ -20,6 +20,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "platform/CorvaneBrume.h"
 #include "ui/GameRoot.h"
+#include "ui/common/UtilsFly.h"
 #include "ui/home/TutorialSteps.h"
 #include "battle/board/CellUnlockObject.h"
 #include "battle/board/PropObject.h"
@@ -113,6 +114,28 @@ void BattleHud::PlayFlyItemAnim(const std::string& key, engine::Vector3 from, in
                 arrive();
                 if (Pool* p = owner.Get(); p && held) p->objectPool().Release(held.Get());
             });
+    }
+}
+
+void BattleHud::PlayFlyBuff(const std::string& key, engine::Vector3 from, std::function<engine::GameObject*()> target,
+                            std::function<void(engine::GameObject*)> arrived) {
+    Utils::PlayFlyBuff(key, from, std::move(target), std::move(arrived));
+}
+
+void BattleHud::PlayFlyRageAnim(const std::string& key, int32_t count, engine::Vector3 from,
+                                std::function<void()> arrived) {
+    auto* ui = UIManager::Instance();
+    auto* hud = ui ? dynamic_cast<UIGame*>(ui->GetUI(UIGame::Key)) : nullptr;
+    engine::Slider* rage = hud ? hud->sliderRage.Get() : nullptr;
+    auto* parent = rage ? dynamic_cast<engine::RectTransform*>(rage->transform()->parent()) : nullptr;
+    const bool flies = parent && PoolManager::Instance() && PoolManager::Instance()->GetPool(key);
+    for (int32_t i = 0; i < count; ++i) {
+        if (!flies) {
+            // Without a counter or a charge to fly the charge still arrives.
+            if (arrived) arrived();
+            continue;
+        }
+        Utils::PlayFlyBuffAnim(key, from, rage->transform()->position(), parent, nullptr, arrived);
     }
 }
 

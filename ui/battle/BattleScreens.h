@@ -30,6 +30,10 @@ public:
     void PlayFlyItemAnim(const std::string& key, engine::Vector3 from, int32_t count, const std::string& placement) override;
     int32_t RerollCount() const override;
     int32_t BuySlotCount() const override;
+    void PlayFlyBuff(const std::string& key, engine::Vector3 from, std::function<engine::GameObject*()> target,
+                     std::function<void(engine::GameObject*)> arrived) override;
+    void PlayFlyRageAnim(const std::string& key, int32_t count, engine::Vector3 from,
+                         std::function<void()> arrived) override;
 };
 
 // The label of the dragged thing.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/skills/ShengGuangSkill.h"
-#include "battle/units/AnimEventRelease.h"
+#include "battle/skills/AnimEventRelease.h"
 #include "engine/Log.h"
 #include "tests/battle/skills/BeamScene.h"
 

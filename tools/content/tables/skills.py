@@ -98,6 +98,26 @@ SHOTS = {1011: {"passRatio": 1.0, "passNum": 3, "passAttenuation": 0.5},
          1023: {"num": 3, "dirDelta": 12},
          1033: {"reboundRatio": 1.0, "reboundNum": 3.0, "reboundAttenuation": 0.7, "reboundAtkRange": 3.0}}
 
+# Columns of the kinds that read more than the shared ones (same at every level); the area blows
+# of these kinds deal the row's area attack, as strong as its single blow.
+OWN_COLUMNS = {10021: {"time": 3.0, "interval": 0.5, "bombRange": 1.5}, 110002: {"bombRange": 1.5},
+               110202: {"bombRange": 1.5}, 110102: {"prefab": "Assets/Prefab/Game/Bullet/arrow.prefab", "num": 3,
+                                                   "dirDelta": 12},
+               30001: {"prefab": "Assets/Prefab/Game/Effect/Passive/Heal.prefab", "param1": 3.0, "param2": 0.2,
+                       "runRatio": 0.5},
+               10412: {"bombPrefab": "Assets/Prefab/Game/Effect/Passive/ShieldBurst.prefab", "bombRange": 2.0,
+                       "atk": 1.0, "bombAtk": 1.0,
+                       "runRatio": 1.0, "roundAtkMax": 6, "buffId1": 0, "buffRatio1": 0.0, "buffId3": 5,
+                       "buffRatio3": 1.0, "buffTime3": 5.0, "buffEffect3": 0.2, "buffInteval3": 0.0}}
+AREA_BLOWS = {10021, 110002, 110202}
+CHARGE = "Assets/Prefab/Game/Effect/Buff/Buff.prefab"
+OWN_COLUMNS.update({
+    10012: {"prefab": CHARGE}, 10413: {"prefab": CHARGE},
+    10022: {"prefab": CHARGE, "param1": 2.0, "atkType": 0, "atkRange1": 3.0, "atkRange": 6.0},
+    10112: {"prefab": CHARGE, "param1": 2.0, "atkType": 2, "atkRange1": 3.0, "atkRange": 6.0},
+    10013: {"trapRatio": 0.5}, 10415: {"trapRatio": 0.3}, 10414: {"param1": 0.3}})
+TRAP_SKILLS = (10013, 10415)
+
 # id: (effect, tick effect, debuff, stack count, English name)
 BUFFS = {
     1: ("SlowMove", "", 1, 1, "Slow"), 2: ("StopMove", "", 1, 1, "Stun"), 3: ("", "Damage", 1, 3, "Burn"),
@@ -137,6 +157,11 @@ def skill_row(sid, level):
         row[col] = value if level == 1 or isinstance(value, str) else 0 * value
     for col, value in BEAM_COLUMNS.get(sid, {}).items():
         row[col] = value if level == 1 else 0 * value
+    row.update(OWN_COLUMNS.get(sid, {}))
+    if sid in AREA_BLOWS and row["aoe"]:
+        row["bombAtk"] = row["atk"]
+    if sid in TRAP_SKILLS:
+        row["trapLv"] = level
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
@@ -153,6 +178,9 @@ def sheets():
               "prefab": ["Assets/Prefab/Game/Trap/1.prefab"], "range": 1.2, "duriation": 5.0, "interval": 1.0,
               "atk": round(0.3 * factor(lv), 2), "roundAtkMax": 6, "buffRatio1": 1.0, "buffId1": 1,
               "buffTime1": 2.0, "buffEffect1": -0.3, "buffInteval1": 0.0} for lv in range(1, LEVELS + 1)]
+    # The traps of the skills that leave one (a trap record is looked up by its skill's id).
+    traps += [dict(row, id=sid, prefab=["Assets/Prefab/Game/Effect/Passive/FrostTrap.prefab"], range=1.5)
+              for sid in TRAP_SKILLS for row in traps if row["id"] == 1]
     templates = [{"id": 1, "buffRatio": 1.0, "buffId": 7, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
                  {"id": 2, "buffRatio": 1.0, "buffId": 5, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
                  {"id": 3, "buffRatio": 1.0, "buffId": 8, "buffTime": 10.0, "buffEffect": 0.1, "buffInteval": 0.0}]

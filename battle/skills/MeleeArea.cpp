@@ -1,0 +1,52 @@
+#include "battle/skills/MeleeArea.h"
+
+#include "battle/units/SkillData.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieObject.h"
+#include "engine/GameObject.h"
+#include "engine/Physics2D.h"
+#include "engine/Transform.h"
+
+namespace melee_area {
+
+std::vector<ZombieObject*> Struck(ZombieObject& unit, float range, CampType camp) {
+    std::vector<ZombieObject*> out;
+    engine::Collider2D* shape = unit.MeleeAoeCollider.Get();
+    if (!shape) return out;
+    engine::GameObject* area = shape->gameObject();
+    area->transform()->SetLocalScale({range, range, 1});
+    area->SetActive(true);
+    const std::vector<engine::Collider2D*> hits = shape->OverlapAll();
+    area->SetActive(false);
+    for (engine::Collider2D* hit : hits) {
+        ZombieObject* target = hit ? hit->gameObject()->GetComponent<ZombieObject>() : nullptr;
+        if (target && !target->IsDead() && target->campType() != camp) out.push_back(target);
+    }
+    return out;
+}
+
+ZombieObject* LivingUnit(int32_t id) {
+    ZombieController* units = id > 0 ? ZombieController::Current() : nullptr;
+    ZombieObject* unit = units ? units->FindMinion(id) : nullptr;
+    return unit && !unit->IsDead() ? unit : nullptr;
+}
+
+ZombieObject* RegisteredUnit(int32_t id) {
+    ZombieController* units = ZombieController::Current();
+    if (!units) return nullptr;
+    auto it = units->zombies.find(id);
+    return it == units->zombies.end() ? nullptr : it->second.Get();
+}
+
+engine::Vector2 DirTo(ZombieObject& from, ZombieObject& to) {
+    const engine::Vector3 a = from.GetPos(), b = to.GetPos();
+    return {b.x - a.x, b.y - a.y};
+}
+
+void HitWall(ZombieObject& unit, const SkillData& data, CampType camp) {
+    ZombieController* units = ZombieController::Current();
+    if (!units || camp != CampType::Enemy) return;
+    units->AttackPlayer(data, unit.GetAtk(), &unit, AtkType::Melee, unit.GetPos(), unit.Data() ? unit.Data()->lm1 : nullptr);
+}
+
+}  // namespace melee_area
