@@ -9,6 +9,7 @@
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/LongJuanFengSkill.h"
+#include "battle/skills/RollingwoodSkill.h"
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/LaserBullet.h"
 #include "battle/skills/LightningBullet.h"
@@ -29,5 +30,6 @@
     X(LightningBullet) \
     X(LuoLeiBullet) \
     X(MagicLaserBullet) \
+    X(RollingwoodBullet) \
     /* end */
 // clang-format on

@@ -11,6 +11,7 @@
 #include "battle/skills/ZhiZhuDanWuDiSkill.h"
 #include "battle/skills/ZhiZhuDanSummonSkill.h"
 #include "battle/skills/DeadSummonSkill.h"
+#include "battle/skills/RollingwoodSkill.h"
 #include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/DeadBombSkill.h"
@@ -89,11 +90,3 @@ public:
     };
 KEEPLINE_SKILL_KINDS(KEEPLINE_DECLARE_STAND_IN)
 #undef KEEPLINE_DECLARE_STAND_IN
-
-// The player's own battle skill (id 990001): rolling logs down the field.
-class RollingwoodSkill : public StandInSkill {
-public:
-    const char* KindName() const override { return "RollingwoodSkill"; }
-    float bulletScaleX = 0;
-    float bulletOffset = 0;
-};
