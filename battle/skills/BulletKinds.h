@@ -10,6 +10,7 @@
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/RollingwoodSkill.h"
+#include "battle/skills/SeesawSkill.h"
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/LaserBullet.h"
 #include "battle/skills/LightningBullet.h"
@@ -31,5 +32,6 @@
     X(LuoLeiBullet) \
     X(MagicLaserBullet) \
     X(RollingwoodBullet) \
+    X(SeesawBullet) \
     /* end */
 // clang-format on

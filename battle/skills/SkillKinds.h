@@ -12,6 +12,7 @@
 #include "battle/skills/ZhiZhuDanSummonSkill.h"
 #include "battle/skills/DeadSummonSkill.h"
 #include "battle/skills/RollingwoodSkill.h"
+#include "battle/skills/SeesawSkill.h"
 #include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/DeadBombSkill.h"
@@ -41,7 +42,6 @@ public:
 // its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
-    X(SeesawSkill) \
     X(ChongFengSkill) \
     X(DeadPassiveKingBuffSkill) \
     X(DeadPassiveEliteDunBing) \
@@ -66,6 +66,7 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(SeesawSkill) \
     X(ArrowSkill) \
     X(FireBallSkill) \
     X(FlyStoneSkill) \
