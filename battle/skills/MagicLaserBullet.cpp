@@ -34,7 +34,7 @@ void MagicLaserBullet::ReadTemplate(const nlohmann::json& row) {
     engine::GameObject* go = gameObject();
     auto* drawn = go->AddComponent<engine::LineRenderer>();
     drawn->sortingOrder = row.value("sortingOrder", 20);
-    drawn->startColor = drawn->endColor = engine::Color(0.75f, 0.45f, 1, 1);  // the staff's violet
+    drawn->startColor = drawn->endColor = engine::Color::FromFloats(0.75f, 0.45f, 1);  // the staff's violet
     drawn->endWidth = row.value("endWidth", LINE_WIDTH);
     line = engine::Handle<engine::LineRenderer>(drawn);
     engine::GameObject* probe = engine::GameObject::Create("hit", go);

@@ -128,6 +128,6 @@ void ShengGuangSkill::Heal(int32_t unitId) {
     ZombieObject* z = units ? units->FindMinion(unitId) : nullptr;
     if (!z) return;
     const int32_t amount = battle::RoundToInt(data->Param2 * static_cast<float>(z->Data()->mHpMax));
-    units->ShowStr(z->GetPos(), "+" + std::to_string(amount), engine::Color(0, 1, 0, 1));
+    units->ShowStr(z->GetPos(), "+" + std::to_string(amount), engine::Color::FromFloats(0, 1, 0, 1));
     z->AddHp(amount);
 }

@@ -56,6 +56,20 @@ SKILLS = {
 # The facilities' attacks reach from the board to the wall line and past it.
 FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 1081: 13.0}
 
+# The beam and strike kinds' own columns, at level 1 (later levels add nothing to them); their
+# strikes are single blows (aoe 0: an area strike would take the row's bomb attack).
+BEAM_COLUMNS = {
+    1071: {"aoe": 0, "num": 1, "passNum": 3, "passAttenuation": 0.7, "time": 3.0, "interval": 0.5, "param1": 0.1,
+           "param2": 0.5, "param3": 0.2, "param4": 0.4, "reboundRatio": 0.3, "reboundNum": 2.0,
+           "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
+    1051: {"aoe": 0, "passNum": 3, "passAttenuation": 0.8, "param1": 3.0, "param2": 1.0, "param3": 0.1, "param4": 0.3,
+           "reboundRatio": 0.3, "reboundNum": 1.0, "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
+    10512: {"aoe": 0, "num": 3, "fireInterval": 0.2, "runRatio": 0.3},
+    120301: {"aoe": 0, "num": 4, "fireInterval": 0.2, "runRatio": 0.3},
+    10712: {"param1": 2.0, "param2": 0.1, "runRatio": 0.5},
+    110302: {"aoe": 0, "param1": 2.0, "param2": 1.5, "param3": 1.0, "minAtkRange1": 1.0},
+}
+
 # Columns of a kind that differ from its kind's defaults (level 1; later levels add nothing to
 # the numbers).
 B = "Assets/Prefab/Game/Skill/%s.prefab"
@@ -74,19 +88,6 @@ OWN = {
     990001: {"prefab": B % "Rollingwood", "rage": 0, "atkRange1": 2.5, "atkRange2": 1.0, "num": 4,
              "bombRange": 1.0, "cdAtk": 20.0, "speed": 3.0, "passRatio": 1.0, "passNum": 99, "round": 1,
              "roundAtkMax": 99, "aoe": 0},
-}
-
-# The beam and strike kinds' own columns, at level 1 (later levels add nothing to them).
-BEAM_COLUMNS = {
-    1071: {"num": 1, "passNum": 3, "passAttenuation": 0.7, "time": 3.0, "interval": 0.5, "param1": 0.1,
-           "param2": 0.5, "param3": 0.2, "param4": 0.4, "reboundRatio": 0.3, "reboundNum": 2.0,
-           "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
-    1051: {"passNum": 3, "passAttenuation": 0.8, "param1": 3.0, "param2": 1.0, "param3": 0.1, "param4": 0.3,
-           "reboundRatio": 0.3, "reboundNum": 1.0, "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
-    10512: {"num": 3, "fireInterval": 0.2, "runRatio": 0.3},
-    120301: {"num": 4, "fireInterval": 0.2, "runRatio": 0.3},
-    10712: {"param1": 2.0, "param2": 0.1, "runRatio": 0.5},
-    110302: {"param1": 2.0, "param2": 1.5, "param3": 1.0, "minAtkRange1": 1.0},
 }
 
 # Split skills name the skill their pieces fire.
@@ -137,8 +138,8 @@ def skill_row(sid, level):
         row.update(SHOTS[sid])
     for col, value in OWN.get(sid, {}).items():
         row[col] = value if level == 1 or isinstance(value, str) else 0 * value
-    if level == 1:
-        row.update(BEAM_COLUMNS.get(sid, {}))
+    for col, value in BEAM_COLUMNS.get(sid, {}).items():
+        row[col] = value if level == 1 else 0 * value
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
