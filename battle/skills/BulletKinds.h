@@ -9,6 +9,8 @@
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/LongJuanFengSkill.h"
+#include "battle/skills/RollingwoodSkill.h"
+#include "battle/skills/SeesawSkill.h"
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/LaserBullet.h"
 #include "battle/skills/LightningBullet.h"
@@ -29,5 +31,7 @@
     X(LightningBullet) \
     X(LuoLeiBullet) \
     X(MagicLaserBullet) \
+    X(RollingwoodBullet) \
+    X(SeesawBullet) \
     /* end */
 // clang-format on

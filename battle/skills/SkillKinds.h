@@ -11,6 +11,8 @@
 #include "battle/skills/ZhiZhuDanWuDiSkill.h"
 #include "battle/skills/ZhiZhuDanSummonSkill.h"
 #include "battle/skills/DeadSummonSkill.h"
+#include "battle/skills/RollingwoodSkill.h"
+#include "battle/skills/SeesawSkill.h"
 #include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/DeadBombSkill.h"
@@ -53,7 +55,6 @@ public:
 // its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
-    X(SeesawSkill) \
     X(JianYuSkill) \
     X(YunShiSkill) \
     X(Boss1CaiTa) \
@@ -65,6 +66,7 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(SeesawSkill) \
     X(ArrowSkill) \
     X(FireBallSkill) \
     X(FlyStoneSkill) \
@@ -102,11 +104,3 @@ public:
     };
 KEEPLINE_SKILL_KINDS(KEEPLINE_DECLARE_STAND_IN)
 #undef KEEPLINE_DECLARE_STAND_IN
-
-// The player's own battle skill (id 990001): rolling logs down the field.
-class RollingwoodSkill : public StandInSkill {
-public:
-    const char* KindName() const override { return "RollingwoodSkill"; }
-    float bulletScaleX = 0;
-    float bulletOffset = 0;
-};

@@ -143,7 +143,7 @@ TEST_F(ShippedBattle, TheSummonedUnitsAndTheHatchingEggsAreInTheSheet) {
     EXPECT_TRUE(anEgg);
     for (const std::string& id : made) EXPECT_NE(config->GetZombie(id), nullptr) << id;
     EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(20011, 1)->BombPrefab.str()), nullptr);
-    for (int32_t id : {20611, 30006})
+    for (int32_t id : {20611, 30006, 990001, 1081})
         EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(id, 1)->Prefab.str()), nullptr) << id;
 }
 

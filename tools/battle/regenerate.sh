@@ -10,7 +10,7 @@ game=build/keepline
 fresh() { d=$(mktemp -d); echo "$d"; }
 
 # The scenario goldens (their tests' headers name the same lines).
-"$game" --headless --offline --seed 7 --frame-time 0.0166667 --data-dir "$(fresh)" \
+"$game" --headless --offline --seed 42 --frame-time 0.0166667 --data-dir "$(fresh)" \
     --script tests/ui/battle/board_edit.scenario 2>/dev/null > tests/ui/battle/board_edit.golden.txt
 d=$(fresh); mkdir -p "$d/CorvaneBrume"
 echo '{"NewRVPointV2ABConfig": {"Select": 2}}' > "$d/CorvaneBrume/ab_items.json"

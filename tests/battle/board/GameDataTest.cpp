@@ -288,6 +288,16 @@ protected:
         GameDataTest::SetUp();
         skills->InitSkill();
         game->InitHp();
+        // The battle's driving of its skills, on a skill that is ready whenever cooled down (the
+        // logs themselves also wait for an enemy near the wall).
+        struct Ready : BaseSkill {
+            void OnTrigger() override {
+                BaseSkill::OnTrigger();
+                StartFire();
+            }
+        };
+        game->skills[0] = std::make_unique<Ready>();
+        game->skills[0]->Init(0, UnitType::Prop, MinionType::None, Constants::PlayerSkillIds[0], CampType::Player, nullptr);
         skill = game->skills[0].get();
     }
     BaseSkill* skill = nullptr;

@@ -1,7 +1,7 @@
 // The edit phase of stage 1 played through the game's real start-up and input path by the
 // scenario runner: the board after every action matches the golden file (grid, registries, shelf
 // with x positions, events). After a deliberate change of the board's rules or content:
-//   build/keepline --headless --offline --seed 7 --frame-time 0.0166667 --data-dir "$(mktemp -d)" \
+//   build/keepline --headless --offline --seed 42 --frame-time 0.0166667 --data-dir "$(mktemp -d)" \
 //       --script tests/ui/battle/board_edit.scenario > tests/ui/battle/board_edit.golden.txt
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ struct Played {
 
 Played Play(const std::string& args) {
     TempDir dir;
-    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --offline --seed 7 --frame-time 0.0166667 --data-dir '" +
+    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --offline --seed 42 --frame-time 0.0166667 --data-dir '" +
                             dir.path().string() + "' " + args + " 2>/dev/null";
     Played run;
     FILE* pipe = popen(cmd.c_str(), "r");

@@ -85,6 +85,9 @@ OWN = {
     30006: {"prefab": B % "Tornado", "num": 3, "dirDelta": 15, "fireInterval": 0.25, "time": 2.5, "speed": 3.5,
             "runRatio": 0.3, "passRatio": 1.0, "passNum": 6, "roundAtkMax": 6},
     1081: {"prefab": B % "SeesawStone", "num": 1, "dirDelta": 10, "speed": 7.0, "roundAtkMax": 6},
+    990001: {"prefab": B % "Rollingwood", "rage": 0, "atkRange1": 2.5, "atkRange2": 1.0, "num": 4,
+             "bombRange": 1.0, "cdAtk": 20.0, "speed": 3.0, "passRatio": 1.0, "passNum": 99, "round": 1,
+             "roundAtkMax": 99, "aoe": 0},
 }
 
 # Split skills name the skill their pieces fire.

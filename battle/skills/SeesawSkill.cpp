@@ -1,0 +1,206 @@
+#include "battle/skills/SeesawSkill.h"
+
+#include <algorithm>
+
+#include "battle/BattleRoot.h"
+#include "battle/board/GameController.h"
+#include "battle/board/Map.h"
+#include "battle/board/PropObject.h"
+#include "battle/skills/ShotRules.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieObject.h"
+#include "config/Constants.h"
+#include "core/AudioManager.h"
+#include "engine/Transform.h"
+
+namespace {
+
+PropObject* PropOf(int32_t id) {
+    GameController* board = BattleRoot::Current().boardController;
+    return board ? board->GetProp(id) : nullptr;
+}
+
+ZombieObject* Registered(int32_t id) {
+    ZombieController* units = ZombieController::Current();
+    const engine::Handle<ZombieObject>* u = units ? units->zombies.TryGet(id) : nullptr;
+    return u ? u->Get() : nullptr;
+}
+
+engine::Vector2 Unit2(engine::Vector2 d) {
+    const float len = d.Magnitude();
+    return len > 1e-5f ? d / len : engine::Vector2{};
+}
+
+}  // namespace
+
+void SeesawSkill::Init(int32_t id, UnitType unitType_, MinionType minionType_, int32_t skillId_, CampType camp,
+                       const QuickType::Lm1* cfg) {
+    BaseSkill::Init(id, unitType_, minionType_, skillId_, camp, cfg);
+    Melee = false;
+}
+
+void SeesawSkill::OnTrigger() {
+    BaseSkill::OnTrigger();
+    StartFire();
+}
+
+void SeesawSkill::AnimEvent(const std::string& name) {
+    BaseSkill::AnimEvent(name);
+    FireRound();
+}
+
+bool SeesawSkill::OwnerPresent() const {
+    if (unitType == UnitType::Prop) return PropOf(originId) != nullptr;
+    const ZombieObject* u = Registered(originId);
+    return u && !u->IsDead();
+}
+
+void SeesawSkill::StartFire() {
+    if (data && !data->AtkSound.empty())
+        if (AudioManager* audio = AudioManager::Instance()) audio->Play(data->AtkSound.str(), false, false);
+    engine::Vector3 start, aim;
+    if (unitType == UnitType::Prop) {
+        PropObject* prop = PropOf(originId);
+        if (!prop) return EndFire();
+        atkF = prop->GetAtk();
+        start = prop->GetBulletStartPos();
+        targetId = prop->GetTargetId({});
+        if (targetId > 0 && !Registered(targetId)) return EndFire();
+        aim = prop->GetTargetPos();
+    } else {
+        ZombieObject* unit = Registered(originId);
+        if (!unit) return EndFire();
+        atkF = unit->GetAtk();
+        start = unit->GetBulletStartPos();
+        targetId = unit->GetTargetId({});
+        if (targetId > 0 && !Registered(targetId)) return EndFire();
+        aim = unit->GetTargetPos();
+    }
+    startPos = {start.x, start.y};
+    targetPos = {aim.x, aim.y};
+    BaseSkill::StartFire();
+}
+
+void SeesawSkill::FireRound() {
+    BaseSkill::FireRound();
+    if (!OwnerPresent()) return EndFire();
+    AddBullet();
+}
+
+std::vector<BaseBullet*> SeesawSkill::AddBullet() {
+    std::vector<BaseBullet*> out;
+    if (!data) return out;
+    const engine::Vector2 aim = Unit2(targetPos - startPos);
+    engine::Transform* layer = BattleRoot::Current().Layer(BaseBullet::kFlyLayer);
+    const engine::Vector3 local = layer ? layer->InverseTransformPoint({startPos.x, startPos.y, 0})
+                                        : engine::Vector3{startPos.x, startPos.y, 0};
+    const int32_t n = data->GetBulletNum(combo);
+    for (int32_t i = 0; i < n; ++i) {
+        BulletData shot;
+        shot.originId = originId;
+        shot.targetId = targetId;
+        shot.targetPos = targetPos;
+        shot.Cfg = Cfg;
+        shot.unitType = unitType;
+        shot.minionType = minionType;
+        shot.atkF = atkF;
+        shot.comboNum = comboNum;
+        if (BaseBullet* b = BaseBullet::Fire<SeesawBullet>(this, data->Prefab.str(), {local.x, local.y}, shot,
+                                                          shot_rules::FanDirection(aim, i, data->DirDelta)))
+            out.push_back(b);
+    }
+    return out;
+}
+
+void SeesawBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 dir, const std::string& key) {
+    lineMove = false;
+    targetMove = false;
+    isBezier = true;
+    BaseBullet::Show(s, data, dir, key);
+    moveDir = dir;
+    FaceTo(dir);
+    updateHit = false;
+    updateAngle = false;
+    moveEnd = false;
+    ids.clear();
+    propId = bulletData.originId;
+    const engine::Vector3 local = transform()->localPosition(), world = transform()->position();
+    bezierStart = {local.x, local.y};
+    const engine::Vector2 T = bulletData.targetPos;
+    bezierTime = engine::Vector2::Distance({world.x, world.y}, T) / Constants::FOOD_FLY_SPEED;
+    engine::Vector3 landing{T.x, T.y, 0};
+    if (ZombieObject* u = Registered(bulletData.targetId)) {
+        // Lead the target along its way at its agent's speed over the flight.
+        const NavigationAgent* agent = u->agent.Get();
+        const engine::Vector3 p = u->transform()->position();
+        engine::Vector3 v = agent ? agent->target - p : engine::Vector3{};
+        const float len = v.Magnitude();
+        v = len < 1e-5f ? engine::Vector3{} : v / len;
+        const float lead = bezierTime * (agent ? agent->speed : 0);
+        landing = {T.x + v.x * lead, T.y + v.y * lead, v.z * lead};
+        if (Map* map = BattleRoot::Current().map.Get())
+            if (engine::Transform* desk = map->deskYTrans.Get()) landing.y = std::max(landing.y, desk->position().y + 0.7f);
+    }
+    const engine::Transform* parent = transform()->parent();
+    const engine::Vector3 end = parent ? parent->InverseTransformPoint(landing) : landing;
+    bezierEnd = {end.x, end.y};
+    bezierDt = 0;
+    bezierControl1 = {bezierStart.x, bezierEnd.y};
+    bezierControl2 = {(bezierStart.x + bezierEnd.x) / 2, bezierStart.y + 1.5f * (bezierEnd.y - bezierStart.y)};
+}
+
+ZombieObject* SeesawBullet::Next(ZombieObject& from) {
+    ZombieController* units = ZombieController::Current();
+    PropObject* prop = PropOf(propId);
+    BaseSkill* s = skill.Get();
+    if (!units || !prop || !s || !s->data) return nullptr;
+    return units->FindTarget(from, s->data->AtkType, static_cast<int32_t>(CampType::Player), prop->GetMinAtkRange(),
+                             prop->GetAtkRange(), prop->GetSeekRange(), std::nullopt, &ids);
+}
+
+void SeesawBullet::HeadFor(ZombieObject& next) {
+    bulletData.targetId = next.id();
+    const engine::Vector3 p = next.GetPos();
+    bulletData.targetPos = {p.x, p.y};
+    moveDir = Unit2(bulletData.targetPos - bulletData.startPos);
+}
+
+void SeesawBullet::OnBezierEnd() {
+    PlayBombSound();
+    ids.push_back(bulletData.targetId);
+    const engine::Vector3 here = transform()->position();
+    bulletData.startPos = {here.x, here.y};
+    ZombieObject* u = Registered(bulletData.targetId);
+    ZombieObject* next = u && !u->IsDead() ? Next(*u) : nullptr;
+    if (!next) return Remove();
+    HeadFor(*next);
+    targetMove = true;
+    isBezier = false;
+    updateHit = true;
+    updateAngle = true;
+}
+
+void SeesawBullet::OnMoveEnd() {
+    BaseBullet::OnMoveEnd();
+    hited.clear();  // units can be struck again on the next bounce
+    ids.push_back(bulletData.targetId);
+    const engine::Vector3 here = transform()->position();
+    bulletData.startPos = {here.x, here.y};
+    ZombieObject* u = Registered(bulletData.targetId);
+    // From here on the strikes are made in the name of the unit just reached.
+    bulletData.originId = bulletData.targetId;
+    ZombieObject* next = u && !u->IsDead() ? Next(*u) : nullptr;
+    if (!next) return Remove();
+    HeadFor(*next);
+    if (moveEnd) return Remove();
+    moveEnd = true;
+}
+
+void SeesawBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
+    BaseBullet::OnHit(atkF, target, s);
+    ZombieController* units = ZombieController::Current();
+    if (!units || !target) return;
+    const engine::Vector3 there = target->GetPos(), here = WorldPosition();
+    bulletData.movedir = {there.x - here.x, there.y - here.y};
+    units->BulletAttackMinion(bulletData, target, s, bulletData.comboNum, -1, 1);
+}
