@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/Boss1CaiTa.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -45,7 +46,6 @@ public:
     X(LuoLeiSkill) \
     X(ShengGuangSkill) \
     X(DeadBombSkill) \
-    X(Boss1CaiTa) \
     X(Boss2JiGuang) \
     X(Boss3SnowStorm) \
     X(Boss7WeiYi) \
@@ -66,6 +66,7 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(Boss1CaiTa) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

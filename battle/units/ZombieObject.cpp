@@ -58,8 +58,10 @@ void ZombieObject::Awake() {
 void ZombieObject::OnEnable() {
     events_.Clear();
     events_.Add(&EventManager::AttributeChange, this, &ZombieObject::AttributesChange);
+    // The events skills act on: "atk" for most kinds, the phases of the bosses' skills.
     if (animator && animEventBinding_ < 0)
-        animEventBinding_ = animator->Bind("atk", [this](const std::string&) { AnimEvent("atk"); });
+        for (const char* name : {"atk", "hide", "move", "recover", "left_eff", "right_eff"})
+            animEventBinding_ = animator->Bind(name, [this, name](const std::string&) { AnimEvent(name); });
 }
 
 void ZombieObject::OnDisable() {

@@ -1,0 +1,54 @@
+// What the boss and field skills ask of the battlefield: their owner unit, a skill sound, the
+// enemies under an area collider, and the owner of a shot (a unit or a prop) with its attack.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/board/PropObject.h"
+#include "battle/units/UnitEnums.h"
+#include "battle/units/ZombieObject.h"
+#include "engine/Handle.h"
+#include "engine/Vector.h"
+
+class BaseSkill;
+class ZombieController;
+namespace engine {
+class Collider2D;
+class GameObject;
+}  // namespace engine
+
+namespace skill_field {
+
+ZombieController* Units();
+// The skill's owner when it is a registered, living unit.
+ZombieObject* OwnerUnit(const BaseSkill& skill);
+// A one-shot skill sound (an empty name plays nothing).
+void PlaySound(const std::string& name, bool replay);
+// Living units of a camp other than `camp` whose object carries a collider overlapping `area`,
+// each once, in the order the query returns them.
+std::vector<ZombieObject*> EnemiesIn(engine::Collider2D& area, CampType camp);
+// The 2D collider on a pooled blast object or its children.
+engine::Collider2D* AreaOf(engine::GameObject* go);
+// Unit vector from a to b; zero when they (nearly) coincide.
+engine::Vector2 Towards(engine::Vector2 a, engine::Vector2 b);
+
+// The owner of a firing that may be a prop or a unit, captured at the start of the firing.
+struct ShotOwner {
+    UnitType kind = UnitType::None;
+    engine::Handle<ZombieObject> unit;
+    engine::Handle<PropObject> prop;
+    int32_t unitId = 0;
+    float atkF = 0;
+
+    static ShotOwner Of(const BaseSkill& skill);
+    bool Present() const;
+    engine::Vector3 Pos() const;
+    engine::Vector3 BulletStartPos() const;
+    int32_t TargetId() const;
+    // A target of the row's kind within the owner's own ranges, or null.
+    ZombieObject* FindTarget(int32_t targetType, const std::vector<int32_t>* excluded) const;
+};
+
+}  // namespace skill_field
