@@ -5,6 +5,7 @@
 
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/Boss1CaiTa.h"
+#include "battle/skills/Boss7WeiYi.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -48,7 +49,6 @@ public:
     X(DeadBombSkill) \
     X(Boss2JiGuang) \
     X(Boss3SnowStorm) \
-    X(Boss7WeiYi) \
     X(Boss7FlyStoneSkill) \
     X(DiCiSkill) \
     X(SummonSkill) \
@@ -67,6 +67,7 @@ public:
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
     X(Boss1CaiTa) \
+    X(Boss7WeiYi) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \
