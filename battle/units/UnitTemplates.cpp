@@ -1,6 +1,7 @@
 #include "battle/units/UnitTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/units/BuffObject.h"
 #include "battle/units/HitNum.h"
@@ -88,6 +89,16 @@ void UnitTemplates::Build(engine::GameObject* root, const nlohmann::json& row) {
             unit->shadow = engine::Handle<engine::SpriteRenderer>(sprite);
     unit->collider = engine::Handle<engine::Collider2D>(root->GetComponent<engine::Collider2D>());
     unit->hasBorn = row.value("hasBorn", false);
+    // A stomping boss's area (inactive until its stomp) and the points its ground effects rise at.
+    if (const float r = row.value("meleeAoe", 0.0f); r > 0) {
+        engine::GameObject* area = engine::GameObject::Create("MeleeAoeCollider", root);
+        area->AddComponent<engine::CircleCollider2D>()->SetRadius(r);
+        area->SetActive(false);
+        unit->MeleeAoeCollider = engine::Handle<engine::Collider2D>(area->GetComponent<engine::Collider2D>());
+    }
+    if (row.value("effChildren", false))
+        for (const auto& [name, x] : {std::pair{"left_eff", -0.6f}, std::pair{"right_eff", 0.6f}})
+            engine::GameObject::Create(name, root)->transform()->SetLocalPosition({x, 0.2f, 0});
     if (row.value("hpBar", false)) {
         engine::GameObject* bar = MakeHpBar(root);
         bar->transform()->SetLocalPosition({0, 0.8f, -0.1f});

@@ -8,8 +8,12 @@
 #include <sstream>
 
 #include "battle/skills/BaseSkill.h"
+#include "battle/units/UnitTemplates.h"
+#include "battle/units/ZombieObject.h"
 #include "config/LookupHelpers.h"
+#include "engine/AnimatorController.h"
 #include "engine/AssetCatalogue.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -95,6 +99,47 @@ TEST_F(ShippedBattle, ANewBattleSetsUpAndOffersCardsWithoutFaults) {
         }
     }
     EXPECT_EQ(Faults(log), "");
+}
+
+// The boss skills act on events of their own animation states: every unit that holds one has
+// the state in its template with those events, and the parts of the body the skill uses.
+TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits) {
+    struct Need {
+        const char* kind;
+        std::vector<std::string> events;
+        std::vector<std::string> children;
+    };
+    const Need needs[] = {{"Boss1CaiTa", {"hide", "move", "atk"}, {"MeleeAoeCollider"}},
+                          {"Boss7WeiYi", {"hide", "move", "recover"}, {}}};
+    UnitTemplates::Register();
+    skills->InitSkill();
+    int checked = 0;
+    for (const QuickType::Monster& m : *config->GetMonsters()) {
+        for (int32_t id : {m.SkillId, m.SpecialSkillId, m.SpecialSkillId2}) {
+            const char* kind = SkillController::SkillClassName(id);
+            for (const Need& need : needs) {
+                if (std::string(kind) != need.kind) continue;
+                std::unique_ptr<BaseSkill> skill = skills->CreateSkill(id);
+                ASSERT_TRUE(skill) << id;
+                skill->Init(1, UnitType::Minion, MinionType::None, id, CampType::Enemy, nullptr);
+                engine::GameObject* go =
+                    engine::Assets::InstantiateNow("Assets/Prefab/Game/Unit/" + m.MId.str() + ".prefab");
+                ASSERT_TRUE(go) << m.Id.str();
+                ZombieObject* unit = go->GetComponent<ZombieObject>();
+                ASSERT_TRUE(unit && unit->animator && unit->animator->controller()) << m.Id.str();
+                const engine::AnimatorStateData* state = unit->animator->controller()->Find(skill->anim);
+                ASSERT_TRUE(state) << m.Id.str() << " " << skill->anim;
+                std::set<std::string> raised;
+                for (const engine::AnimationEvent& e : state->events) raised.insert(e.name);
+                for (const std::string& e : need.events) EXPECT_TRUE(raised.count(e)) << m.Id.str() << " " << e;
+                for (const std::string& c : need.children) EXPECT_TRUE(go->FindChild(c)) << m.Id.str() << " " << c;
+                if (std::string(need.kind) == "Boss1CaiTa") EXPECT_TRUE(unit->MeleeAoeCollider) << m.Id.str();
+                engine::Object::Destroy(go);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 }  // namespace

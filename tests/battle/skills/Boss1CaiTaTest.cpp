@@ -38,8 +38,8 @@ TEST_F(Boss1CaiTaTest, HidesLandsOnItsTargetAndCrushesOnlyTheOtherCampAround) {
 
     stomp->AnimEvent("hide");
     EXPECT_TRUE(boss->Concealed());
-    EXPECT_FALSE(units->Attack(target->id(), UnitType::Minion, MinionType::DunBing, boss, stomp.get(), 0, 0, 50,
-                               {0, 1}, SkillPropertyType::None));
+    EXPECT_FALSE(units->Attack(target->id(), UnitType::Minion, MinionType::DunBing, boss, stomp.get(), 0, 0, 50, {0, 1},
+                               SkillPropertyType::None));
     EXPECT_FALSE(Hurt(boss));
 
     stomp->AnimEvent("move");

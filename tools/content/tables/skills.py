@@ -59,6 +59,13 @@ FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 10
 # Split skills name the skill their pieces fire.
 SPLITS = {10414: [1041]}
 
+# The boss and field skills' own columns, on their level-1 rows; later levels add nothing to them.
+BOSS_ROWS = {
+    20311: {"bombRange": 1.2, "bombAtk": 2.0, "roundAtkMax": 6, "round": 1, "atkRange1": 4.0, "atkRange": 6.0,
+            "atkSound": "hit_wall"},
+    20341: {"cdAtk": 4.0, "round": 1, "atkSound": "select"},
+}
+
 # id: (effect, tick effect, debuff, stack count, English name)
 BUFFS = {
     1: ("SlowMove", "", 1, 1, "Slow"), 2: ("StopMove", "", 1, 1, "Stun"), 3: ("", "Damage", 1, 3, "Burn"),
@@ -87,6 +94,8 @@ def skill_row(sid, level):
            "trapRatio": 1.0 if sid == 10415 else 0.0, "trapLv": level if sid == 10415 else 0,
            "comboRatio": 0.0, "killComboRatio": 0.0, "runRatio": first,
            "desc": t("SkillDesc%d" % sid, desc)}
+    for key, value in BOSS_ROWS.get(sid, {}).items():
+        row[key] = value if level == 1 else ("" if isinstance(value, str) else 0)
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
