@@ -1,6 +1,7 @@
 #include "ui/GameBoot.h"
 
 #include "battle/board/BoardTemplates.h"
+#include "battle/skills/BulletTemplates.h"
 #include "core/GameScenes.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Camera.h"
@@ -36,6 +37,7 @@ void GameBoot::RegisterScreens() {
     RegisterBattleScreens();
     BoardTemplates::Register();
     UnitTemplates::Register();
+    BulletTemplates::Register();
 }
 
 void GameBoot::Register() {

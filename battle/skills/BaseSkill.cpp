@@ -12,6 +12,10 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 
+SkillRef::SkillRef(const BaseSkill* skill) {
+    if (skill) self_ = skill->self_;
+}
+
 void SkillEndEvent::Invoke() {
     // A listener may add listeners for the next firing; only those present now run.
     std::vector<std::function<void()>> now;

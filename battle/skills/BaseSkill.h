@@ -34,9 +34,28 @@ private:
     std::vector<std::function<void()>> listeners_;
 };
 
+class BaseSkill;
+
+// A weak reference to a skill for what outlives a call (bullets, blasts, delayed shots): empty
+// once the skill is gone, which happens when its owner's pooled object is set up anew.
+class SkillRef {
+public:
+    SkillRef() = default;
+    SkillRef(const BaseSkill* skill);
+    BaseSkill* Get() const { return self_ ? *self_ : nullptr; }
+    BaseSkill* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    std::shared_ptr<BaseSkill*> self_;
+};
+
 class BaseSkill {
 public:
-    virtual ~BaseSkill() = default;
+    BaseSkill() : self_(std::make_shared<BaseSkill*>(this)) {}
+    BaseSkill(const BaseSkill&) = delete;
+    BaseSkill& operator=(const BaseSkill&) = delete;
+    virtual ~BaseSkill() { *self_ = nullptr; }
     // The class name the factory made (for logs, tools and tests).
     virtual const char* KindName() const { return "BaseSkill"; }
 
@@ -107,4 +126,8 @@ public:
     void ForceCDFinish() { CdTime = Cd() + 1; }
     void ResetCd() { CdTime = 0; }
     void ResumeCd() { CdTime = Cd(); }
+
+private:
+    friend class SkillRef;
+    std::shared_ptr<BaseSkill*> self_;
 };

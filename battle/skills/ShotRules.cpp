@@ -10,6 +10,17 @@ float FanAngle(int32_t i, int32_t dirDelta) {
     return static_cast<float>(dirDelta) * static_cast<float>(k);
 }
 
+float AngleFromUp(engine::Vector2 dir) {
+    if (static_cast<double>(dir.x) * dir.x + static_cast<double>(dir.y) * dir.y < 1e-30) return 0;
+    return static_cast<float>(std::atan2(-static_cast<double>(dir.x), static_cast<double>(dir.y)) * 180.0 /
+                              std::numbers::pi);
+}
+
+engine::Vector2 FromUp(float degrees) {
+    const double a = degrees * std::numbers::pi / 180.0;
+    return {static_cast<float>(-std::sin(a)), static_cast<float>(std::cos(a))};
+}
+
 engine::Vector2 FanDirection(engine::Vector2 aim, int32_t i, int32_t dirDelta) {
     const double a = FanAngle(i, dirDelta) * std::numbers::pi / 180.0;
     const double c = std::cos(a), s = std::sin(a);

@@ -10,6 +10,11 @@ namespace shot_rules {
 
 // Degrees counter-clockwise from the aim of shot i of a fan: 0, +d, −d, +2d, −2d …
 float FanAngle(int32_t i, int32_t dirDelta);
+// Signed degrees from the up direction (0, 1) to dir, counter-clockwise positive; 0 for a
+// direction shorter than 1e-15.
+float AngleFromUp(engine::Vector2 dir);
+// The up direction turned counter-clockwise by the angle.
+engine::Vector2 FromUp(float degrees);
 // The aim direction turned by the fan angle of shot i.
 engine::Vector2 FanDirection(engine::Vector2 aim, int32_t i, int32_t dirDelta);
 // The shot's attack after this hit, from the value stored after its previous hit: pierces

@@ -1,0 +1,13 @@
+// The bullet kinds a template row can name ("bullet": "ArrowBullet"): one to a line, each with
+// its header included above the list. A kind not listed cannot be built from a template.
+#pragma once
+
+#include "battle/skills/BaseBullet.h"
+#include "battle/skills/BombObject.h"
+
+// X(class name)
+// clang-format off
+#define KEEPLINE_BULLET_KINDS(X) \
+    X(BaseBullet) \
+    /* end */
+// clang-format on
