@@ -1,15 +1,20 @@
 #include "battle/skills/SkillField.h"
 
 #include <cmath>
+#include <set>
 
 #include "battle/BattleRoot.h"
 #include "battle/board/GameController.h"
 #include "battle/board/PropObject.h"
+#include "battle/skills/AnimEventRelease.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/DelayedLaunch.h"
+#include "battle/skills/ShotPools.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Physics2D.h"
 
 namespace skill_field {
@@ -19,6 +24,18 @@ ZombieController* Units() { return ZombieController::Current(); }
 ZombieObject* OwnerUnit(const BaseSkill& skill) {
     ZombieController* units = Units();
     return units ? units->FindMinion(skill.originId) : nullptr;
+}
+
+ZombieObject* Registered(int32_t id) {
+    ZombieController* units = Units();
+    if (!units) return nullptr;
+    auto it = units->zombies.find(id);
+    return it != units->zombies.end() ? it->second.Get() : nullptr;
+}
+
+void WarnOnce(const std::string& text) {
+    static std::set<std::string> said;
+    if (said.insert(text).second) engine::Log::Warning(text);
 }
 
 void PlaySound(const std::string& name, bool replay) {
@@ -103,6 +120,28 @@ ZombieObject* ShotOwner::FindTarget(int32_t targetType, const std::vector<int32_
     }
     ZombieObject* u = unit.Get();
     return units->FindTarget(*u, targetType, -1, 0, 0, 0, std::nullopt, excluded);
+}
+
+engine::Tween Later(BaseSkill& skill, const ShotOwner& owner, float seconds, std::function<void(BaseSkill&)> step) {
+    LaunchOwner launch;
+    if (owner.kind != UnitType::Prop) launch = {owner.unit, owner.unitId};
+    SkillRef ref(&skill);
+    return delayed_launch::After(seconds, launch, [ref, step = std::move(step)] {
+        if (BaseSkill* s = ref.Get()) step(*s);
+    });
+}
+
+void ReleaseOnEvent(engine::GameObject* go, const std::string& key, const std::string& event) {
+    auto* release = go->GetComponent<AnimEventRelease>();
+    if (!release) release = go->AddComponent<AnimEventRelease>();
+    if (!release->Raises(event)) {
+        WarnOnce(key + ": no animation raises \"" + event + "\"; the effect is skipped");
+        shot_pools::Give(key, go);
+        return;
+    }
+    engine::Handle<engine::GameObject> handle(go);
+    release->SetOnEvent(
+        event, [handle, key] { shot_pools::Give(key, handle.Get()); }, false);
 }
 
 }  // namespace skill_field

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "battle/units/UnitEnums.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/Handle.h"
+#include "engine/Tween.h"
 #include "engine/Vector.h"
 
 class BaseSkill;
@@ -24,6 +26,10 @@ namespace skill_field {
 ZombieController* Units();
 // The skill's owner when it is a registered, living unit.
 ZombieObject* OwnerUnit(const BaseSkill& skill);
+// The unit registered under the id, living or not.
+ZombieObject* Registered(int32_t id);
+// A warning logged once per text in the process.
+void WarnOnce(const std::string& text);
 // A one-shot skill sound (an empty name plays nothing).
 void PlaySound(const std::string& name, bool replay);
 // Living units of a camp other than `camp` whose object carries a collider overlapping `area`,
@@ -50,5 +56,13 @@ struct ShotOwner {
     // A target of the row's kind within the owner's own ranges, or null.
     ZombieObject* FindTarget(int32_t targetType, const std::vector<int32_t>* excluded) const;
 };
+
+// Runs `step` with the skill after `seconds` of battle time, as a delayed launch does: still
+// after the owner's death, skipped once the owner's object serves another unit (or the skill
+// is gone with it).
+engine::Tween Later(BaseSkill& skill, const ShotOwner& owner, float seconds, std::function<void(BaseSkill&)> step);
+// Puts a pooled effect back into the pool of `key` when its animation raises `event`; an
+// effect whose animation never raises it is put back at once, with one warning per key.
+void ReleaseOnEvent(engine::GameObject* go, const std::string& key, const std::string& event);
 
 }  // namespace skill_field

@@ -6,6 +6,7 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/Boss1CaiTa.h"
 #include "battle/skills/Boss7WeiYi.h"
+#include "battle/skills/DiCiSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -50,7 +51,6 @@ public:
     X(Boss2JiGuang) \
     X(Boss3SnowStorm) \
     X(Boss7FlyStoneSkill) \
-    X(DiCiSkill) \
     X(SummonSkill) \
     X(HealSkill) \
     X(LongJuanFengSkill) \
@@ -68,6 +68,7 @@ public:
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
     X(Boss1CaiTa) \
     X(Boss7WeiYi) \
+    X(DiCiSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

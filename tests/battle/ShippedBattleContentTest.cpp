@@ -7,7 +7,11 @@
 #include <set>
 #include <sstream>
 
+#include "battle/skills/AnimEventRelease.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/BombObject.h"
+#include "battle/skills/BulletTemplates.h"
+#include "battle/skills/DiCiSkill.h"
 #include "battle/units/UnitTemplates.h"
 #include "battle/units/ZombieObject.h"
 #include "config/LookupHelpers.h"
@@ -108,10 +112,13 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
         const char* kind;
         std::vector<std::string> events;
         std::vector<std::string> children;
+        bool blast;  // its row's BombPrefab is a blast
     };
-    const Need needs[] = {{"Boss1CaiTa", {"hide", "move", "atk"}, {"MeleeAoeCollider"}},
-                          {"Boss7WeiYi", {"hide", "move", "recover"}, {}}};
+    const Need needs[] = {{"Boss1CaiTa", {"hide", "move", "atk"}, {"MeleeAoeCollider"}, false},
+                          {"Boss7WeiYi", {"hide", "move", "recover"}, {}, false},
+                          {"DiCiSkill", {"atk", "left_eff", "right_eff"}, {"left_eff", "right_eff"}, true}};
     UnitTemplates::Register();
+    BulletTemplates::Register();
     skills->InitSkill();
     int checked = 0;
     for (const QuickType::Monster& m : *config->GetMonsters()) {
@@ -134,12 +141,24 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
                 for (const std::string& e : need.events) EXPECT_TRUE(raised.count(e)) << m.Id.str() << " " << e;
                 for (const std::string& c : need.children) EXPECT_TRUE(go->FindChild(c)) << m.Id.str() << " " << c;
                 if (std::string(need.kind) == "Boss1CaiTa") EXPECT_TRUE(unit->MeleeAoeCollider) << m.Id.str();
+                if (need.blast) {
+                    engine::GameObject* b = engine::Assets::InstantiateNow(skill->data->BombPrefab.str());
+                    BombObject* blast = b ? b->GetComponent<BombObject>() : nullptr;
+                    EXPECT_TRUE(blast && blast->collide && blast->animator)
+                        << id << " " << skill->data->BombPrefab.str();
+                    if (b) engine::Object::Destroy(b);
+                }
                 engine::Object::Destroy(go);
                 ++checked;
             }
         }
     }
-    EXPECT_EQ(checked, 2);
+    EXPECT_EQ(checked, 4);
+    // The stone effects of the spikes go back to their pool on their own "recycle".
+    engine::GameObject* stone = engine::Assets::InstantiateNow(DiCiSkill::kStoneEffect);
+    ASSERT_TRUE(stone);
+    EXPECT_TRUE(stone->AddComponent<AnimEventRelease>()->Raises("recycle"));
+    engine::Object::Destroy(stone);
 }
 
 }  // namespace

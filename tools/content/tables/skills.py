@@ -64,6 +64,12 @@ BOSS_ROWS = {
     20311: {"bombRange": 1.2, "bombAtk": 2.0, "roundAtkMax": 6, "round": 1, "atkRange1": 4.0, "atkRange": 6.0,
             "atkSound": "hit_wall"},
     20341: {"cdAtk": 4.0, "round": 1, "atkSound": "select"},
+    20411: {"num": 3, "fireInterval": 0.2, "round": 2, "killComboRatio": 0.3, "roundAtkMax": 6, "bombRange": 1.0,
+            "bombAtk": 1.5, "bombPrefab": "Assets/Prefab/Game/Effect/Skill/DiCi.prefab", "atkSound": "hit",
+            "bombSound": "hit1"},
+    20511: {"num": 2, "fireInterval": 0.25, "round": 2, "killComboRatio": 0.3, "roundAtkMax": 6, "bombRange": 1.2,
+            "bombAtk": 1.5, "bombPrefab": "Assets/Prefab/Game/Effect/Skill/DiCi.prefab", "atkSound": "hit",
+            "bombSound": "hit1"},
 }
 
 # id: (effect, tick effect, debuff, stack count, English name)
