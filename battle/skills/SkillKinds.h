@@ -5,6 +5,7 @@
 
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/Boss1CaiTa.h"
+#include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/Boss7WeiYi.h"
 #include "battle/skills/DiCiSkill.h"
 
@@ -49,7 +50,6 @@ public:
     X(ShengGuangSkill) \
     X(DeadBombSkill) \
     X(Boss2JiGuang) \
-    X(Boss3SnowStorm) \
     X(Boss7FlyStoneSkill) \
     X(SummonSkill) \
     X(HealSkill) \
@@ -69,6 +69,7 @@ public:
     X(Boss1CaiTa) \
     X(Boss7WeiYi) \
     X(DiCiSkill) \
+    X(Boss3SnowStorm) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -10,8 +10,10 @@
 #include "battle/skills/AnimEventRelease.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/BombObject.h"
+#include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/BulletTemplates.h"
 #include "battle/skills/DiCiSkill.h"
+#include "battle/skills/SnowBullet.h"
 #include "battle/units/UnitTemplates.h"
 #include "battle/units/ZombieObject.h"
 #include "config/LookupHelpers.h"
@@ -116,7 +118,8 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     };
     const Need needs[] = {{"Boss1CaiTa", {"hide", "move", "atk"}, {"MeleeAoeCollider"}, false},
                           {"Boss7WeiYi", {"hide", "move", "recover"}, {}, false},
-                          {"DiCiSkill", {"atk", "left_eff", "right_eff"}, {"left_eff", "right_eff"}, true}};
+                          {"DiCiSkill", {"atk", "left_eff", "right_eff"}, {"left_eff", "right_eff"}, true},
+                          {"Boss3SnowStorm", {"atk"}, {}, true}};
     UnitTemplates::Register();
     BulletTemplates::Register();
     skills->InitSkill();
@@ -153,12 +156,21 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
             }
         }
     }
-    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(checked, 5);
     // The stone effects of the spikes go back to their pool on their own "recycle".
     engine::GameObject* stone = engine::Assets::InstantiateNow(DiCiSkill::kStoneEffect);
     ASSERT_TRUE(stone);
     EXPECT_TRUE(stone->AddComponent<AnimEventRelease>()->Raises("recycle"));
     engine::Object::Destroy(stone);
+    // The storm's effect and its falling balls.
+    std::shared_ptr<SkillData> storm = skills->GetSkillData(20331);
+    ASSERT_TRUE(storm);
+    for (const std::string& key : {Boss3SnowStorm().effect, storm->Prefab.str()}) {
+        engine::GameObject* go = engine::Assets::InstantiateNow(key);
+        EXPECT_TRUE(go) << key;
+        if (go && key == storm->Prefab.str()) EXPECT_TRUE(go->GetComponent<SnowBullet>()) << key;
+        if (go) engine::Object::Destroy(go);
+    }
 }
 
 }  // namespace

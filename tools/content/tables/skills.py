@@ -63,6 +63,9 @@ SPLITS = {10414: [1041]}
 BOSS_ROWS = {
     20311: {"bombRange": 1.2, "bombAtk": 2.0, "roundAtkMax": 6, "round": 1, "atkRange1": 4.0, "atkRange": 6.0,
             "atkSound": "hit_wall"},
+    20331: {"num": 5, "fireInterval": 0.1, "round": 2, "speed": 10.0, "killComboRatio": 0.3, "roundAtkMax": 8,
+            "bombRange": 1.0, "bombAtk": 1.5, "prefab": "Assets/Prefab/Game/Bullet/Snowball.prefab",
+            "bombPrefab": "Assets/Prefab/Game/Effect/Skill/SnowBurst.prefab", "atkSound": "ui_Igniting"},
     20341: {"cdAtk": 4.0, "round": 1, "atkSound": "select"},
     20411: {"num": 3, "fireInterval": 0.2, "round": 2, "killComboRatio": 0.3, "roundAtkMax": 6, "bombRange": 1.0,
             "bombAtk": 1.5, "bombPrefab": "Assets/Prefab/Game/Effect/Skill/DiCi.prefab", "atkSound": "hit",
