@@ -14,11 +14,6 @@ void Boss1CaiTa::Init(int32_t id, UnitType unitType_, MinionType minionType_, in
     anim = "skill1a";
 }
 
-bool Boss1CaiTa::IsTargetReady() {
-    ZombieObject* owner = skill_field::OwnerUnit(*this);
-    return owner && skill_field::Units()->FindTargetInAtkRange(*owner, *this, nullptr) != nullptr;
-}
-
 void Boss1CaiTa::OnTrigger() {
     BaseSkill::OnTrigger();
     skill_field::PlaySound(data->AtkSound.str(), true);

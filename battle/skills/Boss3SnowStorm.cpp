@@ -17,11 +17,6 @@ void Boss3SnowStorm::Init(int32_t id, UnitType unitType_, MinionType minionType_
     anim = "skill";
 }
 
-bool Boss3SnowStorm::IsTargetReady() {
-    ZombieObject* owner = skill_field::OwnerUnit(*this);
-    return owner && skill_field::Units()->FindTargetInAtkRange(*owner, *this, nullptr) != nullptr;
-}
-
 void Boss3SnowStorm::OnTrigger() {
     BaseSkill::OnTrigger();
     StartFire();

@@ -33,6 +33,11 @@ ZombieObject* Registered(int32_t id) {
     return it != units->zombies.end() ? it->second.Get() : nullptr;
 }
 
+bool OwnerHasTargetInRange(BaseSkill& skill) {
+    ZombieObject* owner = OwnerUnit(skill);
+    return owner && Units()->FindTargetInAtkRange(*owner, skill, nullptr) != nullptr;
+}
+
 void WarnOnce(const std::string& text) {
     static std::set<std::string> said;
     if (said.insert(text).second) engine::Log::Warning(text);

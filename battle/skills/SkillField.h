@@ -28,6 +28,8 @@ ZombieController* Units();
 ZombieObject* OwnerUnit(const BaseSkill& skill);
 // The unit registered under the id, living or not.
 ZombieObject* Registered(int32_t id);
+// The owner unit is alive and finds a unit within the skill's attack range and cone.
+bool OwnerHasTargetInRange(BaseSkill& skill);
 // A warning logged once per text in the process.
 void WarnOnce(const std::string& text);
 // A one-shot skill sound (an empty name plays nothing).
