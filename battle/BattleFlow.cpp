@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/GameRecovery.h"
 #include "battle/UserDataBattlePlayer.h"
 #include "battle/board/BoardEffects.h"
 #include "battle/board/BoardTemplates.h"
@@ -304,9 +305,14 @@ void BattleFlow::InitProp() {
 void BattleFlow::InitRecoveryGame() {
     CommonStart();
     skillController = std::make_unique<SkillController>();
+    // The cards are learned again before a board or a unit controller exists: their
+    // act-at-once effects (gold, wall repair, a new offer) and their shows were had already.
+    gameController.reset();
+    zombieController.reset();
     InstallRoot();
     skillController->InitSkill();
     skillController->Recovery(RecoveryData->skillControllerData);
+    GameRecovery::RestorePlayerSkills(*gameData, RecoveryData->skills);
     gameController = std::make_unique<GameController>();
     InstallRoot();
     gameController->Recovery(RecoveryData->gameControllerData);

@@ -31,13 +31,25 @@ class GameData;
 class UserData;
 class Map;
 
-// A battle snapshot as the flow resumes it: the battle state, the board half, the card half and
-// the unit controller.
+// What a player battle skill keeps of its cooldown across a resume (the skill itself is made
+// again by the skill factory, of the kind its id names). A firing is not kept: between waves
+// nothing fires, and a skill restored as firing would wait for an end that never comes.
+struct PlayerSkillState {
+    int32_t skillId = 0;
+    float CdTime = 0;
+    float cdDelta = 0;
+    int32_t round = 0, roundLimit = 0, roundAtkNum = 0, comboNum = 0, rageNum = 0;
+    bool combo = false, killCombo = false, MustRun = false, TimeSkill = false;
+};
+
+// A battle snapshot as the flow resumes it: the battle state, the board half, the card half,
+// the unit controller and the player's battle skills' cooldowns.
 struct GameRecoveryData {
     std::shared_ptr<GameData> gameData;
     GameControlData gameControllerData;
     GameSkillData skillControllerData;
     std::shared_ptr<IUnitQueries> zombieController;
+    std::vector<PlayerSkillState> skills;
 };
 
 // The root object's fields the flow reads and writes.

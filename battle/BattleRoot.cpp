@@ -25,6 +25,8 @@ int32_t IBattlePlayer::GetFacilitySelectSkin(int32_t propId) {
 
 BattleRoot& BattleRoot::Current() { return g_current ? *g_current : NullRoot(); }
 
+BattleRoot* BattleRoot::Installed() { return g_current; }
+
 void BattleRoot::Install(BattleRoot* root) {
     g_current = root;
     ConfigHooks::skillAttributes = [](std::string_view name) -> const std::vector<Structure::AttributeValue>* {

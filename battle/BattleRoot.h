@@ -257,6 +257,8 @@ private:
 class BattleRoot {
 public:
     static BattleRoot& Current();
+    // The installed root, or none.
+    static BattleRoot* Installed();
     // Makes `root` current (null: the null root) and points the configuration's readers at it.
     static void Install(BattleRoot* root);
 

@@ -50,11 +50,18 @@ void Animator::ApplyLook() {
     auto info = player_.GetCurrentAnimatorStateInfo();
     const AnimatorStateData* state = player_.Controller() ? player_.Controller()->Find(info.name) : nullptr;
     if (!state) return;
-    if (!state->frames.empty())
-        if (auto* sr = GetComponent<SpriteRenderer>()) {
+    if (auto* sr = GetComponent<SpriteRenderer>()) {
+        if (!state->frames.empty()) {
+            if (!playingFrames_) restSprite_ = sr->sprite;
+            playingFrames_ = true;
             std::string frame = player_.CurrentFrame();
             if (!sr->sprite || sr->sprite->key() != frame) sr->SetSpriteKey(frame);
+        } else if (playingFrames_) {
+            playingFrames_ = false;
+            sr->sprite = std::move(restSprite_);
+            restSprite_.reset();
         }
+    }
     if (state->motion.kind == MotionKind::None && !hasRest_) return;
     Transform* t = transform();
     if (!hasRest_) {

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Sprite;
+
 // Implemented by components that want the animation events of their object.
 class AnimationEventReceiver {
 public:
@@ -67,6 +69,10 @@ private:
     Vector3 restPosition_;
     Vector3 restScale_;
     float restRotation_ = 0;
+    // The renderer's own picture while a state plays frames over it (a death's puff), shown
+    // again by the next state without frames.
+    std::shared_ptr<const Sprite> restSprite_;
+    bool playingFrames_ = false;
 };
 
 }  // namespace engine

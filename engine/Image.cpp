@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -37,6 +39,14 @@ Image Image::GreyScale() const {
         auto l = static_cast<uint8_t>((out.rgba[i] * 299 + out.rgba[i + 1] * 587 + out.rgba[i + 2] * 114) / 1000);
         out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = l;
     }
+    return out;
+}
+
+Image Image::Whitened(float amount) const {
+    Image out = *this;
+    const int keep = static_cast<int>(std::lround((1 - std::clamp(amount, 0.f, 1.f)) * 256));
+    for (size_t i = 0; i + 3 < out.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c) out.rgba[i + c] = static_cast<uint8_t>(255 - ((255 - out.rgba[i + c]) * keep >> 8));
     return out;
 }
 

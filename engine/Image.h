@@ -22,6 +22,8 @@ struct Image {
     void Set(int x, int y, Color c);
     // A copy with every pixel turned to its luminance (alpha kept).
     Image GreyScale() const;
+    // Each colour moved the given share of the way to white, alpha kept (a hit flash).
+    Image Whitened(float amount) const;
 
     // PNG, JPEG or anything else SDL_image reads. An empty image on failure.
     static Image Load(const std::string& path);

@@ -144,8 +144,11 @@ Bounds2D SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
     if (!sprite || color.a == 0) return;
-    bool grey = GetPropertyFloat("_IsGrayScale", 0) > 0.5f;
-    TexturePtr tex = sprite->TextureFor(ctx.renderer, grey);
+    // A unit struck shows lit up white for a moment ("_Flash"); grey-scale wins over it.
+    const Sprite::Look look = GetPropertyFloat("_IsGrayScale", 0) > 0.5f ? Sprite::Look::Grey
+                              : GetPropertyFloat("_Flash", 0) > 0.5f     ? Sprite::Look::Flash
+                                                                         : Sprite::Look::Plain;
+    TexturePtr tex = sprite->TextureFor(ctx.renderer, look);
     if (!tex) return;
     float fill = Fill();
     if (fill <= 0) return;

@@ -12,14 +12,18 @@ Sprite::Sprite(std::string key, std::shared_ptr<const Image> image, bool placeho
     rect = {0, 0, static_cast<float>(image_->width), static_cast<float>(image_->height)};
 }
 
-TexturePtr Sprite::TextureFor(Renderer& renderer, bool grey) const {
+TexturePtr Sprite::TextureFor(Renderer& renderer, Look look) const {
     if (owner_ != renderer.Id()) {
         owner_ = renderer.Id();
         texture_.reset();
         greyTexture_.reset();
+        flashTexture_.reset();
     }
-    TexturePtr& slot = grey ? greyTexture_ : texture_;
-    if (!slot && !image_->Empty()) slot = renderer.CreateTexture(grey ? image_->GreyScale() : *image_);
+    TexturePtr& slot = look == Look::Grey ? greyTexture_ : look == Look::Flash ? flashTexture_ : texture_;
+    if (!slot && !image_->Empty())
+        slot = renderer.CreateTexture(look == Look::Grey    ? image_->GreyScale()
+                                      : look == Look::Flash ? image_->Whitened(0.75f)
+                                                            : *image_);
     return slot;
 }
 

@@ -1,6 +1,6 @@
 // A sprite: an area of an image with a pivot and a pixels-per-unit scale. Its pixels live in
 // memory, so sprites load and measure without a renderer; each renderer makes its texture (and
-// a grey copy for grey-scale materials) on first draw.
+// a grey copy for grey-scale materials, a whitened one for hit flashes) on first draw.
 #pragma once
 
 #include <memory>
@@ -29,7 +29,11 @@ public:
 
     // Size in world units.
     Vector2 WorldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
-    TexturePtr TextureFor(Renderer& renderer, bool grey = false) const;
+    enum class Look { Plain, Grey, Flash };
+    TexturePtr TextureFor(Renderer& renderer, bool grey = false) const {
+        return TextureFor(renderer, grey ? Look::Grey : Look::Plain);
+    }
+    TexturePtr TextureFor(Renderer& renderer, Look look) const;
 
 private:
     std::string key_;
@@ -38,6 +42,7 @@ private:
     mutable uint64_t owner_ = 0;
     mutable TexturePtr texture_;
     mutable TexturePtr greyTexture_;
+    mutable TexturePtr flashTexture_;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 

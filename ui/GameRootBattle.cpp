@@ -1,6 +1,7 @@
 // The root object's battle road: thin forwarders to the battle layer's BattleFlow, which works
 // on the root's own fields through its BattleHost.
 #include "battle/BattleFlow.h"
+#include "battle/GameRecovery.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "sdk/SDKManager.h"
@@ -95,6 +96,8 @@ BattleFlow& GameRoot::Battle() {
     battleFlow_ = std::make_shared<BattleFlow>(std::move(host));
     static SdkAds ads;
     battleFlow_->ads = &ads;
+    static GameRecoverySnapshot snapshot;
+    battleFlow_->snapshot = &snapshot;
     battleFlow_->screens = &BattleHud::Shared();
     battleFlow_->makeUnits = [](EBattleType type) -> std::unique_ptr<IUnitQueries> {
         if (type == EBattleType::Trail) return std::make_unique<ZombieController_Trail>();

@@ -1,5 +1,7 @@
 #include "ui/GameSeams.h"
 
+#include "battle/GameRecovery.h"
+#include "battle/UserDataBattlePlayer.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
@@ -31,6 +33,12 @@ std::function<bool()> PlayerSwitch(bool (UserData::*read)() const) {
         const UserData* user = UserData::Current();
         return !user || (user->*read)();
     };
+}
+
+// The player's skins for the props of a stored snapshot.
+std::unique_ptr<IBattlePlayer> RecordPlayer() {
+    UserData* user = UserData::Current();
+    return user ? std::make_unique<UserDataBattlePlayer>(*user) : nullptr;
 }
 
 template <class Fn>
@@ -73,6 +81,13 @@ void GameSeams::Install() {
     HomeBattle::loadGame = [](int32_t level, EBattleType type) {
         if (auto* root = GameRoot::Instance()) root->LoadGame(level, static_cast<int32_t>(type));
     };
+    // The stored battle snapshot; a text that fails its checks is deleted and offers nothing.
+    HomeBattle::checkRecord = [] { return GameRecovery::CheckRecord(RecordPlayer().get()); };
+    HomeBattle::loadRecoveryGame = [] {
+        auto* root = GameRoot::Instance();
+        if (auto data = GameRecovery::GetRecord(RecordPlayer().get()); data && root) root->LoadRecoveryGame(data);
+    };
+    HomeBattle::deleteRecord = [] { GameRecovery::Delete(); };
     BattleScreenSeams::Install();
     // The top bar replaces this while it is open; until that screen exists nothing flies.
     UserData::PlayFlyMoneyAnim = [](int32_t, int32_t, engine::Vector3) {};
@@ -85,6 +100,9 @@ void GameSeams::Uninstall() {
     GameView::Clear();
     UserData::PlayFlyMoneyAnim = nullptr;
     HomeBattle::loadGame = nullptr;
+    HomeBattle::checkRecord = nullptr;
+    HomeBattle::loadRecoveryGame = nullptr;
+    HomeBattle::deleteRecord = nullptr;
     RewardVideos::preLoad = nullptr;
     RewardVideos::show = nullptr;
     BattleScreenSeams::Uninstall();
@@ -111,6 +129,9 @@ std::vector<GameSeam> GameSeams::List() {
         Seam("NakamaManager::TrackCustomEvent", NakamaManager::TrackCustomEvent),
         Seam("UserData::PlayFlyMoneyAnim", UserData::PlayFlyMoneyAnim),
         Seam("HomeBattle::loadGame", HomeBattle::loadGame),
+        Seam("HomeBattle::checkRecord", HomeBattle::checkRecord),
+        Seam("HomeBattle::loadRecoveryGame", HomeBattle::loadRecoveryGame),
+        Seam("HomeBattle::deleteRecord", HomeBattle::deleteRecord),
         Seam("RewardVideos::preLoad", RewardVideos::preLoad),
         Seam("RewardVideos::show", RewardVideos::show),
         Seam("TutorialBattle::dragSuccess", TutorialBattle::dragSuccess),
@@ -128,9 +149,6 @@ std::vector<GameSeam> GameSeams::List() {
         seam.awaiting = std::move(by);
         seams.push_back(std::move(seam));
     };
-    awaiting(Seam("HomeBattle::checkRecord", HomeBattle::checkRecord), "the battle snapshot");
-    awaiting(Seam("HomeBattle::loadRecoveryGame", HomeBattle::loadRecoveryGame), "the battle snapshot");
-    awaiting(Seam("HomeBattle::deleteRecord", HomeBattle::deleteRecord), "the battle snapshot");
     awaiting(Seam("RedDot::diamondExchangePowerDiamondNum", RedDot::diamondExchangePowerDiamondNum), "the shop's exchange store");
     seams.push_back({"ServerAccountData::SendProfile", nullptr, true});
     seams.push_back({"GameRoot::services", nullptr, true});

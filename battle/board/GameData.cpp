@@ -116,7 +116,7 @@ void GameData::Init() {
     }
 }
 
-void GameData::InitHp() {
+void GameData::MakePlayerSkills() {
     skills.clear();
     if (SkillController* controller = BattleRoot::Current().skillController) {
         for (int32_t id : Constants::PlayerSkillIds) {
@@ -126,6 +126,10 @@ void GameData::InitHp() {
             skills.push_back(std::move(skill));
         }
     }
+}
+
+void GameData::InitHp() {
+    MakePlayerSkills();
     const int32_t talentWall =
         battle::SaturatingInt(BattleRoot::Current().Player().GetAllTalentLevelContent(TalentType::WallHp));
     int32_t sumWallHp = 0;

@@ -105,6 +105,8 @@ public:
     void Init();
     // The player's battle skills and the wall's hit points (after the controllers exist).
     void InitHp();
+    // The player's battle skills, made afresh by the skill factory from Constants.PlayerSkillIds.
+    void MakePlayerSkills();
     // Drives the player's battle skills, once per frame.
     void Update();
 

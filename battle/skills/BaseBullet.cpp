@@ -341,7 +341,7 @@ void BaseBullet::CalcBezierCurve() {
         target = BulletArc::Target{d && d->status() == ZombieStatus::Move, u->transform()->position(),
                                    d ? d->destination : engine::Vector3{}, d ? d->Speed() : 0};
     }
-    float deskY = 0;
+    float deskY = -1e30f;  // no map, no desk line to stay above
     if (Map* map = BattleRoot::Current().map.Get())
         if (engine::Transform* desk = map->deskYTrans.Get()) deskY = desk->position().y;
     const engine::Transform* parent = t->parent();

@@ -13,10 +13,20 @@ int activeBlasts = 0;
 
 int BombObject::ActiveCount() { return activeBlasts; }
 
-void BombObject::OnEnable() { ++activeBlasts; }
+void BombObject::OnEnable() {
+    ++activeBlasts;
+    events_.Add(&EventManager::ExitGame, this, &BombObject::OnExitGame);
+}
+
+void BombObject::OnExitGame() {
+    playing_ = false;
+    done_ = nullptr;
+    shot_pools::Give(key_, gameObject());
+}
 
 void BombObject::OnDisable() {
     --activeBlasts;
+    events_.Clear();
     if (engine::Animator* a = animator.Get())
         for (int id : bound_) a->Unbind(id);
     bound_.clear();

@@ -1,7 +1,7 @@
 // A blast on the field: a pooled object (this component and the blast's 2D collider on the root,
 // the picture and its animator on the child "sprite") that plays its "Bomb1" animation once,
 // runs the handlers registered for that animation's events ("atk", "trap") when they fire and
-// then returns itself to its pool.
+// then returns itself to its pool, or at once when the battle exits.
 //
 // Design note: the collider's size is the root's local scale (SetSize), so the picture grows
 // with the area it strikes. Handlers are cleared when the blast goes back to its pool. A
@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BusSubscriptions.h"
 #include "battle/units/UnitEnums.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
@@ -57,6 +58,8 @@ protected:
 private:
     void Fire(const std::string& name, const std::string& argument);
     void Finish();
+    void OnExitGame();
+    BusSubscriptions events_;
     std::vector<std::pair<std::string, std::function<void(const std::string&)>>> handlers_;
     std::vector<int> bound_;
     std::string key_;

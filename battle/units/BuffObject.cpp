@@ -72,3 +72,30 @@ std::shared_ptr<BuffData> BuffObject::Remove(bool chain) {
     unit_pools::Give(unit_pools::Kind::Buff, poolKey, gameObject());
     return removed;
 }
+
+namespace buff_list {
+
+std::shared_ptr<BuffData> Remove(std::vector<engine::Handle<BuffObject>>& list, int32_t id) {
+    const std::vector<engine::Handle<BuffObject>> copy = list;
+    for (const auto& handle : copy)
+        if (BuffObject* buff = handle.Get(); buff && buff->buffData && buff->buffData->id == id) return buff->Remove();
+    return nullptr;
+}
+
+void Forget(std::vector<engine::Handle<BuffObject>>& list, BuffObject* buff) {
+    std::erase_if(list, [buff](const engine::Handle<BuffObject>& h) { return !h || h.Get() == buff; });
+}
+
+void RemoveAll(std::vector<engine::Handle<BuffObject>>& list) {
+    const std::vector<engine::Handle<BuffObject>> copy = list;
+    for (const auto& handle : copy)
+        if (BuffObject* buff = handle.Get()) buff->Remove();
+}
+
+bool Contains(const std::vector<engine::Handle<BuffObject>>& list, int32_t id) {
+    for (const auto& handle : list)
+        if (BuffObject* buff = handle.Get(); buff && buff->buffData && buff->buffData->id == id) return true;
+    return false;
+}
+
+}  // namespace buff_list

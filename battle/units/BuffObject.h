@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -41,3 +42,12 @@ protected:
 private:
     engine::Handle<engine::Component> unit_;
 };
+
+// The buff list of a unit or a prop: each removal ends the buff by its object's Remove, over a
+// copy of the list (the object takes itself out of it).
+namespace buff_list {
+std::shared_ptr<BuffData> Remove(std::vector<engine::Handle<BuffObject>>& list, int32_t id);
+void Forget(std::vector<engine::Handle<BuffObject>>& list, BuffObject* buff);
+void RemoveAll(std::vector<engine::Handle<BuffObject>>& list);
+bool Contains(const std::vector<engine::Handle<BuffObject>>& list, int32_t id);
+}  // namespace buff_list

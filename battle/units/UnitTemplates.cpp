@@ -1,5 +1,6 @@
 #include "battle/units/UnitTemplates.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -52,10 +53,12 @@ engine::GameObject* MakeHpBar(engine::GameObject* parent) {
     return bar->gameObject();
 }
 
-engine::GameObject* MakeEffect(engine::GameObject* parent, const std::string& name, engine::Color color, float size) {
+// A burst that plays its frames (Assets/Animators/<motion>.json) where a hit lands.
+engine::GameObject* MakeEffect(engine::GameObject* parent, const std::string& name, const std::string& motion,
+                               engine::Color color, float size) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
-    AddSprite(go, "Assets/Sprites/Effect/" + name + ".png", color, 45, {size, size});
-    go->AddComponent<engine::Animator>()->SetControllerKey("Assets/Animators/effect.json");
+    AddSprite(go, "Assets/Sprites/Effect/" + motion + "_0.png", color, 45, {size, size});
+    go->AddComponent<engine::Animator>()->SetControllerKey("Assets/Animators/" + motion + ".json");
     return go;
 }
 
@@ -101,7 +104,9 @@ void UnitTemplates::Build(engine::GameObject* root, const nlohmann::json& row) {
             engine::GameObject::Create(name, root)->transform()->SetLocalPosition({x, 0.2f, 0});
     if (row.value("hpBar", false)) {
         engine::GameObject* bar = MakeHpBar(root);
-        bar->transform()->SetLocalPosition({0, 0.8f, -0.1f});
+        // Above the head however large the body is drawn (bosses stand twice as tall).
+        const float bodyScale = body->transform()->localScale().y;
+        bar->transform()->SetLocalPosition({0, std::max(0.8f, 0.5f * bodyScale + 0.2f), -0.1f});
         bar->SetActive(false);
         unit->hpBar = engine::Handle<HpBar>(bar->GetComponent<HpBar>());
     }
@@ -119,10 +124,10 @@ void UnitTemplates::Register() {
         return go;
     });
     catalogue.RegisterTemplate("Assets/Prefab/Game/Effect/Skill/Hit.prefab", [](engine::GameObject* parent) {
-        return MakeEffect(parent, "Hit", engine::Color{255, 240, 180, 220}, 0.6f);
+        return MakeEffect(parent, "Hit", "strike", engine::Color{255, 255, 255, 235}, 0.8f);
     });
     catalogue.RegisterTemplate("Assets/Prefab/Game/Effect/Skill/Hit2.prefab", [](engine::GameObject* parent) {
-        return MakeEffect(parent, "Hit2", engine::Color{255, 120, 80, 220}, 0.8f);
+        return MakeEffect(parent, "Hit2", "wallhit", engine::Color{255, 255, 255, 235}, 1.0f);
     });
     // Buff objects: a tinted ring per buff id of the battle's buff sheet.
     for (int id = 1; id <= 16; ++id) {

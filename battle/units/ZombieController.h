@@ -73,6 +73,8 @@ public:
     // The report's line of the wave now: spawned, killed, wall, gold, rewards and exchanges.
     std::string WaveSummary() const;
     static inline std::function<void(const std::string&)> defaultReport;
+    // Every strike that reaches a unit, with its damage (tools print them); empty: nothing.
+    static inline std::function<void(const ZombieObject& target, const BaseSkill* skill, int32_t damage)> onStrike;
 
     int32_t Wave() const { return wave_; }
     int32_t MaxWaveNumber() const;
@@ -99,6 +101,7 @@ public:
     void AddReward(int32_t moneyId, int32_t amount) override;
     void AddKingRage(int32_t amount, engine::Vector3 from) override;
     void FlyRelicBuff(int32_t moneyId, const BuffData& buff, engine::Vector3 from) override;
+    void AddPropBuff(PropObject& prop, const BuffData& buff) override;
 
     // ---- timeline and spawning ----------------------------------------------------------------
     virtual float GetSummonBaseY() const { return 10.24f; }

@@ -205,6 +205,7 @@ bool ZombieController::Attack(int32_t originId, UnitType ut, MinionType mt, Zomb
         if (r.extra >= 1) ShowStr(at, std::to_string(r.extra), ToColor(Constants::ExtraAtkColor));
     }
     if (!target->IsDead()) {
+        if (onStrike) onStrike(*target, skill, r.damage);
         target->AddHp(-r.damage);
         if (r.damage >= 1 && target->OnHit(false)) {
             if (ut == UnitType::Minion && attacker) {

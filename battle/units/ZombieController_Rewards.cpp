@@ -6,6 +6,8 @@
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
+#include "battle/board/PropObject.h"
+#include "battle/units/PropUnit.h"
 #include "battle/units/SkillController.h"
 #include "battle/units/UnitPools.h"
 #include "battle/units/ZombieController.h"
@@ -237,7 +239,12 @@ void ZombieController::AddKingRage(int32_t amount, engine::Vector3) {
 void ZombieController::FlyRelicBuff(int32_t moneyId, const BuffData& buff, engine::Vector3) {
     if (moneyId == 20 || moneyId == 21)
         if (ZombieObject* unit = RandomMinion()) unit->AddBuff(buff.Clone());
+    if (moneyId == 17 || moneyId == 18)
+        if (GameController* board = BattleRoot::Current().boardController)
+            if (PropObject* prop = board->RandomProp()) AddPropBuff(*prop, buff.Clone());
 }
+
+void ZombieController::AddPropBuff(PropObject& prop, const BuffData& buff) { PropUnit::Of(prop)->AddBuff(buff); }
 
 // The King called from the HUD stands before the wall, as the HUD's summon button places him.
 void ZombieController::SummonKing(int32_t hp, int32_t rage, bool resurrection) {

@@ -7,6 +7,7 @@
 
 #include "battle/board/PropObject.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/units/PropUnit.h"
 #include "battle/units/Unit.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
@@ -38,44 +39,6 @@ bool InCone(ZombieObject* z, int32_t ct, engine::Vector2 start, float atkAngle, 
     return ZombieController::CheckAtkAngle(ct, static_cast<int32_t>(z->campType()), start, {p.x, p.y}, atkAngle, d);
 }
 
-// The prop as an attacker of the configurable search.
-class PropAsUnit : public Unit {
-public:
-    explicit PropAsUnit(PropObject& p) : p_(p) {}
-    int32_t GetId() override { return p_.GetId(); }
-    std::string GetName() override { return p_.GetName(); }
-    engine::Vector3 GetPos() override { return p_.GetPos(); }
-    engine::Vector3 GetCenterPos() override { return p_.GetCenterPos(); }
-    engine::Vector3 GetBulletStartPos() override { return p_.GetBulletStartPos(); }
-    int32_t GetTargetId(const std::vector<int32_t>&) override { return 0; }
-    engine::Vector3 GetTargetPos() override { return p_.GetPos(); }
-    const QuickType::Monster* GetMonster() override { return p_.GetMonster(); }
-    CampType GetCampType() override { return p_.GetCampType(); }
-    UnitType GetUnitType() override { return UnitType::Prop; }
-    float GetHpRate() override { return 1; }
-    MinionType GetMinionType() override { return p_.GetMinionType(); }
-    bool CanRebound() override { return p_.CanRebound(); }
-    bool DeadState() override { return false; }
-    float GetSeekRange() override { return p_.GetSeekRange(); }
-    float GetAtkRange() override { return p_.GetAtkRange(); }
-    float GetMinAtkRange() override { return p_.GetMinAtkRange(); }
-    float GetAtk() override { return p_.GetAtk(); }
-    float GetAtkAngle() override { return p_.GetAtkAngle(); }
-    int32_t GetCurSkillId() override { return p_.GetCurSkillId(); }
-    void OnKillUnit(ZombieData* killed) override { p_.OnKillUnit(killed); }
-    void AddBuff(const BuffData&) override {}
-    std::shared_ptr<BuffData> RemoveBuff(int32_t) override { return nullptr; }
-    void RemoveBuff(BuffObject*) override {}
-    void RemoveAllBuff() override {}
-    bool IsImmune(const BuffData&) override { return false; }
-    bool ContainsBuff(int32_t) override { return false; }
-    void OnBuffStartEffect(const std::string& e, const BuffData& b) override { p_.OnBuffStartEffect(e, b); }
-    void OnBuffEndEffect(const std::string& e, const BuffData& b) override { p_.OnBuffEndEffect(e, b); }
-    void OnBuffIntervalEffect(const std::string&, const BuffData&) override {}
-
-private:
-    PropObject& p_;
-};
 
 }  // namespace
 
@@ -128,8 +91,7 @@ ZombieObject* ZombieController::FindTarget(Unit& unit, int32_t targetType, int32
 }
 
 int32_t ZombieController::FindTarget(PropObject& prop, int32_t targetType, const std::vector<int32_t>& excluded) {
-    PropAsUnit unit(prop);
-    ZombieObject* t = FindTarget(unit, targetType, -1, 0, 0, 0, std::nullopt, &excluded);
+    ZombieObject* t = FindTarget(*PropUnit::Of(prop), targetType, -1, 0, 0, 0, std::nullopt, &excluded);
     return t ? t->id() : 0;
 }
 

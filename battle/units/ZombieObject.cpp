@@ -370,24 +370,13 @@ void ZombieObject::AddBuff(const BuffData& b) {
     buff->Show(data, this);
 }
 
-std::shared_ptr<BuffData> ZombieObject::RemoveBuff(int32_t id) {
-    const std::vector<engine::Handle<BuffObject>> copy = buffObjects;
-    for (const auto& handle : copy)
-        if (BuffObject* buff = handle.Get(); buff && buff->buffData && buff->buffData->id == id) return buff->Remove();
-    return nullptr;
-}
+std::shared_ptr<BuffData> ZombieObject::RemoveBuff(int32_t id) { return buff_list::Remove(buffObjects, id); }
 
-void ZombieObject::RemoveBuff(BuffObject* buff) {
-    std::erase_if(buffObjects, [buff](const engine::Handle<BuffObject>& h) { return !h || h.Get() == buff; });
-}
+void ZombieObject::RemoveBuff(BuffObject* buff) { buff_list::Forget(buffObjects, buff); }
 
-void ZombieObject::RemoveAllBuff() {
-    const std::vector<engine::Handle<BuffObject>> copy = buffObjects;
-    // Each removal takes its object out of the list; an end buff that one of them chains onto a
-    // living unit stays.
-    for (const auto& handle : copy)
-        if (BuffObject* buff = handle.Get()) buff->Remove();
-}
+// Each removal takes its object out of the list; an end buff that one of them chains onto a
+// living unit stays.
+void ZombieObject::RemoveAllBuff() { buff_list::RemoveAll(buffObjects); }
 
 bool ZombieObject::IsImmune(const BuffData& b) {
     if (!mData || !mData->zombie) return false;
@@ -400,11 +389,7 @@ bool ZombieObject::IsImmune(const BuffData& b) {
     }
 }
 
-bool ZombieObject::ContainsBuff(int32_t id) {
-    for (const auto& handle : buffObjects)
-        if (BuffObject* buff = handle.Get(); buff && buff->buffData && buff->buffData->id == id) return true;
-    return false;
-}
+bool ZombieObject::ContainsBuff(int32_t id) { return buff_list::Contains(buffObjects, id); }
 
 int32_t ZombieObject::GetDebuffCount() {
     int32_t n = 0;

@@ -27,6 +27,7 @@ std::vector<Program> Programs() {
                                      {"keepline-sample", KEEPLINE_SAMPLE_BIN},
                                      {"config_tool", CONFIG_TOOL_BIN},
                                      {"battle_trace", BATTLE_TRACE_BIN},
+                                     {"skill_sandbox", SKILL_SANDBOX_BIN},
                                      {"game_fail_art", GAME_FAIL_ART_BIN}};
 #if KEEPLINE_HAS_SERVER
     programs.push_back({"keepline-server", KEEPLINE_SERVER_BIN});
@@ -63,6 +64,8 @@ TEST(CommandLines, ABadCommandLineStopsWithItsReasonAndExitCodeTwo) {
         {std::string(BATTLE_TRACE_BIN) + " --seed x", "option '--seed' expects a whole number"},
         {std::string(BATTLE_TRACE_BIN) + " --bogus", "unknown option '--bogus'"},
         {std::string(GAME_FAIL_ART_BIN) + " a b", "unexpected argument 'b'"},
+        {std::string(SKILL_SANDBOX_BIN), "SCENARIO is missing"},
+        {std::string(SKILL_SANDBOX_BIN) + " /nonexistent.scenario", "cannot read /nonexistent.scenario"},
 #if KEEPLINE_HAS_SERVER
         {std::string(KEEPLINE_SERVER_BIN) + " --port seven", "option '--port' expects a whole number"},
         {std::string(KEEPLINE_SERVER_BIN) + " --fault-error-share 2", "expects a share between 0 and 1"},
@@ -93,7 +96,7 @@ TEST(CommandLines, HelpListsEveryOptionWithItsMeaningAndDefault) {
                 EXPECT_NE(line.find("(default: "), std::string::npos) << program.name << ": " << line;
             }
             const std::string name = program.name;
-            if (name != "config_tool" && name != "battle_trace" && name != "game_fail_art") {
+            if (name != "config_tool" && name != "battle_trace" && name != "skill_sandbox" && name != "game_fail_art") {
                 EXPECT_GT(valueOptions, 2) << run.out;
             }
         }

@@ -1,14 +1,20 @@
 // The root object's battle road on a real board: a new battle sets its controllers up in their
-// order, ExitGame leaves no object of the battle and no pooled object out, and a broken layout
-// or a missing map takes the player back home with a message instead of leaving the battle
-// half-built.
+// order, ExitGame leaves no object of the battle and no pooled object out, a broken layout or a
+// missing map takes the player back home with a message instead of leaving the battle
+// half-built, and a battle stopped between waves resumes from its snapshot text.
 #include <gtest/gtest.h>
 
 #include "battle/BattleFlow.h"
+#include "battle/GameRecovery.h"
+#include "battle/skills/BaseSkill.h"
+#include "battle/units/ZombieController.h"
 #include "player/UserData.h"
 #include "battle/board/BoardEffects.h"
 #include "engine/Log.h"
+#include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
 #include "tests/battle/board/BoardScene.h"
+#include "tests/engine/TempDir.h"
 
 namespace boardtest {
 namespace {
@@ -29,10 +35,12 @@ struct RecordingUnits : IUnitQueries {
 
 class BattleFlowTest : public BoardScene {
 protected:
-    void Start(const std::string& layout = LayoutText(), const std::function<void()>& before = {}) {
+    void Start(const std::string& layout = LayoutText(), const std::function<void()>& before = {},
+               const std::string& extra = {}) {
         GameLanuch::rmConfig.Open = true;
         Prepare(R"("Relics": [{"id": 1, "type": 0, "childType": 1, "cleanTime": 5, "width": 1, "height": 1, "model": [1], "prefab": "Test/Relic", "scale": 1}],
-                   "RelicsTemplate": [{"id": 1, "groupIds1": [1], "relicsIds1": [1], "num1": [1]}])",
+                   "RelicsTemplate": [{"id": 1, "groupIds1": [1], "relicsIds1": [1], "num1": [1]}])" +
+                    (extra.empty() ? "" : "," + extra),
                 layout);
         Template("Test/Relic", {{"kind", "relic"}, {"sprite", "Test/relic.png"}});
         Cache(board_effects::kAddEffectKey);
@@ -159,6 +167,175 @@ TEST_F(BattleFlowTest, AMissingMapTemplateGoesBackHomeToo) {
     EXPECT_TRUE(capture.Contains("LoadMap error Test/Map"));
     EXPECT_FALSE(gaming);
     EXPECT_TRUE(Opening("UITip"));
+}
+
+// ---- the snapshot and the resume ------------------------------------------------------------------
+
+// A battle between waves with something of everything: a prop on the board and one on the shelf,
+// a cell piece, the relic of the layout's group, a learned card, gold, a hurt wall, a skill
+// part-way through its cooldown.
+class ResumeTest : public BattleFlowTest {
+protected:
+    void SetUpBattle() {
+        Start(GroupedLayout());
+        EditPropController::ShowThings(false);
+        PropObject* prop = flow->gameController->props.begin()->second.Get();
+        ASSERT_TRUE(flow->gameController->PutProp(*prop->propData, CellPoint(3, 13), false));
+        flow->gameController->AddProp(flow->gameData->AddProp(203, 2, false));
+        flow->gameController->AddCellUnlock(flow->gameData->AddCellUnlock(2, false));
+        flow->skillController->SelectChoose(1046);
+        flow->gameData->mGold = 37;
+        flow->gameData->mHp -= 5;
+        flow->gameData->propUpgradeAtk.insert_or_assign(MinionType::DunBing, 3);
+        ASSERT_FALSE(flow->gameData->skills.empty());
+        flow->gameData->skills[0]->CdTime = 0.25f;
+    }
+    // Leaves the battle and resumes the document (the loading screen done, the map built).
+    void Resume(std::shared_ptr<GameRecoveryData> data) {
+        flow->ExitGame();
+        Frames(1);
+        flow->LoadRecoveryGame(std::move(data));
+        ASSERT_TRUE(loading && recovery);
+        flow->RecoveryGame();
+        ASSERT_TRUE(gaming);
+    }
+};
+
+TEST_F(ResumeTest, ABattleStoppedBetweenWavesContinuesFromItsRecord) {
+    SetUpBattle();
+    const std::string before = GameRecovery::Write(flow->root);
+    std::string error;
+    auto data = GameRecovery::Read(before, &error);
+    ASSERT_TRUE(data) << error;
+    Resume(data);
+
+    // The board objects are back, in the registries of both the board and the battle state.
+    EXPECT_EQ(flow->gameController->props.size(), 2u);
+    EXPECT_EQ(flow->gameController->cellUnlocks.size(), 1u);
+    EXPECT_EQ(flow->gameController->relics.size(), 1u);
+    EXPECT_EQ(flow->gameData->mProps.size(), 2u);
+    EXPECT_EQ(flow->gameData->mUnlocks.size(), 1u);
+    EXPECT_EQ(flow->gameData->mRelics.size(), 1u);
+    const int32_t placed = flow->gameData->mMap[3][13].propId;
+    EXPECT_TRUE(std::any_of(flow->gameData->mProps.begin(), flow->gameData->mProps.end(),
+                            [&](const auto& p) { return p->id == placed && p->x == 3; }));
+    // The player's skill is of the factory's kind again, its cooldown where it was.
+    ASSERT_EQ(flow->gameData->skills.size(), Constants::PlayerSkillIds.size());
+    EXPECT_FLOAT_EQ(flow->gameData->skills[0]->CdTime, 0.25f);
+    EXPECT_EQ(flow->skillController->chooses.at(1046).count, 1);
+    ASSERT_NE(dynamic_cast<ZombieController*>(flow->zombieController.get()), nullptr);
+    EXPECT_TRUE(Opening("UIEdit"));
+
+    // Written again, the battle is the same but for what the resume remakes by design.
+    const auto diff = nlohmann::json::diff(nlohmann::json::parse(before), nlohmann::json::parse(GameRecovery::Write(flow->root)));
+    std::vector<std::string> paths;
+    for (const auto& op : diff) paths.push_back(op["path"].get<std::string>());
+    EXPECT_EQ(paths, std::vector<std::string>{}) << diff.dump(1);
+
+    // New ids do not collide with restored ones.
+    EXPECT_EQ(flow->gameData->AddCellUnlock(1, false)->id, 2);
+    const auto prop = flow->gameData->AddProp(1, 1, false);
+    for (const auto& relic : flow->gameData->mRelics) EXPECT_GT(prop->id, relic->id);
+}
+
+TEST_F(ResumeTest, CardsReplayedOnResumeActNoMoreAndShowNothing) {
+    SetUpBattle();
+    const std::string text = GameRecovery::Write(flow->root);
+    // The learned card now repairs the wall and pays gold at once, with a show on the wall.
+    auto* card = const_cast<QuickType::Choose*>(config->GetChoose(1046));
+    card->Func = "RestoreWallHealth,GetGold";
+    card->FuncValue = "0.5,7";
+    card->EffectPrefab = "Test/Effect";
+    screens.calls.clear();
+    auto data = GameRecovery::Read(text);
+    ASSERT_TRUE(data);
+    const int32_t hp = data->gameData->mHp;
+    Resume(data);
+    EXPECT_EQ(flow->gameData->mHp, hp);
+    EXPECT_EQ(flow->gameData->mGold, 37);
+    EXPECT_EQ(screens.calls, std::vector<std::string>{});
+    EXPECT_EQ(flow->skillController->chooses.at(1046).count, 1);
+}
+
+TEST_F(ResumeTest, ADamagedRecordIsNoRecord) {
+    SetUpBattle();
+    const nlohmann::json good = nlohmann::json::parse(GameRecovery::Write(flow->root));
+    ASSERT_TRUE(GameRecovery::Read(good.dump()));
+    using J = nlohmann::json;
+    using Edit = std::function<void(J&)>;
+    const J::json_pointer prop("/gameControllerData/propDatas/0");
+    const std::vector<std::pair<std::string, Edit>> cases{
+        {"not 8 columns", [](J& d) { d["gameData"]["mMap"].erase(7); }},
+        {"column 2 is not 18 cells", [](J& d) { d["gameData"]["mMap"][2].erase(0); }},
+        {"out of its place", [](J& d) { std::swap(d["gameData"]["mMap"][0][0], d["gameData"]["mMap"][0][1]); }},
+        {"missing", [](J& d) { d["gameData"].erase("mMap"); }},
+        {"cellType: out of range", [](J& d) { d["gameData"]["mMap"][1][1]["cellType"] = 3; }},
+        {"not width × height", [&](J& d) { d[prop]["shapeData"].push_back(1); }},
+        {"shape outside the grid", [&](J& d) { d[prop]["x"] = 8; }},
+        {"footprint outside the grid", [&](J& d) { d[prop]["pos"]["endY"] = 18; }},
+        {"id: out of range", [&](J& d) { d[prop]["id"] = 0; }},
+        {"twice", [](J& d) {
+             d["gameControllerData"]["relicsDatas"][0]["id"] = d["gameControllerData"]["propDatas"][0]["id"];
+         }},
+        {"no prop 999", [&](J& d) { d[prop]["typeId"] = 999; }},
+        {"mGold: out of range", [](J& d) { d["gameData"]["mGold"] = -1; }},
+        {"mGold: not a whole number", [](J& d) { d["gameData"]["mGold"] = "37"; }},
+        {"minionNum: out of range", [&](J& d) { d[prop]["minionNum"] = int64_t{1} << 40; }},
+        {"KingStatus: out of range", [](J& d) { d["gameData"]["KingStatus"] = 4; }},
+        {"status: out of range", [](J& d) { d["gameControllerData"]["relicsDatas"][0]["status"] = -1; }},
+        {"no minion type", [](J& d) { d["gameData"]["propUpgradeAtk"]["Dragon"] = 1; }},
+        {"no stage 99", [](J& d) { d["gameData"]["stageLevel"] = 99; }},
+        {"no layout 1", [](J& d) { d["gameData"]["roundIndex"] = 1; }},
+        {"outside the asset root", [&](J& d) { d[prop]["propLevel"]["prefab"] = "Test/../../../etc/passwd"; }},
+        {"outside the asset root", [&](J& d) { d[prop]["prop"]["icon"] = "/etc/passwd"; }},
+        {"chooses.1046: out of range", [](J& d) { d["skillControllerData"]["chooses"]["1046"] = 2000000000; }},
+        {"bad key x", [](J& d) { d["skillControllerData"]["chooses"]["x"] = 1; }},
+        {"curWave: out of range", [](J& d) { d["zombieController"]["curWave"] = 0; }},
+        {"waveTime: not a number", [](J& d) { d["zombieController"]["waveTime"] = nullptr; }},
+        {"no player skill", [](J& d) { d["gameData"]["skills"][0]["skillId"] = 5; }},
+        {"not an object", [](J& d) { d["gameData"] = J::array(); }},
+    };
+    for (const auto& [why, edit] : cases) {
+        J damaged = good;
+        edit(damaged);
+        std::string error;
+        EXPECT_FALSE(GameRecovery::Read(damaged.dump(), &error)) << why;
+        EXPECT_NE(error.find(why), std::string::npos) << why << " / " << error;
+    }
+    for (const std::string text : {std::string("{\"gameData\":"), std::string(""), std::string(400, '[') + std::string(400, ']')}) {
+        std::string error;
+        EXPECT_FALSE(GameRecovery::Read(text, &error)) << text.substr(0, 20);
+    }
+}
+
+TEST_F(ResumeTest, TheStoredRecordFollowsTheSwitchAndThePlayersLevel) {
+    TempDir dir;
+    engine::Files::SetPersistentDataPath(dir.path());
+    engine::PlayerPrefs::Discard();
+    SetUpBattle();
+    battletest::FakePlayer player;
+    flow->root.userData = &player;
+    GameLanuch::battleRecordABConfig.Open = true;
+    player.level_ = Constants::BattleRecoveryUnlockLevel;
+    GameRecovery::RecordGame();
+    EXPECT_FALSE(GameRecovery::CheckRecord()) << "level 5 exactly writes nothing";
+    player.level_ += 1;
+    GameRecovery::RecordGame();
+    EXPECT_TRUE(GameRecovery::CheckRecord());
+    GameLanuch::battleRecordABConfig.Open = false;
+    EXPECT_FALSE(GameRecovery::CheckRecord());
+    GameRecovery::Delete();
+    GameLanuch::battleRecordABConfig.Open = true;
+    EXPECT_TRUE(GameRecovery::GetRecord()) << "a closed switch deletes nothing";
+
+    // A damaged text: absent, logged, and gone from the store.
+    engine::PlayerPrefs::SetString(GameRecovery::Key, "{\"gameData\": {\"mMap\": []}}");
+    engine::LogCapture capture;
+    EXPECT_FALSE(GameRecovery::CheckRecord());
+    EXPECT_TRUE(capture.Contains("battle snapshot refused"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(GameRecovery::Key));
+    flow->root.userData = nullptr;
+    engine::PlayerPrefs::Discard();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The battle rules over the shipped document: every card effect has a card and every card
 // names known effects and registered skills; a new battle sets up and offers cards without a
-// fault in either variant.
+// fault in either variant; every minion a barracks trains has its elite kind.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -78,6 +78,27 @@ TEST_F(ShippedBattle, EveryCardEffectHasACardAndEveryCardIsKnown) {
         const bool perMinion = name.rfind("dunb", 0) == 0 || name.rfind("jianb", 0) == 0 ||
                                name.rfind("gongjb", 0) == 0 || name.rfind("fas", 0) == 0;
         if (!perMinion) EXPECT_TRUE(used.count(name)) << "no shipped card uses " << name;
+    }
+}
+
+TEST_F(ShippedBattle, EveryMinionABarracksTrainsHasItsEliteKind) {
+    std::set<std::string> minions;
+    for (const QuickType::PropLevel* row : config->GetPropLevels())
+        if (const QuickType::Prop* prop = config->GetProp(row->Id); prop && prop->Type == 1 && !row->Minion.empty())
+            minions.insert(row->Minion.str());
+    if (const auto* skins = config->GetPropSkins())
+        for (const QuickType::PropSkin& skin : *skins)
+            if (!skin.Minion.empty()) minions.insert(skin.Minion.str());
+    ASSERT_FALSE(minions.empty());
+    for (const std::string& id : minions) {
+        const QuickType::Monster* base = config->GetZombie(id);
+        const QuickType::Monster* elite = config->GetZombie("s" + id);
+        ASSERT_NE(elite, nullptr) << "s" + id;
+        ASSERT_NE(base, nullptr) << id;
+        EXPECT_EQ(elite->MId.str(), base->MId.str()) << "an elite wears its minion's model";
+        EXPECT_EQ(elite->Camp, base->Camp);
+        EXPECT_EQ(elite->MinionType, base->MinionType);
+        EXPECT_GT(elite->Hp, base->Hp);
     }
 }
 

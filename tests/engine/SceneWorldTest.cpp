@@ -189,6 +189,28 @@ TEST_F(SceneWorldTest, AnimatorEventsReachComponentsAndCountPlaysOnBothClocks) {
     EXPECT_EQ(copy->GetComponent<Animator>()->updateMode(), AnimatorUpdateMode::UnscaledTime);
 }
 
+// A state that plays frames over a renderer (a death's puff) leaves it its own picture again
+// once a state without frames follows, as a pooled unit's next life shows.
+TEST_F(SceneWorldTest, AnimatorFramesGiveTheRendererItsOwnPictureBack) {
+    auto ctrl = AnimatorController::FromJson(nlohmann::json::parse(R"({"defaultState": "idle", "states": [
+        {"name": "idle", "length": 1, "loop": true, "motion": {"kind": "bob"}},
+        {"name": "die", "length": 0.4, "loop": false, "next": "idle", "frames": ["puff0", "puff1"]}]})"));
+    ASSERT_TRUE(ctrl);
+    GameObject* g = GameObject::Create("unit");
+    auto* sprite = g->AddComponent<SpriteRenderer>();
+    sprite->SetSpriteKey("body");
+    auto* anim = g->AddComponent<Animator>();
+    anim->SetController(AnimatorController::Shared(*ctrl));
+    Frames(2, 1.0 / 60);
+    anim->Play("die");
+    Frames(2, 1.0 / 60);
+    EXPECT_EQ(sprite->sprite->key(), "puff0");
+    Frames(12, 1.0 / 60);
+    EXPECT_EQ(sprite->sprite->key(), "puff1");
+    Frames(12, 1.0 / 60);  // past its end: back to idle
+    EXPECT_EQ(sprite->sprite->key(), "body");
+}
+
 TEST_F(SceneWorldTest, AudioSourcesStopWhenDisabled) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = "beep";

@@ -361,6 +361,97 @@ def burst(size, frame, count, colour=T.GOLD):
     return make
 
 
+def _smooth(size, draw, scale=3):
+    """Draws at three times the size and smooths down, for clean round edges."""
+    from PIL import Image, ImageDraw
+    big = Image.new("RGBA", (size * scale, size * scale), (0, 0, 0, 0))
+    draw(ImageDraw.Draw(big), size * scale)
+    return big.resize((size, size), Image.LANCZOS)
+
+
+def _rays(d, c, count, inner, outer, width, colour, turn=0.0):
+    for i in range(count):
+        a = turn + i * 2 * math.pi / count
+        d.line((c + inner * math.cos(a), c + inner * math.sin(a), c + outer * math.cos(a), c + outer * math.sin(a)),
+               fill=colour, width=max(1, int(width)))
+
+
+def _blob(d, x, y, r, colour):
+    d.ellipse((x - r, y - r, x + r, y + r), fill=colour)
+
+
+def motion_frame(kind, size, frame, count):
+    """One frame of a battle effect: the flash of its first frame gives way to what flies out and
+    fades, so four or five frames read as a burst in a fraction of a second."""
+    t = frame / max(1, count - 1)  # 0 on the first frame, 1 on the last
+    fade = int(255 * (1 - 0.75 * t))
+
+    def strike(d, s):
+        c = s / 2
+        if frame == 0:
+            _blob(d, c, c, s * 0.22, (255, 255, 255, 255))
+        _rays(d, c, 8, s * (0.1 + 0.3 * t), s * (0.28 + 0.2 * t), s * 0.05 * (1 - 0.6 * t), rgba(T.GOLD, fade), 0.39)
+        _rays(d, c, 4, s * (0.05 + 0.3 * t), s * (0.36 + 0.12 * t), s * 0.07 * (1 - 0.6 * t),
+              (255, 250, 225, fade))
+        _blob(d, c, c, s * 0.12 * (1 - t), (255, 245, 200, fade))
+
+    def dust(d, s):
+        c = s / 2
+        for i in range(7):
+            a = i * 2 * math.pi / 7 + 0.4
+            r = s * (0.08 + 0.3 * t)
+            _blob(d, c + r * math.cos(a), c + r * math.sin(a) * 0.7, s * (0.14 - 0.05 * t), rgba(T.SAND, fade))
+        for i in range(5):
+            a = i * 2 * math.pi / 5
+            r = s * (0.12 + 0.34 * t)
+            x, y = c + r * math.cos(a), c + r * math.sin(a) * 0.8 - s * 0.1 * t
+            w = s * 0.045
+            d.polygon([(x - w, y), (x, y - w * 1.4), (x + w, y), (x, y + w)], fill=rgba(T.WOOD, fade))
+        if frame == 0:
+            _blob(d, c, c, s * 0.18, (255, 236, 200, 230))
+
+    def blast(d, s):
+        c = s / 2
+        if frame == 0:
+            _blob(d, c, c, s * 0.3, (255, 255, 235, 255))
+            _blob(d, c, c, s * 0.2, (255, 240, 140, 255))
+            return
+        smoke = (120, 110, 105, fade)
+        for i in range(9):
+            a = i * 2 * math.pi / 9
+            r = s * (0.18 + 0.2 * t)
+            _blob(d, c + r * math.cos(a), c + r * math.sin(a), s * (0.12 + 0.04 * t), smoke)
+        fire = 1 - t  # the flame shrinks inside its smoke
+        if fire > 0.1:
+            pts = []
+            for i in range(18):
+                r = s * (0.36 if i % 2 == 0 else 0.22) * fire
+                a = i * math.pi / 9 + frame * 0.3
+                pts.append((c + r * math.cos(a), c + r * math.sin(a)))
+            d.polygon(pts, fill=rgba(T.ORANGE if t < 0.5 else T.RED), outline=rgba(T.INK), width=max(1, s // 60))
+            _blob(d, c, c, s * 0.15 * fire, (255, 232, 120, 255))
+
+    def poof(d, s):
+        c = s / 2
+        grey = (236, 236, 240, fade)
+        for i in range(6):
+            a = i * 2 * math.pi / 6 + 0.5
+            r = s * (0.06 + 0.24 * t)
+            _blob(d, c + r * math.cos(a), c + r * math.sin(a) - s * 0.05 * t, s * (0.17 - 0.05 * t), grey)
+        _blob(d, c, c - s * 0.04 * t, s * 0.16 * (1 - 0.5 * t), (250, 250, 252, fade))
+        for i in range(3):
+            a = i * 2 * math.pi / 3 + 1.0 + t
+            r = s * (0.2 + 0.22 * t)
+            x, y, w = c + r * math.cos(a), c + r * math.sin(a), s * 0.05
+            d.polygon([(x, y - w * 1.6), (x + w * 0.5, y), (x, y + w * 1.6), (x - w * 0.5, y)], fill=rgba(T.GOLD, fade))
+
+    draw = {"strike": strike, "dust": dust, "blast": blast, "poof": poof}[kind]
+
+    def make():
+        return _smooth(size, draw)
+    return make
+
+
 def dot(size, colour):
     def make():
         return disc(size, colour, edge=(255, 255, 255), edge_width=max(2, size // 8))
@@ -505,6 +596,9 @@ def jobs():
     for name, count in T.EFFECT_FRAMES.items():
         for i in range(count):
             add("Sprites/Effect/%s_%d.png" % (name, i), "drawn", "burst", burst(96, i, count))
+    for name, (kind, count, size) in T.EFFECT_MOTION.items():
+        for i in range(count):
+            add("Sprites/Effect/%s_%d.png" % (name, i), "drawn", kind, motion_frame(kind, size, i, count))
     # Quality boxes and frames: six colours each.
     for q in range(1, 7):
         letter = "abcdef"[q - 1]

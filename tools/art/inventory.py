@@ -1,5 +1,5 @@
 """The sprite keys and sound names the game asks for, read from what ships without running it:
-string values ending in ".png" in the configuration document and the family tables, "Assets/...png"
+string values ending in ".png" in the configuration document, the family tables and the animators, "Assets/...png"
 literals in the game's sources, the sounds its sources play by name, the music the stage rows
 name and the sound list of the art tables. Keys built at run time from parts (a button's name, a
 currency id) are found by the check's game runs instead (check.py).
@@ -70,6 +70,11 @@ def sprite_keys():
     for name in sorted(os.listdir(families)):
         for key in _json_pngs(os.path.join(families, name)):
             found.setdefault(key, "Families/" + name)
+    # The frames the animators play.
+    animators = os.path.join(ASSETS, "Animators")
+    for name in sorted(os.listdir(animators)):
+        for key in _json_pngs(os.path.join(animators, name)):
+            found.setdefault(key, "Animators/" + name)
     with open(os.path.join(ASSETS, "config", "config.json"), encoding="utf-8") as f:
         equip_icons = sorted({row["icon"] for row in json.load(f).get("Equip", []) if row.get("icon")})
     for path, text in _sources():

@@ -193,3 +193,13 @@ EFFECTS = [
     "pickup", "fangzhi", "merge", "select", "hit_wall", "kingSpawn", "skill_gunmu2", "hit", "hit1",
 ]
 MUSIC = ["bg1", "battle1", "battle2", "battle3"]
+
+# --- Battle effects in motion (frame sequences drawn by art.py) ---------------------------------
+# Sprites/Effect/<name>_<i>.png: name -> (drawing, frames, size). Each plays through its animator
+# (Assets/Animators/<name>.json): a shot striking a unit, the wall struck, a blast, a unit's death.
+EFFECT_MOTION = {
+    "strike": ("strike", 4, 96),
+    "wallhit": ("dust", 4, 96),
+    "blast": ("blast", 5, 128),
+    "poof": ("poof", 5, 96),
+}

@@ -64,6 +64,8 @@ engine::Handle<engine::Text> Label(engine::UINode parent, const std::string& nam
 engine::Handle<engine::Slider> KingSlider(engine::UINode parent, const std::string& name, float y) {
     engine::UINode s = parent.Slider(name, 0, 1, 0).Pos(0, y).Size(220, 24);
     s.Interactable(false);
+    // A gauge, not a control: no handle to drag.
+    s.Child("Handle Slide Area").Active(false);
     return engine::Handle<engine::Slider>(s.Get<engine::Slider>());
 }
 
@@ -452,7 +454,8 @@ void UIGame::RefreshKing() {
         default:
             return;
     }
-    Home::SetText(kingState, state);
+    // The portrait's motion shows the state; its name is for the log, not the player.
+    Home::SetText(kingState, "");
     if (auto* anim = animKing.Get()) anim->Play(state);
 }
 

@@ -1,12 +1,16 @@
 // The prop and relic objects: wave gold only from the board, the function step's way back to
 // the placement size, the shield doubling rolls, a full wall that is not healed, the level card
-// applied at every placement, the merge hint; relic work sped up by workers as its shown time
+// applied at every placement, the merge hint, buffs on props; relic work sped up by workers as its shown time
 // promises, the clearing reward's odds, taps by player level, and a benefit relic whose
 // outcomes have no weight.
 #include <gtest/gtest.h>
 
 #include "battle/BattleMath.h"
 #include "battle/board/RelicsObject.h"
+#include "battle/units/BuffData.h"
+#include "battle/units/BuffObject.h"
+#include "battle/units/PropUnit.h"
+#include "battle/units/ZombieController.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "tests/battle/board/BoardScene.h"
@@ -19,7 +23,9 @@ class PropObjectTest : public BoardScene {
 protected:
     void SetUp() override {
         BoardScene::SetUp();
-        Build(R"("RelicsTemplate": [{"id": 1}])");
+        Build(R"("RelicsTemplate": [{"id": 1}],
+                 "Buff": [{"id": 31, "prefab": "pb31", "effect": ["UpAtk"], "stackCount": 1},
+                          {"id": 32, "prefab": "pb32", "effect": ["SlowAtk"], "stackCount": 1}])");
     }
 };
 
@@ -72,6 +78,39 @@ TEST_F(PropObjectTest, ThePlacementCardIsAppliedEachTimeThePropComesOnTheBoard) 
     prop->PutBack();
     ASSERT_TRUE(board->PutProp(*prop->propData, CellPoint(3, 13), false));
     EXPECT_EQ(skills->chooses.at(1046).count, 2) << "back on the board from the shelf: applied again";
+}
+
+TEST_F(PropObjectTest, APropCarriesOneBuffOfEachIdUntilItsTimeIsUp) {
+    ZombieController units;
+    PropObject* tower = Place(201, 3, 13);
+    PropData& data = *tower->propData;
+    units.AddPropBuff(*tower, BuffData(31, 1, 1, 0.5f, 0));
+    units.AddPropBuff(*tower, BuffData(32, 1, 3, 0.25f, 0));
+    EXPECT_FLOAT_EQ(data.atkAddition, 0.5f);
+    EXPECT_FLOAT_EQ(data.cdDelta, 0.25f) << "no Monster row: the effect as it is";
+    // The same id again replaces the buff: its end runs before the new start, nothing stacks.
+    units.AddPropBuff(*tower, BuffData(31, 1, 1, 0.5f, 0));
+    EXPECT_FLOAT_EQ(data.atkAddition, 0.5f);
+    PropUnit* face = PropUnit::Of(*tower);
+    ASSERT_EQ(face->buffObjects.size(), 2u);
+    EXPECT_EQ(face->buffObjects[0]->transform()->parent(), tower->transform()->GetChild(0)) << "under the first child";
+    // A buff of an id the configuration does not have is no buff.
+    units.AddPropBuff(*tower, BuffData(99, 1, 1, 1, 0));
+    EXPECT_EQ(face->buffObjects.size(), 2u);
+
+    Frames(90);  // 1.5 s: the attack buff is over, the cooldown one is not
+    EXPECT_FLOAT_EQ(data.atkAddition, 0);
+    EXPECT_FALSE(face->ContainsBuff(31));
+    EXPECT_TRUE(face->ContainsBuff(32));
+    face->RemoveAllBuff();
+    EXPECT_FLOAT_EQ(data.cdDelta, 0);
+    EXPECT_TRUE(face->buffObjects.empty());
+
+    // A benefit relic's building buff lands on a placed building.
+    Shelf(201);
+    units.FlyRelicBuff(17, BuffData(31, 1, 5, 0.2f, 0), {});
+    EXPECT_TRUE(face->ContainsBuff(31));
+    EXPECT_FLOAT_EQ(data.atkAddition, 0.2f);
 }
 
 TEST_F(PropObjectTest, TheMergeHintShowsOnEqualPropsWhileOneIsDragged) {

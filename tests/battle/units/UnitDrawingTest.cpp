@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "battle/units/HitNum.h"
@@ -45,6 +46,39 @@ struct UnitDrawingTest : engine_test::WorldTest {
         cam->orthographicSize = 12.8f;
         cam->backgroundColor = Color::Black();
     }
+    // A unit made from its template and placed as a wave places it: into its layer, far back
+    // in z, flattened in depth.
+    ZombieObject* PlaceUnit(const char* id) {
+        GameObject* pool = GameObject::Create("pool");
+        GameObject* layer = GameObject::Create("Layer");
+        GameObject* unit = Assets::InstantiateNow(std::string("Assets/Prefab/Game/Unit/") + id + ".prefab", pool);
+        auto* zombie = unit ? unit->GetComponent<ZombieObject>() : nullptr;
+        SpriteRenderer* body = zombie ? zombie->mainSprite.Get() : nullptr;
+        if (!body || body->sprite->placeholder()) {
+            ADD_FAILURE() << id << ": no unit with art";
+            return nullptr;
+        }
+        unit->SetParent(layer, true);
+        unit->transform()->SetLocalPosition({0, 0, -200});
+        unit->transform()->SetLocalScale({Constants::SCALE, Constants::SCALE, 0.01f});
+        Frames(3);  // the animator takes its rest and moves
+        Transform* bodyT = body->transform();
+        const Vector3 b = bodyT->position();
+        bodyT->SetPosition({b.x, b.y, b.y});  // the depth sort's own step
+        return zombie;
+    }
+    // The mean brightness of the lit pixels of the frame.
+    static double Brightness(const Image& frame) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                Color c = frame.At(x, y);
+                if (c.r + c.g + c.b > 60) sum += c.r + c.g + c.b, ++n;
+            }
+        return n ? sum / n : 0;
+    }
+
     void TearDown() override {
         gfx.reset();
         // Other tests read the unit rows with the plain builder.
@@ -54,23 +88,9 @@ struct UnitDrawingTest : engine_test::WorldTest {
 };
 
 TEST_F(UnitDrawingTest, AWaveUnitCoversWhatItsSpriteAndScalesSay) {
-    GameObject* pool = GameObject::Create("pool");
-    GameObject* layer = GameObject::Create("Layer");
-    GameObject* unit = Assets::InstantiateNow("Assets/Prefab/Game/Unit/e01.prefab", pool);
-    ASSERT_NE(unit, nullptr);
-    auto* zombie = unit->GetComponent<ZombieObject>();
+    ZombieObject* zombie = PlaceUnit("e01");
     ASSERT_NE(zombie, nullptr);
     SpriteRenderer* body = zombie->mainSprite.Get();
-    ASSERT_NE(body, nullptr);
-    ASSERT_FALSE(body->sprite->placeholder());
-    // Placed as a wave places it: into its layer, far back in z, flattened in depth.
-    unit->SetParent(layer, true);
-    unit->transform()->SetLocalPosition({0, 0, -200});
-    unit->transform()->SetLocalScale({Constants::SCALE, Constants::SCALE, 0.01f});
-    Frames(3);  // the animator takes its rest and moves
-    Transform* bodyT = body->transform();
-    const Vector3 b = bodyT->position();
-    bodyT->SetPosition({b.x, b.y, b.y});  // the depth sort's own step
     gfx->DrawFrame();
     Image frame = gfx->renderer()->ReadPixels();
 
@@ -86,7 +106,7 @@ TEST_F(UnitDrawingTest, AWaveUnitCoversWhatItsSpriteAndScalesSay) {
             if (c.r + c.g + c.b > 60) drawn.Add(x, y);
         }
     // The row's body scale, the unit's and 75 px a unit over the art's 100 px a unit.
-    const float scale = 0.9f * Constants::SCALE * 75.f / 100.f;
+    const float scale = 1.25f * Constants::SCALE * 75.f / 100.f;
     // The idle motion breathes by a few hundredths.
     EXPECT_NEAR(drawn.Width(), opaque.Width() * scale, opaque.Width() * scale * 0.1f + 2);
     EXPECT_NEAR(drawn.Height(), opaque.Height() * scale, opaque.Height() * scale * 0.1f + 2);
@@ -107,6 +127,36 @@ TEST_F(UnitDrawingTest, AnHpBarFillsItsGroundFromTheLeft) {
         const Bounds2D fill = bar->bar.Get()->bounds();
         EXPECT_NEAR(fill.Min().x, ground.Min().x, 1e-4f) << hp;
         EXPECT_NEAR(fill.Max().x - fill.Min().x, ground.size.x * share, 1e-4f) << hp;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A struck unit lights up white for a moment and then shows its own colours again.
+TEST_F(UnitDrawingTest, AStruckUnitFlashesWhite) {
+    ZombieObject* zombie = PlaceUnit("e03");
+    ASSERT_NE(zombie, nullptr);
+    gfx->DrawFrame();
+    const double plain = Brightness(gfx->renderer()->ReadPixels());
+    zombie->SetMaterial(true);
+    gfx->DrawFrame();
+    EXPECT_GT(Brightness(gfx->renderer()->ReadPixels()), plain * 1.3);
+    zombie->SetMaterial(false);
+    gfx->DrawFrame();
+    EXPECT_NEAR(Brightness(gfx->renderer()->ReadPixels()), plain, plain * 0.02);
+}
+
+// However large a unit is drawn, its hit-point bar stands above its head.
+TEST_F(UnitDrawingTest, TheHpBarStandsAboveTheBody) {
+    for (const char* id : {"e01", "k1", "b1"}) {
+        ZombieObject* zombie = PlaceUnit(id);
+        ASSERT_NE(zombie, nullptr) << id;
+        ASSERT_NE(zombie->hpBar.Get(), nullptr) << id;
+        const Bounds2D body = zombie->mainSprite.Get()->bounds();
+        const float barY = zombie->hpBar.Get()->transform()->position().y;
+        EXPECT_GT(barY, body.Max().y - body.size.y * 0.1f) << id;
     }
 }
 

@@ -39,6 +39,10 @@ UNITS = [
     ("b7", "Spider Queen", 2, 0, 2, 2015, 20341, 20342, [], 4000, 48, 0.5, 2.0),
 ]
 
+# Elite minions of the barracks: the kind id of the trained minion with "s" in front (the
+# summon asks for that id), the same model a size larger, tougher and harder-hitting.
+ELITE_OF = ["m_dunb", "m_jianb", "m_gongjb", "m_fas"]
+
 BATTLE_LEVELS = 15
 
 
@@ -57,5 +61,13 @@ def sheets():
             "dizzMaxTime": 3 if elite == 2 else 0, "iceMaxTime": 3 if elite == 2 else 0,
             "numbMaxTime": 3 if elite == 2 else 0, "ice": "Assets/Texture/Effect/ice.png",
             "positionX": 0.0, "positionY": 0.4, "scaleX": scale, "scaleY": scale})
+    by_id = {m["id"]: m for m in monsters}
+    for base in ELITE_OF:
+        elite = dict(by_id[base])
+        scale = round(elite["scale"] * 1.15, 2)
+        elite.update({"id": "s" + base, "name": "Elite " + elite["name"], "tElite": 1, "hp": elite["hp"] * 2,
+                      "atk": round(elite["atk"] * 1.5), "scale": scale, "scaleX": scale, "scaleY": scale,
+                      "hpHeight": round(1.2 * scale, 2)})
+        monsters.append(elite)
     levels = [{"level": n, "exp": cost(20, n)} for n in range(1, BATTLE_LEVELS + 1)]
     return {"monster": monsters, "FightLevelup": levels}

@@ -1,0 +1,79 @@
+// Every scenario of this folder, run in the skill sandbox over the shipped document, prints its
+// golden file, the same on every run; a bad line stops the run with its number. After a
+// deliberate change of the skills or their content, regenerate the files:
+//   for f in tests/tools/skill_sandbox/*.scenario; do build/skill_sandbox "$f" > "${f%.scenario}.golden.txt"; done
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/AssetCatalogue.h"
+#include "engine/Log.h"
+#include "engine/SourceDir.h"
+#include "tools/skill_sandbox/SkillSandbox.h"
+
+namespace {
+
+std::string Folder() { return engine::SourceDir() + "/tests/tools/skill_sandbox"; }
+
+std::string Read(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream text;
+    text << f.rdbuf();
+    return text.str();
+}
+
+std::string Document() {
+    const engine::CatalogueEntry* entry = engine::AssetCatalogue::Main().Find("config");
+    return entry ? Read(entry->path) : std::string();
+}
+
+std::vector<std::string> Scenarios() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(Folder(), ec))
+        if (e.path().extension() == ".scenario") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SkillSandbox : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SkillSandbox, PrintsItsGoldenFile) {
+    const std::string base = Folder() + "/" + GetParam();
+    const std::string document = Document();
+    ASSERT_FALSE(document.empty());
+    engine::LogCapture quiet;
+    std::string error;
+    const std::string report = skill_sandbox::Run(Read(base + ".scenario"), document, &error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(report, Read(base + ".golden.txt"));
+    EXPECT_EQ(skill_sandbox::Run(Read(base + ".scenario"), document), report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, SkillSandbox, ::testing::ValuesIn(Scenarios()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(SkillSandboxLines, ABadLineStopsTheRunWithItsNumber) {
+    engine::LogCapture quiet;
+    const std::string document = Document();
+    struct Case {
+        const char* scenario;
+        const char* error;
+    };
+    for (const Case& c : {Case{"unit a e03 0 1\nunit a e03 0 2\n", "line 2: a unit a is there already"},
+                          Case{"# note\nunit a nobody 0 1\n", "line 2: no monster nobody"},
+                          Case{"unit a e03 0 1\nskill a 999999\n", "line 2: no skill 999999"},
+                          Case{"step 2\nseed 3\n", "line 2: seed N, before the first unit"},
+                          Case{"jump 3\n", "line 1: unknown command jump"}}) {
+        std::string error;
+        EXPECT_EQ(skill_sandbox::Run(c.scenario, document, &error), "") << c.scenario;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace

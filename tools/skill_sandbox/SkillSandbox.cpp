@@ -1,0 +1,284 @@
+#include "tools/skill_sandbox/SkillSandbox.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "battle/BattleRoot.h"
+#include "battle/board/GameData.h"
+#include "battle/board/RecordBoard.h"
+#include "battle/skills/BaseBullet.h"
+#include "battle/skills/BombObject.h"
+#include "battle/skills/BulletTemplates.h"
+#include "battle/units/SkillController.h"
+#include "battle/units/UnitTemplates.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieData.h"
+#include "battle/units/ZombieObject.h"
+#include "config/ConfigManager.h"
+#include "core/EventManager.h"
+#include "core/GameLanuch.h"
+#include "core/GameView.h"
+#include "core/PoolManager.h"
+#include "core/ResourceManager.h"
+#include "engine/Application.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/Assets.h"
+#include "engine/Clock.h"
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/MainThread.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+
+namespace skill_sandbox {
+namespace {
+
+constexpr double kFrame = 0.02;
+// The game's view: 25.6 units high on a 1080 × 1920 screen.
+constexpr float kHalfWidth = 7.2f, kHalfHeight = 12.8f;
+
+std::string Num(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    std::string s = text;
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+class Sandbox {
+public:
+    Sandbox() {
+        app_ = std::make_unique<engine::Application>(engine::LaunchOptions{}, std::make_unique<engine::ManualClock>());
+        engine::MainThread::Bind();
+        GameLanuch::ResetStatics();
+        engine::Assets::ClearCache();
+        UnitTemplates::Register();
+        BulletTemplates::Register();
+        scene_ = engine::GameObject::Create("GameRoot");
+        bus_ = scene_->AddComponent<EventManager>();
+        resources_ = scene_->AddComponent<ResourceManager>();
+        pools_ = scene_->AddComponent<PoolManager>();
+        GameView::worldToViewport = [](engine::Vector3 w) {
+            return engine::Vector3((w.x + kHalfWidth) / (2 * kHalfWidth), (w.y + kHalfHeight) / (2 * kHalfHeight), w.z);
+        };
+    }
+    ~Sandbox() {
+        ZombieController::onStrike = nullptr;
+        BombObject::shown = nullptr;
+        GameView::worldToViewport = nullptr;
+        BattleRoot::Install(nullptr);
+        units_.reset();
+        skills_.reset();
+        board_.reset();
+        game_.reset();
+        app_.reset();
+        engine::Tweens::KillAll();
+        engine::SceneManager::Reset();
+        engine::Assets::ClearCache();
+        engine::Random::ClearScript();
+        GameLanuch::ResetStatics();
+    }
+
+    bool Load(const std::string& document, std::string* error) {
+        if (!config_.LoadConfigText(document)) {
+            if (error) *error = config_.LastError() ? config_.LastError()->ToString() : "the document does not load";
+            return false;
+        }
+        // The battle's templates, cached as its loading does.
+        for (const engine::ResourceLocation& at : engine::AssetCatalogue::Main().Locate({"game"}))
+            if (auto t = engine::Assets::LoadTemplateNow(at.primaryKey)) resources_->objects[at.primaryKey] = t;
+        return true;
+    }
+
+    void Start() {
+        if (units_) return;
+        game_ = std::make_unique<GameData>();
+        skills_ = std::make_unique<SkillController>();
+        board_ = std::make_unique<RecordBoard>(*game_);
+        root_.config = &config_;
+        root_.gameData = game_.get();
+        root_.skillController = skills_.get();
+        root_.gameController = board_.get();
+        for (int i = 0; i < 5; ++i)
+            root_.layers.emplace_back(engine::GameObject::Create("Layer" + std::to_string(i), scene_)->transform());
+        root_.rootTransform = engine::Handle<engine::Transform>(scene_->transform());
+        BattleRoot::Install(&root_);
+        game_->Init();
+        skills_->InitSkill();
+        game_->InitHp();
+        units_ = std::make_unique<ZombieController>();
+        root_.zombieController = units_.get();
+        BattleRoot::Install(&root_);
+        units_->Init();
+        wallHp_ = game_->mHp;
+        startTime_ = engine::Time::time();
+        ZombieController::onStrike = [this](const ZombieObject& target, const BaseSkill* skill, int32_t damage) {
+            out_ << Stamp() << "strike " << (skill ? skill->KindName() : "?") << " " << (skill ? skill->skillId : 0)
+                 << " -> " << Name(target.id()) << " damage " << damage << "\n";
+        };
+        BombObject::shown = [this](BombObject& blast) {
+            const engine::Vector3 p = blast.transform()->position(), s = blast.Size();
+            out_ << Stamp() << "blast " << blast.Key() << " at (" << Num(p.x) << ", " << Num(p.y) << ") size "
+                 << Num(s.x) << "\n";
+        };
+    }
+
+    bool Line(const std::string& line, int number, std::string* error) {
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word) || word[0] == '#') return true;
+        auto fail = [&](const std::string& why) {
+            if (error) *error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        };
+        if (word == "seed") {
+            int seed = 0;
+            if (!(in >> seed) || units_) return fail("seed N, before the first unit");
+            seed_ = seed;
+            return true;
+        }
+        if (!units_) {
+            engine::Random::InitState(seed_);
+            Start();
+        }
+        if (word == "unit") {
+            std::string name, monster;
+            float x = 0, y = 0;
+            if (!(in >> name >> monster >> x >> y)) return fail("unit NAME MONSTER X Y");
+            const QuickType::Monster* kind = config_.GetZombie(monster);
+            if (!kind) return fail("no monster " + monster);
+            if (names_.count(name)) return fail("a unit " + name + " is there already");
+            pools_->InitGamePools({kind->MId.str()}, {});
+            ZombieObject* u = units_->Summon(kind, false, x, y, 0, 0, 0, false);
+            if (!u) return fail("the unit " + monster + " could not be made");
+            names_[name] = u->id();
+            out_ << Stamp() << "unit " << name << " " << monster << " at (" << Num(x) << ", " << Num(y) << ") hp "
+                 << (u->Data() ? u->Data()->mHp : 0) << "\n";
+            return true;
+        }
+        if (word == "skill") {
+            std::string name;
+            int32_t id = 0;
+            if (!(in >> name >> id)) return fail("skill NAME SKILL");
+            ZombieObject* u = Unit(name);
+            if (!u) return fail("no unit " + name);
+            std::unique_ptr<BaseSkill> skill = skills_->CreateSkill(id);
+            if (!skill) return fail("no skill " + std::to_string(id));
+            skill->Init(u->id(), UnitType::Minion, u->minionType(), id, u->campType(), u->Data()->lm1);
+            out_ << Stamp() << "skill " << name << " " << id << " " << skill->KindName() << "\n";
+            u->defauleSkill = std::move(skill);
+            u->currectSkill = u->defauleSkill.get();
+            return true;
+        }
+        if (word == "hold") {
+            std::string name;
+            if (!(in >> name) || !Unit(name)) return fail("hold NAME (a unit)");
+            Unit(name)->PauseMove();
+            return true;
+        }
+        if (word == "wall") {
+            float y = 0;
+            if (!(in >> y)) return fail("wall Y");
+            engine::GameObject* wall = engine::GameObject::Create("WallBottom", scene_);
+            wall->transform()->SetPosition({0, y, 0});
+            auto* box = wall->AddComponent<engine::BoxCollider2D>();
+            box->SetSize({2 * kHalfWidth, 0.4f});
+            box->SetIsTrigger(true);
+            return true;
+        }
+        if (word == "step" || word == "seconds") {
+            double amount = 0;
+            if (!(in >> amount) || amount < 0) return fail(word + " N");
+            const int frames =
+                word == "step" ? static_cast<int>(amount) : static_cast<int>(std::lround(amount / kFrame));
+            for (int i = 0; i < frames; ++i) {
+                app_->StepSeconds(kFrame);
+                WatchWall();
+            }
+            return true;
+        }
+        if (word == "timescale") {
+            float scale = 1;
+            if (!(in >> scale) || scale < 0) return fail("timescale X");
+            engine::Time::SetTimeScale(scale);
+            return true;
+        }
+        if (word == "exit") {
+            out_ << Stamp() << "exit\n";
+            bus_->EmitExitGame();
+            return true;
+        }
+        if (word == "active") {
+            out_ << Stamp() << "active shots and blasts: " << BaseBullet::ActiveCount() << "\n";
+            return true;
+        }
+        return fail("unknown command " + word);
+    }
+
+    std::string Report() {
+        out_ << Stamp() << "end: active shots and blasts " << BaseBullet::ActiveCount() << "\n";
+        for (const auto& [name, id] : names_) {
+            ZombieObject* u = units_ ? units_->FindMinion(id) : nullptr;
+            out_ << "  " << name << ": " << (u && u->Data() ? "hp " + std::to_string(u->Data()->mHp) : "gone") << "\n";
+        }
+        return out_.str();
+    }
+
+private:
+    ZombieObject* Unit(const std::string& name) const {
+        auto it = names_.find(name);
+        return it == names_.end() || !units_ ? nullptr : units_->FindMinion(it->second);
+    }
+    std::string Name(int32_t id) const {
+        for (const auto& [name, unitId] : names_)
+            if (unitId == id) return name;
+        return "#" + std::to_string(id);
+    }
+    std::string Stamp() const { return Num(static_cast<float>(engine::Time::time() - startTime_)) + "  "; }
+    void WatchWall() {
+        if (!game_ || game_->mHp == wallHp_) return;
+        out_ << Stamp() << "wall damage " << wallHp_ - game_->mHp << "\n";
+        wallHp_ = game_->mHp;
+    }
+
+    std::unique_ptr<engine::Application> app_;
+    engine::GameObject* scene_ = nullptr;
+    EventManager* bus_ = nullptr;
+    ResourceManager* resources_ = nullptr;
+    PoolManager* pools_ = nullptr;
+    ConfigManager config_;
+    std::unique_ptr<GameData> game_;
+    std::unique_ptr<SkillController> skills_;
+    std::unique_ptr<RecordBoard> board_;
+    std::unique_ptr<ZombieController> units_;
+    BattleRoot root_;
+    std::map<std::string, int32_t> names_;
+    std::ostringstream out_;
+    int32_t seed_ = 1;
+    int32_t wallHp_ = 0;
+    double startTime_ = 0;
+};
+
+}  // namespace
+
+std::string Run(const std::string& scenario, const std::string& documentText, std::string* error) {
+    Sandbox sandbox;
+    if (!sandbox.Load(documentText, error)) return {};
+    std::istringstream lines(scenario);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line))
+        if (!sandbox.Line(line, ++number, error)) return {};
+    return sandbox.Report();
+}
+
+}  // namespace skill_sandbox

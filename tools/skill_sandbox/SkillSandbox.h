@@ -1,0 +1,27 @@
+// The skill sandbox: runs a scripted scenario on the real battle code (the unit controller with
+// its units from the shipped templates, the real skill factory, bullets and blasts from their
+// pools, the shipped configuration) and prints what happened: each strike (time, skill, target,
+// damage), each blast with its size, wall damage, and the pooled shots and blasts still active.
+//
+// A scenario is a text of one command a line ('#' starts a comment):
+//   seed N                      the battle's random seed (before the first unit; default 1)
+//   unit NAME MONSTER X Y       a unit of the monster id at the world point, called NAME
+//   skill NAME SKILL            the unit's default skill becomes a new skill of that id
+//   hold NAME                   the unit stands where it is
+//   wall Y                      the bottom wall line (its collider "WallBottom") at height Y
+//   step N | seconds S          N frames, or S seconds, of 0.02 s
+//   timescale X                 the battle's time scale
+//   exit                        the battle exits (every shot and blast goes back to its pool)
+//   active                      prints the shots and blasts still active
+// The same scenario and document always print the same text (the golden-file tests compare it).
+#pragma once
+
+#include <string>
+
+namespace skill_sandbox {
+
+// The report of the scenario, or an empty text with `error` set (a bad line, a document that
+// does not load).
+std::string Run(const std::string& scenario, const std::string& documentText, std::string* error = nullptr);
+
+}  // namespace skill_sandbox
