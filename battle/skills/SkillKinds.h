@@ -8,6 +8,7 @@
 #include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/Boss7WeiYi.h"
 #include "battle/skills/DiCiSkill.h"
+#include "battle/skills/YunShiSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -42,7 +43,6 @@ public:
     X(XuanFengZhanSkill) \
     X(DeadPassiveEnemyBuffSkill) \
     X(JianYuSkill) \
-    X(YunShiSkill) \
     X(MoFaDunSKill) \
     X(MoFaShiEliteSplitSkill) \
     X(MoFaShiEliteTrapSkill) \
@@ -70,6 +70,7 @@ public:
     X(Boss7WeiYi) \
     X(DiCiSkill) \
     X(Boss3SnowStorm) \
+    X(YunShiSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -186,12 +186,17 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     // The storm's effect and its falling balls.
     std::shared_ptr<SkillData> storm = skills->GetSkillData(20331);
     ASSERT_TRUE(storm);
-    for (const std::string& key : {Boss3SnowStorm().effect, storm->Prefab.str()}) {
+    std::shared_ptr<SkillData> meteor = skills->GetSkillData(10411);
+    ASSERT_TRUE(meteor);
+    for (const std::string& key : {Boss3SnowStorm().effect, storm->Prefab.str(), meteor->Prefab.str()}) {
         engine::GameObject* go = engine::Assets::InstantiateNow(key);
         EXPECT_TRUE(go) << key;
-        if (go && key == storm->Prefab.str()) EXPECT_TRUE(go->GetComponent<SnowBullet>()) << key;
+        if (go && key != Boss3SnowStorm().effect) EXPECT_TRUE(go->GetComponent<SnowBullet>()) << key;
         if (go) engine::Object::Destroy(go);
     }
+    engine::GameObject* burst = engine::Assets::InstantiateNow(meteor->BombPrefab.str());
+    EXPECT_TRUE(burst && burst->GetComponent<BombObject>());
+    if (burst) engine::Object::Destroy(burst);
 }
 
 }  // namespace
