@@ -87,16 +87,5 @@ void Boss3SnowStorm::Snowball() {
     }
     const engine::Vector2 land{x, y};
     const engine::Vector2 from{x + offset.x, y + offset.y};
-    BulletData shot;
-    shot.startPos = from;
-    shot.targetPos = land;
-    shot.originId = originId;
-    shot.forceWindow = false;
-    shot.onlyTarget = false;
-    shot.Cfg = Cfg;
-    shot.unitType = unitType;
-    shot.minionType = minionType;
-    shot.atkF = atkF;
-    shot.comboNum = comboNum;
-    BaseBullet::Fire<SnowBullet>(this, data->Prefab.str(), from, shot, skill_field::Towards(from, land));
+    SnowBullet::Drop(this, atkF, from, land);
 }

@@ -1,5 +1,7 @@
 #include "battle/skills/SnowBullet.h"
 
+#include <cmath>
+
 #include "battle/skills/BombObject.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/GameObject.h"
@@ -11,6 +13,23 @@ void SnowBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 dir,
     FaceTo(dir);
     updateHit = false;
     targetMove = true;
+}
+
+SnowBullet* SnowBullet::Drop(BaseSkill* s, float atkF, engine::Vector2 from, engine::Vector2 land) {
+    BulletData shot;
+    shot.startPos = from;
+    shot.targetPos = land;
+    shot.originId = s->originId;
+    shot.forceWindow = false;
+    shot.onlyTarget = false;
+    shot.Cfg = s->Cfg;
+    shot.unitType = s->unitType;
+    shot.minionType = s->minionType;
+    shot.atkF = atkF;
+    shot.comboNum = s->comboNum;
+    const float dx = land.x - from.x, dy = land.y - from.y, len = std::sqrt(dx * dx + dy * dy);
+    const engine::Vector2 dir = len < 1e-5f ? engine::Vector2{0, 0} : engine::Vector2{dx / len, dy / len};
+    return Fire<SnowBullet>(s, s->data->Prefab.str(), from, shot, dir);
 }
 
 void SnowBullet::OnMoveEnd() {

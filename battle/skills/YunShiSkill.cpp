@@ -37,16 +37,5 @@ void YunShiSkill::AddBullet() {
     const engine::Vector3 p = target->GetPos();
     const engine::Vector2 land{p.x, p.y};
     const engine::Vector2 from{p.x + 5, p.y + 10};
-    BulletData shot;
-    shot.startPos = from;
-    shot.targetPos = land;
-    shot.Cfg = Cfg;
-    shot.originId = originId;
-    shot.unitType = unitType;
-    shot.minionType = minionType;
-    shot.forceWindow = false;
-    shot.onlyTarget = false;
-    shot.atkF = atkF;
-    shot.comboNum = comboNum;
-    BaseBullet::Fire<SnowBullet>(this, data->Prefab.str(), from, shot, skill_field::Towards(from, land));
+    SnowBullet::Drop(this, atkF, from, land);
 }

@@ -58,10 +58,18 @@ void ZombieObject::Awake() {
 void ZombieObject::OnEnable() {
     events_.Clear();
     events_.Add(&EventManager::AttributeChange, this, &ZombieObject::AttributesChange);
-    // The events skills act on: "atk" for most kinds, the phases of the bosses' skills.
-    if (animator && animEventBinding_ < 0)
-        for (const char* name : {"atk", "hide", "move", "recover", "left_eff", "right_eff"})
-            animEventBinding_ = animator->Bind(name, [this, name](const std::string&) { AnimEvent(name); });
+    BindAnimEvents();
+}
+
+// The events skills act on: "atk" for most kinds, the phases of the bosses' skills. Bound once
+// per animator, when the unit first runs with it (a template's unit is enabled before its
+// animator is assigned).
+void ZombieObject::BindAnimEvents() {
+    engine::Animator* a = animator.Get();
+    if (!a || boundAnimator_.Get() == a) return;
+    boundAnimator_ = animator;
+    for (const char* name : {"atk", "hide", "move", "recover", "left_eff", "right_eff"})
+        animEventBinding_ = a->Bind(name, [this, name](const std::string&) { AnimEvent(name); });
 }
 
 void ZombieObject::OnDisable() {
@@ -95,6 +103,7 @@ void ZombieObject::Init(int32_t id, const QuickType::Monster* monster, const Qui
     StopAllRoutines();
     hitFlash = {};
     atkCoroutine = {};
+    BindAnimEvents();
     row_ = row;
     mData = std::make_unique<ZombieData>();
     mData->Init(id, monster, row, hp, rage, derived, resurrection, isElite);

@@ -202,6 +202,8 @@ private:
     engine::Transform* Body() const;
 
     BusSubscriptions events_;
+    void BindAnimEvents();
     int animEventBinding_ = -1;
+    engine::Handle<engine::Animator> boundAnimator_;
     const QuickType::Lm1* row_ = nullptr;
 };
