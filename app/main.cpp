@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         if (server) ServerLayer::settings = *server;
         GameBoot::Register();
         std::string error;
-        if (!BattleLaunch::Start(error)) {
+        if (!BattleLaunch::Start(host.options(), deviceId, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }

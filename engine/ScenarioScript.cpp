@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/FrameHooks.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/ui/UITest.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ struct State {
     std::function<void(const std::string&)> done;
     // The step being spread over frames (waits and drags).
     int framesLeft = 0;
+    double secondsLeft = 0;  // of a wait-seconds, in simulated (unscaled) time
     Vector2 pointer, dragFrom, dragTo;
     int dragSteps = 0;
 };
@@ -70,6 +72,7 @@ int PointWords(const ScenarioScript::Args& args, std::size_t from) {
     if (from >= args.size()) return -1;
     const std::string& kind = args[from];
     if (kind == "screen" || kind == "world") return 3;
+    if (kind == "ui") return 2;
     auto it = S().points.find(kind);
     return it == S().points.end() ? -1 : 1 + it->second.arguments;
 }
@@ -92,14 +95,48 @@ std::optional<Vector2> Resolve(const ScenarioScript::Args& args, std::size_t fro
         const Vector3 p = camera->WorldToScreenPoint({x, y, 0});
         return Vector2{p.x, p.y};
     }
+    if (kind == "ui") {
+        GameObject* go = rest.empty() ? nullptr : UITest::Find(rest[0]);
+        if (!go || !go->activeInHierarchy()) {
+            error = "no UI element shown at " + (rest.empty() ? std::string() : rest[0]);
+            return std::nullopt;
+        }
+        return UITest::CenterOf(go);
+    }
     const PointKind& point = S().points.at(kind);
     rest.resize(static_cast<std::size_t>(point.arguments));
     return point.resolve(rest, error);
 }
 
+// expect-ui PATH [WORDS...]: the element is shown and its line of the UI dump holds the words.
+bool ExpectUi(const ScenarioScript::Args& args, std::string& why) {
+    std::string words;
+    for (std::size_t i = 1; i < args.size(); ++i) words += (words.empty() ? "" : " ") + args[i];
+    std::istringstream dump(UITest::Dump());
+    for (std::string line; std::getline(dump, line);) {
+        if (line.rfind(args[0] + " ", 0) != 0) continue;
+        if (line.find(" active=1") == std::string::npos) {
+            why = args[0] + " is not shown";
+            return false;
+        }
+        if (line.find(words) == std::string::npos) {
+            why = args[0] + " does not hold " + words + ": " + line;
+            return false;
+        }
+        return true;
+    }
+    why = args[0] + " is not on the screen";
+    return false;
+}
+
 // Runs steps until one takes the rest of this frame; false when the script has ended.
 bool RunFrame(std::string& error) {
     State& s = S();
+    if (s.secondsLeft > 0) {
+        s.secondsLeft -= Time::unscaledDeltaTime();
+        if (s.secondsLeft > 1e-9) return true;
+        s.secondsLeft = 0;
+    }
     if (s.framesLeft > 0) {
         const Step& step = s.steps[s.next - 1];
         if (step.name == "drag") {
@@ -133,6 +170,20 @@ bool RunFrame(std::string& error) {
             if (s.framesLeft <= 0) continue;
             --s.framesLeft;
             return true;
+        }
+        if (step.name == "wait-seconds") {
+            float seconds = 0;
+            ParseFloat(step.args[0], seconds);
+            if (seconds <= 0) continue;
+            s.secondsLeft = seconds;
+            return true;
+        }
+        if (step.name == "expect-ui") {
+            if (!ExpectUi(step.args, why)) {
+                error = where + why;
+                return false;
+            }
+            continue;
         }
         if (step.name == "wait-for") {
             int frames = kWaitForDefault;
@@ -218,6 +269,17 @@ bool ScenarioScript::Load(const std::string& text, std::string& error) {
                 error = where + "wait needs a number of frames";
                 return false;
             }
+        } else if (step.name == "wait-seconds") {
+            float seconds = 0;
+            if (step.args.size() != 1 || !ParseFloat(step.args[0], seconds) || !(seconds >= 0) || seconds > 1e6f) {
+                error = where + "wait-seconds needs a number of seconds";
+                return false;
+            }
+        } else if (step.name == "expect-ui") {
+            if (step.args.empty()) {
+                error = where + "expect-ui needs a path";
+                return false;
+            }
         } else if (step.name == "wait-for") {
             if (step.args.empty() || step.args.size() > 2 || !s.conditions.count(step.args[0]) ||
                 (step.args.size() == 2 && (!ParseInt(step.args[1], n) || n < 1))) {
@@ -261,6 +323,7 @@ void ScenarioScript::Start(std::function<void(const std::string&)> done) {
     s.done = std::move(done);
     s.next = 0;
     s.framesLeft = 0;
+    s.secondsLeft = 0;
     if (s.hook >= 0) FrameHooks::Remove(s.hook);
     s.hook = FrameHooks::Add(FramePhase::BeginFrame, [] {
         State& st = S();

@@ -4,6 +4,7 @@
 //
 // Format: one command a line; '#' starts a comment; words are separated by blanks.
 //   wait N                  let N frames pass
+//   wait-seconds S          let S seconds of simulated time pass (unscaled: a pause counts)
 //   wait-for NAME [N]       wait until the named condition holds (at most N frames, 3600 by
 //                           default; the script fails when it does not)
 //   press POINT             pointer (mouse button 0) down at the point
@@ -11,9 +12,11 @@
 //   release                 pointer up where it is
 //   tap POINT               press and release at the point in one frame
 //   click PATH              tap the UI element at this path (as --click does)
+//   expect-ui PATH [WORDS]  the element is shown and its line of UITest::Dump() holds the
+//                           words (text="Stage 1"); the script fails otherwise
 //   NAME ARGS...            a command the game registered (such as a dump)
-// A POINT is "screen X Y" (pixels from the bottom left), "world X Y" (through the main camera)
-// or a kind the game registered (such as "cell X Y"). Points are resolved when their step runs.
+// A POINT is "screen X Y" (pixels from the bottom left), "world X Y" (through the main camera),
+// "ui PATH" (the middle of a shown UI element) or a kind the game registered (such as "cell X Y"). Points are resolved when their step runs.
 #pragma once
 
 #include <functional>

@@ -57,6 +57,19 @@ engine::GameObject* BaseBullet::Take(const std::string& key, std::size_t layer, 
     return go;
 }
 
+BulletData BaseBullet::ShotOf(const BaseSkill& s, int32_t targetId, engine::Vector2 targetPos, float atkF) {
+    BulletData shot;
+    shot.originId = s.originId;
+    shot.targetId = targetId;
+    shot.targetPos = targetPos;
+    shot.unitType = s.unitType;
+    shot.minionType = s.minionType;
+    shot.Cfg = s.Cfg;
+    shot.atkF = atkF;
+    shot.comboNum = s.comboNum;
+    return shot;
+}
+
 void BaseBullet::Release(const std::string& key, engine::GameObject* go) { shot_pools::Give(key, go); }
 
 int BaseBullet::ActiveCount() { return activeBullets + BombObject::ActiveCount(); }

@@ -123,6 +123,8 @@ public:
         bullet->Show(skill, data, dir, key);
         return bullet;
     }
+    // The record of a new shot of the skill at the target: its owner, kinds, wave row and combo.
+    static BulletData ShotOf(const BaseSkill& skill, int32_t targetId, engine::Vector2 targetPos, float atkF);
     // Back to the pool of the key.
     static void Release(const std::string& key, engine::GameObject* go);
     // The shots and blasts active in the scene now (tools and tests: nothing after ExitGame).

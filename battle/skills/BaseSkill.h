@@ -100,6 +100,8 @@ public:
     virtual void OnDefaultSkillFirstHit(BaseSkill*, BaseBullet*) {}
     virtual void RoundFinished();
     virtual void EndFire();
+    // The bullet objects of one shot of the firing; none by default.
+    virtual std::vector<BaseBullet*> AddBullet() { return {}; }
     virtual void AnimEvent(const std::string&) {}
     virtual void OnTrigger();
     virtual void OnTriggerEnd();

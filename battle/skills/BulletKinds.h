@@ -2,14 +2,22 @@
 // its header included above the list. A kind not listed cannot be built from a template.
 #pragma once
 
+#include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
+#include "battle/skills/FireBallSkill.h"
+#include "battle/skills/FlyHomingBullet.h"
+#include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/SnowBullet.h"
 
 // X(class name)
 // clang-format off
 #define KEEPLINE_BULLET_KINDS(X) \
     X(BaseBullet) \
+    X(ArrowBullet) \
+    X(FireBallBullet) \
+    X(FlyHomingBullet) \
+    X(FlyStoneBullet) \
     X(SnowBullet) \
     /* end */
 // clang-format on

@@ -10,6 +10,12 @@ float FanAngle(int32_t i, int32_t dirDelta) {
     return static_cast<float>(dirDelta) * static_cast<float>(k);
 }
 
+engine::Vector2 Toward(engine::Vector2 from, engine::Vector2 to) {
+    const engine::Vector2 d = to - from;
+    const float len = d.Magnitude();
+    return len > 0 ? d / len : engine::Vector2{0, 1};
+}
+
 float AngleFromUp(engine::Vector2 dir) {
     if (static_cast<double>(dir.x) * dir.x + static_cast<double>(dir.y) * dir.y < 1e-30) return 0;
     return static_cast<float>(std::atan2(-static_cast<double>(dir.x), static_cast<double>(dir.y)) * 180.0 /

@@ -10,6 +10,8 @@ namespace shot_rules {
 
 // Degrees counter-clockwise from the aim of shot i of a fan: 0, +d, −d, +2d, −2d …
 float FanAngle(int32_t i, int32_t dirDelta);
+// The direction from one point to another; up when they coincide.
+engine::Vector2 Toward(engine::Vector2 from, engine::Vector2 to);
 // Signed degrees from the up direction (0, 1) to dir, counter-clockwise positive; 0 for a
 // direction shorter than 1e-15.
 float AngleFromUp(engine::Vector2 dir);

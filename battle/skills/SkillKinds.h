@@ -3,11 +3,14 @@
 // strikes nothing; a kind's own header replaces its line in the list below.
 #pragma once
 
+#include "battle/skills/ArrowSkill.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/Boss1CaiTa.h"
 #include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/Boss7WeiYi.h"
 #include "battle/skills/DiCiSkill.h"
+#include "battle/skills/FireBallSkill.h"
+#include "battle/skills/FlyStoneSkill.h"
 #include "battle/skills/YunShiSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
@@ -31,9 +34,6 @@ public:
 // its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
-    X(ArrowSkill) \
-    X(FlyStoneSkill) \
-    X(FireBallSkill) \
     X(LightningSkill) \
     X(LaserSkill) \
     X(SeesawSkill) \
@@ -50,7 +50,6 @@ public:
     X(ShengGuangSkill) \
     X(DeadBombSkill) \
     X(Boss2JiGuang) \
-    X(Boss7FlyStoneSkill) \
     X(SummonSkill) \
     X(HealSkill) \
     X(LongJuanFengSkill) \
@@ -66,6 +65,10 @@ public:
 
 // The kinds with their own class, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
+    X(ArrowSkill) \
+    X(FireBallSkill) \
+    X(FlyStoneSkill) \
+    X(Boss7FlyStoneSkill) \
     X(Boss1CaiTa) \
     X(Boss7WeiYi) \
     X(DiCiSkill) \

@@ -101,9 +101,9 @@ void ZombieObject::MakeSpecialAndPassive(const QuickType::Lm1* row) {
 void ZombieObject::Init(int32_t id, const QuickType::Monster* monster, const QuickType::Lm1* row, int32_t hp,
                         int32_t rage, bool derived, bool resurrection, float x, float y, bool isElite) {
     StopAllRoutines();
+    BindAnimEvents();
     hitFlash = {};
     atkCoroutine = {};
-    BindAnimEvents();
     row_ = row;
     mData = std::make_unique<ZombieData>();
     mData->Init(id, monster, row, hp, rage, derived, resurrection, isElite);

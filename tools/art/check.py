@@ -26,7 +26,7 @@ RUNS = [
     ["--frames", "300", "--frame-time", "0.0167"],
     ["--frames", "240", "--frame-time", "0.0167", "--stage", "1"],
     ["--frames", "40000", "--frame-time", "0.0167", "--stage", "1", "--auto"],
-    ["--frames", "60000", "--frame-time", "0.0167", "--stage", "5", "--auto"],
+    ["--frames", "100000", "--frame-time", "0.0167", "--stage", "5", "--auto"],
 ]
 
 

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "battle/BattleRoot.h"
+#include "battle/board/BoardTemplates.h"
+#include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
+#include "battle/board/PropObject.h"
 #include "battle/board/RecordBoard.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/BulletTemplates.h"
+#include "battle/skills/FlyHomingBullet.h"
 #include "battle/units/BuffObject.h"
 #include "battle/units/SkillController.h"
 #include "battle/units/UnitTemplates.h"
@@ -43,6 +47,7 @@ namespace skill_sandbox {
 namespace {
 
 constexpr double kFrame = 0.02;
+constexpr const char* kHoming = "Assets/Prefab/Game/Skill/Homing.prefab";
 // The game's view: 25.6 units high on a 1080 × 1920 screen.
 constexpr float kHalfWidth = 7.2f, kHalfHeight = 12.8f;
 
@@ -62,6 +67,7 @@ public:
         engine::MainThread::Bind();
         GameLanuch::ResetStatics();
         engine::Assets::ClearCache();
+        BoardTemplates::Register();
         UnitTemplates::Register();
         BulletTemplates::Register();
         scene_ = engine::GameObject::Create("GameRoot");
@@ -77,6 +83,7 @@ public:
         BombObject::shown = nullptr;
         GameView::worldToViewport = nullptr;
         BattleRoot::Install(nullptr);
+        if (board_) board_->ExitGame();
         units_.reset();
         skills_.reset();
         board_.reset();
@@ -104,16 +111,18 @@ public:
         if (units_) return;
         game_ = std::make_unique<GameData>();
         skills_ = std::make_unique<SkillController>();
-        board_ = std::make_unique<RecordBoard>(*game_);
+        board_ = std::make_unique<GameController>();
         root_.config = &config_;
         root_.gameData = game_.get();
         root_.skillController = skills_.get();
         root_.gameController = board_.get();
+        root_.boardController = board_.get();
         for (int i = 0; i < 5; ++i)
             root_.layers.emplace_back(engine::GameObject::Create("Layer" + std::to_string(i), scene_)->transform());
         root_.rootTransform = engine::Handle<engine::Transform>(scene_->transform());
         BattleRoot::Install(&root_);
         game_->Init();
+        board_->Init();
         skills_->InitSkill();
         game_->InitHp();
         units_ = std::make_unique<ZombieController>();
@@ -166,18 +175,57 @@ public:
                  << (u->Data() ? u->Data()->mHp : 0) << "\n";
             return true;
         }
+        if (word == "prop") {
+            std::string name;
+            int32_t typeId = 0, level = 0;
+            float x = 0, y = 0;
+            if (!(in >> name >> typeId >> level >> x >> y)) return fail("prop NAME PROP LEVEL X Y");
+            if (names_.count(name) || props_.count(name)) return fail("a unit " + name + " is there already");
+            std::shared_ptr<PropData> data = game_->AddProp(typeId, level, false);
+            if (!data) return fail("no prop " + std::to_string(typeId) + " of level " + std::to_string(level));
+            // On the board's grid (so that it fights), drawn at the point asked for.
+            RecordBoard::Place(*game_, *data, 0, static_cast<int32_t>(props_.size()) * 3);
+            PropObject* prop = board_->AddProp(data);
+            if (!prop) return fail("the prop " + std::to_string(typeId) + " could not be made");
+            prop->gameObject()->SetActive(true);
+            prop->transform()->SetPosition({x, y, 0});
+            props_[name] = data->id;
+            out_ << Stamp() << "prop " << name << " " << typeId << " level " << level << " at (" << Num(x) << ", "
+                 << Num(y) << ")\n";
+            return true;
+        }
         if (word == "skill") {
             std::string name;
             int32_t id = 0;
             if (!(in >> name >> id)) return fail("skill NAME SKILL");
             ZombieObject* u = Unit(name);
-            if (!u) return fail("no unit " + name);
+            PropObject* prop = Prop(name);
+            if (!u && !prop) return fail("no unit " + name);
             std::unique_ptr<BaseSkill> skill = skills_->CreateSkill(id);
             if (!skill) return fail("no skill " + std::to_string(id));
-            skill->Init(u->id(), UnitType::Minion, u->minionType(), id, u->campType(), u->Data()->lm1);
             out_ << Stamp() << "skill " << name << " " << id << " " << skill->KindName() << "\n";
+            if (prop) {
+                skill->Init(prop->GetId(), UnitType::Prop, prop->GetMinionType(), id, CampType::Player, nullptr);
+                prop->defaultSkill = std::move(skill);
+                return true;
+            }
+            skill->Init(u->id(), UnitType::Minion, u->minionType(), id, u->campType(), u->Data()->lm1);
             u->defauleSkill = std::move(skill);
             u->currectSkill = u->defauleSkill.get();
+            return true;
+        }
+        if (word == "homing") {
+            std::string name, at;
+            if (!(in >> name >> at)) return fail("homing NAME TARGET");
+            ZombieObject* u = Unit(name);
+            ZombieObject* target = Unit(at);
+            if (!u || !u->defauleSkill || !target)
+                return fail("homing NAME TARGET (two units, the first with a skill)");
+            const engine::Vector3 from = u->GetBulletStartPos(), to = target->GetCenterPos();
+            BulletData shot = BaseBullet::ShotOf(*u->defauleSkill, target->id(), {to.x, to.y}, u->GetAtk());
+            if (!BaseBullet::Fire<FlyHomingBullet>(u->defauleSkill.get(), kHoming, {from.x, from.y}, shot, {0, 1}))
+                return fail("no homing bullet");
+            out_ << Stamp() << "homing " << name << " -> " << at << "\n";
             return true;
         }
         if (word == "hold") {
@@ -248,6 +296,10 @@ private:
         auto it = names_.find(name);
         return it == names_.end() || !units_ ? nullptr : units_->FindMinion(it->second);
     }
+    PropObject* Prop(const std::string& name) const {
+        auto it = props_.find(name);
+        return it == props_.end() || !board_ ? nullptr : board_->GetProp(it->second);
+    }
     std::string Name(int32_t id) const {
         for (const auto& [name, unitId] : names_)
             if (unitId == id) return name;
@@ -268,10 +320,11 @@ private:
     ConfigManager config_;
     std::unique_ptr<GameData> game_;
     std::unique_ptr<SkillController> skills_;
-    std::unique_ptr<RecordBoard> board_;
+    std::unique_ptr<GameController> board_;
     std::unique_ptr<ZombieController> units_;
     BattleRoot root_;
     std::map<std::string, int32_t> names_;
+    std::map<std::string, int32_t> props_;
     std::ostringstream out_;
     int32_t seed_ = 1;
     int32_t wallHp_ = 0;

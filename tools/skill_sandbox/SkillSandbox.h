@@ -6,7 +6,9 @@
 // A scenario is a text of one command a line ('#' starts a comment):
 //   seed N                      the battle's random seed (before the first unit; default 1)
 //   unit NAME MONSTER X Y       a unit of the monster id at the world point, called NAME
-//   skill NAME SKILL            the unit's default skill becomes a new skill of that id
+//   prop NAME PROP LEVEL X Y    a prop of the configuration at the level, standing at the point
+//   skill NAME SKILL            the unit's (or prop's) default skill becomes a new skill of that id
+//   homing NAME TARGET          the unit's skill fires a homing bullet at the target unit
 //   hold NAME                   the unit stands where it is
 //   wall Y                      the bottom wall line (its collider "WallBottom") at height Y
 //   step N | seconds S          N frames, or S seconds, of 0.02 s

@@ -1,6 +1,8 @@
 #include "ui/battle/BattleLaunch.h"
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <set>
 #include <fstream>
 #include <sstream>
@@ -33,9 +35,15 @@
 #include "ui/battle/UIGameResult.h"
 #include "core/UtilsText.h"
 #include <algorithm>
+#include "ui/battle/AutoPlayer.h"
+#include "ui/battle/BattleReplay.h"
+#include "engine/Files.h"
 #include "ui/battle/BattleScreens.h"
 
 int BattleLaunch::stage = 0;
+int BattleLaunch::battleType = 0;
+std::string BattleLaunch::record;
+std::string BattleLaunch::replay;
 std::string BattleLaunch::script;
 bool BattleLaunch::autoPlay = false;
 
@@ -60,7 +68,7 @@ bool InEdit() {
 }
 
 // Starts a stage from the home screens, as the stage button does.
-void StartStage(int level) {
+void StartStage(int level, int mode = 0) {
     GameRoot* root = GameRoot::Instance();
     if (!root) return;
     if (auto* ui = UIManager::Instance()) {
@@ -75,7 +83,7 @@ void StartStage(int level) {
             if (loading && name.rfind("Tutorial", 0) == 0) steps.push_back(name);
         for (const std::string& name : steps) ui->CloseUI(name);
     }
-    root->LoadGame(level, 0);
+    root->LoadGame(level, mode);
 }
 
 std::optional<engine::Vector2> ToScreen(engine::Vector3 world, std::string& error) {
@@ -143,6 +151,49 @@ void PrintHudChanges() {
     last = line;
     std::printf("hud: %s\n", line.c_str());
     std::fflush(stdout);
+}
+
+// The battle values a script can check, by name.
+const std::vector<std::pair<const char*, std::function<std::optional<long long>()>>>& BattleValues() {
+    using V = std::optional<long long>;
+    static const std::vector<std::pair<const char*, std::function<V()>>> values = {
+        {"gold", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Gold()) : V(); }},
+        {"wall", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Hp()) : V(); }},
+        {"wall-max", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->mHpMax) : V(); }},
+        {"level", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Level()) : V(); }},
+        {"exp", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Exp()) : V(); }},
+        {"wave", [] { ZombieController* u = ZombieController::Current(); return u ? V(u->curWave()) : V(); }},
+        {"enemies", [] {
+             ZombieController* u = ZombieController::Current();
+             return u ? V(static_cast<long long>(u->GetMinionByCampType(CampType::Enemy).size())) : V();
+         }},
+        {"minions", [] {
+             ZombieController* u = ZombieController::Current();
+             return u ? V(static_cast<long long>(u->GetMinionByCampType(CampType::Player).size())) : V();
+         }},
+        {"props", [] {
+             GameController* b = BattleRoot::Current().boardController;
+             if (!b) return V();
+             long long n = 0;
+             for (const auto& [id, h] : b->props)
+                 if (PropObject* p = h.Get(); p && p->propData && !p->propData->IsFree()) ++n;
+             return V(n);
+         }},
+        {"shelf", [] { return V(static_cast<long long>(EditPropController::Items().size())); }},
+    };
+    return values;
+}
+
+std::optional<long long> BattleValue(const std::string& name) {
+    for (const auto& [key, read] : BattleValues())
+        if (name == key) return read();
+    return std::nullopt;
+}
+
+std::string BattleValueNames() {
+    std::string names;
+    for (const auto& [key, read] : BattleValues()) names += (names.empty() ? "" : ", ") + std::string(key);
+    return names;
 }
 
 void RegisterScriptWords() {
@@ -323,6 +374,40 @@ void RegisterScriptWords() {
         game->AddGold(amount, "script");
         return true;
     });
+    // A move of the automatic player (ui/battle/AutoPlayer.h): choices, drops, start.
+    ScenarioScript::RegisterCommand("move", [](const ScenarioScript::Args& a, std::string& error) {
+        std::string move;
+        for (const auto& word : a) move += (move.empty() ? "" : " ") + word;
+        if (AutoPlayer::Apply(move)) return true;
+        error = "move " + move + " does not apply now";
+        return false;
+    });
+    // expect NAME OP NUMBER over the running battle's values.
+    ScenarioScript::RegisterCommand("expect", [](const ScenarioScript::Args& a, std::string& error) {
+        long long want = 0;
+        const auto value = a.size() == 3 ? BattleValue(a[0]) : std::nullopt;
+        try {
+            std::size_t used = 0;
+            want = std::stoll(a.size() == 3 ? a[2] : std::string("x"), &used);
+            if (used != a[2].size()) throw std::invalid_argument("number");
+        } catch (...) {
+            error = "expect needs NAME OP NUMBER";
+            return false;
+        }
+        if (!value) {
+            error = "expect: no battle value " + a[0] + " now (" + BattleValueNames() + ")";
+            return false;
+        }
+        const std::string& op = a[1];
+        const long long v = *value;
+        const bool known = op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+        const bool holds = op == "==" ? v == want : op == "!=" ? v != want : op == "<" ? v < want : op == "<=" ? v <= want
+                         : op == ">" ? v > want : v >= want;
+        if (known && holds) return true;
+        error = known ? "expected " + a[0] + " " + op + " " + a[2] + ", it is " + std::to_string(v)
+                      : "expect: OP is one of == != < <= > >=";
+        return false;
+    });
     ScenarioScript::RegisterCommand("stage", [](const ScenarioScript::Args& a, std::string& error) {
         int level = 0;
         if (a.size() != 1 || !Index(a[0], level) || level < 1) {
@@ -334,88 +419,70 @@ void RegisterScriptWords() {
     });
 }
 
-void Print(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-// The prop fits there on free facility cells (placing onto another prop would push that one back
-// to the shelf).
-bool FreeFor(const PropData& data, engine::Vector2 at, std::set<std::pair<int32_t, int32_t>>& taken) {
-    GameController* board = BattleRoot::Current().boardController;
-    const GameData* game = BattleRoot::Current().gameData;
-    if (!board || !game || !data.prop) return false;
-    const auto put = board->GetPutPos(at, data.prop->Width, data.prop->Height);
-    if (!put) return false;
-    const auto cells = GameController::ShapeCells(*put, data.prop->Model, data.prop->Height);
-    for (auto [x, y] : cells)
-        if (!game->IsEmptyCell(x, y) || taken.count({x, y})) return false;
-    taken.insert(cells.begin(), cells.end());
-    return true;
-}
-
-// Puts every prop of the shelf on the first free facility cells (bottom rows first); true when
-// at least one prop stands on the board afterwards.
-void PlaceShelf() {
-    GameController* board = BattleRoot::Current().boardController;
-    Map* map = BattleRoot::Current().map.Get();
-    if (!board || !map) return;
-    std::set<std::pair<int32_t, int32_t>> taken;
-    for (BaseObject* item : EditPropController::Items()) {
-        auto* prop = dynamic_cast<PropObject*>(item);
-        if (!prop || !prop->propData || !prop->propData->IsFree()) continue;
-        // As a drag would: the shelf lets go of the thing first.
-        if (auto* bus = EventManager::Instance()) bus->EmitPickUp(prop, prop->propData.get());
-        bool placed = false;
-        for (int y = Constants::CELL_NUM_Y - 1; y >= 0 && !placed; --y)
-            for (int x = 0; x < Constants::CELL_NUM_X && !placed; ++x) {
-                const engine::Vector3 at = map->GetCellPositon(x, y);
-                // The stack cell parks a prop, and a parked prop is sold at the start.
-                if (map->stackCell && map->stackCell->CheckIn(at.x, at.y)) continue;
-                if (!FreeFor(*prop->propData, {at.x, at.y}, taken)) continue;
-                placed = board->PutProp(*prop->propData, {at.x, at.y}, false);
+// --replay: the record's battle with its moves fed at their frames.
+bool StartReplay(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error) {
+    if (BattleLaunch::replay.empty()) return true;
+    const auto text = engine::Files::ReadAllText(BattleLaunch::replay);
+    auto kept = std::make_shared<BattleReplay::Record>();
+    if (!text || !BattleReplay::Parse(*text, *kept, error)) {
+        error = "--replay " + BattleLaunch::replay + ": " + (text ? error : std::string("cannot read the file"));
+        return false;
+    }
+    int level = 0;
+    if (!Index(kept->settings["stage"], level) || level < 1) {
+        error = "--replay " + BattleLaunch::replay + ": no stage number";
+        return false;
+    }
+    const std::string mode = kept->settings.count("mode") ? kept->settings["mode"] : "normal";
+    BattleLaunch::battleType = mode == "trail" ? 2 : mode == "challenge" ? 1 : 0;
+    AutoPlayer::save = kept->settings["save"] == "strong" ? AutoPlayer::Save::Strong : AutoPlayer::Save::Fresh;
+    BattleLaunch::stage = level;
+    // What the engine fixes at its start must be what the record was made with.
+    const auto now = BattleReplay::Settings(options, deviceId, level, BattleLaunch::battleType,
+                                            AutoPlayer::save == AutoPlayer::Save::Strong);
+    std::string wanted;
+    for (const char* name : {"seed", "frame-time", "clock", "device-id"}) {
+        const auto a = kept->settings.find(name);
+        const auto b = now.find(name);
+        if (a == kept->settings.end() ? b != now.end() : b == now.end() || a->second != b->second)
+            wanted += a == kept->settings.end() ? std::string(" (no --") + name + ")" : " --" + std::string(name) + " " + a->second;
+    }
+    if (!wanted.empty()) {
+        error = "--replay " + BattleLaunch::replay + ": run it with" + wanted;
+        return false;
+    }
+    if (auto* graphics = engine::GraphicsSystem::Current()) graphics->SkipUnseenFrames(true);
+    AutoPlayer::Hooks hooks;
+    auto next = std::make_shared<std::size_t>(0);
+    hooks.source = [kept, next](int64_t frame) {
+        std::vector<std::string> moves;
+        for (; *next < kept->moves.size() && kept->moves[*next].first <= frame; ++*next) {
+            if (kept->moves[*next].first < frame) {
+                std::printf("replay: the move \"%s\" of frame %lld was missed\n", kept->moves[*next].second.c_str(),
+                            static_cast<long long>(kept->moves[*next].first));
+                engine::Application::Quit(1);
+                return std::vector<std::string>{};
             }
-        if (!placed) prop->PutBack();
-        if (auto* bus = EventManager::Instance()) bus->EmitDragEnd();
-    }
-}
-
-// The level-up card choice holds the battle's pause: take the first card that can be taken.
-void ChooseCard() {
-    auto* ui = UIManager::Instance();
-    auto* choose = ui ? dynamic_cast<UIChoose*>(ui->GetUI(UIChoose::Key)) : nullptr;
-    if (!choose) return;
-    for (std::size_t i = 0; i < choose->chooses.size() && i < choose->cards.size(); ++i) {
-        UIChooseCard* view = choose->cards[i].Get();
-        // The cards take taps once they are dealt, and none after the pick.
-        if (!view || !view->Interactable()) return;
-        if (!choose->chooses[i] || !GameData::CheckSelect(*choose->chooses[i])) continue;
-        choose->OnChooseCard(static_cast<int>(i));
-        return;
-    }
-}
-
-// One frame of the automatic player.
-void AutoStep() {
-    static bool ended = false;
-    if (ended) return;
-    GameRoot* root = GameRoot::Instance();
-    if (Open("UIGameResult")) {
-        ended = true;
-        ZombieController* units = ZombieController::Current();
-        Print(std::string("result: ") + (units && units->isWin ? "win" : "fail"));
-        engine::Application::Quit(0);
-        return;
-    }
-    ChooseCard();
-    if (!root || !root->isGaming || !InEdit()) return;
-    PlaceShelf();
-    auto* ui = UIManager::Instance();
-    auto* edit = ui ? dynamic_cast<UIEdit*>(ui->GetUI("UIEdit")) : nullptr;
-    if (!edit) return;
-    if (ZombieController* units = ZombieController::Current())
-        Print("wave " + std::to_string(units->curWave()) + " starts");
-    edit->OnClickOpen();
+            moves.push_back(kept->moves[*next].second);
+        }
+        if (kept->endFrame >= 0 && frame > kept->endFrame) {
+            std::printf("replay: no result by frame %lld, where the record ended\n", static_cast<long long>(kept->endFrame));
+            std::fflush(stdout);
+            engine::Application::Quit(1);
+        }
+        return moves;
+    };
+    hooks.ended = [kept](int64_t frame, uint64_t hash) {
+        char line[160];
+        std::snprintf(line, sizeof line, "replay: end frame %lld, state %016llx", static_cast<long long>(frame),
+                      static_cast<unsigned long long>(hash));
+        const bool same = frame == kept->endFrame && hash == kept->endHash;
+        std::printf("%s: %s\n", line, same ? "as recorded" : "NOT as recorded");
+        std::fflush(stdout);
+        return same ? 0 : 1;
+    };
+    AutoPlayer::Install(std::move(hooks));
+    return true;
 }
 
 }  // namespace
@@ -429,31 +496,76 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
     }).Default("the home screens");
     p.AddText("--script", "FILE", "run the scenario script FILE, then exit (format in the README)", &script)
         .Default("none");
+    p.AddValue("--mode", "MODE", "with --stage: the battle mode, normal, challenge or trail (trail stage = (theme - 1) * 3 + difficulty)",
+               [](std::string_view v) {
+                   const char* names[] = {"normal", "challenge", "trail"};
+                   for (int i = 0; i < 3; ++i)
+                       if (v == names[i]) {
+                           battleType = i;
+                           return std::string();
+                       }
+                   return std::string("expected normal, challenge or trail");
+               })
+        .Default("normal");
+    p.AddValue("--save", "SAVE", "with --stage: fresh (the data as it is) or strong (equipment, talents and facility levels raised first)",
+               [](std::string_view v) {
+                   if (v != "fresh" && v != "strong") return std::string("expected fresh or strong");
+                   AutoPlayer::save = v == "strong" ? AutoPlayer::Save::Strong : AutoPlayer::Save::Fresh;
+                   return std::string();
+               })
+        .Default("fresh");
+    p.AddText("--record", "FILE", "with --auto: write the battle's settings and moves to FILE (for --replay)", &record)
+        .Default("none");
+    p.AddText("--replay", "FILE", "play the battle recorded in FILE (same seed, frame time, clock and device id) and check its end",
+              &replay)
+        .Default("none");
     p.AddFlag("--auto", "with --stage: play the stage by itself, print each wave's end and the result, then exit",
               &autoPlay);
 }
 
-bool BattleLaunch::Start(std::string& error) {
+bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error) {
     RegisterScriptWords();
+    if (!replay.empty() && (autoPlay || !record.empty() || stage > 0 || !script.empty())) {
+        error = "--replay plays the recorded stage by itself: leave out --auto, --record, --stage and --script";
+        return false;
+    }
+    if (!record.empty() && !autoPlay) {
+        error = "--record records the automatic player: add --auto";
+        return false;
+    }
+    if (!StartReplay(options, deviceId, error)) return false;
     // The board's events are recorded from the start of the main scene.
     engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [] { BoardDump::Listen(); });
     if (!script.empty()) engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] {
         if (engine::ScenarioScript::Running()) PrintHudChanges();
     });
     if (stage > 0) {
-        const int level = stage;
+        const int level = stage, mode = battleType;
         auto started = std::make_shared<bool>(false);
-        engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [level, started] {
+        engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [level, mode, started] {
             if (*started || !AtHome()) return;
             *started = true;
-            StartStage(level);
+            if (AutoPlayer::save == AutoPlayer::Save::Strong) AutoPlayer::Strengthen();
+            StartStage(level, mode);
         });
     }
     if (autoPlay) {
         // Frames that no screenshot keeps need no drawing.
         if (auto* graphics = engine::GraphicsSystem::Current()) graphics->SkipUnseenFrames(true);
-        ZombieController::defaultReport = Print;
-        engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { AutoStep(); });
+        AutoPlayer::Hooks hooks;
+        if (!record.empty()) {
+            auto kept = std::make_shared<BattleReplay::Record>();
+            kept->settings = BattleReplay::Settings(options, deviceId, stage, battleType, AutoPlayer::save == AutoPlayer::Save::Strong);
+            hooks.moved = [kept](int64_t frame, const std::string& move) { kept->moves.emplace_back(frame, move); };
+            hooks.ended = [kept](int64_t frame, uint64_t hash) {
+                kept->endFrame = frame;
+                kept->endHash = hash;
+                if (engine::Files::WriteAtomic(record, BattleReplay::Write(*kept))) return 0;
+                std::fprintf(stderr, "--record: cannot write %s\n", record.c_str());
+                return 1;
+            };
+        }
+        AutoPlayer::Install(std::move(hooks));
     }
     if (script.empty()) return true;
     // A script prints what it checks; frames that no screenshot keeps need no drawing.

@@ -9,15 +9,15 @@
 //               stage N (starts stage N, as --stage does), and two debug aids: level N (the
 //               player's stage progress) and card ID (learns the card, as picking it does)
 // The game exits once the script has run through (exit code 1 when a step failed).
-// --auto plays the started stage by itself: each edit phase puts the shelf's props on the first
-// free facility cells and presses start; each wave end prints its counts, the wave's rewards and
-// the analytics calls; the battle's end prints "result: win" or "result: fail" and exits.
+// --auto plays the started stage by itself (ui/battle/AutoPlayer.h); --mode picks the battle
+// mode of --stage and --save strong raises the player's upgrades before it starts.
 #pragma once
 
 #include <string>
 
 namespace engine {
 class OptionParser;
+struct LaunchOptions;
 }
 
 class BattleLaunch {
@@ -25,8 +25,10 @@ public:
     static void AddOptions(engine::OptionParser& parser);
     // After the game's scenes are registered; false (with the reason) for a script that cannot
     // be read.
-    static bool Start(std::string& error);
+    static bool Start(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error);
     static int stage;
+    static int battleType;  // EBattleType of --mode
     static std::string script;
     static bool autoPlay;
+    static std::string record, replay;  // --record / --replay files (ui/battle/BattleReplay.h)
 };

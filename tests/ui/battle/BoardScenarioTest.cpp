@@ -67,4 +67,49 @@ TEST(BoardScenario, TheCommandLineStartsStageOneAndItsEditPhase) {
     EXPECT_NE(run.out.find("UILayer1/UIGame/Top/topContent/Gold/moneyTxt active=1 text=\"0\""), std::string::npos);
 }
 
+// The words a script checks with: UI points and expectations, simulated seconds, the automatic
+// player's moves and the battle's values; a failed expectation names what it found.
+TEST(BoardScenario, ScriptsTapUiPathsWaitSecondsMoveAndCheckTheBattle) {
+    TempDir dir;
+    const std::string script = (dir.path() / "words.scenario").string();
+    std::ofstream(script) << "wait-for home\n"
+                             "expect-ui UILayer0/UIMain/Stage/levelTxt text=\"Stage 1\"\n"
+                             "level 10\ntutorial 1\ntutorial 4\nstage 1\n"
+                             "wait-for edit\nwait 30\n"
+                             "expect props == 0\n"
+                             "expect wave == 1\n"
+                             "press shelf 0\ndrag world -1.6 -6.4 6\nrelease\nwait 20\n"
+                             "expect props == 1\n"
+                             "tap ui UILayer1/UIEdit/Buttons/Start\n"
+                             "wait-seconds 6\n"
+                             "expect enemies > 0\n"
+                             "expect-ui UILayer1/UIGame\n";
+    const Played run = Play("--script '" + script + "'");
+    EXPECT_EQ(run.status, 0) << run.out;
+    struct Case {
+        const char* step;
+        const char* says;
+    };
+    const Case failing[] = {
+        {"expect-ui UILayer0/UIMain/Stage/levelTxt text=\"Stage 9\"", "does not hold text=\"Stage 9\""},
+        {"expect-ui UILayer0/UIMain/Nothing", "is not on the screen"},
+        {"expect gold > 5", "expect: no battle value gold now"},
+        {"tap ui UILayer0/UIMain/Nothing", "no UI element shown"},
+        {"move start", "move start does not apply now"},
+    };
+    for (const Case& c : failing) {
+        std::ofstream(script) << "wait-for home\n" << c.step << "\n";
+        TempDir data;
+        const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --offline --frame-time 0.0166667 --data-dir '" +
+                                data.path().string() + "' --script '" + script + "' 2>&1";
+        FILE* pipe = popen(cmd.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        for (size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        const int status = pipe ? pclose(pipe) : -1;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.step;
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.step << ": " << out;
+    }
+}
+
 }  // namespace

@@ -59,6 +59,13 @@ FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 10
 # Split skills name the skill their pieces fire.
 SPLITS = {10414: [1041]}
 
+# The blast of each kind whose shots explode (a stone's landing, a fireball's hit).
+BLASTS = {"stone": "Assets/Prefab/Game/Effect/Bomb/Stone.prefab", "fire": "Assets/Prefab/Game/Effect/Bomb/Fire.prefab"}
+# Shots beyond one straight hit: the ballista's bolts pierce, the bird nest fans out, the great
+# boulder bounces on.
+SHOTS = {1011: {"passRatio": 1.0, "passNum": 3, "passAttenuation": 0.5},
+         1023: {"num": 3, "dirDelta": 12},
+         1033: {"reboundRatio": 1.0, "reboundNum": 3.0, "reboundAttenuation": 0.7, "reboundAtkRange": 3.0}}
 # The boss and field skills' own columns, on their level-1 rows; later levels add nothing to them.
 BOSS_ROWS = {
     20311: {"bombRange": 1.2, "bombAtk": 2.0, "roundAtkMax": 6, "round": 1, "atkRange1": 4.0, "atkRange": 6.0,
@@ -106,6 +113,10 @@ def skill_row(sid, level):
            "trapRatio": 1.0 if sid == 10415 else 0.0, "trapLv": level if sid == 10415 else 0,
            "comboRatio": 0.0, "killComboRatio": 0.0, "runRatio": first,
            "desc": t("SkillDesc%d" % sid, desc)}
+    if kind in BLASTS:
+        row.update({"bombPrefab": BLASTS[kind], "bombAtk": first})
+    if sid in SHOTS and level == 1:
+        row.update(SHOTS[sid])
     for key, value in BOSS_ROWS.get(sid, {}).items():
         row[key] = value if level == 1 else ("" if isinstance(value, str) else 0)
     if buff:

@@ -29,7 +29,8 @@ PASS_SHEETS = ["StagePassReward", "SweepStagePassReward", "newSweepStagePassRewa
 
 
 def waves_of(stage):
-    return linear(5, 1, 1 + (stage - 1) // 4)
+    """5 waves at first, one more every four stages, 10 at stage 20."""
+    return min(10, 5 + stage // 4)
 
 
 def wave_rows(stage, boss_every=5, id_base=None, continuous=False):

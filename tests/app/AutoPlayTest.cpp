@@ -1,0 +1,104 @@
+// Whole battles played by the automatic player through the real game executable: the same
+// seed prints the same report byte for byte, and a recorded battle replays to the same end
+// state and saves with 1 and with 4 worker threads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/Files.h"
+
+#include "tests/engine/TempDir.h"
+#include "tests/support/RunCommand.h"
+
+namespace {
+
+using testsupport::Quoted;
+using testsupport::RunCommand;
+
+constexpr const char* kFixed = " --headless --offline --frame-time 0.02 --clock 1767268800 --device-id auto-device";
+
+// One headless run on the data folder; standard error is left out (its log lines carry no
+// battle result).
+testsupport::CommandResult Game(const std::string& dataDir, const std::string& options) {
+    return RunCommand("TZ=UTC " + std::string(KEEPLINE_BIN) + kFixed + " --frames 400000 --data-dir " + Quoted(dataDir) +
+                      " " + options + " 2>/dev/null");
+}
+
+testsupport::CommandResult Play(const std::string& options) {
+    TempDir data;
+    return Game(data.path(), "--threads 1 --auto " + options);
+}
+
+// Every file a run left in its data folder, by name.
+std::map<std::string, std::string> Files(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.is_regular_file())
+            out[std::filesystem::relative(entry.path(), dir).string()] = engine::Files::ReadAllText(entry.path()).value_or("?");
+    return out;
+}
+
+TEST(AutoPlay, SameSeedSameReport) {
+    const auto first = Play("--stage 1 --seed 3");
+    const auto second = Play("--stage 1 --seed 3");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    EXPECT_EQ(first.out, second.out);
+    // Every wave reports, then the result line.
+    for (int wave = 1; wave <= 5; ++wave)
+        EXPECT_NE(first.out.find("wave " + std::to_string(wave) + ": spawned"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\nresult: win, waves 5/5, wall "), std::string::npos) << first.out;
+}
+
+TEST(AutoPlay, RecordedStageReplaysToTheSameStateAndSavesOnAnyThreadCount) {
+    TempDir recorded, work;
+    const std::string file = (work.path() / "stage2.record").string();
+    const auto made = Game(recorded.path(), "--threads 1 --seed 5 --stage 2 --auto --record " + Quoted(file));
+    ASSERT_EQ(made.exitCode, 0) << made.out;
+    const auto record = engine::Files::ReadAllText(file);
+    ASSERT_TRUE(record);
+    ASSERT_NE(record->find(" start\n"), std::string::npos) << *record;
+    const std::size_t end = record->find("\nend ");
+    ASSERT_NE(end, std::string::npos) << *record;
+    std::istringstream endLine(record->substr(end + 5));
+    std::string endFrame, endHash;
+    endLine >> endFrame >> endHash;
+    for (int threads : {1, 4}) {
+        TempDir data;
+        const auto replay = Game(data.path(), "--seed 5 --threads " + std::to_string(threads) + " --replay " + Quoted(file));
+        EXPECT_EQ(replay.exitCode, 0) << threads << " threads:\n" << replay.out;
+        EXPECT_NE(replay.out.find("replay: end frame " + endFrame + ", state " + endHash + ": as recorded"), std::string::npos)
+            << replay.out;
+        // The report (all but the replay's own line) and the saves are the recording's.
+        EXPECT_EQ(replay.out.substr(0, replay.out.find("replay: ")), made.out) << threads << " threads";
+        EXPECT_EQ(Files(data.path()), Files(recorded.path())) << threads << " threads";
+    }
+    // A record made under other settings names the options it needs.
+    TempDir data;
+    const auto other = Game(data.path(), "--seed 6 --replay " + Quoted(file));
+    EXPECT_EQ(other.exitCode, 2);
+}
+
+TEST(AutoPlay, ReplayRefusesARecordThatIsNotOne) {
+    TempDir work;
+    struct Case {
+        const char* text;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"seed 5\n", 2},                          // no stage
+        {"stage 1\n12 start\n10 start\n", 2},  // frames go back
+        {"stage 1\nend 12 nothex\n", 2},
+        {"stage 1\nwhat is this\n", 2},
+    };
+    for (const Case& c : cases) {
+        const std::string file = (work.path() / "bad.record").string();
+        ASSERT_TRUE(engine::Files::WriteAtomic(file, c.text));
+        const auto run = RunCommand(std::string(KEEPLINE_BIN) + " --headless --frames 5 --replay " + Quoted(file) + " 2>&1");
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.text << run.out;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,422 @@
+#include "ui/battle/AutoPlayer.h"
+
+#include <bit>
+#include <cstdio>
+#include <sstream>
+
+#include "battle/BattleRoot.h"
+#include "battle/board/BoardDump.h"
+#include "battle/board/EditPropController.h"
+#include "battle/board/GameController.h"
+#include "battle/board/GameData.h"
+#include "battle/board/Map.h"
+#include "battle/board/PropObject.h"
+#include "battle/board/StackCell.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieData.h"
+#include "battle/units/ZombieObject.h"
+#include "config/ConfigManager.h"
+#include "core/EventManager.h"
+#include "core/UIManager.h"
+#include "engine/Application.h"
+#include "engine/FrameHooks.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "player/UserData.h"
+#include "ui/GameRoot.h"
+#include "ui/battle/UIChoose.h"
+#include "ui/battle/UIEdit.h"
+#include "ui/battle/UIKillBossChoose.h"
+#include "ui/battle/UIReborn.h"
+#include "ui/battle/UITrailChoose.h"
+
+namespace {
+
+void Print(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+template <class Screen>
+Screen* OpenScreen() {
+    auto* ui = UIManager::Instance();
+    return ui ? dynamic_cast<Screen*>(ui->GetUI(Screen::Key)) : nullptr;
+}
+
+UIEdit* EditPhase() {
+    GameRoot* root = GameRoot::Instance();
+    auto* edit = OpenScreen<UIEdit>();
+    return root && root->isGaming && BattleRoot::Current().boardController && edit && !edit->isClosing &&
+                   engine::Time::timeScale() == 0
+               ? edit
+               : nullptr;
+}
+
+// A trail battle runs while its props are placed: moves wait only for the card screens.
+bool TrailPlacing() {
+    GameRoot* root = GameRoot::Instance();
+    auto* ui = UIManager::Instance();
+    return root && root->isGaming && root->BattleType == static_cast<int32_t>(EBattleType::Trail) &&
+           BattleRoot::Current().boardController && ui && !ui->GetUI(UITrailChoose::Key) && !ui->GetUI(UIChoose::Key) &&
+           engine::Time::timeScale() > 0;
+}
+
+// ---- the moves --------------------------------------------------------------------------------
+
+PropObject* FindProp(int32_t id) {
+    for (BaseObject* item : EditPropController::Items())
+        if (auto* prop = dynamic_cast<PropObject*>(item); prop && prop->propData && prop->propData->id == id) return prop;
+    GameController* board = BattleRoot::Current().boardController;
+    return board ? board->GetProp(id) : nullptr;
+}
+
+// The prop dropped on the centre of a cell, as a drag from where it is would.
+bool Put(int32_t id, int32_t x, int32_t y) {
+    GameController* board = BattleRoot::Current().boardController;
+    Map* map = BattleRoot::Current().map.Get();
+    PropObject* prop = FindProp(id);
+    if (!board || !map || !prop || !GameData::InGrid(x, y)) return false;
+    auto* bus = EventManager::Instance();
+    if (bus) bus->EmitPickUp(prop, prop->propData.get());
+    const engine::Vector3 at = map->GetCellPositon(x, y);
+    const bool placed = board->PutProp(*prop->propData, {at.x, at.y}, false);
+    if (!placed) prop->PutBack();
+    if (bus) bus->EmitDragEnd();
+    return placed;
+}
+
+bool Start() {
+    UIEdit* edit = EditPhase();
+    if (!edit) return false;
+    if (ZombieController* units = ZombieController::Current()) Print("wave " + std::to_string(units->curWave()) + " starts");
+    edit->OnClickOpen();
+    return true;
+}
+
+bool Card(int index) {
+    auto* choose = OpenScreen<UIChoose>();
+    if (!choose || index < 0 || index >= static_cast<int>(choose->cards.size())) return false;
+    choose->OnChooseCard(index);
+    return true;
+}
+
+bool BossCard(int index) {
+    auto* boss = OpenScreen<UIKillBossChoose>();
+    if (!boss || index < 0 || index >= static_cast<int>(boss->cardItemList.size())) return false;
+    boss->OnCardClick(index);
+    return true;
+}
+
+// The revive offer declined: the balance measures battles without second chances.
+bool Decline() {
+    auto* offer = OpenScreen<UIReborn>();
+    if (!offer) return false;
+    offer->OnExitClick();
+    return true;
+}
+
+bool TrailPick(int index) {
+    auto* pick = OpenScreen<UITrailChoose>();
+    if (!pick || index < 0 || index >= static_cast<int>(pick->cardItemList.size())) return false;
+    pick->OnItemSelect(pick->cardItemList[static_cast<std::size_t>(index)].Get());
+    return true;
+}
+
+bool TrailConfirm() {
+    auto* pick = OpenScreen<UITrailChoose>();
+    if (!pick || pick->selectCount < 2) return false;
+    pick->OnClickConfirm();
+    return true;
+}
+
+bool Confirm() {
+    auto* boss = OpenScreen<UIKillBossChoose>();
+    if (!boss || !boss->goConfirm || !boss->goConfirm->activeSelf()) return false;
+    boss->OnClickConfirm();
+    return true;
+}
+
+// ---- the policy -------------------------------------------------------------------------------
+
+// The footprint a drop on the cell's centre would cover, when it lies on the grid.
+std::vector<std::pair<int32_t, int32_t>> Footprint(const PropData& data, int32_t x, int32_t y) {
+    GameController* board = BattleRoot::Current().boardController;
+    Map* map = BattleRoot::Current().map.Get();
+    if (!board || !map || !data.prop) return {};
+    const engine::Vector3 at = map->GetCellPositon(x, y);
+    const auto put = board->GetPutPos({at.x, at.y}, data.prop->Width, data.prop->Height);
+    if (!put) return {};
+    return GameController::ShapeCells(*put, data.prop->Model, data.prop->Height);
+}
+
+bool Twins(const PropData& a, const PropData& b) {
+    return a.id != b.id && !a.IsMaxLevel() && a.typeId == b.typeId && a.level == b.level;
+}
+
+// A cell to drop `data` on so that it merges into `other` (its footprint meets only `other`
+// among props, every cell a facility cell).
+std::optional<std::pair<int32_t, int32_t>> MergeCell(const PropData& data, const PropData& other) {
+    const GameData* game = BattleRoot::Current().gameData;
+    if (!game) return std::nullopt;
+    for (int32_t x = other.pos.startX; x <= other.pos.endX; ++x)
+        for (int32_t y = other.pos.startY; y <= other.pos.endY; ++y) {
+            const auto cells = Footprint(data, x, y);
+            bool meets = false, clear = !cells.empty();
+            for (auto [cx, cy] : cells) {
+                const auto& cell = game->mMap[cx][cy];
+                if (cell.cellType != MapCellType::Facility) clear = false;
+                if (cell.propId == other.id) meets = true;
+                else if (cell.propId > 0 && cell.propId != data.id) clear = false;
+            }
+            if (meets && clear) return std::make_pair(x, y);
+        }
+    return std::nullopt;
+}
+
+// The first free cell (bottom rows first) whose footprint is all free facility cells.
+std::optional<std::pair<int32_t, int32_t>> FreeCell(const PropData& data) {
+    const GameData* game = BattleRoot::Current().gameData;
+    Map* map = BattleRoot::Current().map.Get();
+    if (!game || !map) return std::nullopt;
+    for (int32_t y = Constants::CELL_NUM_Y - 1; y >= 0; --y)
+        for (int32_t x = 0; x < Constants::CELL_NUM_X; ++x) {
+            const engine::Vector3 at = map->GetCellPositon(x, y);
+            // The stack cell parks a prop, and a parked prop is sold at the start.
+            if (map->stackCell && map->stackCell->CheckIn(at.x, at.y)) continue;
+            const auto cells = Footprint(data, x, y);
+            bool clear = !cells.empty();
+            for (auto [cx, cy] : cells) clear = clear && game->IsEmptyCell(cx, cy);
+            if (clear) return std::make_pair(x, y);
+        }
+    return std::nullopt;
+}
+
+std::vector<PropData*> BoardProps() {
+    std::vector<PropData*> out;
+    if (GameController* board = BattleRoot::Current().boardController)
+        for (const auto& [id, h] : board->props)
+            if (PropObject* p = h.Get(); p && p->propData && !p->propData->IsFree()) out.push_back(p->propData.get());
+    return out;
+}
+
+std::string PutMove(const PropData& data, std::pair<int32_t, int32_t> cell) {
+    return "put " + std::to_string(data.id) + " " + std::to_string(cell.first) + " " + std::to_string(cell.second);
+}
+
+// The next edit-phase move: a merge, a placement, or start.
+std::string NextEditMove() {
+    std::vector<PropData*> shelf;
+    for (BaseObject* item : EditPropController::Items())
+        if (auto* prop = dynamic_cast<PropObject*>(item); prop && prop->propData && prop->propData->IsFree())
+            shelf.push_back(prop->propData.get());
+    std::stable_sort(shelf.begin(), shelf.end(), [](const PropData* a, const PropData* b) { return a->level > b->level; });
+    const std::vector<PropData*> board = BoardProps();
+    for (PropData* data : shelf)
+        for (PropData* other : board)
+            if (Twins(*data, *other))
+                if (auto cell = MergeCell(*data, *other)) return PutMove(*data, *cell);
+    for (PropData* data : shelf)
+        if (auto cell = FreeCell(*data)) return PutMove(*data, *cell);
+    for (PropData* a : board)
+        for (PropData* b : board)
+            if (Twins(*a, *b))
+                if (auto cell = MergeCell(*a, *b)) return PutMove(*a, *cell);
+    return "start";
+}
+
+// The move the open card screens ask for, if any.
+std::string NextChoiceMove() {
+    if (auto* choose = OpenScreen<UIChoose>()) {
+        int best = -1;
+        for (std::size_t i = 0; i < choose->chooses.size() && i < choose->cards.size(); ++i) {
+            UIChooseCard* view = choose->cards[i].Get();
+            // The cards take taps once they are dealt, and none after the pick.
+            if (!view || !view->Interactable()) return {};
+            const QuickType::Choose* card = choose->chooses[i];
+            if (!card || !GameData::CheckSelect(*card)) continue;
+            if (best < 0 || card->Quality > choose->chooses[static_cast<std::size_t>(best)]->Quality) best = static_cast<int>(i);
+        }
+        if (best >= 0) return "card " + std::to_string(best);
+    }
+    if (OpenScreen<UIReborn>()) return "decline";
+    if (auto* pick = OpenScreen<UITrailChoose>()) {
+        // Two cards: props before skills, higher levels and qualities first.
+        auto value = [](const TrailCardData& c) { return c.isProp ? 100 + c.propLevel : c.chooseData ? c.chooseData->Quality : 0; };
+        if (pick->selectCount >= 2) {
+            static engine::Handle<UITrailChoose> confirmed;
+            if (confirmed.Get() == pick) return {};
+            confirmed = engine::Handle<UITrailChoose>(pick);
+            return "trail-confirm";
+        }
+        int best = -1;
+        for (std::size_t i = 0; i < pick->cardItemList.size(); ++i) {
+            UITrailChooseItem* item = pick->cardItemList[i].Get();
+            UIChooseCard* face = item ? item->card.Get() : nullptr;
+            if (!face || !face->Interactable()) return {};
+            if (item->IsSelect()) continue;
+            if (best < 0 || value(item->data) > value(pick->cardItemList[static_cast<std::size_t>(best)]->data)) best = static_cast<int>(i);
+        }
+        return best >= 0 ? "trail-pick " + std::to_string(best) : std::string();
+    }
+    if (auto* boss = OpenScreen<UIKillBossChoose>()) {
+        // Face down, every card looks alike: the free turns take the first cards still closed.
+        if (boss->freeGetCount > 0) {
+            for (std::size_t i = 0; i < boss->cardItemList.size(); ++i) {
+                UIKillBossChooseCard* dealt = boss->cardItemList[i].Get();
+                UIChooseCard* view = dealt ? dealt->card.Get() : nullptr;
+                if (!view || !view->Interactable()) return {};
+                if (!dealt->IsSelect()) return "boss " + std::to_string(i);
+            }
+            return {};
+        }
+        static engine::Handle<UIKillBossChoose> confirmed;
+        if (boss->goConfirm && boss->goConfirm->activeSelf() && confirmed.Get() != boss) {
+            confirmed = engine::Handle<UIKillBossChoose>(boss);
+            return "confirm";
+        }
+    }
+    return {};
+}
+
+// ---- what the run prints ----------------------------------------------------------------------
+
+struct Watch {
+    AutoPlayer::Hooks hooks;
+    bool ended = false;
+    int32_t lastGold = 0;
+    int64_t goldEarned = 0;
+    double battleTime = 0;
+};
+
+Watch& W() {
+    static Watch w;
+    return w;
+}
+
+void Summarise() {
+    Watch& w = W();
+    ZombieController* units = ZombieController::Current();
+    const GameData* game = BattleRoot::Current().gameData;
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", w.battleTime);
+    std::string line = std::string("result: ") + (units && units->isWin ? "win" : "fail");
+    if (units) line += ", waves " + std::to_string(units->Wave()) + "/" + std::to_string(units->MaxWaveNumber());
+    if (game) line += ", wall " + std::to_string(game->Hp()) + "/" + std::to_string(game->mHpMax);
+    line += ", gold earned " + std::to_string(w.goldEarned) + ", battle time " + time + " s";
+    Print(line);
+}
+
+void Frame() {
+    Watch& w = W();
+    if (w.ended) return;
+    GameRoot* root = GameRoot::Instance();
+    if (root && root->isGaming) {
+        w.battleTime += engine::Time::deltaTime();
+        if (const GameData* game = BattleRoot::Current().gameData) {
+            if (game->Gold() > w.lastGold) w.goldEarned += game->Gold() - w.lastGold;
+            w.lastGold = game->Gold();
+        }
+    }
+    auto* ui = UIManager::Instance();
+    if (ui && ui->GetUI("UIGameResult")) {
+        w.ended = true;
+        Summarise();
+        engine::Application::Quit(w.hooks.ended ? w.hooks.ended(engine::Time::frameCount(), AutoPlayer::StateHash()) : 0);
+        return;
+    }
+    if (w.hooks.source) {
+        for (const std::string& move : w.hooks.source(engine::Time::frameCount()))
+            if (!AutoPlayer::Apply(move)) {
+                Print("replay: the move \"" + move + "\" of frame " + std::to_string(engine::Time::frameCount()) +
+                      " does not apply (the battle went another way)");
+                w.ended = true;
+                engine::Application::Quit(1);
+                return;
+            }
+        return;
+    }
+    // A few moves a frame at most: each waits for what the last one changed to settle.
+    for (int i = 0; i < 64; ++i) {
+        std::string move = NextChoiceMove();
+        if (move.empty() && EditPhase()) move = NextEditMove();
+        if (move.empty() && TrailPlacing()) {
+            move = NextEditMove();
+            if (move == "start") return;
+        }
+        if (move.empty()) return;
+        const bool put = move.rfind("put", 0) == 0;
+        // A drop the board refuses ends the edit phase rather than being tried again forever.
+        if (!AutoPlayer::Apply(move)) {
+            if (put) AutoPlayer::Apply("start");
+            return;
+        }
+        if (!put) return;
+    }
+}
+
+}  // namespace
+
+void AutoPlayer::Install(Hooks hooks) {
+    W().hooks = std::move(hooks);
+    ZombieController::defaultReport = Print;
+    engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { Frame(); });
+}
+
+bool AutoPlayer::Apply(const std::string& move) {
+    std::istringstream in(move);
+    std::string word;
+    in >> word;
+    int a = 0, b = 0, c = 0;
+    bool done = false;
+    if (word == "put" && (in >> a >> b >> c)) done = Put(a, b, c);
+    else if (word == "start") done = Start();
+    else if (word == "card" && (in >> a)) done = Card(a);
+    else if (word == "boss" && (in >> a)) done = BossCard(a);
+    else if (word == "confirm") done = Confirm();
+    else if (word == "trail-pick" && (in >> a)) done = TrailPick(a);
+    else if (word == "trail-confirm") done = TrailConfirm();
+    else if (word == "decline") done = Decline();
+    if (done && W().hooks.moved) W().hooks.moved(engine::Time::frameCount(), move);
+    return done;
+}
+
+void AutoPlayer::Strengthen() {
+    GameRoot* root = GameRoot::Instance();
+    UserData* user = root ? root->userData.get() : nullptr;
+    const ConfigManager* config = user ? user->Config() : nullptr;
+    if (!user || !config) return;
+    for (TalentType type : {TalentType::WallHp, TalentType::Atk, TalentType::Hp})
+        for (int i = 0; i < 20 && !user->TalentMaxLevel(type); ++i) user->AddTalentLevel(type);
+    if (const auto* props = config->GetProps())
+        for (const QuickType::Prop& prop : *props)
+            for (int i = user->GetFacilityLevel(prop.Id); i < 8; ++i) user->UpgradeFacility(prop.Id);
+    for (EquipData* equip : user->GetEquipDatas()) {
+        equip->quality = 3;
+        for (int i = 0; i < 30 && !equip->CheckMaxLv(); ++i) equip->LevelUp();
+    }
+    user->SaveAll();
+}
+
+uint64_t AutoPlayer::StateHash() {
+    // FNV-1a over the board's text, the battle values and each living unit's id, hit points
+    // and position bits.
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&h](const std::string& text) {
+        for (unsigned char ch : text) h = (h ^ ch) * 1099511628211ull;
+    };
+    add(BoardDump::Text("state"));
+    if (const GameData* game = BattleRoot::Current().gameData)
+        add(std::to_string(game->Hp()) + " " + std::to_string(game->mHpMax) + " " + std::to_string(game->Gold()) + " " +
+            std::to_string(game->KingHp()));
+    if (ZombieController* units = ZombieController::Current()) {
+        add(units->WaveSummary());
+        for (CampType camp : {CampType::Enemy, CampType::Player})
+            for (ZombieObject* unit : units->GetMinionByCampType(camp)) {
+                if (!unit || !unit->Data()) continue;
+                const engine::Vector3 p = unit->transform()->position();
+                add(unit->gameObject()->name() + " " + std::to_string(unit->Data()->Hp()) + " " +
+                    std::to_string(std::bit_cast<uint32_t>(p.x)) + " " + std::to_string(std::bit_cast<uint32_t>(p.y)));
+            }
+    }
+    return h;
+}

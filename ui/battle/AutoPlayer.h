@@ -1,0 +1,43 @@
+// The automatic player of `--auto`: plays a started battle by itself with a simple policy and
+// prints what happened. Its moves are words ("put 12 3 17", "start", "card 1", ...) applied by
+// one function, so a record of them (BattleReplay) plays the same battle back.
+//
+// Design note. The policy, each frame: at the level-up choice take the card of the highest
+// quality that can be taken; at the boss-kill choice turn the best card, then confirm; in the
+// edit phase merge a shelf prop onto its twin on the board, put the other shelf props on free
+// facility cells (highest level first), merge twins standing on the board, then press start
+// (a trail battle places while it runs, after its two-card picks); decline the revive offer, so
+// that a result measures the battle without second chances.
+// It reads only what a player sees (the shelf, the board, the offered cards).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class AutoPlayer {
+public:
+    // Where the battle starts from: the save as a new player has it, or one with the upgrades
+    // a player reaches late (equipment, talents, facility levels).
+    enum class Save { Fresh, Strong };
+
+    struct Hooks {
+        // When set, the moves of each frame come from here (a replay) instead of the policy.
+        std::function<std::vector<std::string>(int64_t frame)> source;
+        // Every move applied, with its frame.
+        std::function<void(int64_t frame, const std::string& move)> moved;
+        // Once, when the result shows, after the result line is printed; the run then exits
+        // with the code it returns.
+        std::function<int(int64_t frame, uint64_t hash)> ended;
+    };
+    // Installs the frame hook that plays and prints.
+    static void Install(Hooks hooks);
+    // Applies one move; false when it names nothing applicable now.
+    static bool Apply(const std::string& move);
+    // Raises the player's data to the strong save (before the battle starts).
+    static void Strengthen();
+    // The battle's final state as a number: board, battle values, every living unit.
+    static uint64_t StateHash();
+    static inline Save save = Save::Fresh;
+};
