@@ -68,11 +68,12 @@ void Boss3SnowStorm::EndFire() {
     effectGo.Reset();
 }
 
-void Boss3SnowStorm::AddBullet() {
+std::vector<BaseBullet*> Boss3SnowStorm::AddBullet() {
     engine::Log::Info("Boss3SnowStorm: a wave of " + std::to_string(bulletNum));
     for (int32_t i = 0; i < bulletNum; ++i)
         skill_field::Later(*this, unit, data->FireInterval * static_cast<float>(i),
                            [](BaseSkill& self) { static_cast<Boss3SnowStorm&>(self).Snowball(); });
+    return {};
 }
 
 void Boss3SnowStorm::Snowball() {

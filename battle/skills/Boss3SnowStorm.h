@@ -4,6 +4,8 @@
 // storm may throw an extra wave at once.
 #pragma once
 
+#include <vector>
+
 #include <string>
 
 #include "battle/skills/BaseSkill.h"
@@ -31,7 +33,7 @@ public:
     void OnKillUnit() override;
     void EndFire() override;
     // Schedules a wave of bulletNum snowballs, FireInterval apart.
-    void AddBullet();
+    std::vector<BaseBullet*> AddBullet() override;
     // A wave's size: the row's count, one more or one fewer at even odds.
     int32_t WaveSize() const;
     // How long the storm effect stays: effectDelayDelta × (Round × 0.3 + FireInterval × bulletNum

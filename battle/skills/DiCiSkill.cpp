@@ -70,11 +70,12 @@ void DiCiSkill::OnKillUnit() {
     }
 }
 
-void DiCiSkill::AddBullet() {
+std::vector<BaseBullet*> DiCiSkill::AddBullet() {
     auto struck = std::make_shared<std::vector<int32_t>>();
     for (int32_t i = 0; i < bulletNum; ++i)
         skill_field::Later(*this, unit, data->FireInterval * static_cast<float>(i),
                            [struck](BaseSkill& self) { static_cast<DiCiSkill&>(self).Spike(struck); });
+    return {};
 }
 
 void DiCiSkill::Spike(const std::shared_ptr<std::vector<int32_t>>& struck) {

@@ -30,7 +30,7 @@ public:
     void FireRound() override;
     void OnKillUnit() override;
     // Schedules the series: spike i after FireInterval × i seconds, each under a new enemy.
-    void AddBullet();
+    std::vector<BaseBullet*> AddBullet() override;
     // The stone effect at a world position; it returns to its pool on its "recycle" event.
     void AddEff(engine::Vector3 pos);
 

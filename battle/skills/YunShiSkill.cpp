@@ -31,11 +31,13 @@ void YunShiSkill::FireRound() {
     AddBullet();
 }
 
-void YunShiSkill::AddBullet() {
+std::vector<BaseBullet*> YunShiSkill::AddBullet() {
     ZombieObject* target = unit.FindTarget(data->AtkType, nullptr);
-    if (!target) return;
+    if (!target) return {};
     const engine::Vector3 p = target->GetPos();
     const engine::Vector2 land{p.x, p.y};
     const engine::Vector2 from{p.x + 5, p.y + 10};
-    SnowBullet::Drop(this, atkF, from, land);
+    SnowBullet* ball = SnowBullet::Drop(this, atkF, from, land);
+    if (!ball) return {};
+    return {ball};
 }

@@ -2,6 +2,8 @@
 // a target chosen by the row's target kind at that moment; it bursts on the other camp there.
 #pragma once
 
+#include <vector>
+
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/SkillField.h"
 
@@ -19,6 +21,6 @@ public:
     void StartFire() override;
     void FireRound() override;
     // One meteor onto the target found now (none without a target).
-    void AddBullet();
+    std::vector<BaseBullet*> AddBullet() override;
     void AnimEvent(const std::string& name) override;
 };
