@@ -16,16 +16,6 @@ void DiCiSkill::Init(int32_t id, UnitType unitType_, MinionType minionType_, int
     anim = "skill2";
 }
 
-bool DiCiSkill::IsTargetReady() {
-    ZombieObject* boss = skill_field::OwnerUnit(*this);
-    if (!boss) return false;
-    ZombieObject* t =
-        skill_field::Units()->FindTarget(*boss, data->AtkType, -1, data->MinAtkRange1,
-                                         data->AtkRange2 * data->AtkRange1, data->AtkRange, std::nullopt, nullptr);
-    if (t) engine::Log::Info("DiCiSkill: target " + std::to_string(t->id()));
-    return t != nullptr;
-}
-
 void DiCiSkill::OnTrigger() {
     BaseSkill::OnTrigger();
     engine::Log::Info("DiCiSkill: trigger");

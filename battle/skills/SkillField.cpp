@@ -38,6 +38,16 @@ bool OwnerHasTargetInRange(BaseSkill& skill) {
     return owner && Units()->FindTargetInAtkRange(*owner, skill, nullptr) != nullptr;
 }
 
+bool OwnerSeesTarget(BaseSkill& skill) {
+    ZombieObject* owner = OwnerUnit(skill);
+    if (!owner || !skill.data) return false;
+    const SkillData& d = *skill.data;
+    ZombieObject* t = Units()->FindTarget(*owner, d.AtkType, -1, d.MinAtkRange1, d.AtkRange2 * d.AtkRange1, d.AtkRange,
+                                          std::nullopt, nullptr);
+    if (t) engine::Log::Info(std::string(skill.KindName()) + ": target " + std::to_string(t->id()));
+    return t != nullptr;
+}
+
 void WarnOnce(const std::string& text) {
     static std::set<std::string> said;
     if (said.insert(text).second) engine::Log::Warning(text);

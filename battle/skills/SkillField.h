@@ -30,6 +30,9 @@ ZombieObject* OwnerUnit(const BaseSkill& skill);
 ZombieObject* Registered(int32_t id);
 // The owner unit is alive and finds a unit within the skill's attack range and cone.
 bool OwnerHasTargetInRange(BaseSkill& skill);
+// The owner unit is alive and a unit of the row's target kind lies within the row's ranges
+// (MinAtkRange1, AtkRange2 × AtkRange1, seek AtkRange) of it.
+bool OwnerSeesTarget(BaseSkill& skill);
 // A warning logged once per text in the process.
 void WarnOnce(const std::string& text);
 // A one-shot skill sound (an empty name plays nothing).

@@ -6,6 +6,7 @@
 #include "battle/skills/ArrowSkill.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/Boss1CaiTa.h"
+#include "battle/skills/Boss2JiGuang.h"
 #include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/Boss7WeiYi.h"
 #include "battle/skills/DiCiSkill.h"
@@ -49,7 +50,6 @@ public:
     X(LuoLeiSkill) \
     X(ShengGuangSkill) \
     X(DeadBombSkill) \
-    X(Boss2JiGuang) \
     X(SummonSkill) \
     X(HealSkill) \
     X(LongJuanFengSkill) \
@@ -74,6 +74,7 @@ public:
     X(DiCiSkill) \
     X(Boss3SnowStorm) \
     X(YunShiSkill) \
+    X(Boss2JiGuang) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "battle/skills/AnimEventRelease.h"
+#include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/Boss3SnowStorm.h"
@@ -140,7 +141,8 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     const Need needs[] = {{"Boss1CaiTa", {"hide", "move", "atk"}, {"MeleeAoeCollider"}, false},
                           {"Boss7WeiYi", {"hide", "move", "recover"}, {}, false},
                           {"DiCiSkill", {"atk", "left_eff", "right_eff"}, {"left_eff", "right_eff"}, true},
-                          {"Boss3SnowStorm", {"atk"}, {}, true}};
+                          {"Boss3SnowStorm", {"atk"}, {}, true},
+                          {"Boss2JiGuang", {"atk"}, {}, false}};
     UnitTemplates::Register();
     BulletTemplates::Register();
     skills->InitSkill();
@@ -177,7 +179,7 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
             }
         }
     }
-    EXPECT_EQ(checked, 5);
+    EXPECT_EQ(checked, 6);
     // The stone effects of the spikes go back to their pool on their own "recycle".
     engine::GameObject* stone = engine::Assets::InstantiateNow(DiCiSkill::kStoneEffect);
     ASSERT_TRUE(stone);
@@ -186,6 +188,11 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     // The storm's effect and its falling balls.
     std::shared_ptr<SkillData> storm = skills->GetSkillData(20331);
     ASSERT_TRUE(storm);
+    std::shared_ptr<SkillData> volley = skills->GetSkillData(20321);
+    ASSERT_TRUE(volley);
+    engine::GameObject* beam = engine::Assets::InstantiateNow(volley->Prefab.str());
+    EXPECT_TRUE(beam && beam->GetComponent<ArrowBullet>()) << volley->Prefab.str();
+    if (beam) engine::Object::Destroy(beam);
     std::shared_ptr<SkillData> meteor = skills->GetSkillData(10411);
     ASSERT_TRUE(meteor);
     for (const std::string& key : {Boss3SnowStorm().effect, storm->Prefab.str(), meteor->Prefab.str()}) {

@@ -70,6 +70,8 @@ SHOTS = {1011: {"passRatio": 1.0, "passNum": 3, "passAttenuation": 0.5},
 BOSS_ROWS = {
     20311: {"bombRange": 1.2, "bombAtk": 2.0, "roundAtkMax": 6, "round": 1, "atkRange1": 4.0, "atkRange": 6.0,
             "atkSound": "hit_wall"},
+    20321: {"num": 3, "fireInterval": 0.15, "round": 2, "speed": 12.0, "killComboRatio": 0.3, "atkType": 0,
+            "atkSound": "hit"},
     20331: {"num": 5, "fireInterval": 0.1, "round": 2, "speed": 10.0, "killComboRatio": 0.3, "roundAtkMax": 8,
             "bombRange": 1.0, "bombAtk": 1.5, "prefab": "Assets/Prefab/Game/Bullet/Snowball.prefab",
             "bombPrefab": "Assets/Prefab/Game/Effect/Skill/SnowBurst.prefab", "atkSound": "ui_Igniting"},
