@@ -9,6 +9,7 @@
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/SnowBullet.h"
+#include "battle/skills/SpiderSilkBullet.h"
 
 // X(class name)
 // clang-format off
@@ -19,5 +20,6 @@
     X(FlyHomingBullet) \
     X(FlyStoneBullet) \
     X(SnowBullet) \
+    X(SpiderSilkBullet) \
     /* end */
 // clang-format on
