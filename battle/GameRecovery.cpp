@@ -317,12 +317,17 @@ std::string GameRecovery::Write(const BattleRoot& root) {
     Json doc = Json::object();
     doc["gameData"] = root.gameData ? Game(*root.gameData) : Json(nullptr);
     Json board = {{"propDatas", Json::array()}, {"relicsDatas", Json::array()}, {"cellUnlockDatas", Json::array()}};
+    // Without a board controller (tools, benchmarks) the battle state's registries, which
+    // mirror the controller's, give the records.
+    GameControlData records;
     if (root.boardController) {
-        const GameControlData records = root.boardController->Record();
-        for (const auto& p : records.propDatas) board["propDatas"].push_back(Prop(*p));
-        for (const auto& r : records.relicsDatas) board["relicsDatas"].push_back(Relic(*r));
-        for (const auto& c : records.cellUnlockDatas) board["cellUnlockDatas"].push_back(Piece(*c));
+        records = root.boardController->Record();
+    } else if (root.gameData) {
+        records = {root.gameData->mProps, root.gameData->mRelics, root.gameData->mUnlocks};
     }
+    for (const auto& p : records.propDatas) board["propDatas"].push_back(Prop(*p));
+    for (const auto& r : records.relicsDatas) board["relicsDatas"].push_back(Relic(*r));
+    for (const auto& c : records.cellUnlockDatas) board["cellUnlockDatas"].push_back(Piece(*c));
     doc["gameControllerData"] = std::move(board);
     Json chooses = Json::object();
     if (root.skillController)

@@ -20,6 +20,8 @@ public:
     // False when the home screens did not open.
     bool home() const { return home_; }
     void Step() { app_->StepSeconds(1.0 / 60); }
+    // One frame of the battle's fixed step (the automatic player's frame time).
+    void StepFixed() { app_->StepSeconds(1.0 / 50); }
     engine::GraphicsSystem& display() { return *display_; }
 
 private:

@@ -33,6 +33,13 @@ void Animator::OnEnable() {
     // Showing the object again restarts its animation.
     player_.Rebind();
     hasRest_ = false;
+    EndFade();
+}
+
+void Animator::EndFade() {
+    if (!faded_) return;
+    faded_ = false;
+    if (auto* sr = GetComponent<SpriteRenderer>()) sr->color.a = restAlpha_;
 }
 
 void Animator::Update() {
@@ -74,8 +81,13 @@ void Animator::ApplyLook() {
     t->SetLocalPosition(restPosition_ + Vector3{m.offset.x, m.offset.y, 0});
     t->SetLocalScale(restScale_ * m.scale);
     t->SetLocalEulerZ(restRotation_ + m.rotationDegrees);
-    if (auto* sr = GetComponent<SpriteRenderer>(); sr && state->motion.kind == MotionKind::Fade)
-        sr->color = sr->color.WithAlpha(m.alpha);
+    if (auto* sr = GetComponent<SpriteRenderer>(); sr && state->motion.kind == MotionKind::Fade) {
+        if (!faded_) restAlpha_ = sr->color.a;
+        faded_ = true;
+        sr->color = sr->color.WithAlpha(m.alpha * restAlpha_ / 255.f);
+    } else {
+        EndFade();
+    }
 }
 
 int Animator::Bind(const std::string& event, std::function<void(const std::string&)> handler) {

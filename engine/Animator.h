@@ -4,6 +4,7 @@
 // receives animation events.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,6 +74,11 @@ private:
     // again by the next state without frames.
     std::shared_ptr<const Sprite> restSprite_;
     bool playingFrames_ = false;
+    // The renderer's opacity before a fade, given back when a state without a fade follows or
+    // the object is shown again (a pooled unit's next life does not start faded out).
+    uint8_t restAlpha_ = 255;
+    bool faded_ = false;
+    void EndFade();
 };
 
 }  // namespace engine

@@ -98,6 +98,11 @@ void BuildMap(GameObject* g, const json& row) {
     Picture(wallPicture, row.value("wall", std::string("Assets/Sprites/Board/wall.png")), Vec2(row, "wallSize", {9, 0.5f}), 2);
     map->WallSpriteRenderer = wallPicture->transform();
     map->enemyWallTrans = Child(g, "enemyWall", {0, row.value("enemyWallY", 0.0f)})->transform();
+    // The walls' hit areas for shots: enemy shots strike the bottom one; the player's end at the
+    // top one, on the field's upper edge (a map without it lets them fly out of view).
+    const float wallWidth = Vec2(row, "wallSize", {9, 0.5f}).x;
+    Box(Child(wall, "WallBottom"), {wallWidth, 0.4f});
+    if (row.contains("enemyWallY")) Box(Child(map->enemyWallTrans->gameObject(), "WallTop"), {wallWidth, 0.4f});
     GameObject* edit = Child(g, "edit", Vec2(row, "editAt"));
     ScaledPicture(edit, row.value("edit", std::string("Assets/Sprites/Board/edit.png")), Vec2(row, "editSize", {8.8f, 6.6f}), -5)
         ->color = {255, 255, 255, 40};

@@ -8,8 +8,14 @@
 #include "battle/skills/FireBallSkill.h"
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
+#include "battle/skills/LaserBullet.h"
+#include "battle/skills/LightningBullet.h"
+#include "battle/skills/LongJuanFengSkill.h"
+#include "battle/skills/LuoLeiSkill.h"
+#include "battle/skills/MagicLaserBullet.h"
 #include "battle/skills/SnowBullet.h"
 #include "battle/skills/SpiderSilkBullet.h"
+#include "battle/skills/SummonSkill.h"
 
 // X(class name)
 // clang-format off
@@ -19,6 +25,12 @@
     X(FireBallBullet) \
     X(FlyHomingBullet) \
     X(FlyStoneBullet) \
+    X(SummonBullet) \
+    X(LongJuanFengBullet) \
+    X(LaserBullet) \
+    X(LightningBullet) \
+    X(LuoLeiBullet) \
+    X(MagicLaserBullet) \
     X(SnowBullet) \
     X(SpiderSilkBullet) \
     /* end */

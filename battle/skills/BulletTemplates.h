@@ -16,7 +16,7 @@ class GameObject;
 class BulletTemplates {
 public:
     // The families built here; a skill family of its own adds its name.
-    static constexpr const char* kFamilies[] = {"bullets", "effects", "skills_bullets", "skills_bosses"};
+    static constexpr const char* kFamilies[] = {"bullets", "effects", "skills_bullets", "skills_skills1b", "skills_beams", "skills_bosses"};
     static void Register();
     static void Build(engine::GameObject* root, const nlohmann::json& row);
 };

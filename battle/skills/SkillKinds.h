@@ -9,10 +9,21 @@
 #include "battle/skills/Boss2JiGuang.h"
 #include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/Boss7WeiYi.h"
+#include "battle/skills/DeadBombSkill.h"
+#include "battle/skills/DeadSummonSkill.h"
 #include "battle/skills/DiCiSkill.h"
 #include "battle/skills/FireBallSkill.h"
 #include "battle/skills/FlyStoneSkill.h"
+#include "battle/skills/LaserSkill.h"
+#include "battle/skills/LightningSkill.h"
+#include "battle/skills/LongJuanFengSkill.h"
+#include "battle/skills/LuoLeiSkill.h"
+#include "battle/skills/MeleeSkill.h"
+#include "battle/skills/ShengGuangSkill.h"
+#include "battle/skills/SummonSkill.h"
 #include "battle/skills/YunShiSkill.h"
+#include "battle/skills/ZhiZhuDanSummonSkill.h"
+#include "battle/skills/ZhiZhuDanWuDiSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -35,8 +46,6 @@ public:
 // its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
-    X(LightningSkill) \
-    X(LaserSkill) \
     X(SeesawSkill) \
     X(ChongFengSkill) \
     X(DeadPassiveKingBuffSkill) \
@@ -47,20 +56,11 @@ public:
     X(MoFaDunSKill) \
     X(MoFaShiEliteSplitSkill) \
     X(MoFaShiEliteTrapSkill) \
-    X(LuoLeiSkill) \
-    X(ShengGuangSkill) \
-    X(DeadBombSkill) \
-    X(SummonSkill) \
     X(HealSkill) \
-    X(LongJuanFengSkill) \
     X(EquipWeaponSwordRageSkill) \
     X(EquipWeaponBowRageSkill) \
     X(EquipWeaponAxeRageSkill) \
     X(EquipWeaponStaffRageSkill) \
-    X(DeadSummonSkill) \
-    X(ZhiZhuDanSummonSkill) \
-    X(ZhiZhuDanWuDiSkill) \
-    X(MeleeSkill) \
     /* end */
 
 // The kinds with their own class, one to a line.
@@ -69,6 +69,17 @@ public:
     X(FireBallSkill) \
     X(FlyStoneSkill) \
     X(Boss7FlyStoneSkill) \
+    X(LongJuanFengSkill) \
+    X(SummonSkill) \
+    X(DeadBombSkill) \
+    X(MeleeSkill) \
+    X(ZhiZhuDanWuDiSkill) \
+    X(ZhiZhuDanSummonSkill) \
+    X(DeadSummonSkill) \
+    X(LaserSkill) \
+    X(LightningSkill) \
+    X(LuoLeiSkill) \
+    X(ShengGuangSkill) \
     X(Boss1CaiTa) \
     X(Boss7WeiYi) \
     X(DiCiSkill) \

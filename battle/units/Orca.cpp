@@ -64,11 +64,13 @@ std::size_t LinearProgram2(const std::vector<Line>& lines, float radius, Vec2 op
     return lines.size();
 }
 
-void LinearProgram3(const std::vector<Line>& lines, std::size_t beginLine, float radius, Vec2& result) {
+// `projected` is scratch space, reused so that a dense crowd allocates nothing per step.
+void LinearProgram3(const std::vector<Line>& lines, std::size_t beginLine, float radius, Vec2& result,
+                    std::vector<Line>& projected) {
     float distance = 0;
     for (std::size_t i = beginLine; i < lines.size(); ++i) {
         if (Det(lines[i].direction, lines[i].point - result) <= distance) continue;
-        std::vector<Line> projected;
+        projected.clear();
         for (std::size_t j = 0; j < i; ++j) {
             Line line;
             const float determinant = Det(lines[i].direction, lines[j].direction);
@@ -93,20 +95,25 @@ void LinearProgram3(const std::vector<Line>& lines, std::size_t beginLine, float
 
 void Simulator::BuildTree() {
     order_.resize(agents.size());
-    for (std::size_t i = 0; i < agents.size(); ++i) order_[i] = i;
+    points_.resize(agents.size());
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        order_[i] = i;
+        points_[i] = agents[i].position;
+    }
     tree_.assign(agents.empty() ? 0 : 2 * agents.size() - 1, Node{});
-    if (!agents.empty()) BuildRecursive(0, agents.size(), 0);
+    pending_.resize(tree_.size() + 1);
+    if (!agents.empty()) BuildRecursive(0, static_cast<uint32_t>(agents.size()), 0);
 }
 
-void Simulator::BuildRecursive(std::size_t begin, std::size_t end, std::size_t node) {
+void Simulator::BuildRecursive(uint32_t begin, uint32_t end, uint32_t node) {
     Node& n = tree_[node];
     n.begin = begin;
     n.end = end;
-    const Vec2 first = agents[order_[begin]].position;
+    const Vec2 first = points_[begin];
     n.minX = n.maxX = first.x;
     n.minY = n.maxY = first.y;
-    for (std::size_t i = begin + 1; i < end; ++i) {
-        const Vec2 p = agents[order_[i]].position;
+    for (uint32_t i = begin + 1; i < end; ++i) {
+        const Vec2 p = points_[i];
         n.minX = std::min(n.minX, p.x);
         n.maxX = std::max(n.maxX, p.x);
         n.minY = std::min(n.minY, p.y);
@@ -115,20 +122,18 @@ void Simulator::BuildRecursive(std::size_t begin, std::size_t end, std::size_t n
     if (end - begin <= kLeafSize) return;
     const bool vertical = n.maxX - n.minX > n.maxY - n.minY;
     const float split = 0.5f * (vertical ? n.maxX + n.minX : n.maxY + n.minY);
-    std::size_t left = begin, right = end;
+    uint32_t left = begin, right = end;
     while (left < right) {
-        while (left < right && (vertical ? agents[order_[left]].position.x : agents[order_[left]].position.y) < split)
-            ++left;
-        while (right > left &&
-               (vertical ? agents[order_[right - 1]].position.x : agents[order_[right - 1]].position.y) >= split)
-            --right;
+        while (left < right && (vertical ? points_[left].x : points_[left].y) < split) ++left;
+        while (right > left && (vertical ? points_[right - 1].x : points_[right - 1].y) >= split) --right;
         if (left < right) {
             std::swap(order_[left], order_[right - 1]);
+            std::swap(points_[left], points_[right - 1]);
             ++left;
             --right;
         }
     }
-    std::size_t leftSize = left - begin;
+    uint32_t leftSize = left - begin;
     if (leftSize == 0) {
         ++leftSize;
         ++left;
@@ -139,40 +144,71 @@ void Simulator::BuildRecursive(std::size_t begin, std::size_t end, std::size_t n
     BuildRecursive(left, end, tree_[node].right);
 }
 
-void Simulator::Query(Vec2 at, float& rangeSq, std::size_t node, std::size_t self,
-                      std::vector<std::pair<float, std::size_t>>& found, int max) const {
-    const Node& n = tree_[node];
-    if (n.end - n.begin <= kLeafSize) {
-        for (std::size_t i = n.begin; i < n.end; ++i) {
-            const std::size_t other = order_[i];
-            if (other == self) continue;
-            const float distSq = AbsSq(at - agents[other].position);
-            if (distSq >= rangeSq) continue;
-            const std::pair<float, std::size_t> entry{distSq, other};
-            found.insert(std::upper_bound(found.begin(), found.end(), entry), entry);
-            if (static_cast<int>(found.size()) > max) found.pop_back();
-            if (static_cast<int>(found.size()) == max) rangeSq = found.back().first;
-        }
-        return;
-    }
+void Simulator::Query(Vec2 at, float& rangeSq, std::size_t self, std::vector<std::pair<float, std::size_t>>& found,
+                      int max) const {
+    if (max <= 0 || tree_.empty()) return;
+    // Locals throughout: stores through `found` and `rangeSq` would make the compiler reload
+    // every member and the range after each one.
+    const std::size_t* order = order_.data();
+    const Vec2* points = points_.data();
+    const Node* tree = tree_.data();
+    const std::size_t limit = static_cast<std::size_t>(max);
+    std::size_t count = found.size();
+    found.resize(std::max(count, limit));
+    std::pair<float, std::size_t>* best = found.data();
+    float range = rangeSq;
     auto boxDistSq = [&at](const Node& b) {
         const float dx = std::max(0.0f, b.minX - at.x) + std::max(0.0f, at.x - b.maxX);
         const float dy = std::max(0.0f, b.minY - at.y) + std::max(0.0f, at.y - b.maxY);
         return dx * dx + dy * dy;
     };
-    const float distLeft = boxDistSq(tree_[n.left]);
-    const float distRight = boxDistSq(tree_[n.right]);
-    const bool leftFirst = distLeft < distRight;
-    const std::size_t first = leftFirst ? n.left : n.right, second = leftFirst ? n.right : n.left;
-    const float dFirst = leftFirst ? distLeft : distRight, dSecond = leftFirst ? distRight : distLeft;
-    if (dFirst < rangeSq) Query(at, rangeSq, first, self, found, max);
-    if (dSecond < rangeSq) Query(at, rangeSq, second, self, found, max);
+    // Depth first, the nearer child first; a deferred child is tested against the range as it
+    // stands when its turn comes (the order and the tests of the recursive form).
+    // A depth-first stack holds at most one entry per tree level and one more: BuildTree sizes
+    // it to the node count.
+    std::pair<uint32_t, float>* pending = pending_.data();
+    std::size_t top = 0;
+    pending[top++] = {0, 0.0f};
+    while (top > 0) {
+        const auto [node, distSq] = pending[--top];
+        if (distSq >= range && node != 0) continue;
+        const Node& n = tree[node];
+        if (n.end - n.begin <= kLeafSize) {
+            for (uint32_t i = n.begin; i < n.end; ++i) {
+                const std::size_t other = order[i];
+                if (other == self) continue;
+                const Vec2 d = at - points[i];
+                const float dSq = d * d;
+                if (dSq >= range) continue;
+                // Sorted by (distance, index), the pair's order written out: the entry goes
+                // after every smaller or equal one; when full, the farthest falls out.
+                std::size_t k = count < limit ? count++ : count - 1;
+                while (k > 0 && (dSq < best[k - 1].first || (dSq == best[k - 1].first && other < best[k - 1].second))) {
+                    best[k] = best[k - 1];
+                    --k;
+                }
+                best[k] = {dSq, other};
+                if (count == limit) range = best[count - 1].first;
+            }
+            continue;
+        }
+        const float distLeft = boxDistSq(tree[n.left]);
+        const float distRight = boxDistSq(tree[n.right]);
+        const bool leftFirst = distLeft < distRight;
+        const float dFirst = leftFirst ? distLeft : distRight, dSecond = leftFirst ? distRight : distLeft;
+        // The second goes below the first on the stack, so it is taken after the first's subtree;
+        // a child already out of range stays out (the range only shrinks).
+        if (dSecond < range) pending[top++] = {leftFirst ? n.right : n.left, dSecond};
+        if (dFirst < range) pending[top++] = {leftFirst ? n.left : n.right, dFirst};
+    }
+    found.resize(count);
+    rangeSq = range;
 }
 
 std::vector<std::size_t> Simulator::Neighbours(Vec2 at, float range, int max) const {
     std::vector<std::pair<float, std::size_t>> found;
     float rangeSq = range * range;
-    if (!tree_.empty()) Query(at, rangeSq, 0, std::numeric_limits<std::size_t>::max(), found, max);
+    Query(at, rangeSq, std::numeric_limits<std::size_t>::max(), found, max);
     std::vector<std::size_t> out;
     for (const auto& f : found) out.push_back(f.second);
     return out;
@@ -189,7 +225,7 @@ void Simulator::ComputeVelocity(std::size_t i) {
     std::vector<std::pair<float, std::size_t>>& found = found_;
     found.clear();
     float rangeSq = a.neighborDist * a.neighborDist;
-    if (a.maxNeighbors > 0) Query(a.position, rangeSq, 0, i, found, a.maxNeighbors);
+    Query(a.position, rangeSq, i, found, a.maxNeighbors);
     std::vector<Line>& lines = lines_;
     lines.clear();
     const float invTimeHorizon = 1.0f / a.timeHorizon;
@@ -238,7 +274,7 @@ void Simulator::ComputeVelocity(std::size_t i) {
         lines.push_back(line);
     }
     const std::size_t failed = LinearProgram2(lines, a.maxSpeed, a.prefVelocity, false, a.newVelocity);
-    if (failed < lines.size()) LinearProgram3(lines, failed, a.maxSpeed, a.newVelocity);
+    if (failed < lines.size()) LinearProgram3(lines, failed, a.maxSpeed, a.newVelocity, projected_);
 }
 
 void Simulator::Step(float dt) {

@@ -91,14 +91,12 @@ void UnitTemplates::Build(engine::GameObject* root, const nlohmann::json& row) {
         if (auto* sprite = shadow->GetComponent<engine::SpriteRenderer>())
             unit->shadow = engine::Handle<engine::SpriteRenderer>(sprite);
     unit->collider = engine::Handle<engine::Collider2D>(root->GetComponent<engine::Collider2D>());
+    // The area of melee area skills, a child "MeleeAoe" with its own collider (inactive between swings).
+    if (engine::GameObject* aoe = root->FindChild("MeleeAoe"))
+        if (auto* shape = aoe->GetComponent<engine::Collider2D>())
+            unit->MeleeAoeCollider = engine::Handle<engine::Collider2D>(shape);
     unit->hasBorn = row.value("hasBorn", false);
-    // A stomping boss's area (inactive until its stomp) and the points its ground effects rise at.
-    if (const float r = row.value("meleeAoe", 0.0f); r > 0) {
-        engine::GameObject* area = engine::GameObject::Create("MeleeAoeCollider", root);
-        area->AddComponent<engine::CircleCollider2D>()->SetRadius(r);
-        area->SetActive(false);
-        unit->MeleeAoeCollider = engine::Handle<engine::Collider2D>(area->GetComponent<engine::Collider2D>());
-    }
+    // The points a spike golem's stone effects rise at.
     if (row.value("effChildren", false))
         for (const auto& [name, x] : {std::pair{"left_eff", -0.6f}, std::pair{"right_eff", 0.6f}})
             engine::GameObject::Create(name, root)->transform()->SetLocalPosition({x, 0.2f, 0});
@@ -138,6 +136,19 @@ void UnitTemplates::Register() {
                                                     {90, 240, 120, 170},  {140, 160, 255, 170}, {200, 120, 255, 170},
                                                     {255, 80, 80, 170},   {240, 60, 160, 170}};
             AddSprite(go, "Assets/Sprites/Board/frame.png", kColors[(id - 1) % 8], 12, {0.9f, 0.9f});
+            // A badge of what the buff does at the ring's upper corner, so that a player sees it.
+            static const char* kBadges[] = {"freeze", "stun", "explosion", "heal", "shield", "cd_hint", "buff", "heal"};
+            const char* badge = id == 15 ? "buff" : id <= 8 ? kBadges[id - 1] : nullptr;
+            if (badge) {
+                engine::GameObject* icon = engine::GameObject::Create("badge", go);
+                icon->transform()->SetLocalPosition({-0.22f, 0.22f, -0.01f});
+                // Scaled, not tiled: the whole picture at half a unit.
+                engine::SpriteRenderer* picture =
+                    AddSprite(icon, std::string("Assets/Sprites/Effect/") + badge + ".png", engine::Color::White(), 13);
+                const float native = picture->sprite ? picture->sprite->WorldSize().x : 1.0f;
+                const float k = native > 0 ? 0.5f / native : 1.0f;
+                icon->transform()->SetLocalScale({k, k, 1});
+            }
             go->AddComponent<BuffObject>();
             return go;
         });

@@ -102,6 +102,9 @@ public:
     void AddKingRage(int32_t amount, engine::Vector3 from) override;
     void FlyRelicBuff(int32_t moneyId, const BuffData& buff, engine::Vector3 from) override;
     void AddPropBuff(PropObject& prop, const BuffData& buff) override;
+    // The rage cast's prop buffs: the first `count` placed props of the board (buildings only
+    // when asked) get, each on its own roll, a fresh record of every seed. Player camp only.
+    void BuffPlacedProps(CampType camp, bool buildingsOnly, int32_t count, const std::vector<Structure::BuffSeed>& seeds);
 
     // ---- timeline and spawning ----------------------------------------------------------------
     virtual float GetSummonBaseY() const { return 10.24f; }
@@ -192,7 +195,7 @@ protected:
     ZombieObject* HpExtremeZombie(bool lowest, int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
                                   float atkRange, float atkAngle, float targetRange, const std::vector<int32_t>* excluded);
     bool Eligible(ZombieObject* z, int32_t ct, engine::Vector2 start, float minAtkRange,
-                  const std::vector<int32_t>* excluded, float& d) const;
+                  const std::vector<int32_t>* excluded, float& d, engine::Vector3& p) const;
     ZombieObject* OwnSearch(Unit& unit, float range, int32_t skillId, float angle, float minRange,
                             const std::vector<int32_t>* excluded);
     void Report(const std::string& line) const;

@@ -246,6 +246,25 @@ void ZombieController::FlyRelicBuff(int32_t moneyId, const BuffData& buff, engin
 
 void ZombieController::AddPropBuff(PropObject& prop, const BuffData& buff) { PropUnit::Of(prop)->AddBuff(buff); }
 
+void ZombieController::BuffPlacedProps(CampType camp, bool buildingsOnly, int32_t count,
+                                       const std::vector<Structure::BuffSeed>& seeds) {
+    GameController* board = BattleRoot::Current().boardController;
+    if (!board || count <= 0 || camp != CampType::Player) return;
+    IRandomSource& random = RandomSource::Current();
+    int32_t counted = 0;
+    for (const auto& [id, handle] : board->props) {
+        if (counted >= count) break;
+        PropObject* p = handle.Get();
+        if (!p || !p->propData || p->propData->IsFree()) continue;
+        if (buildingsOnly && (!p->propData->prop || p->propData->prop->Type != static_cast<int32_t>(PropType::Building)))
+            continue;
+        ++counted;
+        for (const Structure::BuffSeed& seed : seeds)
+            if (seed.id >= 1 && random.Value() < seed.ratio)
+                AddPropBuff(*p, BuffData(seed.id, seed.ratio, seed.time, seed.effect, seed.interval));
+    }
+}
+
 // The King called from the HUD stands before the wall, as the HUD's summon button places him.
 void ZombieController::SummonKing(int32_t hp, int32_t rage, bool resurrection) {
     const ConfigManager* config = BattleRoot::Current().Config();

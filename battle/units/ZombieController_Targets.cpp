@@ -34,11 +34,26 @@ ZombieObject* PickOne(const std::vector<ZombieObject*>& list) {
 
 bool InView(engine::Vector3 p) { return Utils::IsVisible(p, false); }
 
-bool InCone(ZombieObject* z, int32_t ct, engine::Vector2 start, float atkAngle, float d) {
-    const engine::Vector3 p = z->transform()->position();
+// `p` is the unit's world position, read once per unit and search (reading it walks the
+// hierarchy: the searches' main cost).
+bool InCone(const ZombieObject* z, engine::Vector3 p, int32_t ct, engine::Vector2 start, float atkAngle, float d) {
     return ZombieController::CheckAtkAngle(ct, static_cast<int32_t>(z->campType()), start, {p.x, p.y}, atkAngle, d);
 }
 
+// The checks of a unit's own search that need no position: a living, visible enemy of the camp.
+bool Hostile(CampType a, ZombieObject* target, const std::vector<int32_t>* excluded) {
+    if (!target || !target->Data() || Excluded(excluded, target->id()) || target->IsDead() || target->Concealed())
+        return false;
+    const CampType t = target->campType();
+    return (a == CampType::Player && t == CampType::Enemy) || (a == CampType::Enemy && t == CampType::Player);
+}
+
+// The rest, at the target's position: inside the battle area, and a minion of the player not
+// yet past the desk line.
+bool Reachable(const ZombieObject* target, engine::Vector3 tp) {
+    if (!Utils::IsBattleArea(tp)) return false;
+    return !(target->campType() == CampType::Player && tp.y <= target->deskY);
+}
 
 }  // namespace
 
@@ -59,11 +74,13 @@ bool ZombieController::CheckAttackTarget(const ZombieObject* target, int32_t ski
 }
 
 bool ZombieController::Eligible(ZombieObject* z, int32_t ct, engine::Vector2 start, float minAtkRange,
-                                const std::vector<int32_t>* excluded, float& d) const {
+                                const std::vector<int32_t>* excluded, float& d, engine::Vector3& p) const {
+    // The checks without a position first: most units fail one of them.
     if (!z || !z->Data()) return false;
-    const engine::Vector3 p = z->transform()->position();
-    if (!InView(p) || z->IsDead() || z->Concealed() || Excluded(excluded, z->id())) return false;
     if (static_cast<int32_t>(z->campType()) == ct || z->minionType() == MinionType::FeiXing) return false;
+    if (z->IsDead() || z->Concealed() || Excluded(excluded, z->id())) return false;
+    p = z->transform()->position();
+    if (!InView(p)) return false;
     d = Distance(start, p);
     return d >= minAtkRange;
 }
@@ -103,8 +120,9 @@ ZombieObject* ZombieController::GetNearZombie(int32_t skillId, int32_t ct, engin
     for (const auto& [id, handle] : zombies) {
         ZombieObject* z = handle.Get();
         float d = 0;
-        if (!Eligible(z, ct, start, minAtkRange, excluded, d) || d >= atkRange) continue;
-        if (!InCone(z, ct, start, atkAngle, d)) continue;
+        engine::Vector3 p;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d, p) || d >= atkRange) continue;
+        if (!InCone(z, p, ct, start, atkAngle, d)) continue;
         if (CheckAttackTarget(z, skillId, false)) return z;
         if (!nearest || d < dn) {
             nearest = z;
@@ -117,8 +135,9 @@ ZombieObject* ZombieController::GetNearZombie(int32_t skillId, int32_t ct, engin
         ZombieObject* z = handle.Get();
         if (z == nearest) continue;
         float d = 0;
-        if (!Eligible(z, ct, start, minAtkRange, excluded, d)) continue;
-        if (!InCone(z, ct, start, atkAngle, d)) continue;
+        engine::Vector3 p;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d, p)) continue;
+        if (!InCone(z, p, ct, start, atkAngle, d)) continue;
         if (!(d < targetRange || d < atkRange)) continue;
         if (CheckAttackTarget(z, skillId, false)) return z;
         if (d - dn < 0.2f) candidates.push_back(z);
@@ -136,9 +155,10 @@ ZombieObject* ZombieController::GetFarZombie(int32_t skillId, int32_t ct, engine
     for (const auto& [id, handle] : zombies) {
         ZombieObject* z = handle.Get();
         float d = 0;
-        if (!Eligible(z, ct, start, minAtkRange, excluded, d)) continue;
+        engine::Vector3 p;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d, p)) continue;
         if (d < atkRange) inRange = true;
-        if (!InCone(z, ct, start, atkAngle, d) || d >= r) continue;
+        if (!InCone(z, p, ct, start, atkAngle, d) || d >= r) continue;
         if (CheckAttackTarget(z, skillId, false)) return z;
         if (!pick || d > dp) {
             pick = z;
@@ -155,8 +175,9 @@ ZombieObject* ZombieController::GetRandomZombie(int32_t skillId, int32_t ct, eng
     for (const auto& [id, handle] : zombies) {
         ZombieObject* z = handle.Get();
         float d = 0;
-        if (!Eligible(z, ct, start, minAtkRange, excluded, d) || d >= atkRange) continue;
-        if (!InCone(z, ct, start, atkAngle, d)) continue;
+        engine::Vector3 p;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d, p) || d >= atkRange) continue;
+        if (!InCone(z, p, ct, start, atkAngle, d)) continue;
         if (CheckAttackTarget(z, skillId, true)) return z;
         candidates.push_back(z);
     }
@@ -172,10 +193,11 @@ ZombieObject* ZombieController::HpExtremeZombie(bool lowest, int32_t skillId, in
     for (const auto& [id, handle] : zombies) {
         ZombieObject* z = handle.Get();
         float d = 0;
-        if (!Eligible(z, ct, start, minAtkRange, excluded, d)) continue;
+        engine::Vector3 p;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d, p)) continue;
         if (d < atkRange) inRange = true;
         if (!(d < targetRange || d < atkRange)) continue;
-        if (!InCone(z, ct, start, atkAngle, d)) continue;
+        if (!InCone(z, p, ct, start, atkAngle, d)) continue;
         if (CheckAttackTarget(z, skillId, false)) return z;
         const float h = static_cast<float>(z->Data()->mHp);
         if (list.empty() || (lowest ? h < best : h > best)) {
@@ -202,26 +224,25 @@ ZombieObject* ZombieController::GetHpMaxZombie(int32_t skillId, int32_t ct, engi
 }
 
 bool ZombieController::CanAttack(Unit& unit, ZombieObject* target, const std::vector<int32_t>* excluded) {
-    if (!target || !target->Data() || Excluded(excluded, target->id()) || target->IsDead() || target->Concealed())
-        return false;
-    const engine::Vector3 tp = target->transform()->position();
-    if (!Utils::IsBattleArea(tp) || !Utils::IsBattleArea(unit.GetPos())) return false;
-    if (target->campType() == CampType::Player && tp.y <= target->deskY) return false;
-    const CampType a = unit.GetCampType(), t = target->campType();
-    return (a == CampType::Player && t == CampType::Enemy) || (a == CampType::Enemy && t == CampType::Player);
+    if (!Hostile(unit.GetCampType(), target, excluded)) return false;
+    return Reachable(target, target->transform()->position()) && Utils::IsBattleArea(unit.GetPos());
 }
 
 ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skillId, float angle, float minRange,
                                           const std::vector<int32_t>* excluded) {
+    // CanAttack for every unit, with the searcher's position and camp read once.
     const engine::Vector3 from = unit.GetPos();
+    if (!Utils::IsBattleArea(from)) return nullptr;
+    const CampType camp = unit.GetCampType();
     ZombieObject* nearest = nullptr;
     float dn = 0;
     for (const auto& [id, handle] : zombies) {
         ZombieObject* z = handle.Get();
-        if (!CanAttack(unit, z, excluded)) continue;
+        if (!Hostile(camp, z, excluded)) continue;
         const engine::Vector3 p = z->transform()->position();
+        if (!Reachable(z, p)) continue;
         const float d = std::hypot(p.x - from.x, p.y - from.y);
-        if (!CheckAtkAngle(static_cast<int32_t>(unit.GetCampType()), static_cast<int32_t>(z->campType()), {from.x, from.y},
+        if (!CheckAtkAngle(static_cast<int32_t>(camp), static_cast<int32_t>(z->campType()), {from.x, from.y},
                            {p.x, p.y}, angle, d))
             continue;
         if (d < minRange || d - 0.2f > range) continue;

@@ -185,6 +185,7 @@ private:
     std::unique_ptr<BaseSkill> MakeSkill(int32_t skillId, const QuickType::Lm1* row) const;
     void MakeSpecialAndPassive(const QuickType::Lm1* row);
     void SetUpHpBar();
+    void BindAnimEvents();
     void RefreshHpBar();
     void NavigationSetUp();
     void EnterAttack();
@@ -202,7 +203,6 @@ private:
     engine::Transform* Body() const;
 
     BusSubscriptions events_;
-    void BindAnimEvents();
     int animEventBinding_ = -1;
     engine::Handle<engine::Animator> boundAnimator_;
     const QuickType::Lm1* row_ = nullptr;

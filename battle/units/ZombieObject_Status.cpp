@@ -335,26 +335,10 @@ void ZombieObject::EnterAttack() {
         };
         buffUnits({MinionType::DunBing, MinionType::JianBing}, E.RageMeleeNum, E.GetRageMeleeBuffDatas());
         buffUnits({MinionType::GongJianBing, MinionType::FaShi}, E.RageRemoteNum, E.GetRageRemoteBuffDatas());
-        // The placed props of the board in its order, buildings only for the attack buffs.
-        auto buffProps = [&](bool buildingsOnly, int32_t count, const std::vector<Structure::BuffSeed>& list) {
-            GameController* board = root.boardController;
-            ZombieController* units = Units();
-            if (!board || !units || count <= 0 || campType() != CampType::Player) return;
-            int32_t counted = 0;
-            for (const auto& [id, handle] : board->props) {
-                if (counted >= count) break;
-                PropObject* p = handle.Get();
-                if (!p || !p->propData || p->propData->IsFree()) continue;
-                if (buildingsOnly && (!p->propData->prop || p->propData->prop->Type != static_cast<int32_t>(PropType::Building)))
-                    continue;
-                ++counted;
-                for (const Structure::BuffSeed& seed : list)
-                    if (seed.id >= 1 && random.Value() < seed.ratio)
-                        units->AddPropBuff(*p, BuffData(seed.id, seed.ratio, seed.time, seed.effect, seed.interval));
-            }
-        };
-        buffProps(true, E.RagePropAtkNum, E.GetRagePropAtkBuffDatas());
-        buffProps(false, E.RagePropCdNum, E.GetRagePropCdBuffDatas());
+        if (ZombieController* units = Units()) {
+            units->BuffPlacedProps(campType(), true, E.RagePropAtkNum, E.GetRagePropAtkBuffDatas());
+            units->BuffPlacedProps(campType(), false, E.RagePropCdNum, E.GetRagePropCdBuffDatas());
+        }
         for (auto& s : rageTriggerSkills) TriggerSkill(*s);
     } else if (specialSkill && specialSkill->data && specialSkill->data->Rage == 1) {
         specialSkill->rageNum += 10;

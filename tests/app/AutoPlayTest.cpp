@@ -1,6 +1,8 @@
 // Whole battles played by the automatic player through the real game executable: the same
-// seed prints the same report byte for byte, and a recorded battle replays to the same end
-// state and saves with 1 and with 4 worker threads.
+// seed prints the same report byte for byte, a whole 10-wave battle matches its golden record,
+// and a recorded battle replays to the same end state and saves with 1 and with 4 worker
+// threads. After a deliberate change of the battle's rules or content, tools/battle/regenerate.sh
+// writes the golden record again (with the other battle goldens and the balance table).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,6 +52,13 @@ TEST(AutoPlay, SameSeedSameReport) {
     for (int wave = 1; wave <= 5; ++wave)
         EXPECT_NE(first.out.find("wave " + std::to_string(wave) + ": spawned"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("\nresult: win, waves 5/5, wall "), std::string::npos) << first.out;
+}
+
+TEST(AutoPlay, ATenWaveChallengeMatchesItsGoldenRecord) {
+    const auto run = Play("--seed 1 --mode challenge --stage 1 --save strong");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("wave 10: spawned"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out, engine::Files::ReadAllText("tests/app/challenge1.golden.txt").value_or("(no golden file)"));
 }
 
 TEST(AutoPlay, RecordedStageReplaysToTheSameStateAndSavesOnAnyThreadCount) {

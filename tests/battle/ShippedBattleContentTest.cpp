@@ -14,6 +14,7 @@
 #include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/BulletTemplates.h"
 #include "battle/skills/DiCiSkill.h"
+#include "battle/skills/SkillKinds.h"
 #include "battle/skills/SnowBullet.h"
 #include "battle/units/UnitTemplates.h"
 #include "battle/units/ZombieObject.h"
@@ -138,7 +139,7 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
         std::vector<std::string> children;
         bool blast;  // its row's BombPrefab is a blast
     };
-    const Need needs[] = {{"Boss1CaiTa", {"hide", "move", "atk"}, {"MeleeAoeCollider"}, false},
+    const Need needs[] = {{"Boss1CaiTa", {"hide", "move", "atk"}, {}, false},
                           {"Boss7WeiYi", {"hide", "move", "recover"}, {}, false},
                           {"DiCiSkill", {"atk", "left_eff", "right_eff"}, {"left_eff", "right_eff"}, true},
                           {"Boss3SnowStorm", {"atk"}, {}, true},
@@ -204,6 +205,34 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     engine::GameObject* burst = engine::Assets::InstantiateNow(meteor->BombPrefab.str());
     EXPECT_TRUE(burst && burst->GetComponent<BombObject>());
     if (burst) engine::Object::Destroy(burst);
+}
+
+}  // namespace
+
+namespace {
+
+// The units the summon kinds name must be in the sheet, and each egg they hatch from must carry
+// the hatching, or the summons and hatchings silently make nothing.
+TEST_F(ShippedBattle, TheSummonedUnitsAndTheHatchingEggsAreInTheSheet) {
+    std::vector<std::string> made;
+    SummonSkill thrower;
+    DeadSummonSkill release;
+    ZhiZhuDanSummonSkill hatch;
+    made.insert(made.end(), thrower.msts.begin(), thrower.msts.end());
+    made.insert(made.end(), release.msts.begin(), release.msts.end());
+    bool anEgg = false;
+    for (const auto& [egg, spiders] : hatch.mstDic) {
+        made.insert(made.end(), spiders.begin(), spiders.end());
+        const QuickType::Monster* m = config->GetZombie(egg);
+        if (!m) continue;  // an egg kind the game does not use
+        anEgg = true;
+        EXPECT_TRUE(std::count(m->PassiveSkillId.begin(), m->PassiveSkillId.end(), 203001)) << egg;
+    }
+    EXPECT_TRUE(anEgg);
+    for (const std::string& id : made) EXPECT_NE(config->GetZombie(id), nullptr) << id;
+    EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(20011, 1)->BombPrefab.str()), nullptr);
+    for (int32_t id : {20611, 30006})
+        EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(id, 1)->Prefab.str()), nullptr) << id;
 }
 
 }  // namespace

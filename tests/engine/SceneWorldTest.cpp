@@ -189,16 +189,19 @@ TEST_F(SceneWorldTest, AnimatorEventsReachComponentsAndCountPlaysOnBothClocks) {
     EXPECT_EQ(copy->GetComponent<Animator>()->updateMode(), AnimatorUpdateMode::UnscaledTime);
 }
 
-// A state that plays frames over a renderer (a death's puff) leaves it its own picture again
-// once a state without frames follows, as a pooled unit's next life shows.
-TEST_F(SceneWorldTest, AnimatorFramesGiveTheRendererItsOwnPictureBack) {
+// A state that plays frames over a renderer and fades it (a death's puff) leaves it its own
+// picture and opacity again once a state without them follows, or once the object is shown
+// again, as a pooled unit's next life is.
+TEST_F(SceneWorldTest, AnimatorFramesAndFadesGiveTheRendererItsOwnLookBack) {
     auto ctrl = AnimatorController::FromJson(nlohmann::json::parse(R"({"defaultState": "idle", "states": [
         {"name": "idle", "length": 1, "loop": true, "motion": {"kind": "bob"}},
-        {"name": "die", "length": 0.4, "loop": false, "next": "idle", "frames": ["puff0", "puff1"]}]})"));
+        {"name": "die", "length": 0.4, "loop": false, "next": "idle", "frames": ["puff0", "puff1"],
+         "motion": {"kind": "fade"}}]})"));
     ASSERT_TRUE(ctrl);
     GameObject* g = GameObject::Create("unit");
     auto* sprite = g->AddComponent<SpriteRenderer>();
     sprite->SetSpriteKey("body");
+    sprite->color = Color{255, 255, 255, 200};
     auto* anim = g->AddComponent<Animator>();
     anim->SetController(AnimatorController::Shared(*ctrl));
     Frames(2, 1.0 / 60);
@@ -207,8 +210,17 @@ TEST_F(SceneWorldTest, AnimatorFramesGiveTheRendererItsOwnPictureBack) {
     EXPECT_EQ(sprite->sprite->key(), "puff0");
     Frames(12, 1.0 / 60);
     EXPECT_EQ(sprite->sprite->key(), "puff1");
+    EXPECT_LT(sprite->color.a, 120);
     Frames(12, 1.0 / 60);  // past its end: back to idle
     EXPECT_EQ(sprite->sprite->key(), "body");
+    EXPECT_EQ(sprite->color.a, 200);
+
+    anim->Play("die");
+    Frames(20, 1.0 / 60);
+    g->SetActive(false);
+    EXPECT_LT(sprite->color.a, 100);
+    g->SetActive(true);
+    EXPECT_EQ(sprite->color.a, 200);
 }
 
 TEST_F(SceneWorldTest, AudioSourcesStopWhenDisabled) {

@@ -599,6 +599,8 @@ def jobs():
     for name, (kind, count, size) in T.EFFECT_MOTION.items():
         for i in range(count):
             add("Sprites/Effect/%s_%d.png" % (name, i), "drawn", kind, motion_frame(kind, size, i, count))
+    for path, colour in T.CARD_STARS.items():
+        add(path, "drawn", "star", lambda colour=colour: star(48, colour))
     # Quality boxes and frames: six colours each.
     for q in range(1, 7):
         letter = "abcdef"[q - 1]

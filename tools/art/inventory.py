@@ -1,8 +1,8 @@
 """The sprite keys and sound names the game asks for, read from what ships without running it:
-string values ending in ".png" in the configuration document, the family tables and the animators, "Assets/...png"
-literals in the game's sources, the sounds its sources play by name, the music the stage rows
-name and the sound list of the art tables. Keys built at run time from parts (a button's name, a
-currency id) are found by the check's game runs instead (check.py).
+string values ending in ".png" in the configuration document, the family tables and the
+animators, "Assets/...png" literals in the game's sources, the sounds its sources play by name,
+the music and sounds the rows name and the sound list of the art tables. Keys built at run time
+from parts (a button's name, a currency id) are found by the check's game runs instead (check.py).
 """
 import json
 import os
@@ -50,14 +50,21 @@ def _sources():
                         yield os.path.relpath(os.path.join(base, name), ROOT), f.read()
 
 
-def config_bgm():
+def config_sounds():
+    """The music the rows name ("bgm") and the sounds they name (a skill's "atkSound",
+    "bombSound", any column ending in "Sound"), as clip keys mapped to their sheet."""
     with open(os.path.join(ASSETS, "config", "config.json"), encoding="utf-8") as f:
         doc = json.load(f)
-    names = set()
-    for rows in doc.values():
+    names = {}
+    for sheet, rows in sorted(doc.items()):
         for row in rows if isinstance(rows, list) else []:
-            if isinstance(row, dict) and isinstance(row.get("bgm"), str) and row["bgm"]:
-                names.add(row["bgm"])
+            for key, value in row.items() if isinstance(row, dict) else ():
+                if not isinstance(value, str) or not value:
+                    continue
+                if key == "bgm":
+                    names.setdefault("Bgm/" + value, "config/config.json " + sheet)
+                elif key.lower().endswith("sound"):
+                    names.setdefault("Audio/" + value, "config/config.json %s.%s" % (sheet, key))
     return names
 
 
@@ -97,8 +104,8 @@ def sound_names(table_effects=(), table_music=()):
             found.setdefault("Audio/" + (a or b), path)
         for name in BGM_CALL.findall(text):
             found.setdefault("Bgm/" + name, path)
-    for name in config_bgm():
-        found.setdefault("Bgm/" + name, "config/config.json")
+    for key, where in config_sounds().items():
+        found.setdefault(key, where)
     for name in table_effects:
         found.setdefault("Audio/" + name, "tools/art/tables.py")
     for name in table_music:

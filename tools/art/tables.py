@@ -203,3 +203,7 @@ EFFECT_MOTION = {
     "blast": ("blast", 5, 128),
     "poof": ("poof", 5, 96),
 }
+# The star pips of a card's level in the card choice: lit and unlit.
+CARD_STARS = {"Texture/Game/choose/star_on.png": GOLD, "Texture/Game/choose/star_off.png": (150, 140, 160)}
+# The archer minion as an archer (an elf), not as a bow lying on the field.
+UNITS["m_gongjb"] = "man-elf"

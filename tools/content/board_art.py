@@ -176,6 +176,37 @@ def planks(fill, edge, band):
     return CELL, CELL, pixel
 
 
+def marked_tile(ground, edge, mark, border=6, inset=3):
+    """A tile over a ground picture with a rim and a mark drawn half the size in its middle: a
+    cell piece (sand to lay, a plus) or the stack cell (a crate to park things in)."""
+    _, _, under = ground
+    _, _, sign = mark
+    _, _, rim = tile(None, edge, border, inset)  # None inside the rim
+
+    def pixel(x, y):
+        outer = rim(x, y)
+        if outer is not None:
+            return outer
+        # The mark at half size, centred.
+        mx, my = (x - CELL // 4) * 2, (y - CELL // 4) * 2
+        if 0 <= mx < CELL and 0 <= my < CELL:
+            m = sign(mx, my)
+            if m[3]:
+                return m
+        return under(x, y)
+    return CELL, CELL, pixel
+
+
+def crate(fill, edge):
+    """A wooden crate seen from the front: planks in a frame with a cross brace."""
+    _, _, rim = tile(None, edge, 8)
+
+    def pixel(x, y):
+        brace = abs(x - y) < 7 or abs(x + y - CELL + 1) < 7
+        return rim(x, y) or (edge if brace or y % 24 <= 2 else fill)
+    return CELL, CELL, pixel
+
+
 def solid(width, height, colour):
     return width, height, lambda x, y: colour
 
@@ -186,8 +217,10 @@ PICTURES = {
     "frame.png": frame((255, 255, 255, 200), 3),
     "full.png": tile((200, 60, 50, 90), (200, 60, 50, 200), 3),
     "select.png": tile((90, 220, 110, 120), (60, 200, 90, 230), 5),
-    "piece.png": tile((120, 190, 240, 255), (60, 120, 200, 255), 6, 3),
-    "stack.png": tile((150, 110, 200, 200), (100, 70, 160, 255), 6),
+    "piece.png": marked_tile(sand_tile((222, 192, 132, 255), (168, 136, 88, 255)), (60, 120, 200, 255),
+                             plus(CELL, (255, 255, 255, 230))),
+    "stack.png": marked_tile(tile((150, 110, 200, 200), (100, 70, 160, 255), 6), (100, 70, 160, 255),
+                             crate((186, 130, 74, 255), (96, 60, 30, 255)), inset=0),
     "move.png": tile((255, 220, 90, 80), (255, 200, 60, 220), 4),
     "fixed.png": tile((150, 150, 150, 120), (110, 110, 110, 220), 4),
     "plus.png": plus(CELL, (90, 230, 120, 255)),

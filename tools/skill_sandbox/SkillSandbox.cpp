@@ -249,10 +249,7 @@ public:
             if (!(in >> amount) || amount < 0) return fail(word + " N");
             const int frames =
                 word == "step" ? static_cast<int>(amount) : static_cast<int>(std::lround(amount / kFrame));
-            for (int i = 0; i < frames; ++i) {
-                app_->StepSeconds(kFrame);
-                WatchWall();
-            }
+            for (int i = 0; i < frames; ++i) Frame();
             return true;
         }
         if (word == "timescale") {
@@ -280,6 +277,16 @@ public:
             return true;
         }
         return fail("unknown command " + word);
+    }
+
+    void Frame() {
+        app_->StepSeconds(kFrame);
+        WatchWall();
+    }
+    BaseSkill* SkillOf(const std::string& name) const {
+        if (ZombieObject* u = Unit(name)) return u->defauleSkill.get();
+        if (PropObject* p = Prop(name)) return p->defaultSkill.get();
+        return nullptr;
     }
 
     std::string Report() {
@@ -332,6 +339,20 @@ private:
 };
 
 }  // namespace
+
+struct Session::State {
+    Sandbox sandbox;
+};
+
+Session::Session() : state_(std::make_unique<State>()) {}
+Session::~Session() = default;
+bool Session::Load(const std::string& documentText, std::string* error) {
+    return state_->sandbox.Load(documentText, error);
+}
+bool Session::Line(const std::string& line, std::string* error) { return state_->sandbox.Line(line, ++lines_, error); }
+void Session::Frame() { state_->sandbox.Frame(); }
+BaseSkill* Session::SkillOf(const std::string& name) { return state_->sandbox.SkillOf(name); }
+std::string Session::Report() { return state_->sandbox.Report(); }
 
 std::string Run(const std::string& scenario, const std::string& documentText, std::string* error) {
     Sandbox sandbox;

@@ -19,9 +19,31 @@
 // The same scenario and document always print the same text (the golden-file tests compare it).
 #pragma once
 
+#include <memory>
 #include <string>
 
+class BaseSkill;
+
 namespace skill_sandbox {
+
+// A scenario run line by line (benchmarks drive one frame at a time).
+class Session {
+public:
+    Session();
+    ~Session();
+    bool Load(const std::string& documentText, std::string* error = nullptr);
+    bool Line(const std::string& line, std::string* error = nullptr);
+    // One frame of 0.02 s.
+    void Frame();
+    // The default skill of the named unit or prop, or null.
+    BaseSkill* SkillOf(const std::string& name);
+    std::string Report();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    int lines_ = 0;
+};
 
 // The report of the scenario, or an empty text with `error` set (a bad line, a document that
 // does not load).

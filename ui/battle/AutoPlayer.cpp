@@ -293,13 +293,13 @@ Watch& W() {
     return w;
 }
 
-void Summarise() {
+void Summarise(bool stalled) {
     Watch& w = W();
     ZombieController* units = ZombieController::Current();
     const GameData* game = BattleRoot::Current().gameData;
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", w.battleTime);
-    std::string line = std::string("result: ") + (units && units->isWin ? "win" : "fail");
+    std::string line = std::string("result: ") + (stalled ? "stalled" : units && units->isWin ? "win" : "fail");
     if (units) line += ", waves " + std::to_string(units->Wave()) + "/" + std::to_string(units->MaxWaveNumber());
     if (game) line += ", wall " + std::to_string(game->Hp()) + "/" + std::to_string(game->mHpMax);
     line += ", gold earned " + std::to_string(w.goldEarned) + ", battle time " + time + " s";
@@ -318,9 +318,10 @@ void Frame() {
         }
     }
     auto* ui = UIManager::Instance();
-    if (ui && ui->GetUI("UIGameResult")) {
+    const bool stalled = AutoPlayer::battleLimit > 0 && w.battleTime > AutoPlayer::battleLimit;
+    if (stalled || (ui && ui->GetUI("UIGameResult"))) {
         w.ended = true;
-        Summarise();
+        Summarise(stalled);
         engine::Application::Quit(w.hooks.ended ? w.hooks.ended(engine::Time::frameCount(), AutoPlayer::StateHash()) : 0);
         return;
     }

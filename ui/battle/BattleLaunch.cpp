@@ -17,6 +17,8 @@
 #include "battle/board/PropObject.h"
 #include "battle/board/StackCell.h"
 #include "battle/units/ZombieController.h"
+#include "battle/units/ZombieData.h"
+#include "battle/units/ZombieObject.h"
 #include "battle/units/SkillController.h"
 #include "player/UserData.h"
 #include "core/UIManager.h"
@@ -382,6 +384,30 @@ void RegisterScriptWords() {
         error = "move " + move + " does not apply now";
         return false;
     });
+    // The strong save of --save strong (debug aid).
+    ScenarioScript::RegisterCommand("strong", [](const ScenarioScript::Args&, std::string&) {
+        AutoPlayer::Strengthen();
+        return true;
+    });
+    // The living units: kind, camp, hit points, position and status, one a line.
+    ScenarioScript::RegisterCommand("units", [](const ScenarioScript::Args&, std::string& error) {
+        ZombieController* units = ZombieController::Current();
+        if (!units) {
+            error = "units needs a running battle";
+            return false;
+        }
+        for (CampType camp : {CampType::Enemy, CampType::Player})
+            for (ZombieObject* unit : units->GetMinionByCampType(camp)) {
+                const ZombieData* data = unit ? unit->Data() : nullptr;
+                if (!data || !unit->GetMonster()) continue;
+                const engine::Vector3 p = unit->transform()->position();
+                std::printf("unit: %s %s hp %d/%d at %s, %s status %d\n", unit->GetMonster()->Id.str().c_str(),
+                            camp == CampType::Enemy ? "enemy" : "player", data->Hp(), data->mHpMax,
+                            Utils::FormatNumber(p.x).c_str(), Utils::FormatNumber(p.y).c_str(), static_cast<int>(data->_status));
+            }
+        std::fflush(stdout);
+        return true;
+    });
     // expect NAME OP NUMBER over the running battle's values.
     ScenarioScript::RegisterCommand("expect", [](const ScenarioScript::Args& a, std::string& error) {
         long long want = 0;
@@ -514,6 +540,19 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
                    return std::string();
                })
         .Default("fresh");
+    p.AddValue("--battle-limit", "SECONDS", "with --auto: give up a battle still running after SECONDS of game time (result \"stalled\")",
+               [](std::string_view v) {
+                   try {
+                       std::size_t used = 0;
+                       const double s = std::stod(std::string(v), &used);
+                       if (used != v.size() || !(s > 0) || s > 1e7) throw std::invalid_argument("seconds");
+                       AutoPlayer::battleLimit = s;
+                       return std::string();
+                   } catch (...) {
+                       return std::string("expected a number of seconds");
+                   }
+               })
+        .Default("none");
     p.AddText("--record", "FILE", "with --auto: write the battle's settings and moves to FILE (for --replay)", &record)
         .Default("none");
     p.AddText("--replay", "FILE", "play the battle recorded in FILE (same seed, frame time, clock and device id) and check its end",

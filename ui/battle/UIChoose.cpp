@@ -71,9 +71,11 @@ UIChooseCard* UIChooseCard::Build(engine::UINode parent, const std::string& name
     engine::UINode stars = card.Empty("goStarLayout").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 20).Size(200, 30);
     view->goStarLayout = stars.go()->handle();
     for (int i = 0; i < 5; ++i) {
-        engine::UINode star = stars.Panel("star" + std::to_string(i), {60, 60, 60, 255}).Pos(-80.0f + 40.0f * static_cast<float>(i), 0).Size(30, 30);
+        engine::UINode star = stars.Image("star" + std::to_string(i), "Assets/Texture/Game/choose/star_off.png")
+                                  .Pos(-80.0f + 40.0f * static_cast<float>(i), 0)
+                                  .Size(30, 30);
         star.RaycastTarget(false);
-        star.Panel("on", {255, 210, 60, 255}).Stretch(4, 4, 4, 4).RaycastTarget(false);
+        star.Image("on", "Assets/Texture/Game/choose/star_on.png").Stretch().RaycastTarget(false);
         view->goStars.push_back(star.go()->handle());
     }
     if (video) card.Image("video", "Assets/Texture/UI/video.png").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-8, -8).Size(50, 50).RaycastTarget(false);

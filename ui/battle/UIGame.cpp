@@ -99,7 +99,7 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     engine::UINode top = root.Empty("Top").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(0, 330);
     engine::UINode content = top.Empty("topContent").Stretch();
     screen->topContent = content.go()->handle();
-    engine::UINode gold = content.Panel("Gold", {20, 24, 40, 200}).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(20, -20).Size(300, 80);
+    engine::UINode gold = content.Panel("Gold", {20, 24, 40, 200}).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(20, -20).Size(300, 80).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
     gold.Image("icon", "Assets/Texture/Icon/Money/2.png").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(8, 0).Size(64, 64).RaycastTarget(false);
     screen->moneyTxt = Label(gold, "moneyTxt", 44, 40, 0, 200, 80);
     screen->timeTxt = Label(content, "timeTxt", 44, 0, 0, 240, 80);
@@ -147,7 +147,7 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     Home::Button(side, "Hide", "UIGame3", {70, 80, 100, 255}).Pos(140, 0).Size(130, 70).OnClick(on(&UIGame::OnHideClick));
 
     // The king panel.
-    engine::UINode king = root.Panel("go_king", {30, 24, 50, 220}).Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Pos(20, 130).Size(260, 300);
+    engine::UINode king = root.Panel("go_king", {30, 24, 50, 220}).Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Pos(20, 130).Size(260, 300).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
     screen->go_king = king.go()->handle();
     engine::UINode portrait = king.Image("portrait", "Assets/Texture/Game/king.png").Pos(0, 80).Size(120, 120).RaycastTarget(false);
     engine::Animator* anim = Home::AddAnimator(portrait.go(), {"idle2", "idle1", "idle3", "idle5"}, 0.6f);

@@ -30,7 +30,7 @@ engine::GameObject* UIGameResult::Build(engine::GameObject* parent) {
     screen->layer = 2;
     engine::Handle<UIGameResult> self(screen);
     Home::Backdrop(root, {0, 0, 0, 200});
-    engine::UINode panel = root.Panel("Panel", {40, 40, 60, 250}).Size(900, 1100);
+    engine::UINode panel = root.Panel("Panel", {40, 40, 60, 250}).Size(900, 1100).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
     engine::UINode win = panel.Text("winObj", "", 90).Key("UIGameResult1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -50).Size(0, 130);
     win.Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Color({255, 220, 90, 255});
     screen->winObj = win.go()->handle();

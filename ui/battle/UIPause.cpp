@@ -37,7 +37,7 @@ engine::GameObject* UIPause::Build(engine::GameObject* parent) {
     screen->layer = 2;
     engine::Handle<UIPause> self(screen);
     Home::Backdrop(root);
-    engine::UINode panel = root.Panel("Panel", {40, 48, 70, 250}).Size(860, 900);
+    engine::UINode panel = root.Panel("Panel", {40, 48, 70, 250}).Size(860, 900).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
     panel.Text("title", "", 60).Key("UIPause1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -40).Size(0, 90)
         .Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
     screen->sound = Switch(panel, "sound", "UIPause2", 200);

@@ -20,7 +20,7 @@ engine::GameObject* UIReborn::Build(engine::GameObject* parent) {
     engine::Handle<UIReborn> self(screen);
     auto on = [self](void (UIReborn::*fn)()) { return engine::Call(self, fn); };
     Home::Backdrop(root);
-    engine::UINode panel = root.Panel("Panel", {40, 30, 50, 250}).Size(860, 900);
+    engine::UINode panel = root.Panel("Panel", {40, 30, 50, 250}).Size(860, 900).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
     panel.Text("title", "", 60).Key("UIReborn1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -40).Size(0, 90)
         .Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
     panel.Text("desc", "", 40).Key("UIReborn5").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -150).Size(0, 70)

@@ -113,6 +113,31 @@ TEST_F(PropObjectTest, APropCarriesOneBuffOfEachIdUntilItsTimeIsUp) {
     EXPECT_FLOAT_EQ(data.atkAddition, 0.2f);
 }
 
+TEST_F(PropObjectTest, TheRageCastBuffsThePlacedPropsItsCountsAllow) {
+    ZombieController units;
+    PropObject* barracks = Place(101, 1, 13);
+    PropObject* first = Place(201, 3, 13);
+    PropObject* second = Place(202, 4, 15);
+    PropObject* shelved = Shelf(203);
+    const std::vector<Structure::BuffSeed> atk{{31, 1, 5, 0.5f, 0}}, cd{{32, 1, 5, 0.25f, 0}};
+    units.BuffPlacedProps(CampType::Enemy, true, 9, atk);
+    EXPECT_FALSE(PropUnit::Of(*first)->ContainsBuff(31)) << "an enemy's rage buffs no prop";
+
+    units.BuffPlacedProps(CampType::Player, true, 9, atk);
+    EXPECT_FALSE(PropUnit::Of(*barracks)->ContainsBuff(31)) << "attack buffs go to buildings only";
+    EXPECT_FALSE(PropUnit::Of(*shelved)->ContainsBuff(31)) << "nor to a prop off the board";
+    ASSERT_TRUE(PropUnit::Of(*first)->ContainsBuff(31));
+    ASSERT_TRUE(PropUnit::Of(*second)->ContainsBuff(31));
+    // Each prop runs its own record.
+    EXPECT_NE(PropUnit::Of(*first)->buffObjects[0]->buffData, PropUnit::Of(*second)->buffObjects[0]->buffData);
+
+    units.BuffPlacedProps(CampType::Player, false, 2, cd);
+    int buffed = 0;
+    for (PropObject* p : {barracks, first, second}) buffed += PropUnit::Of(*p)->ContainsBuff(32) ? 1 : 0;
+    EXPECT_EQ(buffed, 2) << "cooldown buffs: any placed prop, as many as the count";
+    EXPECT_FALSE(PropUnit::Of(*shelved)->ContainsBuff(32));
+}
+
 TEST_F(PropObjectTest, TheMergeHintShowsOnEqualPropsWhileOneIsDragged) {
     PropObject* dragged = Shelf(201);
     PropObject* equal = Place(201, 3, 13);

@@ -56,6 +56,36 @@ SKILLS = {
 # The facilities' attacks reach from the board to the wall line and past it.
 FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 1081: 13.0}
 
+# Columns of a kind that differ from its kind's defaults (level 1; later levels add nothing to
+# the numbers).
+B = "Assets/Prefab/Game/Skill/%s.prefab"
+OWN = {
+    # The ogre's club strikes everything around it.
+    2009: {"aoe": 1, "bombAtk": 1.0, "bombRange": 1.6, "roundAtkMax": 4},
+    20011: {"aoe": 1, "bombAtk": 1.0, "bombRange": 1.5, "roundAtkMax": 6, "bombPrefab": B % "DeadBomb",
+            "runRatio": 1.0},
+    20611: {"prefab": B % "SummonBullet", "cdAtk": 7.0, "roundAtkMax": 0},
+    200131: {"runRatio": 0.5},
+    203001: {"cdAtk": 5.0},
+    203002: {"buffRatio3": 1.0, "buffId3": 16, "buffTime3": 3.0, "buffEffect3": 0.0, "buffInteval3": 0.0},
+    30006: {"prefab": B % "Tornado", "num": 3, "dirDelta": 15, "fireInterval": 0.25, "time": 2.5, "speed": 3.5,
+            "runRatio": 0.3, "passRatio": 1.0, "passNum": 6, "roundAtkMax": 6},
+    1081: {"prefab": B % "SeesawStone", "num": 1, "dirDelta": 10, "speed": 7.0, "roundAtkMax": 6},
+}
+
+# The beam and strike kinds' own columns, at level 1 (later levels add nothing to them).
+BEAM_COLUMNS = {
+    1071: {"num": 1, "passNum": 3, "passAttenuation": 0.7, "time": 3.0, "interval": 0.5, "param1": 0.1,
+           "param2": 0.5, "param3": 0.2, "param4": 0.4, "reboundRatio": 0.3, "reboundNum": 2.0,
+           "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
+    1051: {"passNum": 3, "passAttenuation": 0.8, "param1": 3.0, "param2": 1.0, "param3": 0.1, "param4": 0.3,
+           "reboundRatio": 0.3, "reboundNum": 1.0, "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
+    10512: {"num": 3, "fireInterval": 0.2, "runRatio": 0.3},
+    120301: {"num": 4, "fireInterval": 0.2, "runRatio": 0.3},
+    10712: {"param1": 2.0, "param2": 0.1, "runRatio": 0.5},
+    110302: {"param1": 2.0, "param2": 1.5, "param3": 1.0, "minAtkRange1": 1.0},
+}
+
 # Split skills name the skill their pieces fire.
 SPLITS = {10414: [1041]}
 
@@ -92,6 +122,9 @@ BUFFS = {
     1: ("SlowMove", "", 1, 1, "Slow"), 2: ("StopMove", "", 1, 1, "Stun"), 3: ("", "Damage", 1, 3, "Burn"),
     4: ("", "Heal", 0, 1, "Heal"), 5: ("MagicShield", "", 0, 1, "Magic Shield"), 6: ("SlowAtk", "", 1, 1, "Weaken"),
     7: ("", "AddRage", 0, 1, "Rage"), 8: ("LifeSteal", "", 0, 1, "Life Steal"),
+    16: ("WuDi", "", 0, 1, "Invincible"),
+    # the wave buff of the placed towers that a card gives (the edit screen's start names id 15)
+    15: ("UpAtk", "", 0, 1, "Tower Attack Up"),
 }
 # buff id, effect amount, seconds
 BUFF_USE = {1: (-0.3, 2.0), 2: (0.0, 1.0), 3: (0.1, 3.0), 4: (0.1, 1.0), 5: (0.2, 5.0), 6: (-0.2, 3.0)}
@@ -119,6 +152,10 @@ def skill_row(sid, level):
         row.update({"bombPrefab": BLASTS[kind], "bombAtk": first})
     if sid in SHOTS and level == 1:
         row.update(SHOTS[sid])
+    for col, value in OWN.get(sid, {}).items():
+        row[col] = value if level == 1 or isinstance(value, str) else 0 * value
+    if level == 1:
+        row.update(BEAM_COLUMNS.get(sid, {}))
     for key, value in BOSS_ROWS.get(sid, {}).items():
         row[key] = value if level == 1 else ("" if isinstance(value, str) else 0)
     if buff:

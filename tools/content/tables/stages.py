@@ -1,6 +1,6 @@
 """Stages and waves: the normal stages (the sheet in force and its sisters), the challenge
 stages, trail mode, their wave timelines, the stage-pass milestones and the board layouts."""
-from curve import cost, factor, linear, step
+from curve import cost
 from text import t
 
 NORMAL_STAGES = 20
@@ -12,7 +12,7 @@ LAYOUTS = [1, 2, 3]
 # Enemies by the stage they first appear at; bosses close every fifth stage.
 ENEMY_FROM = [("e01", 1), ("e02", 1), ("e04", 2), ("e03", 3), ("e07", 4), ("e05", 5), ("e08", 6),
               ("e06", 7), ("e16", 8), ("e12", 9), ("e09", 10), ("e10", 11), ("e13", 12), ("e11", 13),
-              ("e14", 14), ("e15", 15)]
+              ("e14", 14), ("BMap4_5a", 15)]
 BOSSES = ["b1", "b2", "b3", "b7"]
 
 # Normal-stage sheets and the extra difficulty each applies over the base curve.
@@ -33,13 +33,13 @@ def waves_of(stage):
     return min(10, 5 + stage // 4)
 
 
-def wave_rows(stage, boss_every=5, id_base=None, continuous=False):
+def wave_rows(stage, boss_every=5, id_base=None, continuous=False, waves=None):
     """The timeline of one stage: more, tougher groups each wave, a boss on the last wave of
     every `boss_every`-th stage. A trail timeline is `continuous`: times count from its start,
     and only the last group of each wave carries rewards (the reward points of the trail)."""
     pool = [e for e, first in ENEMY_FROM if first <= stage]
     rows, rid = [], (stage * 1000 if id_base is None else id_base)
-    waves = waves_of(stage)
+    waves = waves or waves_of(stage)
     start = 0.0
     for wave in range(1, waves + 1):
         groups = 2 + wave // 2
@@ -65,12 +65,22 @@ def wave_rows(stage, boss_every=5, id_base=None, continuous=False):
     return rows
 
 
+# Stages grow harder more slowly than prices: 8 % more enemy hit points a stage (attack at half
+# that rate), so that the upgrades a player buys along the curve keep up.
+STAGE_GROWTH = 1.08
+
+
+def stage_factor(stage, extra):
+    return round(extra * STAGE_GROWTH ** (stage - 1), 2)
+
+
 def stage_row(stage, template, extra, kind):
     layouts = LAYOUTS[: 1 + (stage - 1) % len(LAYOUTS)]
     return {"stage": stage, "mapName": str(stage), "map": "Assets/Prefab/Game/Map/map%d.prefab" % (1 + (stage - 1) % 4),
             "preview": "Assets/Texture/Stage/preview%d.png" % (1 + (stage - 1) % 4),
             "stageMain": stage * 2 if kind == "challenge" else 0, "bgEffect": "", "fgEffect": "",
-            "template": template, "hpF": factor(stage, extra), "atkF": round(extra * (1 + (step(stage) - 1) / 2), 2),
+            "template": template, "hpF": stage_factor(stage, extra),
+            "atkF": round(extra * (1 + (STAGE_GROWTH ** (stage - 1) - 1) / 2), 2),
             "specialSkillLevel": min(5, 1 + (stage - 1) // 4), "rewardsF": round(1 + 0.1 * (stage - 1), 2),
             "rewardsF1": round(1 + 0.05 * (stage - 1), 2), "bgm": "battle%d" % (1 + (stage - 1) % 3),
             "propIds": [101, 201] if stage == 1 else [], "summonPoint": 20 + 2 * stage,
@@ -119,7 +129,8 @@ def sheets():
     for n in range(1, NORMAL_STAGES + 1):
         out["Lm%d" % n] = wave_rows(n)
     for i, name in enumerate(CHALLENGE_TEMPLATES):
-        out[name] = wave_rows(4 + 4 * i, boss_every=1, id_base=100000 + 1000 * i)
+        # Challenges are ten-wave gauntlets of their curve stage, closed by a boss.
+        out[name] = wave_rows(4 + 4 * i, boss_every=1, id_base=100000 + 1000 * i, waves=10)
     for theme, name in enumerate(TRAIL_TEMPLATES, start=1):
         out[name] = wave_rows(5 * theme, boss_every=1, id_base=200000 + 1000 * theme, continuous=True)
     for key, extra in NORMAL_SHEETS.items():

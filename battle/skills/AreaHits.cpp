@@ -1,0 +1,22 @@
+#include "battle/skills/AreaHits.h"
+
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieObject.h"
+#include "engine/Physics2D.h"
+
+namespace area_hits {
+
+std::vector<ZombieObject*> EnemiesIn(engine::Collider2D& shape, CampType strikerCamp) {
+    std::vector<ZombieObject*> found;
+    ZombieController* units = ZombieController::Current();
+    if (!units) return found;
+    for (engine::Collider2D* c : shape.OverlapAll(engine::ContactFilter2D::NoFilter())) {
+        ZombieObject* unit = c ? c->gameObject()->GetComponent<ZombieObject>() : nullptr;
+        if (!unit || unit->IsDead() || unit->campType() == strikerCamp) continue;
+        if (!units->zombies.contains(unit->id())) continue;
+        found.push_back(unit);
+    }
+    return found;
+}
+
+}  // namespace area_hits

@@ -1,0 +1,86 @@
+// The skills' share of a battle frame, each beside a same-run baseline: one frame with 300
+// enemies and 20 player units holding ranged special skills (fireballs, piercing bolts,
+// boulders) beside the same frame with the 300 enemies alone; and one frame of 500 shots in
+// flight beside 50 (the growth from 50 to 500 should stay about linear).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "battle/skills/ArrowBullet.h"
+#include "battle/skills/BaseBullet.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/Log.h"
+#include "tools/skill_sandbox/SkillSandbox.h"
+
+namespace {
+
+std::string Document() {
+    const engine::CatalogueEntry* entry = engine::AssetCatalogue::Main().Find("config");
+    std::ifstream f(entry ? entry->path : std::string(), std::ios::binary);
+    std::ostringstream text;
+    text << f.rdbuf();
+    return text.str();
+}
+
+std::string Point(const char* word, const std::string& name, const char* kind, float x, float y) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%s %s %s %.2f %.2f", word, name.c_str(), kind, x, y);
+    return line;
+}
+
+// 300 enemies over the upper field; with holders, 20 player units with ranged skills below.
+void Battle(skill_sandbox::Session& s, bool holders) {
+    s.Load(Document());
+    // Held in place and tough enough that the holders kill few of them during the run, so both
+    // arms step about the same crowd.
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "e" + std::to_string(i);
+        s.Line(Point("unit", name, "e03", -6.5f + 0.45f * static_cast<float>(i % 30),
+                     3.0f + 0.9f * static_cast<float>(i / 30)));
+        s.Line("hold " + name);
+    }
+    if (!holders) return;
+    const int skills[] = {1041, 1011, 1033, 1023};
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "p" + std::to_string(i);
+        s.Line(Point("unit", name, "m_feix", -6 + 0.6f * static_cast<float>(i), -3));
+        s.Line("skill " + name + " " + std::to_string(skills[i % 4]));
+    }
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    engine::LogCapture quiet;
+    skill_sandbox::Session s;
+    Battle(s, state.range(0) != 0);
+    for (int i = 0; i < 100; ++i) s.Frame();  // into the fight
+    for (auto _ : state) s.Frame();
+}
+// Arg 0: the 300 enemies alone (baseline); arg 1: with the 20 skill holders.
+BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// Shot i of a grid of apart shots (no two overlap) below the field.
+engine::Vector2 Spot(int i) {
+    return {-8.75f + 0.35f * static_cast<float>(i % 50), -10 - 0.5f * static_cast<float>(i / 50)};
+}
+
+void BM_ShotsInFlight(benchmark::State& state) {
+    engine::LogCapture quiet;
+    skill_sandbox::Session s;
+    s.Load(Document());
+    s.Line("unit archer m_feix 0 -11");
+    s.Line("hold archer");
+    BaseSkill* skill = s.SkillOf("archer");
+    const int n = static_cast<int>(state.range(0));
+    BulletData data;
+    data.forceWindow = false;  // they fly on for the whole run
+    for (int i = 0; i < n; ++i) BaseBullet::Fire<ArrowBullet>(skill, skill->data->Prefab.str(), Spot(i), data, {0, -1});
+    for (auto _ : state) s.Frame();
+    state.counters["active"] = BaseBullet::ActiveCount();
+}
+// 50 is the baseline of the growth to 500.
+BENCHMARK(BM_ShotsInFlight)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The staff beam: the smoothing and resampling of a path, the path through further targets
+// (crowded ones dropped, nearest-first, out to the edge), the strike budget along the path, the
+// memory of struck enemies across beams, and the fade.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/skills/MagicLaserBullet.h"
+#include "core/GameView.h"
+#include "tests/battle/skills/BeamScene.h"
+
+namespace beamtest {
+namespace {
+
+using engine::Vector3;
+
+class StaffBeamTest : public BeamScene {
+protected:
+    void SetUp() override {
+        BeamScene::SetUp();
+        GameView::viewportToWorld = [](Vector3 v) { return Vector3(v.x * 10 - 5, v.y * 20 - 10, 0); };
+        StaffHits::HitList.clear();
+        Template("Test/Staff", {{"bullet", "MagicLaserBullet"}});
+    }
+    void TearDown() override {
+        GameView::viewportToWorld = nullptr;
+        StaffHits::HitList.clear();
+        BeamScene::TearDown();
+    }
+    // The staff on a King at (0, -6) with Param1 further targets.
+    void Staff(float param1) {
+        Row(110302, [&](SkillData& d) {
+            d.Param1 = param1;
+            d.Param2 = 2;     // the first enemy struck
+            d.Param3 = 0.5f;  // every later one
+            d.MinAtkRange1 = 1;
+            d.AtkRange1 = 3;
+        });
+        staff = Own<BaseSkill>(110302);
+    }
+    MagicLaserBullet* Beam(ZombieObject* first) {
+        BulletData record;
+        record.originId = owner->id();
+        record.targetId = first->id();
+        record.atkF = 100;
+        const Vector3 at = owner->GetBulletStartPos();
+        return BaseBullet::Fire<MagicLaserBullet>(staff.get(), "Test/Staff", {at.x, at.y}, record, {0, 0});
+    }
+    static std::vector<engine::Vector2> Flat(const std::vector<Vector3>& points) {
+        std::vector<engine::Vector2> out;
+        for (const Vector3& p : points) out.push_back({std::round(p.x * 100) / 100, std::round(p.y * 100) / 100});
+        return out;
+    }
+    std::unique_ptr<BaseSkill> staff;
+};
+
+TEST_F(StaffBeamTest, APathIsSmoothedIntoEvenlySpacedPointsThatRunStraightToTheEnd) {
+    const auto points = MagicLaserBullet::GenLineBezier({{0, 0, 0}, {0, 2, 0}, {0, 4, 0}});
+    // A curve of length 2 in 7 steps (8 points), the last piece's half curve in 4 (5 points,
+    // its first repeating the join) and its straight half in 4.
+    ASSERT_EQ(points.size(), 17u);
+    EXPECT_NEAR(points[7].y, 2, 1e-3);
+    EXPECT_NEAR(points[8].y, 2, 1e-3);
+    EXPECT_NEAR(points.back().y, 4, 1e-5);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        EXPECT_LE(points[i].y - points[i - 1].y, 0.3f + 1e-3) << i;
+        EXPECT_NEAR(points[i].x, 0, 1e-4);
+    }
+    // A piece of zero length is one point.
+    const auto still = MagicLaserBullet::GenLineBezier({{1, 1, 0}, {1, 1, 0}, {1, 2, 0}});
+    EXPECT_FLOAT_EQ(still.front().x, 1);
+    EXPECT_FLOAT_EQ(still.front().y, 1);
+    EXPECT_FALSE(std::isnan(still.back().y));
+}
+
+TEST_F(StaffBeamTest, WithoutFurtherTargetsTheBeamRunsOnToTheEdgeAndStrikesTheFirstEnemyMet) {
+    Staff(0);
+    ZombieObject* first = Enemy(0, -3);
+    ZombieObject* behind = Enemy(0, 0);
+    MagicLaserBullet* beam = Beam(first);
+    ASSERT_NE(beam, nullptr);
+    ASSERT_EQ(beam->path.size(), 3u);
+    EXPECT_NEAR(beam->path[2].x, 0, 1e-3);
+    EXPECT_NEAR(beam->path[2].y, 9.8f, 1e-3);  // the battle area's top edge
+    EXPECT_EQ(Lost(first), 200);               // budget 1, with Param2
+    EXPECT_EQ(Lost(behind), 0);
+    EXPECT_EQ(beam->line.Get()->positionCount(), static_cast<int>(beam->points.size()));
+}
+
+TEST_F(StaffBeamTest, CrowdedTargetsAreDroppedAndTheRestTakenNearestFirst) {
+    Staff(3);
+    ZombieObject* first = Enemy(0, -2);
+    Enemy(0, 0);        // B, the nearest to the first target
+    Enemy(0, 2.5f);     // C, the nearest to B at least 1 away
+    Enemy(0.5f, 0.5f);  // D, found from C but within 1 of B: dropped
+    MagicLaserBullet* beam = Beam(first);
+    ASSERT_NE(beam, nullptr);
+    const auto path = Flat(beam->path);
+    ASSERT_EQ(path.size(), 5u);
+    EXPECT_EQ(path[1], (engine::Vector2{0, -2}));
+    EXPECT_EQ(path[2], (engine::Vector2{0, 0}));
+    EXPECT_EQ(path[3], (engine::Vector2{0, 2.5f}));
+    EXPECT_EQ(path[4], (engine::Vector2{0, 9.8f}));  // the mirror construction keeps a straight path straight
+}
+
+TEST_F(StaffBeamTest, TheBudgetCapsTheStrikesAndStruckEnemiesAreSparedByLaterBeams) {
+    Staff(2);
+    std::vector<ZombieObject*> row;
+    for (float y : {-3.0f, -1.0f, 1.0f, 3.0f, 5.0f}) row.push_back(Enemy(0, y));
+    Beam(row[0]);
+    std::vector<int32_t> lost;
+    for (ZombieObject* z : row) lost.push_back(Lost(z));
+    EXPECT_EQ(lost, (std::vector<int32_t>{200, 50, 50, 0, 0}));
+    EXPECT_EQ(StaffHits::HitList.size(), 3u);
+
+    MagicLaserBullet* second = Beam(row[3]);  // the staff picks only targets not yet struck
+    lost.clear();
+    for (ZombieObject* z : row) lost.push_back(Lost(z));
+    EXPECT_EQ(lost, (std::vector<int32_t>{200, 50, 50, 200, 50}));
+    EXPECT_EQ(Flat(second->path).size(), 4u);  // King, the fourth, the fifth, the end
+
+    // Full width for 1 s, then fading to nothing at 1.2 s.
+    for (int i = 0; i < 11; ++i) Step(*staff, 0.1f);
+    EXPECT_NEAR(second->line.Get()->startWidth, 0.1f, 1e-4);
+    EXPECT_NEAR(second->transEnd.Get()->localScale().x, 0.5f, 1e-4);
+    Step(*staff, 0.1f);
+    EXPECT_TRUE(second->removed);
+}
+
+}  // namespace
+}  // namespace beamtest

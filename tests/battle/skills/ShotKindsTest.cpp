@@ -1,0 +1,176 @@
+// The shooting kinds through their real objects: an arrow weakened by each pierce, a stone
+// whose landings shrink and weaken its blasts, a volley of stones leaving one by one on the
+// scaled clock (none while time stands still), and a homing shot that strikes only on arrival.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/skills/ArrowBullet.h"
+#include "battle/skills/BombObject.h"
+#include "battle/skills/FlyHomingBullet.h"
+#include "battle/skills/FlyStoneBullet.h"
+#include "battle/skills/FlyStoneSkill.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "tests/battle/skills/BulletScene.h"
+#include "tests/core/ScriptedRandom.h"
+
+namespace bullettest {
+namespace {
+
+constexpr const char* kArrow = "Test/Arrow";
+constexpr const char* kStone = "Test/Stone";
+constexpr const char* kHoming = "Test/Homing";
+constexpr const char* kBlast = "Test/Blast";
+
+nlohmann::json Shot(const char* kind, float radius) {
+    return {{"bullet", kind}, {"collider", {{"shape", "circle"}, {"radius", radius}, {"isTrigger", true}}}};
+}
+
+class ShotKindsTest : public BulletScene {
+protected:
+    void SetUp() override {
+        BulletScene::SetUp();
+        Template(kArrow, Shot("ArrowBullet", 0.1f));
+        Template(kStone, Shot("FlyStoneBullet", 0.1f));
+        Template(kHoming, Shot("FlyHomingBullet", 0.1f));
+        Template(kBlast, Shot("BombObject", 0.5f));
+        Row().Speed = 10;
+        Row().RoundAtkMax = 10;
+        Row().BombPrefab = kBlast;
+        Row().BombAtk = 1;
+        Row().Aoe = 1;
+        skill.Init(0, UnitType::Prop, MinionType::Ballista, 2001, CampType::Player, nullptr);
+        // The shot's attack at each strike, as the shot held it then.
+        ZombieController::onStrike = [this](const ZombieObject& target, const BaseSkill*, int32_t damage) {
+            struck.push_back(target.id());
+            damages.push_back(damage);
+            if (watched) atks.push_back(watched->bulletData.atkF);
+        };
+    }
+    void TearDown() override {
+        ZombieController::onStrike = nullptr;
+        BombObject::shown = nullptr;
+        BulletScene::TearDown();
+    }
+    SkillData& Row() { return *skills->GetSkillData(2001); }
+
+    BaseSkill skill;
+    BaseBullet* watched = nullptr;
+    std::vector<int32_t> struck;
+    std::vector<float> atks;
+    std::vector<int32_t> damages;
+};
+
+TEST_F(ShotKindsTest, EachPierceWeakensTheArrowFromTheValueItLeftAtTheHitBefore) {
+    Row().PassRatio = 1;
+    Row().PassNum = 3;
+    Row().PassAttenuation = 0.5f;
+    std::vector<int32_t> line;
+    for (float y : {2.0f, 3.5f, 5.0f}) line.push_back(Body("e1", 0, y)->id());
+    BulletData data;
+    data.atkF = 100;
+    auto* arrow = BaseBullet::Fire<ArrowBullet>(&skill, kArrow, {0, 0}, data, {0, 1});
+    ASSERT_NE(arrow, nullptr);
+    watched = arrow;
+    Run(60);
+    EXPECT_EQ(struck, line);
+    EXPECT_EQ(atks, (std::vector<float>{100, 50, 12.5f}));  // 1, 0.5, then 0.5² on the halved value
+    EXPECT_TRUE(arrow->removed);
+}
+
+TEST_F(ShotKindsTest, AReboundingStoneLandsOnSmallerWeakerBlasts) {
+    Row().ReboundRatio = 1;
+    Row().ReboundNum = 3;
+    Row().ReboundAttenuation = 0.5f;
+    Row().reboundAtkRange = 3;
+    Row().BombRange = 1;
+    ZombieObject* a = Body("b1", 0, 3);  // strong enough to stand three blasts
+    ZombieObject* b = Body("b1", 1.5f, 3);
+    for (ZombieObject* u : {a, b}) u->PauseMove();
+    ScriptedRandom fixed;  // every roll 0: no spread between the strikes
+    std::vector<float> sizes;
+    BombObject::shown = [&](BombObject& blast) { sizes.push_back(blast.Size().x); };
+    BulletData data;
+    data.atkF = 80;
+    data.canRebound = true;
+    data.bomb = true;
+    data.targetId = a->id();
+    data.targetPos = {0, 3};
+    data.forceWindow = false;
+    auto* stone = BaseBullet::Fire<FlyStoneBullet>(&skill, kStone, {0, 0}, data, {0, 1});
+    ASSERT_NE(stone, nullptr);
+    Run(150);
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_FLOAT_EQ(sizes[0], 1);
+    EXPECT_FLOAT_EQ(sizes[1], 0.8f);
+    EXPECT_FLOAT_EQ(sizes[2], 0.64f);
+    EXPECT_EQ(struck, (std::vector<int32_t>{a->id(), b->id(), a->id()}));
+    ASSERT_EQ(damages.size(), 3u);  // full, × 0.5, × 0.5³ in all
+    EXPECT_NEAR(damages[1] * 2.0, damages[0], 2);
+    EXPECT_NEAR(damages[2] * 8.0, damages[0], 8);
+    EXPECT_TRUE(stone->removed);
+    EXPECT_EQ(BaseBullet::ActiveCount(), 0);
+}
+
+TEST_F(ShotKindsTest, AVolleyOfStonesLeavesOneByOneOnTheScaledClock) {
+    SkillData& row = *skills->GetSkillData(10002);
+    row.Num = 3;
+    row.FireInterval = 0.2f;
+    row.DirDelta = 15;
+    row.Prefab = kStone;
+    row.BombPrefab = kBlast;
+    ZombieObject* owner = Body("m1", 0, -3);
+    owner->PauseMove();
+    Body("e1", 0, -2)->PauseMove();  // within the owner's reach
+    FlyStoneSkill throws;
+    throws.Init(owner->id(), UnitType::Minion, MinionType::DunBing, 10002, CampType::Player, nullptr);
+    std::vector<int> landed;  // the frame of each landing
+    int frame = 0;
+    BombObject::shown = [&](BombObject&) { landed.push_back(frame); };
+    throws.OnTrigger();
+    throws.FireRound();
+    EXPECT_EQ(BaseBullet::ActiveCount(), 0);  // not even the first inside the call
+    engine::Time::SetTimeScale(0);
+    Run(20);
+    EXPECT_EQ(BaseBullet::ActiveCount(), 1);  // a delay of 0 runs at the next update, also now
+    EXPECT_TRUE(landed.empty());              // but nothing moves while time stands still
+    engine::Time::SetTimeScale(1);
+    for (frame = 1; frame <= 60; ++frame) Run(1);
+    // Flights of about 0.15 s, leaving at 0, 0.2 and 0.4 s.
+    ASSERT_EQ(landed.size(), 3u);
+    EXPECT_NEAR(landed[1] - landed[0], 10, 1);
+    EXPECT_NEAR(landed[2] - landed[1], 10, 1);
+    throws.OnRemove();
+}
+
+TEST_F(ShotKindsTest, AHomingShotStrikesOnlyOnceArrivedAndVanishesWithItsTarget) {
+    Row().Speed = 3;
+    ZombieObject* target = Body("e1", 0, 3);
+    target->PauseMove();
+    BulletData data;
+    data.atkF = 50;
+    data.targetId = target->id();
+    auto* shot = BaseBullet::Fire<FlyHomingBullet>(&skill, kHoming, {0, 0}, data, {0, 1});
+    ASSERT_NE(shot, nullptr);
+    const float first = shot->curAngle;
+    EXPECT_GE(std::abs(first), 15);  // off the straight line up
+    EXPECT_LE(std::abs(first), 60);
+    Run(20);
+    EXPECT_FALSE(shot->arrived);
+    EXPECT_TRUE(struck.empty());
+    for (int i = 0; i < 200 && struck.empty(); ++i) Run(1);
+    EXPECT_EQ(struck, (std::vector<int32_t>{target->id()}));
+
+    ZombieObject* next = Body("e1", 2, 3);
+    next->PauseMove();
+    data.targetId = next->id();
+    auto* lost = BaseBullet::Fire<FlyHomingBullet>(&skill, kHoming, {0, 0}, data, {0, 1});
+    Run(2);
+    units->RemoveZombie(next);
+    Run(1);
+    EXPECT_TRUE(lost->removed);
+}
+
+}  // namespace
+}  // namespace bullettest
