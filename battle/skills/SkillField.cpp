@@ -6,13 +6,14 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/GameController.h"
 #include "battle/board/PropObject.h"
-#include "battle/skills/AnimEventRelease.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/DelayedLaunch.h"
 #include "battle/skills/ShotPools.h"
+#include "battle/units/AnimEventRelease.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
+#include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
@@ -146,16 +147,28 @@ engine::Tween Later(BaseSkill& skill, const ShotOwner& owner, float seconds, std
     });
 }
 
+bool RaisesEvent(engine::GameObject* go, const std::string& event) {
+    engine::Animator* a = go ? go->GetComponent<engine::Animator>() : nullptr;
+    if (!a && go) a = go->GetComponentInChildren<engine::Animator>(true);
+    const engine::AnimatorController* c = a ? a->controller() : nullptr;
+    if (!c) return false;
+    for (const engine::AnimatorStateData& state : c->states)
+        for (const engine::AnimationEvent& e : state.events)
+            if (e.name == event) return true;
+    return false;
+}
+
 void ReleaseOnEvent(engine::GameObject* go, const std::string& key, const std::string& event) {
-    auto* release = go->GetComponent<AnimEventRelease>();
-    if (!release) release = go->AddComponent<AnimEventRelease>();
-    if (!release->Raises(event)) {
+    // The relay hears the animator of its own object.
+    if (!go->GetComponent<engine::Animator>() || !RaisesEvent(go, event)) {
         WarnOnce(key + ": no animation raises \"" + event + "\"; the effect is skipped");
         shot_pools::Give(key, go);
         return;
     }
+    auto* relay = go->GetComponent<AnimEventRelease>();
+    if (!relay) relay = go->AddComponent<AnimEventRelease>();
     engine::Handle<engine::GameObject> handle(go);
-    release->SetOnEvent(
+    relay->SetOnEvent(
         event, [handle, key] { shot_pools::Give(key, handle.Get()); }, false);
 }
 

@@ -7,13 +7,13 @@
 #include <set>
 #include <sstream>
 
-#include "battle/skills/AnimEventRelease.h"
 #include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/BulletTemplates.h"
 #include "battle/skills/DiCiSkill.h"
+#include "battle/skills/SkillField.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/SnowBullet.h"
 #include "battle/units/UnitTemplates.h"
@@ -184,7 +184,7 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     // The stone effects of the spikes go back to their pool on their own "recycle".
     engine::GameObject* stone = engine::Assets::InstantiateNow(DiCiSkill::kStoneEffect);
     ASSERT_TRUE(stone);
-    EXPECT_TRUE(stone->AddComponent<AnimEventRelease>()->Raises("recycle"));
+    EXPECT_TRUE(skill_field::RaisesEvent(stone, "recycle"));
     engine::Object::Destroy(stone);
     // The storm's effect and its falling balls.
     std::shared_ptr<SkillData> storm = skills->GetSkillData(20331);
