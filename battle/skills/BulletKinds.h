@@ -14,8 +14,12 @@
 #include "battle/skills/SummonSkill.h"
 #include "battle/skills/LaserBullet.h"
 #include "battle/skills/LightningBullet.h"
+#include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/LuoLeiSkill.h"
 #include "battle/skills/MagicLaserBullet.h"
+#include "battle/skills/SnowBullet.h"
+#include "battle/skills/SpiderSilkBullet.h"
+#include "battle/skills/SummonSkill.h"
 
 // X(class name)
 // clang-format off
@@ -33,5 +37,7 @@
     X(MagicLaserBullet) \
     X(RollingwoodBullet) \
     X(SeesawBullet) \
+    X(SnowBullet) \
+    X(SpiderSilkBullet) \
     /* end */
 // clang-format on

@@ -17,7 +17,7 @@ class BulletTemplates {
 public:
     // The families built here; a skill family of its own adds its name.
     static constexpr const char* kFamilies[] = {"bullets", "effects", "skills_bullets", "skills_skills1b", "skills_beams",
-                                                "skills_passives"};
+                                                "skills_passives", "skills_bosses"};
     static void Register();
     static void Build(engine::GameObject* root, const nlohmann::json& row);
 };

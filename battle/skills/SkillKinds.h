@@ -5,6 +5,13 @@
 
 #include "battle/skills/ArrowSkill.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/Boss1CaiTa.h"
+#include "battle/skills/Boss2JiGuang.h"
+#include "battle/skills/Boss3SnowStorm.h"
+#include "battle/skills/Boss7WeiYi.h"
+#include "battle/skills/DeadBombSkill.h"
+#include "battle/skills/DeadSummonSkill.h"
+#include "battle/skills/DiCiSkill.h"
 #include "battle/skills/FireBallSkill.h"
 #include "battle/skills/FlyStoneSkill.h"
 #include "battle/skills/MeleeSkill.h"
@@ -18,7 +25,9 @@
 #include "battle/skills/DeadBombSkill.h"
 #include "battle/skills/LaserSkill.h"
 #include "battle/skills/LightningSkill.h"
+#include "battle/skills/LongJuanFengSkill.h"
 #include "battle/skills/LuoLeiSkill.h"
+#include "battle/skills/MeleeSkill.h"
 #include "battle/skills/ShengGuangSkill.h"
 #include "battle/skills/ChongFengSkill.h"
 #include "battle/skills/DeadPassiveEliteDunBing.h"
@@ -33,6 +42,10 @@
 #include "battle/skills/MoFaShiEliteSplitSkill.h"
 #include "battle/skills/MoFaShiEliteTrapSkill.h"
 #include "battle/skills/XuanFengZhanSkill.h"
+#include "battle/skills/SummonSkill.h"
+#include "battle/skills/YunShiSkill.h"
+#include "battle/skills/ZhiZhuDanSummonSkill.h"
+#include "battle/skills/ZhiZhuDanWuDiSkill.h"
 
 // A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
 // each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
@@ -56,12 +69,6 @@ public:
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
     X(JianYuSkill) \
-    X(YunShiSkill) \
-    X(Boss1CaiTa) \
-    X(Boss2JiGuang) \
-    X(Boss3SnowStorm) \
-    X(Boss7WeiYi) \
-    X(DiCiSkill) \
     /* end */
 
 // The kinds with their own class, one to a line.
@@ -95,6 +102,12 @@ public:
     X(DeadPassiveEnemyBuffSkill) \
     X(MoFaShiEliteSplitSkill) \
     X(MoFaShiEliteTrapSkill) \
+    X(Boss1CaiTa) \
+    X(Boss7WeiYi) \
+    X(DiCiSkill) \
+    X(Boss3SnowStorm) \
+    X(YunShiSkill) \
+    X(Boss2JiGuang) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "battle/units/BuffObject.h"
 #include "battle/units/HitNum.h"
@@ -104,6 +105,10 @@ void UnitTemplates::Build(engine::GameObject* root, const nlohmann::json& row) {
     }
     unit->MeleeAoeCollider = engine::Handle<engine::Collider2D>(areaShape);
     unit->hasBorn = row.value("hasBorn", false);
+    // The points a spike golem's stone effects rise at.
+    if (row.value("effChildren", false))
+        for (const auto& [name, x] : {std::pair{"left_eff", -0.6f}, std::pair{"right_eff", 0.6f}})
+            engine::GameObject::Create(name, root)->transform()->SetLocalPosition({x, 0.2f, 0});
     if (row.value("hpBar", false)) {
         engine::GameObject* bar = MakeHpBar(root);
         // Above the head however large the body is drawn (bosses stand twice as tall).

@@ -61,10 +61,15 @@ void ZombieObject::OnEnable() {
     BindAnimEvents();
 }
 
+// The events skills act on: "atk" for most kinds, the phases of the bosses' skills. Bound once
+// per animator, when the unit first runs with it (a template's unit is enabled before its
+// animator is assigned).
 void ZombieObject::BindAnimEvents() {
-    // A template sets the animator after the unit's first enable: Init binds it then.
-    if (animator && animEventBinding_ < 0)
-        animEventBinding_ = animator->Bind("atk", [this](const std::string&) { AnimEvent("atk"); });
+    engine::Animator* a = animator.Get();
+    if (!a || boundAnimator_.Get() == a) return;
+    boundAnimator_ = animator;
+    for (const char* name : {"atk", "hide", "move", "recover", "left_eff", "right_eff"})
+        animEventBinding_ = a->Bind(name, [this, name](const std::string&) { AnimEvent(name); });
 }
 
 void ZombieObject::OnDisable() {

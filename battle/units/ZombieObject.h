@@ -207,5 +207,6 @@ private:
 
     BusSubscriptions events_;
     int animEventBinding_ = -1;
+    engine::Handle<engine::Animator> boundAnimator_;
     const QuickType::Lm1* row_ = nullptr;
 };

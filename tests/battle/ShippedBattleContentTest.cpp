@@ -7,10 +7,21 @@
 #include <set>
 #include <sstream>
 
+#include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/BombObject.h"
+#include "battle/skills/Boss3SnowStorm.h"
+#include "battle/skills/BulletTemplates.h"
+#include "battle/skills/DiCiSkill.h"
+#include "battle/skills/SkillField.h"
 #include "battle/skills/SkillKinds.h"
+#include "battle/skills/SnowBullet.h"
+#include "battle/units/UnitTemplates.h"
+#include "battle/units/ZombieObject.h"
 #include "config/LookupHelpers.h"
+#include "engine/AnimatorController.h"
 #include "engine/AssetCatalogue.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -117,6 +128,83 @@ TEST_F(ShippedBattle, ANewBattleSetsUpAndOffersCardsWithoutFaults) {
         }
     }
     EXPECT_EQ(Faults(log), "");
+}
+
+// The boss skills act on events of their own animation states: every unit that holds one has
+// the state in its template with those events, and the parts of the body the skill uses.
+TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits) {
+    struct Need {
+        const char* kind;
+        std::vector<std::string> events;
+        std::vector<std::string> children;
+        bool blast;  // its row's BombPrefab is a blast
+    };
+    const Need needs[] = {{"Boss1CaiTa", {"hide", "move", "atk"}, {}, false},
+                          {"Boss7WeiYi", {"hide", "move", "recover"}, {}, false},
+                          {"DiCiSkill", {"atk", "left_eff", "right_eff"}, {"left_eff", "right_eff"}, true},
+                          {"Boss3SnowStorm", {"atk"}, {}, true},
+                          {"Boss2JiGuang", {"atk"}, {}, false}};
+    UnitTemplates::Register();
+    BulletTemplates::Register();
+    skills->InitSkill();
+    int checked = 0;
+    for (const QuickType::Monster& m : *config->GetMonsters()) {
+        for (int32_t id : {m.SkillId, m.SpecialSkillId, m.SpecialSkillId2}) {
+            const char* kind = SkillController::SkillClassName(id);
+            for (const Need& need : needs) {
+                if (std::string(kind) != need.kind) continue;
+                std::unique_ptr<BaseSkill> skill = skills->CreateSkill(id);
+                ASSERT_TRUE(skill) << id;
+                skill->Init(1, UnitType::Minion, MinionType::None, id, CampType::Enemy, nullptr);
+                engine::GameObject* go =
+                    engine::Assets::InstantiateNow("Assets/Prefab/Game/Unit/" + m.MId.str() + ".prefab");
+                ASSERT_TRUE(go) << m.Id.str();
+                ZombieObject* unit = go->GetComponent<ZombieObject>();
+                ASSERT_TRUE(unit && unit->animator && unit->animator->controller()) << m.Id.str();
+                const engine::AnimatorStateData* state = unit->animator->controller()->Find(skill->anim);
+                ASSERT_TRUE(state) << m.Id.str() << " " << skill->anim;
+                std::set<std::string> raised;
+                for (const engine::AnimationEvent& e : state->events) raised.insert(e.name);
+                for (const std::string& e : need.events) EXPECT_TRUE(raised.count(e)) << m.Id.str() << " " << e;
+                for (const std::string& c : need.children) EXPECT_TRUE(go->FindChild(c)) << m.Id.str() << " " << c;
+                if (std::string(need.kind) == "Boss1CaiTa") EXPECT_TRUE(unit->MeleeAoeCollider) << m.Id.str();
+                if (need.blast) {
+                    engine::GameObject* b = engine::Assets::InstantiateNow(skill->data->BombPrefab.str());
+                    BombObject* blast = b ? b->GetComponent<BombObject>() : nullptr;
+                    EXPECT_TRUE(blast && blast->collide && blast->animator)
+                        << id << " " << skill->data->BombPrefab.str();
+                    if (b) engine::Object::Destroy(b);
+                }
+                engine::Object::Destroy(go);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 6);
+    // The stone effects of the spikes go back to their pool on their own "recycle".
+    engine::GameObject* stone = engine::Assets::InstantiateNow(DiCiSkill::kStoneEffect);
+    ASSERT_TRUE(stone);
+    EXPECT_TRUE(skill_field::RaisesEvent(stone, "recycle"));
+    engine::Object::Destroy(stone);
+    // The storm's effect and its falling balls.
+    std::shared_ptr<SkillData> storm = skills->GetSkillData(20331);
+    ASSERT_TRUE(storm);
+    std::shared_ptr<SkillData> volley = skills->GetSkillData(20321);
+    ASSERT_TRUE(volley);
+    engine::GameObject* beam = engine::Assets::InstantiateNow(volley->Prefab.str());
+    EXPECT_TRUE(beam && beam->GetComponent<ArrowBullet>()) << volley->Prefab.str();
+    if (beam) engine::Object::Destroy(beam);
+    std::shared_ptr<SkillData> meteor = skills->GetSkillData(10411);
+    ASSERT_TRUE(meteor);
+    for (const std::string& key : {Boss3SnowStorm().effect, storm->Prefab.str(), meteor->Prefab.str()}) {
+        engine::GameObject* go = engine::Assets::InstantiateNow(key);
+        EXPECT_TRUE(go) << key;
+        if (go && key != Boss3SnowStorm().effect) EXPECT_TRUE(go->GetComponent<SnowBullet>()) << key;
+        if (go) engine::Object::Destroy(go);
+    }
+    engine::GameObject* burst = engine::Assets::InstantiateNow(meteor->BombPrefab.str());
+    EXPECT_TRUE(burst && burst->GetComponent<BombObject>());
+    if (burst) engine::Object::Destroy(burst);
 }
 
 }  // namespace

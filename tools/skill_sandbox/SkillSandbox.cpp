@@ -17,6 +17,7 @@
 #include "battle/skills/BombObject.h"
 #include "battle/skills/BulletTemplates.h"
 #include "battle/skills/FlyHomingBullet.h"
+#include "battle/units/BuffObject.h"
 #include "battle/units/SkillController.h"
 #include "battle/units/UnitTemplates.h"
 #include "battle/units/ZombieController.h"
@@ -264,6 +265,15 @@ public:
         if (word == "exit") {
             out_ << Stamp() << "exit\n";
             bus_->EmitExitGame();
+            return true;
+        }
+        if (word == "where") {
+            std::string name;
+            if (!(in >> name) || !Unit(name)) return fail("where NAME (a unit)");
+            ZombieObject* u = Unit(name);
+            const engine::Vector3 p = u->transform()->position();
+            out_ << Stamp() << "where " << name << " at (" << Num(p.x) << ", " << Num(p.y) << ") "
+                 << (u->Concealed() ? "hidden" : "visible") << " buffs " << u->buffObjects.size() << "\n";
             return true;
         }
         if (word == "active") {

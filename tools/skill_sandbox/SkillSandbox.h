@@ -16,6 +16,7 @@
 //   timescale X                 the battle's time scale
 //   exit                        the battle exits (every shot and blast goes back to its pool)
 //   active                      prints the shots and blasts still active
+//   where NAME                  prints where the unit stands, whether it is hidden, its buffs
 // The same scenario and document always print the same text (the golden-file tests compare it).
 #pragma once
 

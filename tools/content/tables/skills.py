@@ -100,6 +100,26 @@ BLASTS = {"stone": "Assets/Prefab/Game/Effect/Bomb/Stone.prefab", "fire": "Asset
 SHOTS = {1011: {"passRatio": 1.0, "passNum": 3, "passAttenuation": 0.5},
          1023: {"num": 3, "dirDelta": 12},
          1033: {"reboundRatio": 1.0, "reboundNum": 3.0, "reboundAttenuation": 0.7, "reboundAtkRange": 3.0}}
+# The boss and field skills' own columns, on their level-1 rows; later levels add nothing to them.
+BOSS_ROWS = {
+    20311: {"bombRange": 1.2, "bombAtk": 2.0, "roundAtkMax": 6, "round": 1, "atkRange1": 4.0, "atkRange": 6.0,
+            "atkSound": "hit_wall"},
+    20321: {"num": 3, "fireInterval": 0.15, "round": 2, "speed": 12.0, "killComboRatio": 0.3, "atkType": 0,
+            "atkSound": "hit"},
+    20331: {"num": 5, "fireInterval": 0.1, "round": 2, "speed": 10.0, "killComboRatio": 0.3, "roundAtkMax": 8,
+            "bombRange": 1.0, "bombAtk": 1.5, "prefab": "Assets/Prefab/Game/Bullet/Snowball.prefab",
+            "bombPrefab": "Assets/Prefab/Game/Effect/Skill/SnowBurst.prefab", "atkSound": "ui_Igniting"},
+    10411: {"round": 2, "speed": 12.0, "roundAtkMax": 6, "bombRange": 1.2, "bombAtk": 2.0, "atkType": 3,
+            "prefab": "Assets/Prefab/Game/Bullet/Meteor.prefab",
+            "bombPrefab": "Assets/Prefab/Game/Effect/Skill/MeteorBurst.prefab", "atkSound": "ui_Igniting"},
+    20341: {"cdAtk": 4.0, "round": 1, "atkSound": "select"},
+    20411: {"num": 3, "fireInterval": 0.2, "round": 2, "killComboRatio": 0.3, "roundAtkMax": 6, "bombRange": 1.0,
+            "bombAtk": 1.5, "bombPrefab": "Assets/Prefab/Game/Effect/Skill/DiCi.prefab", "atkSound": "hit",
+            "bombSound": "hit1"},
+    20511: {"num": 2, "fireInterval": 0.25, "round": 2, "killComboRatio": 0.3, "roundAtkMax": 6, "bombRange": 1.2,
+            "bombAtk": 1.5, "bombPrefab": "Assets/Prefab/Game/Effect/Skill/DiCi.prefab", "atkSound": "hit",
+            "bombSound": "hit1"},
+}
 
 # Columns of the kinds that read more than the shared ones (same at every level); the area blows
 # of these kinds deal the row's area attack, as strong as its single blow.
@@ -165,6 +185,8 @@ def skill_row(sid, level):
         row["bombAtk"] = row["atk"]
     if sid in TRAP_SKILLS:
         row["trapLv"] = level
+    for key, value in BOSS_ROWS.get(sid, {}).items():
+        row[key] = value if level == 1 else ("" if isinstance(value, str) else 0)
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
