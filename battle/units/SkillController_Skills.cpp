@@ -3,6 +3,7 @@
 // clean-up when the battle ends.
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "battle/BattleRoot.h"
 #include "battle/skills/SkillKinds.h"
@@ -18,14 +19,23 @@ SkillController::~SkillController() = default;
 void SkillController::RegisterSkill(int32_t id, int32_t level) {
     if (skillDatas.contains(id)) return;
     const ConfigManager* config = BattleRoot::Current().Config();
-    const QuickType::Skill* row = config ? config->GetSkill(id, level) : nullptr;
-    if (!row) {
+    // A level row past the first holds only what that level adds (its factors are 0), as a card's
+    // upgrade reads it: a skill prepared at level N is level 1 upgraded through N. Built from the
+    // level-N row alone, a stage's special skills had no reach and never passed their run roll, and
+    // the units holding them walked beside their enemies for ever.
+    const QuickType::Skill* first = config ? config->GetSkill(id, 1) : nullptr;
+    std::vector<const QuickType::Skill*> ups;
+    for (int32_t lv = 2; first && lv <= level; ++lv)
+        if (const QuickType::Skill* row = config->GetSkill(id, lv)) ups.push_back(row);
+        else first = nullptr;
+    if (!first) {
         engine::Log::Error("InitSkill: no Skill row " + std::to_string(id) + " at level " + std::to_string(level));
         return;
     }
     auto data = std::make_shared<SkillData>();
-    data->Init(*row);
-    skillDatas.insert_or_assign(row->Id, std::move(data));
+    data->Init(*first);
+    for (const QuickType::Skill* row : ups) data->UpgradeSkill(*row);
+    skillDatas.insert_or_assign(first->Id, std::move(data));
 }
 
 void SkillController::InitSkill() {

@@ -1,5 +1,6 @@
 #include "ui/battle/BattleLaunch.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "battle/board/GameData.h"
 #include "battle/board/PropObject.h"
 #include "battle/board/StackCell.h"
+#include "battle/skills/BaseSkill.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieData.h"
 #include "battle/units/ZombieObject.h"
@@ -401,9 +403,16 @@ void RegisterScriptWords() {
                 const ZombieData* data = unit ? unit->Data() : nullptr;
                 if (!data || !unit->GetMonster()) continue;
                 const engine::Vector3 p = unit->transform()->position();
-                std::printf("unit: %s %s hp %d/%d at %s, %s status %d\n", unit->GetMonster()->Id.str().c_str(),
-                            camp == CampType::Enemy ? "enemy" : "player", data->Hp(), data->mHpMax,
-                            Utils::FormatNumber(p.x).c_str(), Utils::FormatNumber(p.y).c_str(), static_cast<int>(data->_status));
+                // The target and how far it stands against the reach tell a stuck unit from a waiting one.
+                ZombieObject* target = data->targetId > 0 ? units->FindMinion(data->targetId) : nullptr;
+                const engine::Vector3 q = target ? target->transform()->position() : p;
+                std::printf("unit: %s %s hp %d/%d at %s, %s status %d target %d at %s reach %s-%s skill %d%s\n",
+                            unit->GetMonster()->Id.str().c_str(), camp == CampType::Enemy ? "enemy" : "player",
+                            data->Hp(), data->mHpMax, Utils::FormatNumber(p.x).c_str(), Utils::FormatNumber(p.y).c_str(),
+                            static_cast<int>(data->_status), data->targetId,
+                            Utils::FormatNumber(std::hypot(q.x - p.x, q.y - p.y)).c_str(),
+                            Utils::FormatNumber(unit->GetMinAtkRange()).c_str(), Utils::FormatNumber(unit->GetAtkRange()).c_str(), unit->GetCurSkillId(),
+                            unit->currectSkill && unit->currectSkill->IsFiring() ? " firing" : "");
             }
         std::fflush(stdout);
         return true;

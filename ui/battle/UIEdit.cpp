@@ -456,6 +456,9 @@ void UIEdit::OnClickOpen() {
     }
     Home::SetActive(buttonsObj, false);
     if (user) user->FinishTutorial(TutorialType::Play);
+    // Its step is passed however the wave was started: left open, it would cover the board
+    // through every wave that follows.
+    Home::CloseUI("Tutorial1_2");
     PlaySound("ui_battle");
     isClosing = true;
     bool flew = EditPropController::FlyItemCoin();

@@ -27,7 +27,8 @@ protected:
                         {"id": "b", "specialSkillId": 2004, "specialSkillId2": 2004, "passiveSkillId2": [10013]}],
             "Prop": [{"id": 101}, {"id": 6}],
             "Skill": [{"id": 1011, "level": 1, "atk": 1}, {"id": 1011, "level": 2, "atk": 10}, {"id": 1011, "level": 3, "atk": 100},
-                      {"id": 2004, "level": 1, "atk": 1}, {"id": 2004, "level": 2, "atk": 2}, {"id": 2004, "level": 3, "atk": 4},
+                      {"id": 2004, "level": 1, "atk": 1, "atkRange1": 5, "atkRange2": 1, "runRatio": 1},
+                      {"id": 2004, "level": 2, "atk": 2, "atkRange1": 0.5}, {"id": 2004, "level": 3, "atk": 4},
                       {"id": 10012, "level": 1}, {"id": 10013, "level": 1},
                       {"id": 110002, "level": 1, "atk": 1}, {"id": 110002, "level": 2, "atk": 2}, {"id": 110002, "level": 3, "atk": 4},
                       {"id": 110102, "level": 1, "atk": 1}, {"id": 110102, "level": 2, "atk": 2}, {"id": 110102, "level": 3, "atk": 4},
@@ -67,7 +68,11 @@ TEST_F(SkillFactoryTest, InitSkillRegistersEverySourceOnceAtItsLevel) {
     skills->InitSkill();
     EXPECT_EQ(skills->GetSkillData(1011)->Level, 1);  // the special id keeps the earlier level-1 entry
     EXPECT_FLOAT_EQ(skills->GetSkillData(1011)->Atk, 1);
-    EXPECT_FLOAT_EQ(skills->GetSkillData(2004)->Atk, 4);  // the stage's special level 3
+    EXPECT_EQ(skills->GetSkillData(2004)->Level, 3);  // the stage's special level 3: levels 1 + 2 + 3
+    EXPECT_FLOAT_EQ(skills->GetSkillData(2004)->Atk, 7);
+    // the later rows' factors are 0: the prepared skill still reaches and fires
+    EXPECT_FLOAT_EQ(skills->GetSkillData(2004)->AtkRange1 * skills->GetSkillData(2004)->AtkRange2, 5.5f);
+    EXPECT_FLOAT_EQ(skills->GetSkillData(2004)->RunRatio, 1);
     EXPECT_NE(skills->GetSkillData(10012), nullptr);
     EXPECT_NE(skills->GetSkillData(10013), nullptr);
     EXPECT_FLOAT_EQ(skills->GetSkillData(110002)->Atk, 7);  // levels 1 + 2 + 3

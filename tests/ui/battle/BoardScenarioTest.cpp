@@ -112,4 +112,16 @@ TEST(BoardScenario, ScriptsTapUiPathsWaitSecondsMoveAndCheckTheBattle) {
     }
 }
 
+TEST(BoardScenario, TheStartPromptOfTheFirstBattleClosesWhenTheWaveStarts) {
+    // A fresh save: the prompt opens once the shelf is empty; the automatic player starts the
+    // wave without tapping through it.
+    TempDir dir;
+    const std::string script = (dir.path() / "start.scenario").string();
+    std::ofstream(script) << "wait-seconds 40\nscreens\n";
+    const Played run = Play("--stage 19 --auto --script '" + script + "'");
+    EXPECT_NE(run.out.find("wave 1 starts"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("screens: UIGame |"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Tutorial1_2"), std::string::npos) << run.out;
+}
+
 }  // namespace
