@@ -10,6 +10,7 @@
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/FlyStoneSkill.h"
+#include "engine/Assets.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "tests/battle/skills/BulletScene.h"
@@ -203,6 +204,11 @@ TEST_F(ShotKindsTest, AHomingShotArrivesAtEverySpeedFromEveryStartingAngle) {
         units->RemoveZombie(target);
         Run(1);
     }
+}
+
+// The homing shot's hit effect is a shipped template, not a pool that logs "not found".
+TEST(ShotEffects, TheHomingShotsHitEffectIsShipped) {
+    EXPECT_NE(engine::Assets::LoadTemplateNow(FlyHomingBullet::kHitEffect), nullptr);
 }
 
 }  // namespace
