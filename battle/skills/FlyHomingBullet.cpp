@@ -53,14 +53,30 @@ void FlyHomingBullet::Update() {
     const float turn = std::min(std::fabs(delta), curRotateSpeed * dt);
     curAngle += delta > 0 ? turn : delta < 0 ? -turn : 0.0f;
     const engine::Vector2 heading = shot_rules::FromUp(curAngle);
+    const float step = Speed() * dt;
     me->SetLocalEulerZ(curAngle);
-    me->SetPosition({here.x + heading.x * Speed() * dt, here.y + heading.y * Speed() * dt, here.z});
     if (dist < 0.1f) {
+        me->SetPosition({here.x + heading.x * step, here.y + heading.y * step, here.z});
         arrived = true;
         return;
     }
+    // A fast shot can pass its target between two frames: it arrives where its path came
+    // nearest, so its collider still reaches the target.
+    const float along = std::clamp(v.x * heading.x + v.y * heading.y, 0.0f, step);
+    const engine::Vector2 nearest{here.x + heading.x * along, here.y + heading.y * along};
+    if ((engine::Vector2{there.x - nearest.x, there.y - nearest.y}).Magnitude() < 0.1f) {
+        me->SetPosition({nearest.x, nearest.y, here.z});
+        arrived = true;
+        return;
+    }
+    me->SetPosition({here.x + heading.x * step, here.y + heading.y * step, here.z});
     const float s = (2 - dist) * 157.89474f + 60;
     if (s > curRotateSpeed) curRotateSpeed = std::max(s, 60.0f);
+    // The growth above is tuned for slow shots; a fast one would orbit its target for ever.
+    // Its turning circles are kept within half the distance left, so the target never lies
+    // inside one and the shot always closes in.
+    const float closing = 2 * Speed() / dist * 57.29578f;
+    if (closing > curRotateSpeed) curRotateSpeed = closing;
 }
 
 void FlyHomingBullet::OnHit(float atkF, ZombieObject* hit, BaseSkill* s) {

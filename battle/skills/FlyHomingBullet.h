@@ -1,6 +1,7 @@
 // A bullet that chases one unit on a turning path: it leaves 15 to 60 degrees off the direct
 // line and steers toward its target, turning faster as it closes in; it tests for hits only
-// once it has come within 0.1 of the target's centre.
+// once it has come within 0.1 of the target's centre (or its path of a frame has), and its turn
+// rate keeps its turning circles within half the distance left, so a fast shot cannot orbit.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/FlyStoneSkill.h"
+#include "engine/Assets.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "tests/battle/skills/BulletScene.h"
@@ -170,6 +171,44 @@ TEST_F(ShotKindsTest, AHomingShotStrikesOnlyOnceArrivedAndVanishesWithItsTarget)
     units->RemoveZombie(next);
     Run(1);
     EXPECT_TRUE(lost->removed);
+}
+
+// The rows fire homing shots at 8 and more: at any speed, from near or far and leaving at the
+// widest angle to either side, the shot must come home and strike.
+TEST_F(ShotKindsTest, AHomingShotArrivesAtEverySpeedFromEveryStartingAngle) {
+    struct Case {
+        float speed, distance, spread, side;  // spread and side: the two rolls of the first heading
+        double frame = 0.02;
+    };
+    const Case cases[] = {{3, 1, 1, 1},     {3, 3, 1, 0},  {8, 0.5f, 1, 1},    {8, 1, 1, 0},
+                          {8, 3, 1, 1},     {8, 6, 0, 1},  {12, 2, 1, 0},      {12, 5, 1, 1},
+                          {8, 3, 1, 0, 0.05}, {12, 1, 1, 1, 0.05}};  // slow frames: a step longer than the arrival
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << " distance " << c.distance << " rolls "
+                                        << c.spread << "," << c.side << " frame " << c.frame);
+        struck.clear();
+        Row().Speed = c.speed;
+        ZombieObject* target = Body("e1", 0, c.distance);
+        target->PauseMove();
+        BulletData data;
+        data.atkF = 50;
+        data.targetId = target->id();
+        ScriptedRandom rolls;
+        rolls.floats = {0, c.spread, c.side};  // the base shot's own roll first
+        auto* shot = BaseBullet::Fire<FlyHomingBullet>(&skill, kHoming, {0, 0}, data, {0, 1});
+        ASSERT_NE(shot, nullptr);
+        EXPECT_NEAR(std::abs(shot->curAngle), 15 + 45 * c.spread, 1e-3);
+        EXPECT_EQ(shot->curAngle > 0, c.side > 0.5f);
+        for (int i = 0; i < 300 && struck.empty(); ++i) Run(1, c.frame);  // 6 s or more
+        EXPECT_EQ(struck, (std::vector<int32_t>{target->id()}));
+        units->RemoveZombie(target);
+        Run(1);
+    }
+}
+
+// The homing shot's hit effect is a shipped template, not a pool that logs "not found".
+TEST(ShotEffects, TheHomingShotsHitEffectIsShipped) {
+    EXPECT_NE(engine::Assets::LoadTemplateNow(FlyHomingBullet::kHitEffect), nullptr);
 }
 
 }  // namespace

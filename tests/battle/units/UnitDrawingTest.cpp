@@ -119,6 +119,17 @@ TEST_F(UnitDrawingTest, AWaveUnitCoversWhatItsSpriteAndScalesSay) {
 namespace {
 
 // The bar's red fill starts at the left edge of its dark ground and ends at the hit points' share.
+// The facilities' fighters are units of the unit sheet too: each is built from its own template,
+// with its picture, not as a bare object.
+TEST_F(UnitDrawingTest, EveryFacilityUnitHasItsTemplateAndArt) {
+    for (const char* id : {"t_ballista", "t_trebuchet", "t_lightning", "t_birdnest", "t_seesaw", "t_mirror"}) {
+        SCOPED_TRACE(id);
+        ZombieObject* unit = PlaceUnit(id);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_TRUE(unit->collider.Get());
+    }
+}
+
 TEST_F(UnitDrawingTest, AnHpBarFillsItsGroundFromTheLeft) {
     HpBar* bar = HpBar::Make(GameObject::Create("unit"));
     const Bounds2D ground = bar->gameObject()->FindChild("bg")->GetComponent<SpriteRenderer>()->bounds();
