@@ -61,16 +61,8 @@ void Boss2JiGuang::Shot() {
     skill_field::PlaySound(data->AtkSound.str(), true);
     targetId = target->id();
     const engine::Vector3 p = target->GetPos();
-    BulletData shot;
-    shot.targetPos = {p.x, p.y};
-    shot.originId = originId;
-    shot.targetId = targetId;
+    BulletData shot = BaseBullet::ShotOf(*this, targetId, {p.x, p.y}, atkF);
     shot.onlyTarget = true;
-    shot.Cfg = Cfg;
-    shot.unitType = unitType;
-    shot.minionType = minionType;
-    shot.atkF = atkF;
-    shot.comboNum = comboNum;
     BaseBullet::Fire<ArrowBullet>(this, data->Prefab.str(), startPos, shot,
                                   skill_field::Towards(startPos, shot.targetPos));
 }

@@ -45,15 +45,7 @@ void LongJuanFengSkill::Launch(int32_t i) {
     const engine::Vector2 d = targetPos - startPos;
     const float len = d.Magnitude();
     const engine::Vector2 aim = len > 1e-5f ? d / len : engine::Vector2{0, 1};
-    BulletData shot;
-    shot.originId = originId;
-    shot.targetId = targetId;
-    shot.targetPos = targetPos;
-    shot.Cfg = Cfg;
-    shot.unitType = unitType;
-    shot.minionType = minionType;
-    shot.atkF = atkF;
-    shot.comboNum = comboNum;
+    BulletData shot = BaseBullet::ShotOf(*this, targetId, targetPos, atkF);
     engine::Transform* layer = BattleRoot::Current().Layer(BaseBullet::kFlyLayer);
     const engine::Vector3 local = layer ? layer->InverseTransformPoint(start) : start;
     BaseBullet::Fire<LongJuanFengBullet>(this, data->Prefab.str(), {local.x, local.y}, shot,

@@ -96,15 +96,7 @@ std::vector<BaseBullet*> SeesawSkill::AddBullet() {
                                         : engine::Vector3{startPos.x, startPos.y, 0};
     const int32_t n = data->GetBulletNum(combo);
     for (int32_t i = 0; i < n; ++i) {
-        BulletData shot;
-        shot.originId = originId;
-        shot.targetId = targetId;
-        shot.targetPos = targetPos;
-        shot.Cfg = Cfg;
-        shot.unitType = unitType;
-        shot.minionType = minionType;
-        shot.atkF = atkF;
-        shot.comboNum = comboNum;
+        BulletData shot = BaseBullet::ShotOf(*this, targetId, targetPos, atkF);
         if (BaseBullet* b = BaseBullet::Fire<SeesawBullet>(this, data->Prefab.str(), {local.x, local.y}, shot,
                                                           shot_rules::FanDirection(aim, i, data->DirDelta)))
             out.push_back(b);

@@ -87,15 +87,7 @@ void SummonSkill::FireRound() {
     targetPos = LandingPoint(thrower->GetPos(), thrower->WallY);
     const engine::Vector2 d = targetPos - startPos;
     const float len = d.Magnitude();
-    BulletData shot;
-    shot.originId = originId;
-    shot.targetId = 0;
-    shot.targetPos = targetPos;
-    shot.atkF = 0;
-    shot.unitType = unitType;
-    shot.minionType = minionType;
-    shot.comboNum = comboNum;
-    shot.Cfg = Cfg;
+    BulletData shot = BaseBullet::ShotOf(*this, 0, targetPos, 0);
     shot.zid = msts[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(msts.size())))];
     engine::Transform* layer = BattleRoot::Current().Layer(BaseBullet::kFlyLayer);
     const engine::Vector3 local = layer ? layer->InverseTransformPoint(start) : start;
