@@ -51,8 +51,15 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return go;
 }
 
-void GameObject::SetLayerRecursively(int layer) {
+// A collider reads its object's layer when it syncs.
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
     layer_ = layer;
+    transform_->MarkMoved();
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (GameObject* child : children_) child->SetLayerRecursively(layer);
 }
 
@@ -132,6 +139,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_->SetEulerZ(worldRot);
         transform_->SetPosition(worldPos);
     }
+    transform_->MarkMoved();
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
 }
 

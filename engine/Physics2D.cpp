@@ -1,5 +1,6 @@
-// Colliders keep a list of the live ones; the world's before-query hook walks it and pushes
-// each transform's current pose, so no move is ever missed by a query.
+// Transforms mark themselves when their placement, parent or layer changes; the world's
+// before-query hook brings the colliders on and under the marked ones to their transforms, so a
+// query pays for what moved, not for every collider.
 #include "engine/Physics2D.h"
 
 #include <cmath>
@@ -11,9 +12,11 @@ namespace engine {
 
 namespace {
 
-std::vector<Collider2D*>& Live() {
-    static std::vector<Collider2D*> live;
-    return live;
+void SyncTree(GameObject* go) {
+    if (go->transform()->colliderCount > 0)
+        for (const auto& component : go->components())
+            if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->live()) c->SyncTransform();
+    for (GameObject* child : go->children()) SyncTree(child);
 }
 
 void InstallHook() {
@@ -21,7 +24,11 @@ void InstallHook() {
     if (installed) return;
     installed = true;
     PhysicsWorld::Main().SetBeforeQuery([] {
-        for (Collider2D* c : Live()) c->SyncTransform();
+        if (Transform::Moved().empty()) return;
+        static std::vector<Transform*> moved;
+        Transform::TakeMoved(moved);
+        for (Transform* t : moved)
+            if (t) SyncTree(t->gameObject());
     });
 }
 
@@ -46,11 +53,18 @@ RaycastHit2DResult ToResult(const RaycastHit2D& h) {
 
 }  // namespace
 
-Collider2D::~Collider2D() { shape_.reset(); }
+Collider2D::~Collider2D() { ReleaseShape(); }
+
+void Collider2D::ReleaseShape() {
+    if (!shape_) return;
+    shape_.reset();
+    --transform()->colliderCount;
+}
 
 void Collider2D::Awake() {
     InstallHook();
     shape_ = PhysicsWorld::Main().CreateBox({1, 1});
+    ++transform()->colliderCount;
     shape_->owner = this;
     shape_->isTrigger = trigger_;
     shape_->enabled = false;
@@ -60,15 +74,16 @@ void Collider2D::Awake() {
 
 void Collider2D::OnEnable() {
     if (shape_) shape_->enabled = true;
-    Live().push_back(this);
+    live_ = true;
+    transform()->MarkMoved();  // it may have moved while off
 }
 
 void Collider2D::OnDisable() {
     if (shape_) shape_->enabled = false;
-    std::erase(Live(), this);
+    live_ = false;
 }
 
-void Collider2D::OnDestroy() { shape_.reset(); }
+void Collider2D::OnDestroy() { ReleaseShape(); }
 
 void Collider2D::SetIsTrigger(bool trigger) {
     trigger_ = trigger;

@@ -1,7 +1,8 @@
 // 2D colliders as components, and the query facade over the scene's physics world. A collider
 // follows its transform (position, z rotation and scale), its object's layer and its own and
-// its object's active flags; every query first brings all colliders up to date, so objects
-// moved or scaled just before a query are found where they now are. Results come in the order
+// its object's active flags; every query first brings the colliders whose transforms (or their
+// parents) changed up to date, so objects moved or scaled just before a query are found where
+// they now are. Results come in the order
 // the physics world documents (creation order; ray casts by distance, then creation order).
 #pragma once
 
@@ -30,8 +31,10 @@ public:
     bool OverlapPoint(Vector2 point);
 
     PhysicsCollider* shape() const { return shape_.get(); }
-    // Brings the physics shape to the transform now (queries do this for every collider).
+    // Brings the physics shape to the transform now (queries do this for the moved ones that
+    // are on; one that is off is brought when it turns on).
     void SyncTransform();
+    bool live() const { return live_; }
     static Collider2D* FromShape(const PhysicsCollider* shape) {
         return shape ? static_cast<Collider2D*>(shape->owner) : nullptr;
     }
@@ -57,7 +60,9 @@ private:
         Vector3 scale;
     };
     bool ChainUnchanged() const;
+    void ReleaseShape();
     std::vector<Level> chain_;
+    bool live_ = false;  // enabled and active
 };
 
 class CircleCollider2D : public Collider2D {
@@ -114,7 +119,7 @@ struct RaycastHit2DResult {
 class Physics2D {
 public:
     static PhysicsWorld& World() { return PhysicsWorld::Main(); }
-    // Every collider component is brought to its transform before each query (always on).
+    // Moved collider components are brought to their transforms before each query (always on).
     static void SyncTransforms();
 
     static Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);

@@ -39,8 +39,25 @@ Affine Affine::Inverse() const {
     return r;
 }
 
+Transform::~Transform() {
+    if (moved_ >= 0) Moved()[static_cast<size_t>(moved_)] = nullptr;
+}
+
+std::vector<Transform*>& Transform::Moved() {
+    static std::vector<Transform*> moved;
+    return moved;
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(Moved());
+    for (Transform* t : out)
+        if (t) t->moved_ = -1;
+}
+
 void Transform::SetLocalEulerZ(float degrees) {
     if (degrees == localEulerZ_) return;
+    MarkMoved();
     localEulerZ_ = degrees;
     const float rad = degrees * Mathf::Deg2Rad;
     cos_ = std::cos(rad);
@@ -75,6 +92,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 world) {
     const GameObject* p = gameObject()->parent();
     localPosition_ = p ? p->transform()->InverseTransformPoint(world) : world;
+    MarkMoved();
 }
 
 float Transform::eulerZ() const {

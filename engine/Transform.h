@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
@@ -24,14 +25,21 @@ struct Affine {
 class Transform : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkMoved();
+    }
     // Degrees about z.
     float localEulerZ() const { return localEulerZ_; }
     void SetLocalEulerZ(float degrees);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkMoved();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -61,7 +69,22 @@ public:
     void SetSiblingIndex(int index);
     int GetSiblingIndex() const;
 
+    // Transforms whose placement, parent or layer changed since the physics last looked, each
+    // listed once; colliders on them and below them are brought up to date before a query.
+    static std::vector<Transform*>& Moved();
+    // Takes the list and clears the marks (the physics does this before a query); entries of
+    // transforms destroyed meanwhile are null.
+    static void TakeMoved(std::vector<Transform*>& out);
+    void MarkMoved() {
+        if (moved_ >= 0) return;
+        moved_ = static_cast<int>(Moved().size());
+        Moved().push_back(this);
+    }
+    // Collider components on this object, so the physics skips the others when walking.
+    int colliderCount = 0;
+
 private:
+    int moved_ = -1;  // place in Moved(), when listed
     Vector3 localPosition_{};
     float localEulerZ_ = 0;
     float cos_ = 1, sin_ = 0;  // of localEulerZ_, kept with it: world placement is read often

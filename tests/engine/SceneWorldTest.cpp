@@ -154,6 +154,47 @@ TEST_F(SceneWorldTest, CollidersFollowTransformsMovedJustBeforeTheQuery) {
     EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 20).gameObject(), probe);
 }
 
+// Only changed transforms are synced: every way a collider's world pose or layer changes
+// without touching its own transform must still reach the next query.
+TEST_F(SceneWorldTest, CollidersSeeChangesMadeAboveThemAndWhileOff) {
+    GameObject* left = GameObject::Create("left");
+    GameObject* right = GameObject::Create("right");
+    right->transform()->SetLocalPosition({10, 0, 0});
+    GameObject* unit = GameObject::Create("unit", left);
+    GameObject* shadow = GameObject::Create("shadow", GameObject::Create("body", unit));
+    auto* c = shadow->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), c);
+
+    unit->SetParent(right, false);  // local values kept, world place changes
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), c);
+    right->transform()->SetPosition({20, 3, 0});  // two levels above
+    EXPECT_EQ(Physics2D::OverlapPoint({20, 3}), c);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), nullptr);
+
+    unit->SetLayerRecursively(LayerMask::kOB);
+    EXPECT_EQ(Physics2D::OverlapPoint({20, 3}, LayerMask::GetMask({"OB"})), c);
+
+    // Moved while off (object inactive, then component disabled): found at the new place on.
+    unit->SetActive(false);
+    right->transform()->SetPosition({0, -4, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -4}), nullptr);
+    unit->SetActive(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -4}), c);
+    c->SetEnabled(false);
+    right->transform()->SetLocalEulerZ(90);
+    unit->transform()->SetLocalPosition({2, 0, 0});  // rotated into +y
+    c->SetEnabled(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -2}), c);
+
+    // A transform moved and destroyed before any query leaves the others intact.
+    GameObject* gone = GameObject::Create("gone");
+    gone->AddComponent<BoxCollider2D>();
+    gone->transform()->SetLocalPosition({0, -2, 0});
+    Object::Destroy(gone);
+    Frames(1);
+    EXPECT_EQ(Physics2D::OverlapPointAll({0, -2}), std::vector<Collider2D*>{c});
+}
+
 TEST_F(SceneWorldTest, AnimatorEventsReachComponentsAndCountPlaysOnBothClocks) {
     auto ctrl = AnimatorController::FromJson(nlohmann::json::parse(R"({"states": [
         {"name": "idle", "length": 0.5, "loop": true, "events": [{"time": 0.25, "name": "atk", "arg": "x"}]}]})"));
