@@ -3,7 +3,9 @@
 // layouts it names are in the asset catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -175,6 +177,65 @@ TEST_F(ShippedContent, EverySkillKindHasItsLevels) {
         if (p.SkillId > 0) {
             EXPECT_NE(config->GetSkill(p.SkillId, std::max(1, p.SkillLv)), nullptr) << p.Id;
         }
+}
+
+// A skill's later level rows are what each level adds: the battle sums levels 1..N, so a column
+// written out in full at every level doubles at level 2 (a charge reaching twice as far, its
+// cooldown twice as long). Summed to level 5, reach and counts stay near level 1's, the cooldown
+// only shortens and the attack only grows; the trap rows add up the same way.
+TEST_F(ShippedContent, SkillLevelsSumToSensibleTotals) {
+    std::map<int, std::vector<const Skill*>> byId;
+    for (const Skill& r : Root().Skill) byId[r.Id].push_back(&r);
+    struct Column {
+        const char* name;
+        float (*get)(const Skill&);
+        float growth;  // how far the sum may grow past level 1's
+    };
+    const Column reach[] = {
+        {"atkRange", [](const Skill& s) { return s.AtkRange; }, 1.5f},
+        {"atkRange1", [](const Skill& s) { return s.AtkRange1; }, 1.5f},
+        {"bombRange", [](const Skill& s) { return s.BombRange; }, 1.5f},
+        {"num", [](const Skill& s) { return float(s.Num); }, 2.0f},
+        {"round", [](const Skill& s) { return float(s.Round); }, 2.0f},
+        {"roundAtkMax", [](const Skill& s) { return float(s.RoundAtkMax); }, 2.0f},
+        {"passNum", [](const Skill& s) { return float(s.PassNum); }, 2.0f},
+        {"atkType", [](const Skill& s) { return float(s.AtkType); }, 1.0f},
+        {"rage", [](const Skill& s) { return float(s.Rage); }, 1.0f},
+    };
+    for (auto& [id, rows] : byId) {
+        std::sort(rows.begin(), rows.end(), [](const Skill* a, const Skill* b) { return a->Level < b->Level; });
+        ASSERT_EQ(rows.front()->Level, 1) << id;
+        const Skill& first = *rows.front();
+        for (const Column& c : reach) {
+            float sum = 0;
+            for (const Skill* r : rows) sum += c.get(*r);
+            EXPECT_LE(sum, c.get(first) * c.growth + 1e-3f) << id << " " << c.name << " summed to level " << rows.size();
+        }
+        float cd = 0, atk = 0;
+        for (const Skill* r : rows) {
+            cd += r->CdAtk;
+            atk += r->Atk;
+            if (r->Level > 1) EXPECT_TRUE(r->SplitSkill.empty()) << id << " level " << r->Level << " splits again";
+            if (first.CdAtk > 0) EXPECT_GT(cd, 0.0f) << id << " level " << r->Level;
+            EXPECT_LE(cd, first.CdAtk + 1e-3f) << id << " level " << r->Level;
+            EXPECT_GE(atk, first.Atk - 1e-3f) << id << " level " << r->Level;
+        }
+    }
+    std::map<int, std::vector<const Trap*>> traps;
+    for (const Trap& r : Root().Trap) traps[r.Id].push_back(&r);
+    for (auto& [id, rows] : traps) {
+        std::sort(rows.begin(), rows.end(), [](const Trap* a, const Trap* b) { return a->Level < b->Level; });
+        float range = 0, buffRatio = 0;
+        int buffId = 0;
+        for (const Trap* r : rows) {
+            range += r->Range;
+            buffRatio += r->BuffRatio1;
+            buffId += r->BuffId1;
+        }
+        EXPECT_LE(range, rows.front()->Range * 1.5f) << "trap " << id;
+        EXPECT_EQ(buffId, rows.front()->BuffId1) << "trap " << id << ": its buff id is summed too";
+        EXPECT_LE(buffRatio, 1.0f + 1e-3f) << "trap " << id;
+    }
 }
 
 // The ids the constants name are rows of the document.

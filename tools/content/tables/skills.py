@@ -154,12 +154,13 @@ BUFFS = {
 BUFF_USE = {1: (-0.3, 2.0), 2: (0.0, 1.0), 3: (0.1, 3.0), 4: (0.1, 1.0), 5: (0.2, 5.0), 6: (-0.2, 3.0)}
 
 
-def skill_row(sid, level):
+def skill_total(sid, level):
+    """What a skill adds up to at a level: its level-1 columns, with a shorter cooldown and a
+    stronger attack as it grows."""
     kind, atkf, buff, desc = SKILLS[sid]
     rng, cd, atype, rounds, roundmax, speed = KINDS[kind]
     rng = FACILITY_RANGE.get(sid, rng)
-    # The multiplying columns are 1 at level 1; later levels are deltas added to the sums.
-    first = 1.0 if level == 1 else 0.0
+    first = 1.0
     row = {"id": sid, "level": level, "prefab": "Assets/Prefab/Game/Skill/%d.prefab" % sid, "anim": "",
            "rage": 100 if kind == "rage" else 0, "minAtkRange1": 0.0, "atkRange1": rng, "atkRange2": first,
            "atkRange": rng, "atkAngle": 0.0, "atkType": atype,
@@ -174,23 +175,65 @@ def skill_row(sid, level):
            "desc": t("SkillDesc%d" % sid, desc)}
     if kind in BLASTS:
         row.update({"bombPrefab": BLASTS[kind], "bombAtk": first})
-    if sid in SHOTS and level == 1:
-        row.update(SHOTS[sid])
-    for col, value in OWN.get(sid, {}).items():
-        row[col] = value if level == 1 or isinstance(value, str) else 0 * value
-    for col, value in BEAM_COLUMNS.get(sid, {}).items():
-        row[col] = value if level == 1 else 0 * value
+    row.update(SHOTS.get(sid, {}))
+    row.update(OWN.get(sid, {}))
+    row.update(BEAM_COLUMNS.get(sid, {}))
     row.update(OWN_COLUMNS.get(sid, {}))
     if sid in AREA_BLOWS and row["aoe"]:
         row["bombAtk"] = row["atk"]
     if sid in TRAP_SKILLS:
         row["trapLv"] = level
-    for key, value in BOSS_ROWS.get(sid, {}).items():
-        row[key] = value if level == 1 else ("" if isinstance(value, str) else 0)
+    row.update(BOSS_ROWS.get(sid, {}))
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,
                     "buffInteval1": 1.0 if buff in (3, 4) else 0.0})
+    return row
+
+
+# Columns a later level's row does not add into the skill's sums: the battle keeps level 1's
+# (aoe, angle), replaces them (trap level) or reads them as ids (buffs, property).
+KEPT = {"id", "level", "aoe", "atkAngle", "trapLv", "propertyType", "buffId1", "buffId2", "buffId3", "buffId4",
+        "buffId5"}
+
+
+def upgrade_row(total, before):
+    """The row of a further level: what it adds to the sums up to the level before. The battle
+    adds every number of it, so a column that does not grow holds 0."""
+    row = {}
+    for col, value in total.items():
+        if isinstance(value, bool) or col in KEPT or isinstance(value, str):
+            row[col] = value
+        elif isinstance(value, list):
+            # appended on upgrade, so only level 1 names them
+            row[col] = []
+        elif isinstance(value, (int, float)):
+            delta = value - before.get(col, 0)
+            row[col] = round(delta, 4) if isinstance(delta, float) else delta
+        else:
+            row[col] = value
+    return row
+
+
+def skill_row(sid, level):
+    total = skill_total(sid, level)
+    return total if level == 1 else upgrade_row(total, skill_total(sid, level - 1))
+
+
+def trap_total(level):
+    return {"id": 1, "desc": t("TrapDesc1", "A frost trap that slows the enemies on it."), "level": level,
+            "prefab": ["Assets/Prefab/Game/Trap/1.prefab"], "range": 1.2, "duriation": 5.0, "interval": 1.0,
+            "atk": round(0.3 * factor(level), 2), "roundAtkMax": 6, "buffRatio1": 1.0, "buffId1": 1,
+            "buffTime1": 2.0, "buffEffect1": -0.3, "buffInteval1": 0.0}
+
+
+def trap_row(level):
+    """A trap's further levels are added into it like a skill's, the buff id included."""
+    total = trap_total(level)
+    if level == 1:
+        return total
+    row = upgrade_row(total, trap_total(level - 1))
+    row.update(prefab=total["prefab"], buffId1=0)
     return row
 
 
@@ -199,12 +242,10 @@ def sheets():
     buffs = [{"id": bid, "prefab": "Assets/Prefab/Game/Buff/%d.prefab" % bid, "pos": 0, "offsetY": 0.0,
               "effect": [e] if e else [], "tickEffect": [tick] if tick else [], "debuff": debuff, "stackCount": stack}
              for bid, (e, tick, debuff, stack, _name) in sorted(BUFFS.items())]
-    traps = [{"id": 1, "desc": t("TrapDesc1", "A frost trap that slows the enemies on it."), "level": lv,
-              "prefab": ["Assets/Prefab/Game/Trap/1.prefab"], "range": 1.2, "duriation": 5.0, "interval": 1.0,
-              "atk": round(0.3 * factor(lv), 2), "roundAtkMax": 6, "buffRatio1": 1.0, "buffId1": 1,
-              "buffTime1": 2.0, "buffEffect1": -0.3, "buffInteval1": 0.0} for lv in range(1, LEVELS + 1)]
+    traps = [trap_row(lv) for lv in range(1, LEVELS + 1)]
     # The traps of the skills that leave one (a trap record is looked up by its skill's id).
-    traps += [dict(row, id=sid, prefab=["Assets/Prefab/Game/Effect/Passive/FrostTrap.prefab"], range=1.5)
+    traps += [dict(row, id=sid, prefab=["Assets/Prefab/Game/Effect/Passive/FrostTrap.prefab"],
+                   range=1.5 if row["level"] == 1 else 0.0)
               for sid in TRAP_SKILLS for row in traps if row["id"] == 1]
     templates = [{"id": 1, "buffRatio": 1.0, "buffId": 7, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
                  {"id": 2, "buffRatio": 1.0, "buffId": 5, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
