@@ -1,5 +1,6 @@
 #include "tools/skill_sandbox/SkillSandbox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -16,7 +17,9 @@
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/BulletTemplates.h"
+#include "battle/skills/EquipWeaponStaffRageSkill.h"
 #include "battle/skills/FlyHomingBullet.h"
+#include "battle/skills/MagicLaserBullet.h"
 #include "battle/units/BuffObject.h"
 #include "battle/units/SkillController.h"
 #include "battle/units/UnitTemplates.h"
@@ -47,6 +50,7 @@ namespace skill_sandbox {
 namespace {
 
 constexpr double kFrame = 0.02;
+constexpr int32_t kBattleSkill = 990001;  // the rolling logs
 constexpr const char* kHoming = "Assets/Prefab/Game/Skill/Homing.prefab";
 // The game's view: 25.6 units high on a 1080 × 1920 screen.
 constexpr float kHalfWidth = 7.2f, kHalfHeight = 12.8f;
@@ -59,6 +63,12 @@ std::string Num(float value) {
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
 }
+
+// A skill controller that also prepares skills which only the player's gear would bring.
+class SandboxSkills : public SkillController {
+public:
+    using SkillController::RegisterSkill;
+};
 
 class Sandbox {
 public:
@@ -85,6 +95,7 @@ public:
         GameView::worldToViewport = nullptr;
         BattleRoot::Install(nullptr);
         if (board_) board_->ExitGame();
+        battleSkill_.reset();
         units_.reset();
         skills_.reset();
         board_.reset();
@@ -111,7 +122,7 @@ public:
     void Start() {
         if (units_) return;
         game_ = std::make_unique<GameData>();
-        skills_ = std::make_unique<SkillController>();
+        skills_ = std::make_unique<SandboxSkills>();
         board_ = std::make_unique<GameController>();
         root_.config = &config_;
         root_.gameData = game_.get();
@@ -232,6 +243,52 @@ public:
             out_ << Stamp() << "homing " << name << " -> " << at << "\n";
             return true;
         }
+        if (word == "special") {
+            std::string name;
+            if (!(in >> name)) return fail("special NAME [SKILL]");
+            ZombieObject* u = Unit(name);
+            if (!u) return fail("no unit " + name);
+            int32_t id = 0;
+            if (in >> id) {
+                skills_->RegisterSkill(id, 1);
+                std::unique_ptr<BaseSkill> skill = skills_->CreateSkill(id);
+                if (!skill) return fail("no skill " + std::to_string(id));
+                skill->Init(u->id(), UnitType::Minion, u->minionType(), id, u->campType(), u->Data()->lm1);
+                u->specialSkill = std::move(skill);
+            }
+            if (!u->specialSkill) return fail("the unit " + name + " has no special skill");
+            // Ready at once: the cooldown over and, for a rage skill, the rage full.
+            u->specialSkill->ForceCDFinish();
+            u->specialSkill->rageNum = std::max(u->specialSkill->rageNum, 100);
+            out_ << Stamp() << "special " << name << " " << u->specialSkill->skillId << " "
+                 << u->specialSkill->KindName() << "\n";
+            return true;
+        }
+        if (word == "battleskill") {
+            if (!battleSkill_) {
+                battleSkill_ = skills_->CreateSkill(kBattleSkill);
+                if (!battleSkill_) return fail("no skill " + std::to_string(kBattleSkill));
+                battleSkill_->Init(0, UnitType::None, MinionType::King, kBattleSkill, CampType::Player, nullptr);
+            }
+            out_ << Stamp() << "battle skill " << kBattleSkill << " " << battleSkill_->KindName() << "\n";
+            battleSkill_->OnTrigger();
+            return true;
+        }
+        if (word == "beam") {
+            std::string name;
+            if (!(in >> name)) return fail("beam NAME");
+            ZombieObject* u = Unit(name);
+            auto* staff = u ? dynamic_cast<EquipWeaponStaffRageSkill*>(u->specialSkill.get()) : nullptr;
+            engine::GameObject* go = staff ? staff->bullet.Get() : nullptr;
+            MagicLaserBullet* beam = go ? go->GetComponent<MagicLaserBullet>() : nullptr;
+            if (!beam) return fail("beam NAME (a unit whose staff skill has fired)");
+            out_ << Stamp() << "beam " << name << " " << PointsJson(*beam) << "\n";
+            return true;
+        }
+        if (word == "watch") {
+            watching_ = true;
+            return true;
+        }
         if (word == "hold") {
             std::string name;
             if (!(in >> name) || !Unit(name)) return fail("hold NAME (a unit)");
@@ -286,6 +343,7 @@ public:
     void Frame() {
         app_->StepSeconds(kFrame);
         WatchWall();
+        if (watching_) WatchUnits();
     }
     BaseSkill* SkillOf(const std::string& name) const {
         if (ZombieObject* u = Unit(name)) return u->defauleSkill.get();
@@ -316,7 +374,30 @@ private:
             if (unitId == id) return name;
         return "#" + std::to_string(id);
     }
+    static std::string PointsJson(const MagicLaserBullet& beam) {
+        std::string text = "{\"points\":[";
+        for (size_t i = 0; i < beam.points.size(); ++i)
+            text += (i ? ",[" : "[") + Num(beam.points[i].x) + "," + Num(beam.points[i].y) + "]";
+        return text + "]}";
+    }
     std::string Stamp() const { return Num(static_cast<float>(engine::Time::time() - startTime_)) + "  "; }
+    // Names the units the battle made itself (summons, splits) as they appear.
+    void WatchUnits() {
+        std::vector<int32_t> fresh;
+        for (const auto& [id, handle] : units_->zombies)
+            if (handle.Get() && Name(id)[0] == '#') fresh.push_back(id);
+        std::sort(fresh.begin(), fresh.end());
+        for (int32_t id : fresh) {
+            ZombieObject* u = units_->FindMinion(id);
+            if (!u) continue;
+            const std::string name = "new" + std::to_string(++made_);
+            names_[name] = id;
+            const engine::Vector3 p = u->transform()->position();
+            const QuickType::Monster* kind = u->Data() ? u->Data()->zombie : nullptr;
+            out_ << Stamp() << "appears " << name << " " << (kind ? kind->MId.str() : "?") << " at (" << Num(p.x)
+                 << ", " << Num(p.y) << ") hp " << (u->Data() ? u->Data()->mHp : 0) << "\n";
+        }
+    }
     void WatchWall() {
         if (!game_ || game_->mHp == wallHp_) return;
         out_ << Stamp() << "wall damage " << wallHp_ - game_->mHp << "\n";
@@ -330,14 +411,18 @@ private:
     PoolManager* pools_ = nullptr;
     ConfigManager config_;
     std::unique_ptr<GameData> game_;
-    std::unique_ptr<SkillController> skills_;
+    std::unique_ptr<SandboxSkills> skills_;
     std::unique_ptr<GameController> board_;
     std::unique_ptr<ZombieController> units_;
+    // The player's battle skill, held by the battle rather than by a unit.
+    std::unique_ptr<BaseSkill> battleSkill_;
     BattleRoot root_;
     std::map<std::string, int32_t> names_;
     std::map<std::string, int32_t> props_;
     std::ostringstream out_;
     int32_t seed_ = 1;
+    bool watching_ = false;
+    int32_t made_ = 0;
     int32_t wallHp_ = 0;
     double startTime_ = 0;
 };

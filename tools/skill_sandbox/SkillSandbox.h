@@ -10,6 +10,11 @@
 //   prop NAME PROP LEVEL X Y    a prop of the configuration at the level, standing at the point
 //   skill NAME SKILL            the unit's (or prop's) default skill becomes a new skill of that id
 //   homing NAME TARGET          the unit's skill fires a homing bullet at the target unit
+//   special NAME [SKILL]        the unit's special skill (first made a new skill of that id) is
+//                               ready now: its cooldown over, its rage full
+//   battleskill                 the player's battle skill (the rolling logs) fires now
+//   beam NAME                   prints the unit's last staff beam's resampled points as one JSON line
+//   watch                       from now on prints each unit the battle makes itself, named newN
 //   hold NAME                   the unit stands where it is
 //   wall Y                      the bottom wall line (its collider "WallBottom") at height Y
 //   step N | seconds S          N frames, or S seconds, of 0.02 s

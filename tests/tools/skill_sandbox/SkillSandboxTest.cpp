@@ -69,6 +69,9 @@ TEST(SkillSandboxLines, ABadLineStopsTheRunWithItsNumber) {
                           Case{"# note\nunit a nobody 0 1\n", "line 2: no monster nobody"},
                           Case{"unit a e03 0 1\nskill a 999999\n", "line 2: no skill 999999"},
                           Case{"step 2\nseed 3\n", "line 2: seed N, before the first unit"},
+                          Case{"unit a e03 0 1\nspecial a\n", "line 2: the unit a has no special skill"},
+                          Case{"unit a e03 0 1\nspecial a 999999\n", "line 2: no skill 999999"},
+                          Case{"unit k k1 0 -4\nbeam k\n", "line 2: beam NAME (a unit whose staff skill has fired)"},
                           Case{"jump 3\n", "line 1: unknown command jump"}}) {
         std::string error;
         EXPECT_EQ(skill_sandbox::Run(c.scenario, document, &error), "") << c.scenario;
