@@ -5,6 +5,8 @@
 #include "battle/skills/BombObject.h"
 #include "battle/skills/ShotOwner.h"
 #include "battle/skills/ShotRules.h"
+#include "battle/units/SkillData.h"
+#include "battle/units/TrapObject.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
@@ -48,13 +50,19 @@ void ArrowBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
     ZombieController* units = ZombieController::Current();
     if (!units) return;
     units->BulletAttackMinion(bulletData, target, s, bulletData.comboNum, -1, 1);
+    // Only a unit's arrows leave traps; a prop's never do.
+    ZombieObject* owner = s->unitType == UnitType::Minion ? units->FindMinion(s->originId) : nullptr;
     if (!target || !target->IsAlive()) return;
     if (isFirstHit) {
         isFirstHit = false;
         if (RandomSource::Current().Value() < s->data->BombRatio) Blast(target, s);
         if (bulletData.canSplit && s->data->Split > 0) Split(target, s);
     }
-    // Ground traps of unit-owned arrows come with the trap objects of the battle.
+    if (owner && target->IsAlive() && s->data->trapData && !s->data->trapData->Prefab.empty() &&
+        RandomSource::Current().Value() <= s->data->TrapRatio) {
+        const engine::Vector3 p = target->GetPos();
+        TrapObject::Place(*s, {p.x, p.y, p.y}, owner->GetAtk(), s->campType);
+    }
 }
 
 void ArrowBullet::Blast(ZombieObject* target, BaseSkill* s) {

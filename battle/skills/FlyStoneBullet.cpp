@@ -6,6 +6,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/ShotRules.h"
+#include "battle/units/TrapObject.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "config/Constants.h"
@@ -137,12 +138,13 @@ void FlyStoneBullet::Land(BaseSkill* s) {
         BulletData& after = view.Data();
         if (after.canSplit && !after.hited.empty() && skill_->data->Split > 0) SplitStones(skill_, after, at);
     });
-    blast->On("trap", [ref](const std::string&) {
+    blast->On("trap", [view, ref](const std::string&) mutable {
         BaseSkill* skill_ = ref.Get();
         if (!skill_ || !skill_->data) return;
         engine::Log::Info("skill " + std::to_string(skill_->skillId) + ": trap roll");
-        // The roll is drawn so the battle's random sequence stays the same once traps are laid.
-        (void)(RandomSource::Current().Value() <= skill_->data->TrapRatio);
+        if (RandomSource::Current().Value() > skill_->data->TrapRatio) return;
+        const engine::Vector3 at = view.Position();
+        TrapObject::Place(*skill_, {at.x, at.y, at.y}, view.Data().atkF, skill_->campType);
     });
     blast->Show(key, {});
 }

@@ -38,6 +38,7 @@
 #include "battle/skills/EquipWeaponStaffRageSkill.h"
 #include "battle/skills/EquipWeaponSwordRageSkill.h"
 #include "battle/skills/HealSkill.h"
+#include "battle/skills/JianYuSkill.h"
 #include "battle/skills/MoFaDunSKill.h"
 #include "battle/skills/MoFaShiEliteSplitSkill.h"
 #include "battle/skills/MoFaShiEliteTrapSkill.h"
@@ -68,7 +69,6 @@ public:
 // its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
 // X(class name)
 #define KEEPLINE_SKILL_KINDS(X) \
-    X(JianYuSkill) \
     /* end */
 
 // The kinds with their own class, one to a line.
@@ -108,6 +108,7 @@ public:
     X(Boss3SnowStorm) \
     X(YunShiSkill) \
     X(Boss2JiGuang) \
+    X(JianYuSkill) \
     /* end */
 
 #define KEEPLINE_DECLARE_STAND_IN(name)                           \

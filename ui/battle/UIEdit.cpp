@@ -459,6 +459,8 @@ void UIEdit::OnClickOpen() {
     // Its step is passed however the wave was started: left open, it would cover the board
     // through every wave that follows.
     Home::CloseUI("Tutorial1_2");
+    // The reroll prompt is not passed by starting the wave; it comes back in the next edit phase.
+    Home::CloseUI("Tutorial4_0");
     PlaySound("ui_battle");
     isClosing = true;
     bool flew = EditPropController::FlyItemCoin();

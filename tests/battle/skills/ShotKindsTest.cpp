@@ -1,6 +1,7 @@
 // The shooting kinds through their real objects: an arrow weakened by each pierce, a stone
 // whose landings shrink and weaken its blasts, a volley of stones leaving one by one on the
-// scaled clock (none while time stands still), and a homing shot that strikes only on arrival.
+// scaled clock (none while time stands still), a homing shot that strikes only on arrival, and
+// the traps a unit's arrow and a stone's blast lay on their roll.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/FlyStoneSkill.h"
+#include "battle/units/TrapObject.h"
 #include "engine/Assets.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -23,6 +25,7 @@ constexpr const char* kArrow = "Test/Arrow";
 constexpr const char* kStone = "Test/Stone";
 constexpr const char* kHoming = "Test/Homing";
 constexpr const char* kBlast = "Test/Blast";
+constexpr const char* kTrap = "Test/Trap";
 
 nlohmann::json Shot(const char* kind, float radius) {
     return {{"bullet", kind}, {"collider", {{"shape", "circle"}, {"radius", radius}, {"isTrigger", true}}}};
@@ -55,6 +58,26 @@ protected:
         BulletScene::TearDown();
     }
     SkillData& Row() { return *skills->GetSkillData(2001); }
+    // The row's trap, laid on a draw r <= ratio.
+    void Traps(float ratio) {
+        Template(kTrap, [](engine::GameObject* parent) { return engine::GameObject::Create("trap", parent); });
+        auto trap = std::make_shared<TrapData>();
+        trap->Prefab = {kTrap};
+        trap->Range = trap->Atk = 1;
+        trap->Duriation = 3;
+        trap->Interval = 1;
+        trap->RoundAtkMax = 3;
+        Row().trapData = trap;
+        Row().TrapRatio = ratio;
+    }
+    std::vector<engine::Transform*> ArmedTraps() {
+        std::vector<engine::Transform*> out;
+        engine::Transform* ground = root.Layer(4);
+        for (int i = 0; i < ground->childCount(); ++i)
+            if (auto* t = ground->GetChild(i)->gameObject()->GetComponent<TrapObject>(); t && t->Armed())
+                out.push_back(ground->GetChild(i));
+        return out;
+    }
 
     BaseSkill skill;
     BaseBullet* watched = nullptr;
@@ -209,6 +232,67 @@ TEST_F(ShotKindsTest, AHomingShotArrivesAtEverySpeedFromEveryStartingAngle) {
 // The homing shot's hit effect is a shipped template, not a pool that logs "not found".
 TEST(ShotEffects, TheHomingShotsHitEffectIsShipped) {
     EXPECT_NE(engine::Assets::LoadTemplateNow(FlyHomingBullet::kHitEffect), nullptr);
+}
+
+TEST_F(ShotKindsTest, AUnitsArrowLaysATrapUnderItsTargetOnTheRollAPropsNever) {
+    struct Case {
+        bool unitOwner;
+        float ratio;
+        bool laid;
+    };
+    for (const Case c : {Case{true, 1, true}, Case{true, 0.5f, false}, Case{false, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.unitOwner) + " " + std::to_string(c.ratio));
+        Traps(c.ratio);
+        ScriptedRandom draws;
+        draws.floats.assign(64, 0.9f);
+        ZombieObject* archer = Body("m1", 3, 0);
+        ZombieObject* target = Body("e1", 0, 2);
+        target->PauseMove();
+        BaseSkill shooter;
+        if (c.unitOwner)
+            shooter.Init(archer->id(), UnitType::Minion, archer->minionType(), 2001, CampType::Player, nullptr);
+        else
+            shooter.Init(0, UnitType::Prop, MinionType::Ballista, 2001, CampType::Player, nullptr);
+        BulletData data;
+        data.atkF = 10;
+        ASSERT_NE(BaseBullet::Fire<ArrowBullet>(&shooter, kArrow, {0, 0}, data, {0, 1}), nullptr);
+        Run(30);
+        const auto traps = ArmedTraps();
+        ASSERT_EQ(traps.size(), c.laid ? 1u : 0u);
+        if (c.laid) {
+            EXPECT_NEAR(traps[0]->localPosition().x, 0, 1e-4);
+            EXPECT_NEAR(traps[0]->localPosition().z, 2, 1e-4);  // depth follows the target's y
+            traps[0]->gameObject()->GetComponent<TrapObject>()->Release();
+        }
+        target->Data()->mHp = 0;
+    }
+}
+
+TEST_F(ShotKindsTest, AStoneBlastLaysATrapWhereTheStoneLandedOnTheRoll) {
+    for (const float ratio : {1.0f, 0.5f}) {
+        SCOPED_TRACE(ratio);
+        Traps(ratio);
+        ScriptedRandom draws;
+        draws.floats.assign(64, 0.9f);
+        ZombieObject* target = Body("b1", 0, 3);
+        target->PauseMove();
+        BulletData data;
+        data.atkF = 10;
+        data.bomb = true;
+        data.targetId = target->id();
+        data.targetPos = {0, 3};
+        data.forceWindow = false;
+        ASSERT_NE(BaseBullet::Fire<FlyStoneBullet>(&skill, kStone, {0, 0}, data, {0, 1}), nullptr);
+        Run(100);
+        const auto traps = ArmedTraps();
+        ASSERT_EQ(traps.size(), ratio == 1 ? 1u : 0u);
+        if (traps.empty()) continue;
+        EXPECT_NEAR(traps[0]->localPosition().x, 0, 0.05);
+        EXPECT_NEAR(traps[0]->localPosition().y, 3, 0.05);
+        EXPECT_FLOAT_EQ(traps[0]->localPosition().z, traps[0]->localPosition().y);
+        traps[0]->gameObject()->GetComponent<TrapObject>()->Release();
+        target->Data()->mHp = 0;
+    }
 }
 
 }  // namespace

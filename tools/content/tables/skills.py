@@ -138,8 +138,12 @@ OWN_COLUMNS.update({
     10012: {"prefab": CHARGE}, 10413: {"prefab": CHARGE},
     10022: {"prefab": CHARGE, "param1": 2.0, "atkType": 0, "atkRange1": 3.0, "atkRange": 6.0},
     10112: {"prefab": CHARGE, "param1": 2.0, "atkType": 2, "atkRange1": 3.0, "atkRange": 6.0},
-    10013: {"trapRatio": 0.5}, 10415: {"trapRatio": 0.3}, 10414: {"param1": 0.3}})
-TRAP_SKILLS = (10013, 10415)
+    10013: {"trapRatio": 0.5}, 10415: {"trapRatio": 0.3}, 10414: {"param1": 0.3},
+    10111: {"trapRatio": 0.4, "atkSound": "hit"}})
+TRAP_SKILLS = (10013, 10415, 10111)
+# The arrow rain's field: a wide patch that strikes often for a short while, without a buff.
+ARROW_RAIN = {"prefab": ["Assets/Prefab/Game/Effect/Passive/ArrowRain.prefab"], "range": 2.0, "duriation": 3.0,
+              "interval": 0.5, "atkFactor": 0.5}
 
 # id: (effect, tick effect, debuff, stack count, English name)
 BUFFS = {
@@ -237,6 +241,23 @@ def trap_row(level):
     return row
 
 
+def rain_total(level):
+    """The arrow rain's field: no buff, its own reach, time and strikes."""
+    return dict(trap_total(level), id=10111, desc=t("TrapDesc10111", "A rain of arrows that strikes the enemies under it."),
+                prefab=ARROW_RAIN["prefab"], range=ARROW_RAIN["range"], duriation=ARROW_RAIN["duriation"],
+                interval=ARROW_RAIN["interval"], atk=round(ARROW_RAIN["atkFactor"] * factor(level), 2),
+                buffRatio1=0.0, buffId1=0, buffTime1=0.0, buffEffect1=0.0)
+
+
+def rain_row(level):
+    total = rain_total(level)
+    if level == 1:
+        return total
+    row = upgrade_row(total, rain_total(level - 1))
+    row.update(prefab=total["prefab"], buffId1=0)
+    return row
+
+
 def sheets():
     skills = [skill_row(sid, lv) for sid in sorted(SKILLS) for lv in range(1, LEVELS + 1)]
     buffs = [{"id": bid, "prefab": "Assets/Prefab/Game/Buff/%d.prefab" % bid, "pos": 0, "offsetY": 0.0,
@@ -246,7 +267,8 @@ def sheets():
     # The traps of the skills that leave one (a trap record is looked up by its skill's id).
     traps += [dict(row, id=sid, prefab=["Assets/Prefab/Game/Effect/Passive/FrostTrap.prefab"],
                    range=1.5 if row["level"] == 1 else 0.0)
-              for sid in TRAP_SKILLS for row in traps if row["id"] == 1]
+              for sid in TRAP_SKILLS if sid != 10111 for row in traps if row["id"] == 1]
+    traps += [rain_row(lv) for lv in range(1, LEVELS + 1)]
     templates = [{"id": 1, "buffRatio": 1.0, "buffId": 7, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
                  {"id": 2, "buffRatio": 1.0, "buffId": 5, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
                  {"id": 3, "buffRatio": 1.0, "buffId": 8, "buffTime": 10.0, "buffEffect": 0.1, "buffInteval": 0.0}]
