@@ -44,9 +44,10 @@ engine::GameObject* MakeHitNum(engine::GameObject* parent) {
 engine::GameObject* MakeHpBar(engine::GameObject* parent) {
     HpBar* bar = HpBar::Make(parent);
     auto* caption = engine::GameObject::Create("txt", bar->gameObject());
-    caption->transform()->SetLocalPosition({0, 0.05f, -0.02f});
+    // Above the bar and large enough to read on a phone.
+    caption->transform()->SetLocalPosition({0, 0.24f, -0.02f});
     auto* text = caption->AddComponent<engine::WorldText>();
-    text->style = engine::TextStyle::Preset("Outline", 14);
+    text->style = engine::TextStyle::Preset("Outline", 26);
     text->style.align = engine::TextAlign::Center;
     text->sortingOrder = 42;
     bar->txt = engine::Handle<engine::WorldText>(text);

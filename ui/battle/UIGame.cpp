@@ -95,34 +95,36 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     engine::Handle<UIGame> self(screen);
     auto on = [self](void (UIGame::*fn)()) { return engine::Call(self, fn); };
 
-    // The top panel: gold, time, wave, the experience bar and the wall.
+    // The panel: gold, level and experience, the shield in a column left of the board under the
+    // wall, wave and time in one right of it; the top of the field, where enemies and bosses come
+    // in, stays clear. The wall's bar stands at the top in the edit phase only.
     engine::UINode top = root.Empty("Top").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(0, 330);
     engine::UINode content = top.Empty("topContent").Stretch();
     screen->topContent = content.go()->handle();
-    engine::UINode gold = content.Panel("Gold", {20, 24, 40, 200}).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(20, -20).Size(300, 80).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
-    gold.Image("icon", "Assets/Texture/Icon/Money/2.png").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(8, 0).Size(64, 64).RaycastTarget(false);
-    screen->moneyTxt = Label(gold, "moneyTxt", 44, 40, 0, 200, 80);
-    screen->timeTxt = Label(content, "timeTxt", 44, 0, 0, 240, 80);
+    engine::UINode gold = content.Panel("Gold", {20, 24, 40, 200}).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(10, -755).Size(200, 60).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
+    gold.Image("icon", "Assets/Texture/Icon/Money/2.png").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(4, 0).Size(46, 46).RaycastTarget(false);
+    screen->moneyTxt = Label(gold, "moneyTxt", 34, 24, 0, 150, 60);
+    screen->timeTxt = Label(content, "timeTxt", 34, 0, 0, 200, 50);
     if (auto* t = screen->timeTxt.Get()) {
         auto* r = t->GetComponent<engine::RectTransform>();
-        r->anchorMin = r->anchorMax = {0.5f, 1};
-        r->pivot = {0.5f, 1};
-        r->anchoredPosition = {0, -20};
+        r->anchorMin = r->anchorMax = {1, 1};
+        r->pivot = {1, 1};
+        r->anchoredPosition = {-10, -805};
     }
-    engine::UINode wave = content.Empty("Wave").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-20, -20).Size(300, 80);
-    screen->waveTxt = Label(wave, "waveTxt", 40, 0, 0, 300, 80);
-    engine::UINode exp = content.Empty("Exp").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -110).Size(1000, 60);
-    screen->levelTxt = Label(exp, "levelTxt", 36, -420, 0, 160, 60);
-    screen->expProgress = Bar(exp, "expProgress", {90, 200, 255, 255}, 800, 30, 80, 0);
-    engine::UINode topHp = content.Empty("topHpObj").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -180).Size(1000, 60);
+    engine::UINode wave = content.Empty("Wave").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-10, -755).Size(200, 50);
+    screen->waveTxt = Label(wave, "waveTxt", 30, 0, 0, 200, 50);
+    engine::UINode exp = content.Empty("Exp").Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(10, -825).Size(200, 60);
+    screen->levelTxt = Label(exp, "levelTxt", 28, 0, 12, 200, 32);
+    screen->expProgress = Bar(exp, "expProgress", {90, 200, 255, 255}, 180, 14, 0, -16);
+    engine::UINode topHp = content.Empty("topHpObj").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -20).Size(1000, 60);
     screen->topHpObj = topHp.go()->handle();
     screen->topHpProgress = Bar(topHp, "topHpProgress", {220, 70, 70, 255}, 800, 36, 80, 0);
     screen->topHpTxt = Label(topHp, "topHpTxt", 32, 80, 0, 800, 40);
     topHp.Image("icon", "Assets/Texture/Game/wall.png").Pos(-420, 0).Size(60, 60).RaycastTarget(false);
-    engine::UINode shield = content.Panel("shieldObj", {60, 120, 200, 220}).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(20, -250).Size(200, 60);
+    engine::UINode shield = content.Panel("shieldObj", {60, 120, 200, 220}).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(10, -895).Size(200, 60);
     screen->shieldObj = shield.go()->handle();
     screen->shieldTxt = Label(shield, "shieldTxt", 32, 0, 0, 200, 60);
-    engine::UINode worker = Home::Button(content, "go_worker", "", {90, 110, 70, 255}).Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-20, -250).Size(200, 70);
+    engine::UINode worker = Home::Button(content, "go_worker", "", {90, 110, 70, 255}).Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-10, -1225).Size(200, 70);
     worker.OnClick(on(&UIGame::OnWorkerClick));
     screen->go_worker = worker.go()->handle();
     screen->txt_worker = engine::Handle<engine::Text>(worker.Child("Label").Get<engine::Text>());
@@ -136,15 +138,15 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     warning.RaycastTarget(false);
     screen->go_warning = warning.go()->handle();
 
-    // Pause, speed and hide in a row under the top panel's bars.
-    engine::UINode side = content.Empty("Side").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -245).Size(420, 80);
-    Home::Button(side, "Pause", "UIGame2", {90, 90, 110, 255}).Pos(-140, 0).Size(130, 70).OnClick(on(&UIGame::OnPauseClick));
-    engine::UINode speed = Home::Button(side, "go_speed", "", {200, 140, 50, 255}).Pos(0, 0).Size(130, 70);
+    // Pause, speed and hide in the right column, under wave and time.
+    engine::UINode side = content.Empty("Side").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-10, -875).Size(200, 330);
+    Home::Button(side, "Pause", "UIGame2", {90, 90, 110, 255}).Pos(0, 110).Size(170, 70).OnClick(on(&UIGame::OnPauseClick));
+    engine::UINode speed = Home::Button(side, "go_speed", "", {200, 140, 50, 255}).Pos(0, 0).Size(170, 70);
     speed.OnClick(on(&UIGame::OnSpeedClick));
     screen->go_speed = speed.go()->handle();
     screen->timeScaleTxt = engine::Handle<engine::Text>(speed.Child("Label").Get<engine::Text>());
     screen->txt_speedRemainTime = Label(speed, "txt_speedRemainTime", 24, 0, -50, 130, 30);
-    Home::Button(side, "Hide", "UIGame3", {70, 80, 100, 255}).Pos(140, 0).Size(130, 70).OnClick(on(&UIGame::OnHideClick));
+    Home::Button(side, "Hide", "UIGame3", {70, 80, 100, 255}).Pos(0, -110).Size(170, 70).OnClick(on(&UIGame::OnHideClick));
 
     // The king panel.
     engine::UINode king = root.Panel("go_king", {30, 24, 50, 220}).Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Pos(20, 130).Size(260, 300).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
@@ -174,7 +176,7 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
 
 engine::Vector3 UIGame::GoldTarget() const {
     engine::Camera* camera = engine::Camera::main();
-    return camera ? camera->ViewportToWorldPoint({0.15f, 0.95f, 10}) : engine::Vector3{-3, 11, 0};
+    return camera ? camera->ViewportToWorldPoint({0.1f, 0.59f, 10}) : engine::Vector3{-3, 11, 0};
 }
 
 // ---- show and hide ------------------------------------------------------------------------------
