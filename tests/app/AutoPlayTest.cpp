@@ -55,6 +55,11 @@ TEST(AutoPlay, SameSeedSameReport) {
 }
 
 TEST(AutoPlay, ATenWaveChallengeMatchesItsGoldenRecord) {
+#ifdef KEEPLINE_SANITIZED
+    // Ten waves in a debug build under the sanitizers take minutes; the plain pass plays them, and
+    // the five-wave battles below run here too.
+    GTEST_SKIP() << "played in the plain test pass";
+#endif
     const auto run = Play("--seed 1 --mode challenge --stage 1 --save strong");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("wave 10: spawned"), std::string::npos) << run.out;
