@@ -231,12 +231,13 @@ def trap_total(level):
             "buffTime1": 2.0, "buffEffect1": -0.3, "buffInteval1": 0.0}
 
 
-def trap_row(level):
+def trap_row(level, total_of=None):
     """A trap's further levels are added into it like a skill's, the buff id included."""
-    total = trap_total(level)
+    total_of = total_of or trap_total
+    total = total_of(level)
     if level == 1:
         return total
-    row = upgrade_row(total, trap_total(level - 1))
+    row = upgrade_row(total, total_of(level - 1))
     row.update(prefab=total["prefab"], buffId1=0)
     return row
 
@@ -249,15 +250,6 @@ def rain_total(level):
                 buffRatio1=0.0, buffId1=0, buffTime1=0.0, buffEffect1=0.0)
 
 
-def rain_row(level):
-    total = rain_total(level)
-    if level == 1:
-        return total
-    row = upgrade_row(total, rain_total(level - 1))
-    row.update(prefab=total["prefab"], buffId1=0)
-    return row
-
-
 def sheets():
     skills = [skill_row(sid, lv) for sid in sorted(SKILLS) for lv in range(1, LEVELS + 1)]
     buffs = [{"id": bid, "prefab": "Assets/Prefab/Game/Buff/%d.prefab" % bid, "pos": 0, "offsetY": 0.0,
@@ -268,7 +260,7 @@ def sheets():
     traps += [dict(row, id=sid, prefab=["Assets/Prefab/Game/Effect/Passive/FrostTrap.prefab"],
                    range=1.5 if row["level"] == 1 else 0.0)
               for sid in TRAP_SKILLS if sid != 10111 for row in traps if row["id"] == 1]
-    traps += [rain_row(lv) for lv in range(1, LEVELS + 1)]
+    traps += [trap_row(lv, rain_total) for lv in range(1, LEVELS + 1)]
     templates = [{"id": 1, "buffRatio": 1.0, "buffId": 7, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
                  {"id": 2, "buffRatio": 1.0, "buffId": 5, "buffTime": 10.0, "buffEffect": 0.2, "buffInteval": 0.0},
                  {"id": 3, "buffRatio": 1.0, "buffId": 8, "buffTime": 10.0, "buffEffect": 0.1, "buffInteval": 0.0}]
