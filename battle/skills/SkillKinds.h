@@ -1,6 +1,5 @@
-// The skill classes the skill factory makes. Until a kind gets its own class, it is a stand-in
-// that honours the skill contract (cooldown, readiness, rounds, the end of a firing) and
-// strikes nothing; a kind's own header replaces its line in the list below.
+// The skill classes the skill factory makes by kind name: each kind's header is included here and
+// its maker is one line of the list below.
 #pragma once
 
 #include "battle/skills/ArrowSkill.h"
@@ -48,30 +47,7 @@
 #include "battle/skills/ZhiZhuDanSummonSkill.h"
 #include "battle/skills/ZhiZhuDanWuDiSkill.h"
 
-// A kind without its own attacks yet: a trigger starts a firing that ends after its rounds, and
-// each round strikes the owner's current target (or, for an enemy, the wall) once, as a plain
-// melee blow or arrow would.
-class StandInSkill : public BaseSkill {
-public:
-    void OnTrigger() override {
-        BaseSkill::OnTrigger();
-        StartFire();
-    }
-    void RoundFinished() override {
-        if (isFiring) Strike();
-        BaseSkill::RoundFinished();
-    }
-    // The round's one hit.
-    void Strike();
-};
-
-// The kinds still standing in, one to a line: a kind that gets its own class leaves this list,
-// its header is included above and its maker joins KEEPLINE_BUILT_SKILL_KINDS.
-// X(class name)
-#define KEEPLINE_SKILL_KINDS(X) \
-    /* end */
-
-// The kinds with their own class, one to a line.
+// The kinds, one to a line.
 #define KEEPLINE_BUILT_SKILL_KINDS(X) \
     X(SeesawSkill) \
     X(ArrowSkill) \
@@ -111,10 +87,3 @@ public:
     X(JianYuSkill) \
     /* end */
 
-#define KEEPLINE_DECLARE_STAND_IN(name)                           \
-    class name : public StandInSkill {                            \
-    public:                                                       \
-        const char* KindName() const override { return #name; }   \
-    };
-KEEPLINE_SKILL_KINDS(KEEPLINE_DECLARE_STAND_IN)
-#undef KEEPLINE_DECLARE_STAND_IN

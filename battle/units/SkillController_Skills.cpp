@@ -132,7 +132,6 @@ std::unique_ptr<BaseSkill> SkillController::CreateSkill(int32_t id) const {
     static const std::unordered_map<std::string_view, Make> makers = [] {
         std::unordered_map<std::string_view, Make> m;
 #define KEEPLINE_SKILL_MAKER(name) m[#name] = [] { return std::unique_ptr<BaseSkill>(std::make_unique<name>()); };
-        KEEPLINE_SKILL_KINDS(KEEPLINE_SKILL_MAKER)
         KEEPLINE_BUILT_SKILL_KINDS(KEEPLINE_SKILL_MAKER)
 #undef KEEPLINE_SKILL_MAKER
         m["RollingwoodSkill"] = [] { return std::unique_ptr<BaseSkill>(std::make_unique<RollingwoodSkill>()); };
