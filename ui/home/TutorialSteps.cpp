@@ -1,5 +1,6 @@
 #include "ui/home/TutorialSteps.h"
 
+#include <algorithm>
 #include <set>
 
 #include "config/Constants.h"
@@ -113,6 +114,13 @@ void Tutorial1_1::UpdateData(const ParamArray& param) {
     else if (const auto* d = ParamAt<double>(param, 0)) height = static_cast<float>(*d);
     loop_.Kill(false);
     startY_ = height + Constants::BOX_Y * 100;
+    // The shelf is in the world: its place on this screen comes through the camera (the canvas
+    // does not draw 100 units to a world unit).
+    if (engine::Camera* camera = engine::Camera::main())
+        if (auto* own = engine::RectTransform::Of(gameObject()); own && own->worldRect().h > 0) {
+            const engine::Vector3 shelf = camera->WorldToScreenPoint({0, Constants::BOX_Y + height / 100, 0});
+            startY_ = own->ScreenToLocal({shelf.x, shelf.y}).y;
+        }
     auto* hand = handTrans.Get();
     auto* line = lineTrans.Get();
     if (!hand || !line) return;
@@ -150,7 +158,7 @@ void Tutorial1_1::ShowHint(bool shown) {
 void Tutorial1_1::Update() {
     auto* hand = handTrans.Get();
     auto* line = lineTrans.Get();
-    if (hand && line) line->sizeDelta.y = hand->anchoredPosition.y - line->anchoredPosition.y + LineExtra;
+    if (hand && line) line->sizeDelta.y = std::max(0.0f, hand->anchoredPosition.y - line->anchoredPosition.y + LineExtra);
 }
 
 bool Tutorial1_1::DragSuccess() { return TutorialBattle::dragSuccess && TutorialBattle::dragSuccess(); }
@@ -186,8 +194,8 @@ engine::GameObject* Tutorial1_1::Build(engine::GameObject* parent) {
     auto* step = root.go()->AddComponent<Tutorial1_1>();
     step->layer = 3;
     // The hint lets every touch through: the player drags on the battle screens below.
-    engine::UINode line = root.Image("line", "Assets/Texture/Tutorial/line.png", {255, 255, 255, 200})
-                              .Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.5f, 0}).Size(24, 0).RaycastTarget(false);
+    engine::UINode line = root.Image("line", "Assets/Texture/Tutorial/line.png", {255, 255, 255, 170})
+                              .Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.5f, 0}).Size(16, 0).Sliced().RaycastTarget(false);
     engine::UINode hand = root.Image("hand", "Assets/Texture/Tutorial/hand.png", {255, 230, 150, 255})
                               .Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.2f, 0.9f}).Size(120, 120).RaycastTarget(false);
     step->handTrans = hand.rect();
