@@ -112,20 +112,31 @@ void Tutorial1_1::UpdateData(const ParamArray& param) {
     float height = 0;
     if (const auto* f = ParamAt<float>(param, 0)) height = *f;
     else if (const auto* d = ParamAt<double>(param, 0)) height = static_cast<float>(*d);
-    loop_.Kill(false);
-    startY_ = height + Constants::BOX_Y * 100;
+    height_ = height;
+    placed_ = false;
+    Play(height + Constants::BOX_Y * 100);
+}
+
+bool Tutorial1_1::PlaceOnShelf() {
     // The shelf is in the world: its place on this screen comes through the camera (the canvas
-    // does not draw 100 units to a world unit).
-    if (engine::Camera* camera = engine::Camera::main())
-        if (auto* own = engine::RectTransform::Of(gameObject()); own && own->worldRect().h > 0) {
-            const engine::Vector3 shelf = camera->WorldToScreenPoint({0, Constants::BOX_Y + height / 100, 0});
-            startY_ = own->ScreenToLocal({shelf.x, shelf.y}).y;
-        }
+    // does not draw 100 units to a world unit), once this screen has been laid out.
+    engine::Camera* camera = engine::Camera::main();
+    auto* own = engine::RectTransform::Of(gameObject());
+    if (!camera || !own || own->worldRect().h <= 0) return false;
+    const engine::Vector3 shelf = camera->WorldToScreenPoint({0, Constants::BOX_Y + height_ / 100, 0});
+    Play(own->ScreenToLocal({shelf.x, shelf.y}).y);
+    return true;
+}
+
+void Tutorial1_1::Play(float startY) {
+    loop_.Kill(false);
+    startY_ = startY;
     auto* hand = handTrans.Get();
     auto* line = lineTrans.Get();
     if (!hand || !line) return;
     hand->anchoredPosition = {HandX, startY_};
-    line->anchoredPosition = {0, startY_ + LineOffset};
+    // Under the fingertip, which stands right of the hand's pivot.
+    line->anchoredPosition = {HandX + 20, startY_ + LineOffset};
     line->sizeDelta.y = 0;
     for (engine::Graphic* g : {static_cast<engine::Graphic*>(handImg.Get()), static_cast<engine::Graphic*>(lineImg.Get())})
         if (g) g->color = g->color.WithAlpha(0);
@@ -156,6 +167,7 @@ void Tutorial1_1::ShowHint(bool shown) {
 }
 
 void Tutorial1_1::Update() {
+    if (!placed_) placed_ = PlaceOnShelf();
     auto* hand = handTrans.Get();
     auto* line = lineTrans.Get();
     if (hand && line) line->sizeDelta.y = std::max(0.0f, hand->anchoredPosition.y - line->anchoredPosition.y + LineExtra);
