@@ -61,19 +61,23 @@ UIChooseCard* UIChooseCard::Build(engine::UINode parent, const std::string& name
         if (auto* v = self.Get()) v->OnClick();
     });
     view->btnCard = engine::Handle<engine::Button>(card.Get<engine::Button>());
-    engine::UINode quality = card.Image("imgQuality").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(0, 36).RaycastTarget(false);
+    // The card's frame is the colour of its quality; the words sit on a dark inset, the icon on a
+    // light disc above them.
+    engine::UINode quality = card.Image("imgQuality").Stretch().Sliced().RaycastTarget(false);
     view->imgQuality = engine::Handle<engine::UIImage>(quality.Get<engine::UIImage>());
-    engine::UINode icon = card.Image("imgIcon").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -50).Size(120, 120).RaycastTarget(false);
+    card.Panel("inset", {24, 26, 44, 235}).Stretch(12, 12, 12, 172).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced().RaycastTarget(false);
+    card.Panel("disc", {255, 255, 255, 70}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -18).Size(144, 144).Sprite("Assets/Texture/UI/Common/panel.png").Sliced().RaycastTarget(false);
+    engine::UINode icon = card.Image("imgIcon").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -30).Size(120, 120).RaycastTarget(false);
     view->imgIcon = engine::Handle<engine::UIImage>(icon.Get<engine::UIImage>());
-    engine::UINode desc = card.Text("txtDesc", "", 28).Stretch(14, 60, 14, 180).Align(engine::TextAnchor::MiddleCenter).Wrap(true);
+    engine::UINode desc = card.Text("txtDesc", "", 28).Stretch(22, 62, 22, 180).Align(engine::TextAnchor::MiddleCenter).Wrap(true).Preset("Outline");
     desc.RaycastTarget(false);
     view->txtDesc = engine::Handle<engine::Text>(desc.Get<engine::Text>());
-    engine::UINode stars = card.Empty("goStarLayout").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 20).Size(200, 30);
+    engine::UINode stars = card.Empty("goStarLayout").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 20).Size(240, 40);
     view->goStarLayout = stars.go()->handle();
     for (int i = 0; i < 5; ++i) {
         engine::UINode star = stars.Image("star" + std::to_string(i), "Assets/Texture/Game/choose/star_off.png")
-                                  .Pos(-80.0f + 40.0f * static_cast<float>(i), 0)
-                                  .Size(30, 30);
+                                  .Pos(-92.0f + 46.0f * static_cast<float>(i), 0)
+                                  .Size(40, 40);
         star.RaycastTarget(false);
         star.Image("on", "Assets/Texture/Game/choose/star_on.png").Stretch().RaycastTarget(false);
         view->goStars.push_back(star.go()->handle());
@@ -323,6 +327,9 @@ void UIChoose::ShowCards(bool isReRoll) {
     if (showReward && !showGem && takeAll) SDKManager::PreLoadVideoReward(RewardVideoType::ChooseGetAll);
     Home::SetText(txtTakeAllGem, std::to_string(Constants::TakeAllGemCount));
     if (auto* b = GemGetAllBtn.Get()) b->gameObject()->SetActive(showReward && showGem && takeAll);
+    // Alone, the reroll takes the middle.
+    if (auto* rect = RandomBtn ? RandomBtn->GetComponent<engine::RectTransform>() : nullptr)
+        rect->anchoredPosition = {showReward && takeAll ? -250.0f : 0.0f, rect->anchoredPosition.y};
 }
 
 void UIChoose::BuildCards() {

@@ -169,7 +169,7 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     engine::UINode eff = king.Panel("effSummon", {255, 220, 90, 70}).Stretch();
     eff.RaycastTarget(false);
     screen->effSummon = eff.go()->handle();
-    engine::UINode summon = Home::Button(king, "go_summon", "UIGame4", {200, 80, 60, 255}).Pos(0, -122).Size(180, 52);
+    engine::UINode summon = Home::Button(king, "go_summon", "UIGame4", {200, 80, 60, 255}).Pos(0, -118).Size(196, 60);
     summon.OnClick(on(&UIGame::OnSummonBtnClick));
     screen->go_summon = summon.go()->handle();
     screen->btnSummon = engine::Handle<engine::Button>(summon.Get<engine::Button>());

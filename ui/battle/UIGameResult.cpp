@@ -31,21 +31,26 @@ engine::GameObject* UIGameResult::Build(engine::GameObject* parent) {
     engine::Handle<UIGameResult> self(screen);
     Home::Backdrop(root, {0, 0, 0, 200});
     engine::UINode panel = root.Panel("Panel", {40, 40, 60, 250}).Size(900, 1100).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
-    engine::UINode win = panel.Text("winObj", "", 90).Key("UIGameResult1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -50).Size(0, 130);
+    // A won battle: the crown over the panel and the word; a lost one: the banner of its language.
+    engine::UINode win = panel.Text("winObj", "", 90).Key("UIGameResult1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -90).Size(0, 130);
     win.Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Color({255, 220, 90, 255});
+    win.Image("crown", "Assets/Texture/Game/king.png").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 0.5f}).Pos(0, 70).Size(200, 200).RaycastTarget(false);
     screen->winObj = win.go()->handle();
-    engine::UINode lose = panel.Empty("loseObj").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -50).Size(0, 130);
+    engine::UINode lose = panel.Empty("loseObj").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -30).Size(0, 190);
     lose.Text("title", "", 90).Key("UIGameResult2").Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Color({230, 90, 90, 255});
     engine::UINode fail = lose.Image("img_gameFail").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Size(10, 10).RaycastTarget(false);
     fail.Active(false);
     screen->img_gameFail = engine::Handle<engine::UIImage>(fail.Get<engine::UIImage>());
     screen->loseObj = lose.go()->handle();
-    engine::UINode wave = panel.Text("waveTxt", "", 56).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -200).Size(0, 80);
+    engine::UINode waveBack = panel.Panel("waveBack", {20, 20, 34, 220}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -240).Size(520, 90).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();
+    waveBack.RaycastTarget(false);
+    engine::UINode wave = waveBack.Text("waveTxt", "", 50).Stretch().Preset("Outline");
     wave.Align(engine::TextAnchor::MiddleCenter);
     screen->waveTxt = engine::Handle<engine::Text>(wave.Get<engine::Text>());
-    engine::UINode area = panel.Empty("rewardParent").Anchors({0, 0.5f}, {1, 0.5f}).Pos(0, 40).Size(-80, 420);
-    area.Text("title", "", 40).Key("UIGameResult4").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 60).Align(engine::TextAnchor::MiddleCenter);
-    engine::UINode grid = area.Grid("rewardItems", {180, 180}, {20, 20}, 4).Stretch(0, 0, 0, 70);
+    engine::UINode area = panel.Empty("rewardParent").Anchors({0, 0.5f}, {1, 0.5f}).Pos(0, 0).Size(-80, 440);
+    area.Text("title", "", 40).Key("UIGameResult4").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 60).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Color({255, 220, 90, 255});
+    area.Panel("inset", {20, 20, 34, 200}).Stretch(0, 0, 0, 70).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced().RaycastTarget(false);
+    engine::UINode grid = area.Grid("rewardItems", {180, 200}, {20, 10}, 4).Stretch(0, 0, 0, 90);
     grid.ChildAlignment(engine::TextAnchor::UpperCenter);
     screen->rewardParent = area.go()->handle();
     UIRewardItem* cell = UIRewardItem::Build(grid, "item0");
@@ -110,7 +115,7 @@ void UIGameResult::Show() {
     Home::SetActive(winObj, won);
     Home::SetActive(loseObj, !won);
     if (won) {
-        Home::SetText(waveTxt, std::to_string(wave) + "/" + std::to_string(maxWave));
+        Home::SetText(waveTxt, Utils::FormatLanguage("UIGameResult3", std::to_string(wave) + "/" + std::to_string(maxWave)));
         PlaySound("ui_gameWin");
         if (user) {
             if (battle.BattleType == EBattleType::Challenge) {
@@ -123,9 +128,19 @@ void UIGameResult::Show() {
         if (auto* img = img_gameFail.Get(); img && LocalizationManager::Instance()) {
             img->SetSpriteKey(LocalizationManager::Instance()->GetLocalizationSpritePath(
                 "Assets/Texture/Localization/GameFail/game_fail-{0}.png"));
-            img->SetNativeSize();
+            // The banner says it in the player's language; the plain word stays for a language without one.
+            const bool banner = img->sprite() && !img->sprite()->placeholder();
+            if (banner) {
+                img->SetNativeSize();
+                if (auto* rect = img->GetComponent<engine::RectTransform>(); rect && rect->sizeDelta.x > 0) {
+                    const float k = 600.0f / rect->sizeDelta.x;
+                    rect->sizeDelta = {rect->sizeDelta.x * k, rect->sizeDelta.y * k};
+                }
+            }
+            img->gameObject()->SetActive(banner);
+            if (engine::GameObject* title = loseObj ? loseObj->FindChild("title") : nullptr) title->SetActive(!banner);
         }
-        Home::SetText(waveTxt, std::to_string(wave - 1) + "/" + std::to_string(maxWave));
+        Home::SetText(waveTxt, Utils::FormatLanguage("UIGameResult3", std::to_string(wave - 1) + "/" + std::to_string(maxWave)));
         PlaySound("ui_gameDefeat");
     }
     engine::Handle<UIGameResult> self(this);
