@@ -327,7 +327,7 @@ bool ScenarioScript::Load(const std::string& text, std::string& error) {
             const auto extra = step.name == "drag" ? 1u : 0u;
             if (words < 0 || step.args.size() < static_cast<std::size_t>(words) ||
                 step.args.size() > static_cast<std::size_t>(words) + extra) {
-                error = where + step.name + " needs a point (screen X Y, world X Y or a kind the game knows)";
+                error = where + step.name + " needs a point (screen X Y, world X Y, ui PATH or a kind the game knows)";
                 return false;
             }
             if (step.args.size() > static_cast<std::size_t>(words) &&
