@@ -71,10 +71,26 @@ bool InEdit() {
            engine::Time::timeScale() == 0;
 }
 
+// What the player's side struck since the stage started (a script's battle values).
+struct Strikes {
+    std::set<int32_t> enemies;
+    long long byProps = 0;
+};
+Strikes strikes;
+
+void CountStrikes() {
+    ZombieController::onStrike = [](const ZombieObject& target, const BaseSkill* skill, int32_t) {
+        if (target.campType() != CampType::Enemy) return;
+        strikes.enemies.insert(target.id());
+        if (skill && skill->unitType == UnitType::Prop) ++strikes.byProps;
+    };
+}
+
 // Starts a stage from the home screens, as the stage button does.
 void StartStage(int level, int mode = 0) {
     GameRoot* root = GameRoot::Instance();
     if (!root) return;
+    strikes = {};
     if (auto* ui = UIManager::Instance()) {
         ui->CloseUI("UIMain");
         ui->CloseUI("UIBottom");
@@ -184,6 +200,8 @@ const std::vector<std::pair<const char*, std::function<std::optional<long long>(
              return V(n);
          }},
         {"shelf", [] { return V(static_cast<long long>(EditPropController::Items().size())); }},
+        {"struck", [] { return ZombieController::Current() ? V(static_cast<long long>(strikes.enemies.size())) : V(); }},
+        {"prop-strikes", [] { return ZombieController::Current() ? V(strikes.byProps) : V(); }},
     };
     return values;
 }
@@ -443,6 +461,28 @@ void RegisterScriptWords() {
                       : "expect: OP is one of == != < <= > >=";
         return false;
     });
+    // The hub and its bottom bar closed and, two frames later, opened again as a battle's end
+    // opens them: they show what the player's data unlocks now.
+    ScenarioScript::RegisterCommand("reenter-home", [](const ScenarioScript::Args& a, std::string& error) {
+        auto* ui = UIManager::Instance();
+        if (!a.empty() || !AtHome()) {
+            error = "reenter-home takes nothing and needs the home screens";
+            return false;
+        }
+        ui->CloseUI("UIMain");
+        ui->CloseUI("UIBottom");
+        auto hook = std::make_shared<int>(-1);
+        auto frames = std::make_shared<int>(2);
+        *hook = engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [hook, frames] {
+            if (--*frames > 0) return;
+            engine::FrameHooks::Remove(*hook);
+            if (auto* screens = UIManager::Instance()) {
+                screens->OpenUI("UIMain", {});
+                screens->OpenUI("UIBottom", {});
+            }
+        });
+        return true;
+    });
     ScenarioScript::RegisterCommand("stage", [](const ScenarioScript::Args& a, std::string& error) {
         int level = 0;
         if (a.size() != 1 || !Index(a[0], level) || level < 1) {
@@ -584,6 +624,7 @@ bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string
     if (!StartReplay(options, deviceId, error)) return false;
     // The board's events are recorded from the start of the main scene.
     engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [] { BoardDump::Listen(); });
+    if (!script.empty()) CountStrikes();
     if (!script.empty()) engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] {
         if (engine::ScenarioScript::Running()) PrintHudChanges();
     });

@@ -26,9 +26,10 @@ struct Played {
     std::string out;
 };
 
-Played Play(const std::string& args) {
+Played Play(const std::string& args, int seed = 42) {
     TempDir dir;
-    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --offline --seed 42 --frame-time 0.0166667 --data-dir '" +
+    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --offline --seed " + std::to_string(seed) +
+                            " --frame-time 0.0166667 --data-dir '" +
                             dir.path().string() + "' " + args + " 2>/dev/null";
     Played run;
     FILE* pipe = popen(cmd.c_str(), "r");
@@ -110,6 +111,13 @@ TEST(BoardScenario, ScriptsTapUiPathsWaitSecondsMoveAndCheckTheBattle) {
         EXPECT_EQ(WEXITSTATUS(status), 1) << c.step;
         EXPECT_NE(out.find(c.says), std::string::npos) << c.step << ": " << out;
     }
+}
+
+// Props fire their skills in a live battle: the script checks the ballista's strikes, the enemies
+// struck and the barracks' soldiers itself.
+TEST(BoardScenario, PropsPlacedFromTheShelfStrikeTheWave) {
+    const Played run = Play("--script tests/ui/battle/props_fire.scenario", 7);
+    EXPECT_EQ(run.status, 0) << run.out;
 }
 
 TEST(BoardScenario, TheStartPromptOfTheFirstBattleClosesWhenTheWaveStarts) {
