@@ -22,6 +22,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/UIChoose.h"
@@ -78,6 +79,9 @@ bool Put(int32_t id, int32_t x, int32_t y) {
     if (!board || !map || !prop || !GameData::InGrid(x, y)) return false;
     auto* bus = EventManager::Instance();
     if (bus) bus->EmitPickUp(prop, prop->propData.get());
+    // As a drag's start does: the shelf's slide of the prop must not carry it back off its cell.
+    engine::Tweens::Kill(prop->transform());
+    prop->transform()->SetLocalEulerZ(0);
     const engine::Vector3 at = map->GetCellPositon(x, y);
     const bool placed = board->PutProp(*prop->propData, {at.x, at.y}, false);
     if (!placed) prop->PutBack();
