@@ -23,6 +23,10 @@ float Distance(Vector3 a, Vector3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
+// The beam lies in the battle plane. Units stand at their own depth, which would count in the
+// lengths along the path and tilt it toward the end point, which is at depth 0.
+Vector3 Flat(Vector3 p) { return {p.x, p.y, 0}; }
+
 Vector3 Unit3(Vector3 v) {
     const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return len > 1e-5f ? v * (1 / len) : Vector3{};
@@ -78,7 +82,7 @@ std::vector<Vector3> MagicLaserBullet::PlanPath(ZombieObject& king, ZombieObject
     ZombieController* units = ZombieController::Current();
     std::vector<int32_t> excluded{bulletData.targetId};
     excluded.insert(excluded.end(), StaffHits::HitList.begin(), StaffHits::HitList.end());
-    std::vector<Vector3> targets{first.GetCenterPos()};
+    std::vector<Vector3> targets{Flat(first.GetCenterPos())};
     if (!std::isinf(row.Param1) && units) {
         const int32_t more = static_cast<int32_t>(row.Param1);
         for (int32_t i = 0; i < more; ++i) {
@@ -88,10 +92,10 @@ std::vector<Vector3> MagicLaserBullet::PlanPath(ZombieObject& king, ZombieObject
                                                    row.AtkAngle, row.AtkRange, &excluded);
             if (!u) break;
             excluded.push_back(u->id());
-            targets.push_back(u->GetCenterPos());
+            targets.push_back(Flat(u->GetCenterPos()));
         }
     }
-    std::vector<Vector3> out{king.GetBulletStartPos(), targets.front()};
+    std::vector<Vector3> out{Flat(king.GetBulletStartPos()), targets.front()};
     targets.erase(targets.begin());
     // Crowding: a point too close to any earlier one goes, whether that one stays or not.
     std::vector<bool> marked(targets.size(), false);

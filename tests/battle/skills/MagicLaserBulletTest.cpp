@@ -87,6 +87,44 @@ TEST_F(StaffBeamTest, WithoutFurtherTargetsTheBeamRunsOnToTheEdgeAndStrikesTheFi
     EXPECT_EQ(beam->line.Get()->positionCount(), static_cast<int>(beam->points.size()));
 }
 
+// Units stand at their own depth (z): the beam between them still lies flat, its points as
+// evenly spaced in the plane as along the curve, passing every path point in order and ending
+// at the battle area's edge.
+TEST_F(StaffBeamTest, ABeamThroughUnitsIsEvenlySpacedInThePlaneAndEndsAtTheEdge) {
+    Staff(2);
+    ZombieObject* first = Enemy(1, -3);
+    Enemy(-0.5f, -0.8f);
+    Enemy(1, 1);
+    MagicLaserBullet* beam = Beam(first);
+    ASSERT_NE(beam, nullptr);
+    ASSERT_EQ(beam->path.size(), 5u);
+    const auto& pts = beam->points;
+    const Vector3 start = owner->GetBulletStartPos(), end = beam->path.back();
+    EXPECT_NEAR(pts.front().x, start.x, 1e-4);
+    EXPECT_NEAR(pts.front().y, start.y, 1e-4);
+    EXPECT_NEAR(pts.back().x, end.x, 1e-4);
+    EXPECT_NEAR(pts.back().y, end.y, 1e-4);
+    EXPECT_TRUE(std::fabs(std::fabs(end.x) - 4.9f) < 1e-3 || std::fabs(end.y - 9.8f) < 1e-3) << end.x << "," << end.y;
+    int joins = 0;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        EXPECT_FLOAT_EQ(pts[i].z, 0) << i;
+        const float step = std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+        if (step < 1e-3f) {
+            ++joins;  // where two curve pieces meet
+            continue;
+        }
+        EXPECT_LE(step, 0.3f + 1e-3f) << i;
+        EXPECT_GE(step, 0.15f) << i;  // every piece here is longer than a step
+    }
+    EXPECT_EQ(joins, 3);
+    // Each path point is met, in the path's order.
+    std::size_t at = 0;
+    for (const Vector3& p : beam->path) {
+        while (at < pts.size() && std::hypot(pts[at].x - p.x, pts[at].y - p.y) > 1e-3f) ++at;
+        EXPECT_LT(at, pts.size()) << p.x << "," << p.y;
+    }
+}
+
 TEST_F(StaffBeamTest, CrowdedTargetsAreDroppedAndTheRestTakenNearestFirst) {
     Staff(3);
     ZombieObject* first = Enemy(0, -2);
