@@ -3,7 +3,9 @@
 // memory of struck enemies across beams, and the fade.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "battle/skills/MagicLaserBullet.h"
 #include "core/GameView.h"
@@ -85,6 +87,34 @@ TEST_F(StaffBeamTest, WithoutFurtherTargetsTheBeamRunsOnToTheEdgeAndStrikesTheFi
     EXPECT_EQ(Lost(first), 200);               // budget 1, with Param2
     EXPECT_EQ(Lost(behind), 0);
     EXPECT_EQ(beam->line.Get()->positionCount(), static_cast<int>(beam->points.size()));
+}
+
+// The resampling works many bisections at once, four lanes at a time: each point must still be
+// the one a plain bisection over GetDistanceAtParameter finds, to the bit.
+TEST_F(StaffBeamTest, ResampledPointsAreThoseOfAPlainBisection) {
+    const std::vector<std::array<Vector3, 4>> curves{
+        {{{0, 0, 0}, {0, 1.3f, 0}, {1, 0.7f, 0}, {1, 2, 0}}},
+        {{{-3, -6, 0}, {-1, -2, 0}, {4, -3, 0}, {2.5f, 5, 0}}},                   // long, with most lanes far apart
+        {{{1, 1, -200}, {1.2f, 1.1f, -3}, {0.9f, 1.3f, 2}, {1.1f, 1.4f, 1.4f}}},  // short, in depth
+    };
+    for (const auto& [p0, p1, p2, p3] : curves) {
+        std::vector<Vector3> fast;
+        MagicLaserBullet::AddUniformCurveSegment(fast, p0, p1, p2, p3);
+        const float L = MagicLaserBullet::CalculateArcLength(p0, p1, p2, p3);
+        const int n = static_cast<int>(std::ceil(L / MagicLaserBullet::LINE_STEP_LENGTH));
+        ASSERT_EQ(fast.size(), static_cast<std::size_t>(n) + 1);
+        for (int k = 0; k <= n; ++k) {
+            const float want = static_cast<float>(k) * L / static_cast<float>(n);
+            float lo = 0, hi = 1, best = 0, bestError = std::numeric_limits<float>::max();
+            for (int i = 0; i < 20; ++i) {
+                const float mid = (lo + hi) / 2, d = MagicLaserBullet::GetDistanceAtParameter(p0, p1, p2, p3, mid);
+                if (std::fabs(d - want) < bestError) bestError = std::fabs(d - want), best = mid;
+                (d < want ? lo : hi) = mid;
+            }
+            const Vector3 plain = MagicLaserBullet::CalculateBezierPoint(best, p0, p1, p2, p3);
+            EXPECT_EQ(fast[static_cast<std::size_t>(k)], plain) << k << " of " << n;
+        }
+    }
 }
 
 // Units stand at their own depth (z): the beam between them still lies flat, its points as
