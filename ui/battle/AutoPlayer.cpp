@@ -97,6 +97,15 @@ bool Start() {
     return true;
 }
 
+// A paid new shelf, as the reroll button buys it.
+bool Reroll() {
+    UIEdit* edit = EditPhase();
+    const GameData* game = BattleRoot::Current().gameData;
+    if (!edit || !game || game->Gold() < UIEdit::RerollPrice()) return false;
+    edit->OnClickRefresh();
+    return true;
+}
+
 bool Card(int index) {
     auto* choose = OpenScreen<UIChoose>();
     if (!choose || index < 0 || index >= static_cast<int>(choose->cards.size())) return false;
@@ -225,6 +234,12 @@ std::string NextEditMove() {
         for (PropData* b : board)
             if (Twins(*a, *b))
                 if (auto cell = MergeCell(*a, *b)) return PutMove(*a, *cell);
+    // Gold left over buys more props while the shelf is used up and the board has room; a free
+    // reroll is not taken, so this ends.
+    const GameData* game = BattleRoot::Current().gameData;
+    const int32_t price = UIEdit::RerollPrice();
+    if (shelf.empty() && EditPhase() && game && price > 0 && game->Gold() >= price && game->GetEmptyCellCount() > 0)
+        return "reroll";
     return "start";
 }
 
@@ -375,6 +390,7 @@ bool AutoPlayer::Apply(const std::string& move) {
     bool done = false;
     if (word == "put" && (in >> a >> b >> c)) done = Put(a, b, c);
     else if (word == "start") done = Start();
+    else if (word == "reroll") done = Reroll();
     else if (word == "card" && (in >> a)) done = Card(a);
     else if (word == "boss" && (in >> a)) done = BossCard(a);
     else if (word == "confirm") done = Confirm();
