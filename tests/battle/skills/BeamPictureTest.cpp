@@ -103,6 +103,18 @@ TEST_F(BeamPicture, ALaserChainAndAStaffBeamOverEnemies) {
             if (c.b > 200 && c.r > 150 && c.g < 150) ++violet;
         }
     EXPECT_GT(violet, 200);
+    // The laser's first link, from (-2.5, -7) up to (-2.5, -3), is one unbroken bright line,
+    // not a dotted trail of its tiled pictures (48 pixels a unit, the view centred on 0).
+    int gaps = 0;
+    for (int y = (10 - -6.5) * 48; y >= (10 - -3.5) * 48; --y) {
+        bool lit = false;
+        for (int x = 150 - 3; x <= 150 + 3; ++x) {
+            const engine::Color c = frame.At(x, y);
+            lit = lit || (c.r > 200 && c.g > 180);
+        }
+        gaps += !lit;
+    }
+    EXPECT_EQ(gaps, 0);
     laserOwner->currectSkill = nullptr;
 }
 
