@@ -284,10 +284,17 @@ public:
             if (!(in >> name)) return fail("beam NAME");
             ZombieObject* u = Unit(name);
             auto* staff = u ? dynamic_cast<EquipWeaponStaffRageSkill*>(u->specialSkill.get()) : nullptr;
-            engine::GameObject* go = staff ? staff->bullet.Get() : nullptr;
-            MagicLaserBullet* beam = go ? go->GetComponent<MagicLaserBullet>() : nullptr;
-            if (!beam) return fail("beam NAME (a unit whose staff skill has fired)");
-            out_ << Stamp() << "beam " << name << " " << PointsJson(*beam) << "\n";
+            if (!staff || !staff->bullet.Get()) return fail("beam NAME (a unit whose staff skill has fired)");
+            // Every beam of the unit still shown, first struck target and points.
+            engine::Transform* fly = root_.Layer(1);
+            for (int i = 0; fly && i < fly->childCount(); ++i) {
+                auto* beam = fly->GetChild(i)->gameObject()->GetComponent<MagicLaserBullet>();
+                if (!beam || beam->removed || !beam->gameObject()->activeSelf() ||
+                    beam->bulletData.originId != u->id())
+                    continue;
+                out_ << Stamp() << "beam " << name << " -> " << Name(beam->bulletData.targetId) << " "
+                     << PointsJson(*beam) << "\n";
+            }
             return true;
         }
         if (word == "watch") {

@@ -171,6 +171,21 @@ TEST_F(StaffBeamTest, CrowdedTargetsAreDroppedAndTheRestTakenNearestFirst) {
     EXPECT_EQ(path[4], (engine::Vector2{0, 9.8f}));  // the mirror construction keeps a straight path straight
 }
 
+// After a bend the beam runs on from the King's mirror image across the last leg: King (0, -6),
+// first target (0, -3), B (2, -1); the mirror is (-3, -3), so the ray through B meets the right
+// edge at (4.9, 0.16).
+TEST_F(StaffBeamTest, AfterABendTheEndLiesOnTheRayFromTheMirroredPoint) {
+    Staff(1);
+    ZombieObject* first = Enemy(0, -3);
+    Enemy(2, -1);
+    MagicLaserBullet* beam = Beam(first);
+    ASSERT_NE(beam, nullptr);
+    const auto path = Flat(beam->path);
+    ASSERT_EQ(path.size(), 4u);
+    EXPECT_EQ(path[2], (engine::Vector2{2, -1}));
+    EXPECT_EQ(path[3], (engine::Vector2{4.9f, 0.16f}));
+}
+
 TEST_F(StaffBeamTest, TheBudgetCapsTheStrikesAndStruckEnemiesAreSparedByLaterBeams) {
     Staff(2);
     std::vector<ZombieObject*> row;

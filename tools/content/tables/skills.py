@@ -67,7 +67,8 @@ BEAM_COLUMNS = {
     10512: {"aoe": 0, "num": 3, "fireInterval": 0.2, "runRatio": 0.3},
     120301: {"aoe": 0, "num": 4, "fireInterval": 0.2, "runRatio": 0.3},
     10712: {"param1": 2.0, "param2": 0.1, "runRatio": 0.5},
-    110302: {"aoe": 0, "param1": 2.0, "param2": 1.5, "param3": 1.0, "minAtkRange1": 1.0},
+    # The staff's beams all fly when its rage starts (one play of the attack): rounds add none.
+    110302: {"aoe": 0, "num": 3, "round": 1, "param1": 2.0, "param2": 1.5, "param3": 1.0, "minAtkRange1": 1.0},
 }
 
 # Columns of a kind that differ from its kind's defaults (level 1; later levels add nothing to
