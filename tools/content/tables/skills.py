@@ -49,7 +49,7 @@ SKILLS = {
     110001: ("melee", 1.2, 0, "Sword strike."), 110002: ("rage", 3.0, 0, "Rage: a storm of blades."),
     110101: ("arrow", 1.1, 0, "Bow shot."), 110102: ("rage", 2.6, 0, "Rage: a volley of arrows."),
     110201: ("melee", 1.4, 0, "Axe chop."), 110202: ("rage", 3.2, 2, "Rage: a ground-splitting chop."),
-    110301: ("fire", 1.2, 0, "Staff blast."), 110302: ("rage", 2.8, 3, "Rage: a rain of fire."),
+    110301: ("fire", 1.2, 0, "Staff blast."), 110302: ("rage", 2.8, 3, "Rage: three arcane beams."),
     990001: ("rage", 2.0, 2, "A rolling log crushes the enemies in its way."),
 }
 
