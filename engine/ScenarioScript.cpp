@@ -129,6 +129,29 @@ bool ExpectUi(const ScenarioScript::Args& args, std::string& why) {
     return false;
 }
 
+// expect-shown PATTERN [NAMES...]: the shown elements whose dump path fits the pattern, where
+// '*' stands for part of one path segment, are exactly these, named by that part, in dump order.
+bool ExpectShown(const ScenarioScript::Args& args, std::string& why) {
+    const std::string& pattern = args[0];
+    const std::size_t star = pattern.find('*');
+    const std::string prefix = pattern.substr(0, star), suffix = pattern.substr(star + 1);
+    std::string shown, wanted;
+    for (std::size_t i = 1; i < args.size(); ++i) wanted += (wanted.empty() ? "" : " ") + args[i];
+    std::istringstream dump(UITest::Dump());
+    for (std::string line; std::getline(dump, line);) {
+        const std::string path = line.substr(0, line.find(' '));
+        if (path.size() <= prefix.size() + suffix.size() || path.compare(0, prefix.size(), prefix) != 0 ||
+            path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string name = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+        if (name.find('/') != std::string::npos || line.compare(path.size(), 9, " active=1") != 0) continue;
+        shown += (shown.empty() ? "" : " ") + name;
+    }
+    if (shown == wanted) return true;
+    why = pattern + " shows " + (shown.empty() ? "nothing" : shown) + ", not " + (wanted.empty() ? "nothing" : wanted);
+    return false;
+}
+
 // Runs steps until one takes the rest of this frame; false when the script has ended.
 bool RunFrame(std::string& error) {
     State& s = S();
@@ -180,6 +203,13 @@ bool RunFrame(std::string& error) {
         }
         if (step.name == "expect-ui") {
             if (!ExpectUi(step.args, why)) {
+                error = where + why;
+                return false;
+            }
+            continue;
+        }
+        if (step.name == "expect-shown") {
+            if (!ExpectShown(step.args, why)) {
                 error = where + why;
                 return false;
             }
@@ -280,6 +310,12 @@ bool ScenarioScript::Load(const std::string& text, std::string& error) {
                 error = where + "expect-ui needs a path";
                 return false;
             }
+        } else if (step.name == "expect-shown") {
+            const std::size_t star = step.args.empty() ? std::string::npos : step.args[0].find('*');
+            if (star == std::string::npos || step.args[0].find('*', star + 1) != std::string::npos) {
+                error = where + "expect-shown needs a path with one * and the names it stands for";
+                return false;
+            }
         } else if (step.name == "wait-for") {
             if (step.args.empty() || step.args.size() > 2 || !s.conditions.count(step.args[0]) ||
                 (step.args.size() == 2 && (!ParseInt(step.args[1], n) || n < 1))) {
@@ -291,7 +327,7 @@ bool ScenarioScript::Load(const std::string& text, std::string& error) {
             const auto extra = step.name == "drag" ? 1u : 0u;
             if (words < 0 || step.args.size() < static_cast<std::size_t>(words) ||
                 step.args.size() > static_cast<std::size_t>(words) + extra) {
-                error = where + step.name + " needs a point (screen X Y, world X Y or a kind the game knows)";
+                error = where + step.name + " needs a point (screen X Y, world X Y, ui PATH or a kind the game knows)";
                 return false;
             }
             if (step.args.size() > static_cast<std::size_t>(words) &&

@@ -14,9 +14,13 @@
 //   click PATH              tap the UI element at this path (as --click does)
 //   expect-ui PATH [WORDS]  the element is shown and its line of UITest::Dump() holds the
 //                           words (text="Stage 1"); the script fails otherwise
+//   expect-shown PATTERN [NAMES]  the shown elements whose path fits PATTERN ('*' stands for
+//                           part of one path segment) are exactly NAMES (what '*' stood for),
+//                           in dump order: expect-shown UILayer0/UIMain/LeftButtons/* challengeBtn
 //   NAME ARGS...            a command the game registered (such as a dump)
 // A POINT is "screen X Y" (pixels from the bottom left), "world X Y" (through the main camera),
-// "ui PATH" (the middle of a shown UI element) or a kind the game registered (such as "cell X Y"). Points are resolved when their step runs.
+// "ui PATH" (the middle of a shown UI element) or a kind the game registered (such as
+// "cell X Y"). Points are resolved when their step runs.
 #pragma once
 
 #include <functional>

@@ -43,7 +43,7 @@ std::unique_ptr<IBattlePlayer> RecordPlayer() {
 
 template <class Fn>
 GameSeam Seam(std::string name, const Fn& hook) {
-    return {std::move(name), [&hook] { return static_cast<bool>(hook); }};
+    return {std::move(name), [&hook] { return static_cast<bool>(hook); }, false, {}};
 }
 
 }  // namespace
@@ -142,15 +142,17 @@ std::vector<GameSeam> GameSeams::List() {
          [] {
              auto* config = ConfigManager::Instance();
              return config && dynamic_cast<GameConfigState*>(&config->GameState()) != nullptr;
-         }},
-        {"UserData::SetCurrent", [] { return UserData::Current() != nullptr; }},
+         },
+         false,
+         {}},
+        {"UserData::SetCurrent", [] { return UserData::Current() != nullptr; }, false, {}},
     };
     const auto awaiting = [&](GameSeam seam, std::string by) {
         seam.awaiting = std::move(by);
         seams.push_back(std::move(seam));
     };
     awaiting(Seam("RedDot::diamondExchangePowerDiamondNum", RedDot::diamondExchangePowerDiamondNum), "the shop's exchange store");
-    seams.push_back({"ServerAccountData::SendProfile", nullptr, true});
-    seams.push_back({"GameRoot::services", nullptr, true});
+    seams.push_back({"ServerAccountData::SendProfile", nullptr, true, {}});
+    seams.push_back({"GameRoot::services", nullptr, true, {}});
     return seams;
 }

@@ -69,7 +69,7 @@ void ZombieObject::BindAnimEvents() {
     if (!a || boundAnimator_.Get() == a) return;
     boundAnimator_ = animator;
     for (const char* name : {"atk", "hide", "move", "recover", "left_eff", "right_eff"})
-        animEventBinding_ = a->Bind(name, [this, name](const std::string&) { AnimEvent(name); });
+        a->Bind(name, [this, name](const std::string&) { AnimEvent(name); });
 }
 
 void ZombieObject::OnDisable() {

@@ -5,6 +5,8 @@
 
 #include "engine/Input.h"
 #include "engine/ScenarioScript.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UITest.h"
 #include "tests/engine/WorldFixture.h"
 
 using engine::ScenarioScript;
@@ -65,6 +67,8 @@ TEST_F(ScenarioScriptTest, LinesItCannotReadAreRefusedWithTheirNumber) {
         {"release now", "line 1: release takes nothing"},
         {"click", "line 1: click needs one path"},
         {"jump 3", "line 1: unknown command jump"},
+        {"expect-shown Canvas/Row a", "line 1: expect-shown needs a path with one *"},
+        {"expect-shown Canvas/*/*", "line 1: expect-shown needs a path with one *"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
@@ -112,6 +116,33 @@ TEST_F(ScenarioScriptTest, AFailedStepEndsTheRunWithItsLine) {
     Run("wait-for ready 3\n");
     for (int i = 0; i < 6 && !ended; ++i) Step();
     EXPECT_EQ(result, "line 1: ready did not come about");
+}
+
+// expect-shown names the shown elements that fit its pattern, in order, and fails on any other
+// set: one missing, one too many, the order changed, a hidden one named.
+TEST_F(ScenarioScriptTest, ExpectShownComparesTheShownElementsThatFitThePattern) {
+    engine::UINode canvas = engine::UIBuilder::Canvas("Canvas", {100, 100}, 0, 0);
+    engine::UINode row = canvas.Panel("Row");
+    row.Panel("a").Panel("lock");
+    row.Panel("b").Active(false).Panel("lock");
+    row.Panel("c").Panel("lock").Active(false);
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect-shown Canvas/Row/* a c", ""},
+        {"expect-shown Canvas/Row/*/lock a", ""},
+        {"expect-shown Canvas/Ro* w", ""},
+        {"expect-shown Canvas/Nothing/*", ""},
+        {"expect-shown Canvas/Row/* a", "line 1: Canvas/Row/* shows a c, not a"},
+        {"expect-shown Canvas/Row/* c a", "line 1: Canvas/Row/* shows a c, not c a"},
+        {"expect-shown Canvas/Row/* a b c", "line 1: Canvas/Row/* shows a c, not a b c"},
+        {"expect-shown Canvas/Row/*/lock", "line 1: Canvas/Row/*/lock shows a, not nothing"},
+    };
+    for (const auto& [text, failure] : cases) {
+        ended = false;
+        Run(text);
+        for (int i = 0; i < 3 && !ended; ++i) Step();
+        EXPECT_TRUE(ended) << text;
+        EXPECT_EQ(result, failure) << text;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ d=$(fresh); mkdir -p "$d/CorvaneBrume"
 echo '{"NewRVPointV2ABConfig": {"Select": 2}}' > "$d/CorvaneBrume/ab_items.json"
 "$game" --headless --offline --seed 7 --frame-time 0.0166667 --data-dir "$d" \
     --script tests/ui/battle/battle_screens.scenario 2>/dev/null > tests/ui/battle/battle_screens.golden.txt
+"$game" --headless --offline --seed 42 --frame-time 0.0166667 --clock 1767268800 --device-id home-device \
+    --data-dir "$(fresh)" --script tests/ui/home/scenarios/hub_by_stage.scenario 2>/dev/null \
+    > tests/ui/home/scenarios/hub_by_stage.golden.txt
 
 # The 10-wave battle CI plays (tests/app/AutoPlayTest.cpp).
 TZ=UTC "$game" --headless --offline --frame-time 0.02 --clock 1767268800 --device-id auto-device --frames 400000 \

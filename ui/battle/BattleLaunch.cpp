@@ -1,6 +1,10 @@
 #include "ui/battle/BattleLaunch.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <typeinfo>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -17,6 +21,7 @@
 #include "battle/board/GameData.h"
 #include "battle/board/PropObject.h"
 #include "battle/board/StackCell.h"
+#include "battle/skills/BaseBullet.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieData.h"
@@ -71,10 +76,26 @@ bool InEdit() {
            engine::Time::timeScale() == 0;
 }
 
+// What the player's side struck since the stage started (a script's battle values).
+struct Strikes {
+    std::set<int32_t> enemies;
+    long long byProps = 0;
+};
+Strikes strikes;
+
+void CountStrikes() {
+    ZombieController::onStrike = [](const ZombieObject& target, const BaseSkill* skill, int32_t) {
+        if (target.campType() != CampType::Enemy) return;
+        strikes.enemies.insert(target.id());
+        if (skill && skill->unitType == UnitType::Prop) ++strikes.byProps;
+    };
+}
+
 // Starts a stage from the home screens, as the stage button does.
 void StartStage(int level, int mode = 0) {
     GameRoot* root = GameRoot::Instance();
     if (!root) return;
+    strikes = {};
     if (auto* ui = UIManager::Instance()) {
         ui->CloseUI("UIMain");
         ui->CloseUI("UIBottom");
@@ -184,6 +205,8 @@ const std::vector<std::pair<const char*, std::function<std::optional<long long>(
              return V(n);
          }},
         {"shelf", [] { return V(static_cast<long long>(EditPropController::Items().size())); }},
+        {"struck", [] { return ZombieController::Current() ? V(static_cast<long long>(strikes.enemies.size())) : V(); }},
+        {"prop-strikes", [] { return ZombieController::Current() ? V(strikes.byProps) : V(); }},
     };
     return values;
 }
@@ -319,6 +342,38 @@ void RegisterScriptWords() {
         game->AddExp(amount);
         return true;
     });
+    ScenarioScript::RegisterCommand("prop", [](const ScenarioScript::Args& a, std::string& error) {
+        int id = 0, level = 1;
+        GameController* board = BattleRoot::Current().boardController;
+        const bool read = (a.size() == 1 || a.size() == 2) && Index(a[0], id) && (a.size() == 1 || Index(a[1], level));
+        if (!read || level < 1 || !board) {
+            error = "prop needs a prop id, an optional level and a running battle";
+            return false;
+        }
+        EditPropController::AddProps({{id, level}});
+        EditPropController::ShowThings(false);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("shots", [](const ScenarioScript::Args&, std::string&) {
+        std::map<std::string, int> kinds;
+        if (engine::Transform* layer = BattleRoot::Current().Layer(BaseBullet::kFlyLayer))
+            for (int i = 0; i < layer->childCount(); ++i) {
+                engine::GameObject* go = layer->GetChild(i)->gameObject();
+                if (!go->activeInHierarchy()) continue;
+                for (const auto& c : go->components())
+                    if (const auto* shot = dynamic_cast<const BaseBullet*>(c.get()); shot && !shot->removed) {
+                        int status = 0;
+                        char* name = abi::__cxa_demangle(typeid(*shot).name(), nullptr, nullptr, &status);
+                        ++kinds[status == 0 && name ? name : typeid(*shot).name()];
+                        std::free(name);
+                    }
+            }
+        std::string line;
+        for (const auto& [kind, count] : kinds) line += (line.empty() ? "" : ", ") + kind + " " + std::to_string(count);
+        std::printf("shots: %s\n", line.c_str());
+        std::fflush(stdout);
+        return true;
+    });
     ScenarioScript::RegisterCommand("wall", [](const ScenarioScript::Args& a, std::string& error) {
         int damage = 0;
         GameData* game = BattleRoot::Current().gameData;
@@ -442,6 +497,28 @@ void RegisterScriptWords() {
         error = known ? "expected " + a[0] + " " + op + " " + a[2] + ", it is " + std::to_string(v)
                       : "expect: OP is one of == != < <= > >=";
         return false;
+    });
+    // The hub and its bottom bar closed and, two frames later, opened again as a battle's end
+    // opens them: they show what the player's data unlocks now.
+    ScenarioScript::RegisterCommand("reenter-home", [](const ScenarioScript::Args& a, std::string& error) {
+        auto* ui = UIManager::Instance();
+        if (!a.empty() || !AtHome()) {
+            error = "reenter-home takes nothing and needs the home screens";
+            return false;
+        }
+        ui->CloseUI("UIMain");
+        ui->CloseUI("UIBottom");
+        auto hook = std::make_shared<int>(-1);
+        auto frames = std::make_shared<int>(2);
+        *hook = engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [hook, frames] {
+            if (--*frames > 0) return;
+            engine::FrameHooks::Remove(*hook);
+            if (auto* screens = UIManager::Instance()) {
+                screens->OpenUI("UIMain", {});
+                screens->OpenUI("UIBottom", {});
+            }
+        });
+        return true;
     });
     ScenarioScript::RegisterCommand("stage", [](const ScenarioScript::Args& a, std::string& error) {
         int level = 0;
@@ -584,6 +661,7 @@ bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string
     if (!StartReplay(options, deviceId, error)) return false;
     // The board's events are recorded from the start of the main scene.
     engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [] { BoardDump::Listen(); });
+    if (!script.empty()) CountStrikes();
     if (!script.empty()) engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] {
         if (engine::ScenarioScript::Running()) PrintHudChanges();
     });

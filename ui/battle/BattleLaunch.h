@@ -6,8 +6,10 @@
 //   wait-for    home (the home screens are open), edit (a battle waits in its edit phase),
 //               unlock (cell-unlock mode is on)
 //   commands    dump [LABEL] (prints the board as text, see battle/board/BoardDump.h),
-//               stage N (starts stage N, as --stage does), and two debug aids: level N (the
-//               player's stage progress) and card ID (learns the card, as picking it does)
+//               stage N (starts stage N, as --stage does), reenter-home (the hub opened anew),
+//               expect NAME OP N (a battle value, struck enemies and props' strikes among them),
+//               move, units, screens and debug aids such as level N and card ID; the README's
+//               "Scenario scripts" lists them all
 // The game exits once the script has run through (exit code 1 when a step failed).
 // --auto plays the started stage by itself (ui/battle/AutoPlayer.h); --mode picks the battle
 // mode of --stage and --save strong raises the player's upgrades before it starts.

@@ -1,101 +1,71 @@
-// Scenarios on the real game: the script files under scenarios/ hold the steps and the state
-// expected after them; this runner reads them line by line (so a script moves to the game's
-// own scenario runner unchanged in meaning).
-//
-//   boot                 the game starts on a new account and reaches the hub
-//   stage N              the player's stage becomes N; the hub is left and entered again
-//   hub: a b …           the hub's entries shown, in layout order
-//   locked: a b …        the bottom-bar tabs locked, in bar order
-//   tutorial: a …        the tutorial steps open
+// The home screens' scenarios, played by the scenario runner through the real game (offline, a
+// fresh account, fixed seed, clock and device id): each script checks its own steps and its
+// output matches the golden file beside it. After a deliberate change of the hub's unlocks, run
+// the command in the script's header.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "engine/SourceDir.h"
-#include "tests/ui/home/GameDriver.h"
-#include "ui/common/BottomBtn.h"
+#include "tests/engine/TempDir.h"
 
 namespace {
 
-std::string Join(const std::vector<std::string>& words) {
+std::string Read(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream text;
+    text << f.rdbuf();
+    return text.str();
+}
+
+struct Played {
+    int status = -1;
     std::string out;
-    for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
-    return out;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-
-class ScenarioRun {
-public:
-    std::vector<std::string> HubEntries() {
-        std::vector<std::string> shown;
-        for (const char* column : {"LeftButtons", "RightButtons"}) {
-            UIBase* hub = game.UI()->GetUI("UIMain");
-            engine::GameObject* parent = hub ? hub->gameObject()->FindChild(column) : nullptr;
-            if (!parent) continue;
-            for (engine::GameObject* child : parent->children())
-                if (child->activeSelf()) shown.push_back(child->name());
-        }
-        return shown;
-    }
-    std::vector<std::string> LockedTabs() {
-        std::vector<std::string> locked;
-        UIBase* bar = game.UI()->GetUI("UIBottom");
-        engine::GameObject* parent = bar ? bar->gameObject()->FindChild("btnParent") : nullptr;
-        if (!parent) return locked;
-        for (engine::GameObject* child : parent->children())
-            if (auto* b = child->GetComponent<BottomBtn>(); b && b->state) locked.push_back(child->name());
-        return locked;
-    }
-    std::vector<std::string> Tutorials() {
-        std::vector<std::string> open;
-        for (const std::string& name : game.UI()->GetAllUI())
-            if (name.rfind("Tutorial", 0) == 0) open.push_back(name);
-        return open;
-    }
-
-    GameDriver game;
 };
 
-void RunScript(const std::string& file) {
-    std::ifstream in(engine::SourceDir() + "/tests/ui/home/scenarios/" + file);
-    ASSERT_TRUE(in) << file;
-    ScenarioRun run;
-    int lineNo = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++lineNo;
-        if (line.empty() || line[0] == '#') continue;
-        const std::string where = file + ":" + std::to_string(lineNo) + " " + line;
-        const auto colon = line.find(':');
-        const std::vector<std::string> words = Words(line.substr(0, colon));
-        if (colon != std::string::npos) {
-            const std::string expected = Join(Words(line.substr(colon + 1)));
-            if (words[0] == "hub") EXPECT_EQ(Join(run.HubEntries()), expected) << where;
-            else if (words[0] == "locked") EXPECT_EQ(Join(run.LockedTabs()), expected) << where;
-            else if (words[0] == "tutorial") EXPECT_EQ(Join(run.Tutorials()), expected) << where;
-            else ADD_FAILURE() << "unknown check: " << where;
-        } else if (words[0] == "boot") {
-            ASSERT_TRUE(run.game.RunUntilOpen("UIMain")) << where;
-            run.game.Frames(10);
-        } else if (words[0] == "stage" && words.size() == 2) {
-            UserData* user = run.game.User();
-            ASSERT_NE(user, nullptr) << where;
-            user->level(std::stoi(words[1]));
-            run.game.ReenterHome();
-        } else {
-            ADD_FAILURE() << "unknown step: " << where;
-        }
-    }
+// Runs the script; stdout only, or with stderr when `errors` (a failed step's line is there).
+Played Play(const std::string& script, bool errors = false) {
+    TempDir dir;
+    const std::string cmd = std::string(KEEPLINE_BIN) +
+                            " --headless --offline --seed 42 --frame-time 0.0166667 --clock 1767268800 --device-id home-device"
+                            " --data-dir '" + dir.path().string() + "' --script '" + script + "'" +
+                            (errors ? " 2>&1" : " 2>/dev/null");
+    Played run;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    run.status = pclose(pipe);
+    return run;
 }
 
-TEST(HomeScenario, HubEntriesLocksAndTutorialByStage) { RunScript("hub_by_stage.txt"); }
+TEST(HomeScenario, HubEntriesLocksAndTutorialByStageMatchTheirGoldenFile) {
+    const Played run = Play("tests/ui/home/scenarios/hub_by_stage.scenario");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Read("tests/ui/home/scenarios/hub_by_stage.golden.txt"));
+}
+
+// The hub's words fail where the screens differ from the script: an entry out of its place, a
+// tab said locked that is not, a hub re-entered away from the home screens.
+TEST(HomeScenario, AHubThatDiffersFromTheScriptFailsItsLine) {
+    TempDir dir;
+    const std::string script = (dir.path() / "hub.scenario").string();
+    const std::pair<const char*, const char*> failing[] = {
+        {"level 9\nreenter-home\nwait-for home\nwait 6\n"
+         "expect-shown UILayer0/UIMain/RightButtons/* announcementBtn luckBtn noAdBtn packBtn levelPassBtn gift3DBtn\n",
+         "line 6: UILayer0/UIMain/RightButtons/* shows announcementBtn noAdBtn luckBtn packBtn levelPassBtn gift3DBtn, not"},
+        {"level 4\nreenter-home\nwait-for home\nwait 6\nexpect-shown UILayer1/UIBottom/btnParent/*/lock ButtonEquip\n",
+         "line 6: UILayer1/UIBottom/btnParent/*/lock shows nothing, not ButtonEquip"},
+        {"stage 1\nwait-for edit\nreenter-home\n", "line 4: reenter-home takes nothing and needs the home screens"},
+    };
+    for (const auto& [steps, says] : failing) {
+        std::ofstream(script) << "wait-for home\n" << steps;
+        const Played run = Play(script, true);
+        EXPECT_EQ(WEXITSTATUS(run.status), 1) << steps;
+        EXPECT_NE(run.out.find(says), std::string::npos) << steps << ": " << run.out;
+    }
+}
 
 }  // namespace
