@@ -36,6 +36,7 @@ struct State {
     // The step being spread over frames (waits and drags).
     int framesLeft = 0;
     double secondsLeft = 0;  // of a wait-seconds, in simulated (unscaled) time
+    double secondsSlack = 0;  // what the frames' float deltas may fall short of the wait
     Vector2 pointer, dragFrom, dragTo;
     int dragSteps = 0;
 };
@@ -158,7 +159,7 @@ bool RunFrame(std::string& error) {
     State& s = S();
     if (s.secondsLeft > 0) {
         s.secondsLeft -= Time::unscaledDeltaTime();
-        if (s.secondsLeft > 1e-9) return true;
+        if (s.secondsLeft > s.secondsSlack) return true;
         s.secondsLeft = 0;
     }
     if (s.framesLeft > 0) {
@@ -200,6 +201,7 @@ bool RunFrame(std::string& error) {
             ParseFloat(step.args[0], seconds);
             if (seconds <= 0) continue;
             s.secondsLeft = seconds;
+            s.secondsSlack = 1e-6 * std::max(1.0, s.secondsLeft);
             return true;
         }
         if (step.name == "expect-ui") {
