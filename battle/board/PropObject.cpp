@@ -424,7 +424,12 @@ bool PropObject::Attack() {
     atkCoroutine = StartRoutine(battle::AnimComplete(
         animator, "atk",
         [self] {
-            if (auto* me = static_cast<PropObject*>(self.Get()); me && me->defaultSkill) me->defaultSkill->RoundFinished();
+            auto* me = static_cast<PropObject*>(self.Get());
+            if (!me || !me->defaultSkill) return;
+            me->defaultSkill->RoundFinished();
+            // Each further round is a further play of the clip, which would otherwise stay in idle.
+            if (me->defaultSkill && me->defaultSkill->IsFiring())
+                if (engine::Animator* a = me->animator.Get()) a->Play("atk", 0, 0);
         },
         INT_MAX, battle::AnimClock::RealAtBattleSpeed));
     return true;

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Geometry.h"
+
 #include "battle/skills/ShotRules.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Transform.h"
@@ -11,15 +13,29 @@
 namespace {
 
 // A tiled sprite child of `parent` showing the row's picture under `key` (none without one).
+// Tiled icons read as a dotted trail; a row colour under `key` + "Core" ("#RRGGBB[AA]") draws a
+// solid line beneath them, `key` + "CoreWidth" wide, so the beam reads as one.
 engine::SpriteRenderer* Picture(engine::GameObject* parent, const char* name, const nlohmann::json& row,
                                 const char* key, int order) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     if (!row.contains(key)) return nullptr;
-    engine::BuildVisual(go, {{"sprite", row[key]}, {"sortingOrder", row.value("sortingOrder", 20) + order}});
+    const int sorting = row.value("sortingOrder", 20) + order;
+    engine::BuildVisual(go, {{"sprite", row[key]}, {"sortingOrder", sorting}});
     auto* sprite = go->GetComponent<engine::SpriteRenderer>();
     if (sprite) {
         sprite->drawMode = engine::SpriteDrawMode::Tiled;
         sprite->size = {0, 0};
+    }
+    const std::string core = std::string(key) + "Core";
+    engine::Color colour;
+    if (const auto it = row.find(core); sprite && it != row.end() && it->is_string() &&
+                                        engine::ParseHexColor(it->get_ref<const std::string&>().c_str(),
+                                                              it->get_ref<const std::string&>().size(), colour)) {
+        auto* line = engine::GameObject::Create("core", go)->AddComponent<engine::LineRenderer>();
+        line->useWorldSpace = false;
+        line->sortingOrder = sorting - 1;
+        line->startColor = line->endColor = colour;
+        line->SetWidth(row.value(core + "Width", 0.1f));
     }
     return sprite;
 }
@@ -63,4 +79,6 @@ void BeamParts::Stretch(engine::SpriteRenderer* sprite, engine::Vector2 size, bo
     sprite->size = size;
     // The pictures are centred on their object: half the length along, so the beam starts at 0.
     sprite->transform()->SetLocalPosition({0, back ? -size.y / 2 : size.y / 2, 0});
+    if (auto* core = sprite->gameObject()->GetComponentInChildren<engine::LineRenderer>())
+        core->SetPositions({{0, -size.y / 2, 0}, {0, size.y / 2, 0}});
 }

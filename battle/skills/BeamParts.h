@@ -2,7 +2,7 @@
 // end ("root"), a holder of the stretched sprites drawn in tiled mode ("lineGo"), and the
 // impact effect kept at the far end ("hit"). A template row names the pictures: "line" (the
 // core), "glow" (the laser's glow or the bolt's retracting line) and "hit"; "lineScaleX" narrows
-// the line holders.
+// the line holders; "lineCore" and "glowCore" colours draw a solid line under either picture.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

@@ -6,6 +6,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/UtilsGeometry.h"
@@ -23,9 +27,109 @@ float Distance(Vector3 a, Vector3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
+// The beam lies in the battle plane. Units stand at their own depth, which would count in the
+// lengths along the path and tilt it toward the end point, which is at depth 0.
+Vector3 Flat(Vector3 p) { return {p.x, p.y, 0}; }
+
 Vector3 Unit3(Vector3 v) {
     const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return len > 1e-5f ? v * (1 / len) : Vector3{};
+}
+
+// A cubic curve in power form, p(u) = ((a u + b) u + c) u + p0, evaluated by Horner's rule.
+struct PowerCurve {
+    Vector3 a, b, c, p0;
+    PowerCurve(Vector3 q0, Vector3 q1, Vector3 q2, Vector3 q3)
+        : a((q1 - q2) * 3 + q3 - q0), b((q0 - q1 * 2 + q2) * 3), c((q1 - q0) * 3), p0(q0) {}
+};
+
+int ChordCount(float t) { return std::max(1, static_cast<int>(std::ceil(MagicLaserBullet::SAMPLE_COUNT * t))); }
+
+// The curve's length up to t: the sum of the chords between its points at t × j / m, j = 0 .. m.
+float ChordSum(const PowerCurve& k, float t) {
+    const int m = ChordCount(t);
+    float length = 0;
+    Vector3 last = k.p0;
+    for (int j = 1; j <= m; ++j) {
+        const float u = t * static_cast<float>(j) / static_cast<float>(m);
+        const Vector3 p = ((k.a * u + k.b) * u + k.c) * u + k.p0;
+        length += Distance(last, p);
+        last = p;
+    }
+    return length;
+}
+
+// ChordSum at four parameters at once, one to a lane. Each lane does the same operations in the
+// same order as ChordSum, and a lane past its own chord count adds exact zeros, so each result
+// is ChordSum's to the bit.
+void ChordSum4(const PowerCurve& k, const float* t, float* out) {
+#if defined(__SSE2__)
+    std::array<int, 4> m{};
+    for (std::size_t l = 0; l < 4; ++l) m[l] = ChordCount(t[l]);
+    const int most = *std::max_element(m.begin(), m.end());
+    const __m128 ax = _mm_set1_ps(k.a.x), ay = _mm_set1_ps(k.a.y), az = _mm_set1_ps(k.a.z);
+    const __m128 bx = _mm_set1_ps(k.b.x), by = _mm_set1_ps(k.b.y), bz = _mm_set1_ps(k.b.z);
+    const __m128 cx = _mm_set1_ps(k.c.x), cy = _mm_set1_ps(k.c.y), cz = _mm_set1_ps(k.c.z);
+    const __m128 px = _mm_set1_ps(k.p0.x), py = _mm_set1_ps(k.p0.y), pz = _mm_set1_ps(k.p0.z);
+    const __m128 tt = _mm_loadu_ps(t);
+    const __m128 mm = _mm_setr_ps(static_cast<float>(m[0]), static_cast<float>(m[1]), static_cast<float>(m[2]),
+                                  static_cast<float>(m[3]));
+    __m128 lx = px, ly = py, lz = pz, length = _mm_setzero_ps();
+    for (int j = 1; j <= most; ++j) {
+        const __m128 jj = _mm_set1_ps(static_cast<float>(j));
+        const __m128 u = _mm_div_ps(_mm_mul_ps(tt, jj), mm);
+        const __m128 x =
+            _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(ax, u), bx), u), cx), u), px);
+        const __m128 y =
+            _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(ay, u), by), u), cy), u), py);
+        const __m128 z =
+            _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(az, u), bz), u), cz), u), pz);
+        const __m128 dx = _mm_sub_ps(x, lx), dy = _mm_sub_ps(y, ly), dz = _mm_sub_ps(z, lz);
+        const __m128 sq = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+        const __m128 chord = _mm_and_ps(_mm_sqrt_ps(sq), _mm_cmple_ps(jj, mm));
+        length = _mm_add_ps(length, chord);
+        lx = x;
+        ly = y;
+        lz = z;
+    }
+    _mm_storeu_ps(out, length);
+#else
+    for (int l = 0; l < 4; ++l) out[l] = ChordSum(k, t[l]);
+#endif
+}
+
+// The parameters at the given lengths along the curve: a bisection of 20
+// steps for each, keeping the step of the smallest error. All of them step together, so their
+// lengths are worked out four at a time; neighbours still on the same step (the first steps
+// are the same for all) share one length.
+void ParametersAt(const PowerCurve& curve, const std::vector<float>& distances, std::vector<float>& result) {
+    const std::size_t count = distances.size();
+    std::vector<float> lo(count, 0), hi(count, 1), mid(count, 0), bestError(count, std::numeric_limits<float>::max());
+    std::vector<float> asked, answer;  // the distinct parameters of one step, padded to fours
+    std::vector<std::size_t> slot(count);
+    std::vector<int> node(count, 1);
+    result.assign(count, 0);
+    for (int level = 0; level < 20; ++level) {
+        asked.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            mid[i] = (lo[i] + hi[i]) / 2;
+            if (i == 0 || node[i] != node[i - 1]) asked.push_back(mid[i]);
+            slot[i] = asked.size() - 1;
+        }
+        asked.resize((asked.size() + 3) / 4 * 4, 0);
+        answer.resize(asked.size());
+        for (std::size_t i = 0; i < asked.size(); i += 4) ChordSum4(curve, &asked[i], &answer[i]);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float d = answer[slot[i]];
+            if (const float error = std::fabs(d - distances[i]); error < bestError[i]) {
+                bestError[i] = error;
+                result[i] = mid[i];
+            }
+            const bool below = d < distances[i];
+            (below ? lo[i] : hi[i]) = mid[i];
+            node[i] = 2 * node[i] + (below ? 1 : 0);
+        }
+    }
 }
 
 }  // namespace
@@ -78,7 +182,7 @@ std::vector<Vector3> MagicLaserBullet::PlanPath(ZombieObject& king, ZombieObject
     ZombieController* units = ZombieController::Current();
     std::vector<int32_t> excluded{bulletData.targetId};
     excluded.insert(excluded.end(), StaffHits::HitList.begin(), StaffHits::HitList.end());
-    std::vector<Vector3> targets{first.GetCenterPos()};
+    std::vector<Vector3> targets{Flat(first.GetCenterPos())};
     if (!std::isinf(row.Param1) && units) {
         const int32_t more = static_cast<int32_t>(row.Param1);
         for (int32_t i = 0; i < more; ++i) {
@@ -88,10 +192,10 @@ std::vector<Vector3> MagicLaserBullet::PlanPath(ZombieObject& king, ZombieObject
                                                    row.AtkAngle, row.AtkRange, &excluded);
             if (!u) break;
             excluded.push_back(u->id());
-            targets.push_back(u->GetCenterPos());
+            targets.push_back(Flat(u->GetCenterPos()));
         }
     }
-    std::vector<Vector3> out{king.GetBulletStartPos(), targets.front()};
+    std::vector<Vector3> out{Flat(king.GetBulletStartPos()), targets.front()};
     targets.erase(targets.begin());
     // Crowding: a point too close to any earlier one goes, whether that one stays or not.
     std::vector<bool> marked(targets.size(), false);
@@ -166,10 +270,11 @@ void MagicLaserBullet::AddUniformCurveSegment(std::vector<Vector3>& list, Vector
         list.push_back(p0);  // a piece of zero length is its one point
         return;
     }
-    for (int k = 0; k <= n; ++k) {
-        const float t = FindParameterByDistance(p0, p1, p2, p3, static_cast<float>(k) * L / static_cast<float>(n));
-        list.push_back(CalculateBezierPoint(t, p0, p1, p2, p3));
-    }
+    std::vector<float> distances(static_cast<std::size_t>(n) + 1), t;
+    for (int k = 0; k <= n; ++k)
+        distances[static_cast<std::size_t>(k)] = static_cast<float>(k) * L / static_cast<float>(n);
+    ParametersAt(PowerCurve(p0, p1, p2, p3), distances, t);
+    for (const float at : t) list.push_back(CalculateBezierPoint(at, p0, p1, p2, p3));
 }
 
 void MagicLaserBullet::AddStraightSegment(Vector3 start, Vector3 end, std::vector<Vector3>& list) {
@@ -190,35 +295,13 @@ float MagicLaserBullet::CalculateArcLength(Vector3 p0, Vector3 p1, Vector3 p2, V
 }
 
 float MagicLaserBullet::GetDistanceAtParameter(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
-    const int m = std::max(1, static_cast<int>(std::ceil(SAMPLE_COUNT * t)));
-    // The curve in power form, evaluated by Horner's rule: this runs some 800 times a point.
-    const Vector3 a = (p1 - p2) * 3 + p3 - p0, b = (p0 - p1 * 2 + p2) * 3, c = (p1 - p0) * 3;
-    float length = 0;
-    Vector3 last = p0;
-    for (int j = 1; j <= m; ++j) {
-        const float u = t * static_cast<float>(j) / static_cast<float>(m);
-        const Vector3 p = ((a * u + b) * u + c) * u + p0;
-        length += Distance(last, p);
-        last = p;
-    }
-    return length;
+    return ChordSum(PowerCurve(p0, p1, p2, p3), t);
 }
 
 float MagicLaserBullet::FindParameterByDistance(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float distance) {
-    float lo = 0, hi = 1, best = 0, bestError = std::numeric_limits<float>::max();
-    for (int i = 0; i < 20; ++i) {
-        const float mid = (lo + hi) / 2;
-        const float d = GetDistanceAtParameter(p0, p1, p2, p3, mid);
-        if (const float error = std::fabs(d - distance); error < bestError) {
-            bestError = error;
-            best = mid;
-        }
-        if (d < distance)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return best;
+    std::vector<float> t;
+    ParametersAt(PowerCurve(p0, p1, p2, p3), {distance}, t);
+    return t.front();
 }
 
 Vector3 MagicLaserBullet::CalculateBezierPoint(float t, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3) {

@@ -110,11 +110,17 @@ void HpBar::Init(int32_t hp, int32_t max) {
 }
 
 void HpBar::Refresh(int32_t hp, int32_t max) {
+    const bool shown = boss || (hp < max && hp > 0);
     if (engine::SpriteRenderer* sprite = bar.Get()) {
         const float w = max > 0 ? barWidth * static_cast<float>(hp) / static_cast<float>(max) : 0.0f;
         sprite->size = {std::max(0.0f, w), sprite->size.y};
+        sprite->SetEnabled(shown);
     }
-    if (engine::WorldText* caption = txt.Get()) caption->text = std::to_string(hp) + "/" + std::to_string(max);
+    if (engine::SpriteRenderer* b = back.Get()) b->SetEnabled(shown);
+    if (engine::WorldText* caption = txt.Get()) {
+        caption->text = HitNum::ShortForm(hp) + "/" + HitNum::ShortForm(max);
+        caption->SetEnabled(boss);
+    }
 }
 
 HpBar* HpBar::Make(engine::GameObject* parent) {
@@ -123,10 +129,10 @@ HpBar* HpBar::Make(engine::GameObject* parent) {
     bg->SetSpriteKey("Assets/Sprites/Board/full.png");
     bg->color = engine::Color::FromFloats(0.1f, 0.1f, 0.1f, 0.8f);
     bg->drawMode = engine::SpriteDrawMode::Tiled;
-    bg->size = {1.0f, 0.14f};
+    bg->size = {0.8f, 0.1f};
     bg->sortingOrder = 40;
     engine::GameObject* fill = engine::GameObject::Create("bar", root);
-    fill->transform()->SetLocalPosition({-0.5f, 0, -0.01f});
+    fill->transform()->SetLocalPosition({-0.4f, 0, -0.01f});
     auto* sprite = fill->AddComponent<engine::SpriteRenderer>();
     sprite->SetSpriteKey("Assets/Sprites/Board/full.png");
     // The fill stands at the bar's left edge and grows right: its picture hangs from its left side.
@@ -137,10 +143,11 @@ HpBar* HpBar::Make(engine::GameObject* parent) {
     }
     sprite->color = engine::Color::FromFloats(0.85f, 0.15f, 0.15f, 1);
     sprite->drawMode = engine::SpriteDrawMode::Tiled;
-    sprite->size = {1.0f, 0.1f};
+    sprite->size = {0.8f, 0.06f};
     sprite->sortingOrder = 41;
     auto* bar = root->AddComponent<HpBar>();
     bar->bar = engine::Handle<engine::SpriteRenderer>(sprite);
+    bar->back = engine::Handle<engine::SpriteRenderer>(bg);
     return bar;
 }
 

@@ -57,8 +57,12 @@ class HpBar : public engine::Component {
 public:
     static constexpr const char* kKey = "Assets/Prefab/Game/Effect/HpBar.prefab";
     engine::Handle<engine::SpriteRenderer> bar;
+    engine::Handle<engine::SpriteRenderer> back;
     engine::Handle<engine::WorldText> txt;
     float barWidth = 0;
+    // Forty units each with a full bar and a number are a wall of text: a common unit shows a
+    // slim bar once hurt and no number; a boss shows both from the start.
+    bool boss = false;
 
     void Init(int32_t hp, int32_t max);
     void Refresh(int32_t hp, int32_t max);

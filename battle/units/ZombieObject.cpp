@@ -69,7 +69,7 @@ void ZombieObject::BindAnimEvents() {
     if (!a || boundAnimator_.Get() == a) return;
     boundAnimator_ = animator;
     for (const char* name : {"atk", "hide", "move", "recover", "left_eff", "right_eff"})
-        animEventBinding_ = a->Bind(name, [this, name](const std::string&) { AnimEvent(name); });
+        a->Bind(name, [this, name](const std::string&) { AnimEvent(name); });
 }
 
 void ZombieObject::OnDisable() {
@@ -231,7 +231,13 @@ void ZombieObject::SetUpHpBar() {
         hpBar = engine::Handle<HpBar>(bar);
     }
     if (HpBar* bar = hpBar.Get()) {
-        bar->transform()->SetLocalPosition({0, mData->zombie ? mData->zombie->HpHeight : 1.0f, 0});
+        float y = mData->zombie ? mData->zombie->HpHeight : 1.0f;
+        // A drawn body puts the bar just over its head: the sheet's height stood a boss's bar above
+        // the top of the screen where it comes in.
+        if (engine::SpriteRenderer* body = mainSprite.Get(); body && body->transform() != transform())
+            y = std::min(y, std::max(0.8f, 0.5f * std::fabs(body->transform()->localScale().y) + 0.2f));
+        bar->transform()->SetLocalPosition({0, y, 0});
+        bar->boss = mData->zombie && mData->zombie->TElite == 2;
         bar->Init(mData->mHp, mData->mHpMax);
         bar->gameObject()->SetActive(true);
     }

@@ -206,7 +206,6 @@ private:
     engine::Transform* Body() const;
 
     BusSubscriptions events_;
-    int animEventBinding_ = -1;
     engine::Handle<engine::Animator> boundAnimator_;
     const QuickType::Lm1* row_ = nullptr;
 };

@@ -349,9 +349,13 @@ void ZombieObject::EnterAttack() {
     k->OnSkillEnd.Add([self, k] {
         if (auto* me = static_cast<ZombieObject*>(self.Get())) me->OnSkillEnd(k);
     });
-    atkCoroutine = StartRoutine(battle::AnimComplete(animator, anim, [self, k] {
+    atkCoroutine = StartRoutine(battle::AnimComplete(animator, anim, [self, k, anim] {
         auto* me = static_cast<ZombieObject*>(self.Get());
-        if (me && me->currectSkill == k && k->IsFiring()) k->RoundFinished();
+        if (!me || me->currectSkill != k || !k->IsFiring()) return;
+        k->RoundFinished();
+        // The attack clips end in idle: each further round plays the clip again, or its events
+        // (one throw, one volley) would come from the first round only.
+        if (me->currectSkill == k && k->IsFiring() && !me->IsDead()) me->Play(anim, 0);
     }, 2147483647, battle::AnimClock::Game));
     StopAgent();
     // A firing that ended inside its trigger (a charge or a whirlwind without a target) ended

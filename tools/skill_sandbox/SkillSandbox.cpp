@@ -89,6 +89,10 @@ public:
         GameView::worldToViewport = [](engine::Vector3 w) {
             return engine::Vector3((w.x + kHalfWidth) / (2 * kHalfWidth), (w.y + kHalfHeight) / (2 * kHalfHeight), w.z);
         };
+        // Its inverse: the battle area's edges, where the staff beam runs out.
+        GameView::viewportToWorld = [](engine::Vector3 v) {
+            return engine::Vector3(v.x * 2 * kHalfWidth - kHalfWidth, v.y * 2 * kHalfHeight - kHalfHeight, v.z);
+        };
         // The runner reads the sandbox's words only (one sandbox at a time).
         engine::ScenarioScript::Reset();
         RegisterWords();
@@ -98,6 +102,7 @@ public:
         ZombieObject::onHeal = nullptr;
         BombObject::shown = nullptr;
         GameView::worldToViewport = nullptr;
+        GameView::viewportToWorld = nullptr;
         BattleRoot::Install(nullptr);
         if (board_) board_->ExitGame();
         battleSkill_.reset();
@@ -295,10 +300,17 @@ public:
             if (!(in >> name)) return fail("beam NAME");
             ZombieObject* u = Unit(name);
             auto* staff = u ? dynamic_cast<EquipWeaponStaffRageSkill*>(u->specialSkill.get()) : nullptr;
-            engine::GameObject* go = staff ? staff->bullet.Get() : nullptr;
-            MagicLaserBullet* beam = go ? go->GetComponent<MagicLaserBullet>() : nullptr;
-            if (!beam) return fail("beam NAME (a unit whose staff skill has fired)");
-            out_ << Stamp() << "beam " << name << " " << PointsJson(*beam) << "\n";
+            if (!staff || !staff->bullet.Get()) return fail("beam NAME (a unit whose staff skill has fired)");
+            // Every beam of the unit still shown, first struck target and points.
+            engine::Transform* fly = root_.Layer(1);
+            for (int i = 0; fly && i < fly->childCount(); ++i) {
+                auto* beam = fly->GetChild(i)->gameObject()->GetComponent<MagicLaserBullet>();
+                if (!beam || beam->removed || !beam->gameObject()->activeSelf() ||
+                    beam->bulletData.originId != u->id())
+                    continue;
+                out_ << Stamp() << "beam " << name << " -> " << Name(beam->bulletData.targetId) << " "
+                     << PointsJson(*beam) << "\n";
+            }
             return true;
         });
         Word("watch", [this](std::istringstream&, const Fail&) {

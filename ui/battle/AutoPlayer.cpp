@@ -22,6 +22,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/UIChoose.h"
@@ -78,6 +79,9 @@ bool Put(int32_t id, int32_t x, int32_t y) {
     if (!board || !map || !prop || !GameData::InGrid(x, y)) return false;
     auto* bus = EventManager::Instance();
     if (bus) bus->EmitPickUp(prop, prop->propData.get());
+    // As a drag's start does: the shelf's slide of the prop must not carry it back off its cell.
+    engine::Tweens::Kill(prop->transform());
+    prop->transform()->SetLocalEulerZ(0);
     const engine::Vector3 at = map->GetCellPositon(x, y);
     const bool placed = board->PutProp(*prop->propData, {at.x, at.y}, false);
     if (!placed) prop->PutBack();
@@ -90,6 +94,15 @@ bool Start() {
     if (!edit) return false;
     if (ZombieController* units = ZombieController::Current()) Print("wave " + std::to_string(units->curWave()) + " starts");
     edit->OnClickOpen();
+    return true;
+}
+
+// A paid new shelf, as the reroll button buys it.
+bool Reroll() {
+    UIEdit* edit = EditPhase();
+    const GameData* game = BattleRoot::Current().gameData;
+    if (!edit || !game || game->Gold() < UIEdit::RerollPrice()) return false;
+    edit->OnClickRefresh();
     return true;
 }
 
@@ -221,6 +234,12 @@ std::string NextEditMove() {
         for (PropData* b : board)
             if (Twins(*a, *b))
                 if (auto cell = MergeCell(*a, *b)) return PutMove(*a, *cell);
+    // Gold left over buys more props while the shelf is used up and the board has room; a free
+    // reroll is not taken, so this ends.
+    const GameData* game = BattleRoot::Current().gameData;
+    const int32_t price = UIEdit::RerollPrice();
+    if (shelf.empty() && EditPhase() && game && price > 0 && game->Gold() >= price && game->GetEmptyCellCount() > 0)
+        return "reroll";
     return "start";
 }
 
@@ -371,6 +390,7 @@ bool AutoPlayer::Apply(const std::string& move) {
     bool done = false;
     if (word == "put" && (in >> a >> b >> c)) done = Put(a, b, c);
     else if (word == "start") done = Start();
+    else if (word == "reroll") done = Reroll();
     else if (word == "card" && (in >> a)) done = Card(a);
     else if (word == "boss" && (in >> a)) done = BossCard(a);
     else if (word == "confirm") done = Confirm();

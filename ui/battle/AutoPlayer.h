@@ -5,7 +5,8 @@
 // Design note. The policy, each frame: at the level-up choice take the card of the highest
 // quality that can be taken; at the boss-kill choice turn the best card, then confirm; in the
 // edit phase merge a shelf prop onto its twin on the board, put the other shelf props on free
-// facility cells (highest level first), merge twins standing on the board, then press start
+// facility cells (highest level first), merge twins standing on the board, reroll with the gold
+// left while the shelf is used up and the board has room, then press start
 // (a trail battle places while it runs, after its two-card picks); decline the revive offer, so
 // that a result measures the battle without second chances.
 // It reads only what a player sees (the shelf, the board, the offered cards).

@@ -1,6 +1,10 @@
 #include "ui/battle/BattleLaunch.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <typeinfo>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -17,6 +21,7 @@
 #include "battle/board/GameData.h"
 #include "battle/board/PropObject.h"
 #include "battle/board/StackCell.h"
+#include "battle/skills/BaseBullet.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieData.h"
@@ -335,6 +340,38 @@ void RegisterScriptWords() {
             return false;
         }
         game->AddExp(amount);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("prop", [](const ScenarioScript::Args& a, std::string& error) {
+        int id = 0, level = 1;
+        GameController* board = BattleRoot::Current().boardController;
+        const bool read = (a.size() == 1 || a.size() == 2) && Index(a[0], id) && (a.size() == 1 || Index(a[1], level));
+        if (!read || level < 1 || !board) {
+            error = "prop needs a prop id, an optional level and a running battle";
+            return false;
+        }
+        EditPropController::AddProps({{id, level}});
+        EditPropController::ShowThings(false);
+        return true;
+    });
+    ScenarioScript::RegisterCommand("shots", [](const ScenarioScript::Args&, std::string&) {
+        std::map<std::string, int> kinds;
+        if (engine::Transform* layer = BattleRoot::Current().Layer(BaseBullet::kFlyLayer))
+            for (int i = 0; i < layer->childCount(); ++i) {
+                engine::GameObject* go = layer->GetChild(i)->gameObject();
+                if (!go->activeInHierarchy()) continue;
+                for (const auto& c : go->components())
+                    if (const auto* shot = dynamic_cast<const BaseBullet*>(c.get()); shot && !shot->removed) {
+                        int status = 0;
+                        char* name = abi::__cxa_demangle(typeid(*shot).name(), nullptr, nullptr, &status);
+                        ++kinds[status == 0 && name ? name : typeid(*shot).name()];
+                        std::free(name);
+                    }
+            }
+        std::string line;
+        for (const auto& [kind, count] : kinds) line += (line.empty() ? "" : ", ") + kind + " " + std::to_string(count);
+        std::printf("shots: %s\n", line.c_str());
+        std::fflush(stdout);
         return true;
     });
     ScenarioScript::RegisterCommand("wall", [](const ScenarioScript::Args& a, std::string& error) {

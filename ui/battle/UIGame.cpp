@@ -62,7 +62,7 @@ engine::Handle<engine::Text> Label(engine::UINode parent, const std::string& nam
 }
 
 engine::Handle<engine::Slider> KingSlider(engine::UINode parent, const std::string& name, float y) {
-    engine::UINode s = parent.Slider(name, 0, 1, 0).Pos(0, y).Size(220, 24);
+    engine::UINode s = parent.Slider(name, 0, 1, 0).Pos(0, y).Size(176, 22);
     s.Interactable(false);
     // A gauge, not a control: no handle to drag.
     s.Child("Handle Slide Area").Active(false);
@@ -129,11 +129,14 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     screen->go_worker = worker.go()->handle();
     screen->txt_worker = engine::Handle<engine::Text>(worker.Child("Label").Get<engine::Text>());
 
-    // The bottom panel of a running wave: the wall and its warning.
-    engine::UINode bottom = root.Empty("bottomObj").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 20).Size(0, 90);
+    // The wall during a wave: a small panel in the right column, clear of the shelf below the
+    // board and of the field above it.
+    engine::UINode bottom = root.Panel("bottomObj", {30, 24, 50, 220}).Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-10, -1310).Size(200, 110).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
+    bottom.RaycastTarget(false);
     screen->bottomObj = bottom.go()->handle();
-    screen->hpProgress = Bar(bottom, "hpProgress", {220, 70, 70, 255}, 700, 40, 0, 0);
-    screen->hpTxt = Label(bottom, "hpTxt", 34, 0, 0, 700, 44);
+    bottom.Image("icon", "Assets/Texture/Game/wall.png").Pos(-62, 22).Size(52, 52).RaycastTarget(false);
+    screen->hpTxt = Label(bottom, "hpTxt", 30, 26, 22, 130, 40);
+    screen->hpProgress = Bar(bottom, "hpProgress", {220, 70, 70, 255}, 176, 22, 0, -28);
     engine::UINode warning = root.Panel("go_warning", {255, 0, 0, 60}).Stretch();
     warning.RaycastTarget(false);
     screen->go_warning = warning.go()->handle();
@@ -148,25 +151,25 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     screen->txt_speedRemainTime = Label(speed, "txt_speedRemainTime", 24, 0, -50, 130, 30);
     Home::Button(side, "Hide", "UIGame3", {70, 80, 100, 255}).Pos(0, -110).Size(170, 70).OnClick(on(&UIGame::OnHideClick));
 
-    // The king panel.
-    engine::UINode king = root.Panel("go_king", {30, 24, 50, 220}).Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Pos(20, 130).Size(260, 300).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
+    // The king panel: the left column under the shield, beside the board.
+    engine::UINode king = root.Panel("go_king", {30, 24, 50, 220}).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(10, -975).Size(200, 300).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
     screen->go_king = king.go()->handle();
-    engine::UINode portrait = king.Image("portrait", "Assets/Texture/Game/king.png").Pos(0, 80).Size(120, 120).RaycastTarget(false);
+    engine::UINode portrait = king.Image("portrait", "Assets/Texture/Game/king.png").Pos(0, 80).Size(110, 110).RaycastTarget(false);
     engine::Animator* anim = Home::AddAnimator(portrait.go(), {"idle2", "idle1", "idle3", "idle5"}, 0.6f);
     // The battle's time moves the king; a tutorial switches it to real time while it stops time.
     anim->SetUpdateMode(engine::AnimatorUpdateMode::Normal);
     screen->animKing = engine::Handle<engine::Animator>(anim);
-    screen->kingState = Label(king, "animKing", 24, 0, 10, 240, 30);
+    screen->kingState = Label(king, "animKing", 24, 0, 10, 190, 30);
     screen->sliderSummonPoint = KingSlider(king, "sliderSummonPoint", -30);
-    screen->txtSummonPoint = Label(king, "txtSummonPoint", 26, 0, -30, 240, 30);
+    screen->txtSummonPoint = Label(king, "txtSummonPoint", 24, 0, -30, 190, 30);
     screen->sliderHp = KingSlider(king, "sliderHp", -65);
-    screen->txtHp = Label(king, "txtHp", 26, 0, -65, 240, 30);
+    screen->txtHp = Label(king, "txtHp", 24, 0, -65, 190, 30);
     screen->sliderRage = KingSlider(king, "sliderRage", -100);
-    screen->txtRage = Label(king, "txtRage", 26, 0, -100, 240, 30);
+    screen->txtRage = Label(king, "txtRage", 24, 0, -100, 190, 30);
     engine::UINode eff = king.Panel("effSummon", {255, 220, 90, 70}).Stretch();
     eff.RaycastTarget(false);
     screen->effSummon = eff.go()->handle();
-    engine::UINode summon = Home::Button(king, "go_summon", "UIGame4", {200, 80, 60, 255}).Pos(0, -125).Size(220, 60);
+    engine::UINode summon = Home::Button(king, "go_summon", "UIGame4", {200, 80, 60, 255}).Pos(0, -122).Size(180, 52);
     summon.OnClick(on(&UIGame::OnSummonBtnClick));
     screen->go_summon = summon.go()->handle();
     screen->btnSummon = engine::Handle<engine::Button>(summon.Get<engine::Button>());

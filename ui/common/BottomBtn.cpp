@@ -12,4 +12,6 @@ void BottomBtn::Lock(bool locked) {
     state = locked;
     if (auto* dot = redDot.Get()) dot->SetActive(!locked);
     if (auto* animator = ani.Get()) animator->Play(locked ? "lockidle" : "idle");
+    // A locked tab's picture is dimmed under its padlock.
+    if (auto* image = GetComponent<engine::UIImage>()) image->color = locked ? engine::Color{120, 120, 130, 255} : engine::Color::White();
 }

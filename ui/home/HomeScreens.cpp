@@ -37,20 +37,45 @@ struct StandIn {
     const char* name;
     int layer;
     enum Kind { Tab, Popup, PopupContinues, FullScreen } kind;
+    const char* titleKey;  // the name the hub gives the feature
+    const char* icon;      // and its entry's picture
 };
 
 const std::vector<StandIn>& StandInList() {
     static const std::vector<StandIn> list{
-        {"UITalent", 0, StandIn::Tab},          {"UIEquip", 0, StandIn::Tab},
-        {"UIFacility", 0, StandIn::Tab},        {"UIStore", 0, StandIn::Tab},
-        {"UINoAds", 2, StandIn::Popup},         {"UIInterstitialSkip", 2, StandIn::PopupContinues},
-        {"UILuckySpin", 2, StandIn::Popup},     {"UIDiceGame", 2, StandIn::Popup},
-        {"UIPack", 2, StandIn::Popup},          {"UILevelPass", 2, StandIn::Popup},
-        {"UIGift3D", 2, StandIn::PopupContinues}, {"UIPowerExchange", 2, StandIn::Popup},
-        {"UISweepExchange", 2, StandIn::Popup}, {"UIRelicsTalent", 2, StandIn::Popup},
-        {"UIBattleStandIn", 0, StandIn::FullScreen},
+        {"UITalent", 0, StandIn::Tab, "UIBottom1", "Assets/Texture/UI/Bottom/ButtonTalent.png"},
+        {"UIEquip", 0, StandIn::Tab, "UIBottom3", "Assets/Texture/UI/Bottom/ButtonEquip.png"},
+        {"UIFacility", 0, StandIn::Tab, "UIBottom5", "Assets/Texture/UI/Bottom/ButtonFacility.png"},
+        {"UIStore", 0, StandIn::Tab, "UIBottom4", "Assets/Texture/UI/Bottom/ButtonStore.png"},
+        {"UINoAds", 2, StandIn::Popup, "UIMainScript13", "Assets/Texture/UI/Main/noAdBtn.png"},
+        {"UIInterstitialSkip", 2, StandIn::PopupContinues, "UIMainScript13", "Assets/Texture/UI/Main/noAdBtn.png"},
+        {"UILuckySpin", 2, StandIn::Popup, "UIMainScript14", "Assets/Texture/UI/Main/luckBtn.png"},
+        {"UIDiceGame", 2, StandIn::Popup, "UIMainScript15", "Assets/Texture/UI/Main/diceBtn.png"},
+        {"UIPack", 2, StandIn::Popup, "UIMainScript16", "Assets/Texture/UI/Main/packBtn.png"},
+        {"UILevelPass", 2, StandIn::Popup, "UIMainScript17", "Assets/Texture/UI/Main/levelPassBtn.png"},
+        {"UIGift3D", 2, StandIn::PopupContinues, "UIMainScript18", "Assets/Texture/UI/Main/gift3DBtn.png"},
+        {"UIPowerExchange", 2, StandIn::Popup, "Money5", "Assets/Texture/Icon/Money/5.png"},
+        {"UISweepExchange", 2, StandIn::Popup, "UIMainScript7", "Assets/Texture/Icon/Money/14.png"},
+        {"UIRelicsTalent", 2, StandIn::Popup, "UIMainScript8", "Assets/Texture/UI/Main/relicsTalentBtn.png"},
+        {"UIBattleStandIn", 0, StandIn::FullScreen, "UIBottom2", "Assets/Texture/UI/Bottom/ButtonPlay.png"},
     };
     return list;
+}
+
+constexpr engine::Color kInk{62, 39, 25, 255};
+
+// A card with the feature's name on a ribbon, its picture and a "coming soon" line, so a feature
+// still to come reads as one rather than as a bare screen name.
+engine::UINode StandInCard(engine::UINode root, const StandIn& s, float height) {
+    engine::UINode card = root.Panel("Card", {255, 255, 255, 255}).Size(820, height).Pos(0, s.kind == StandIn::Tab ? 0 : 40);
+    card.Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
+    engine::UINode ribbon = card.Panel("Ribbon", {200, 70, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pos(0, 10).Size(620, 120);
+    ribbon.Sprite("Assets/Texture/UI/Common/button.png").Sliced();
+    ribbon.Text("Title", "", 56).Key(s.titleKey).Stretch(20, 0, 20, 0).Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
+    card.Image("Icon", s.icon).Pos(0, height / 2 - 330).Size(320, 320).RaycastTarget(false);
+    card.Text("Soon", "", 54, kInk).Key("UIStandIn3").Pos(0, height / 2 - 560).Size(740, 80).Align(engine::TextAnchor::MiddleCenter);
+    card.Text("Hint", "", 36, kInk).Key("UIStandIn4").Pos(0, height / 2 - 660).Size(740, 110).Align(engine::TextAnchor::MiddleCenter).Wrap(true);
+    return card;
 }
 
 engine::GameObject* BuildStandIn(engine::GameObject* parent, const StandIn& s) {
@@ -58,15 +83,22 @@ engine::GameObject* BuildStandIn(engine::GameObject* parent, const StandIn& s) {
     auto* screen = go->GetComponent<PlaceholderScreen>();
     engine::Handle<PlaceholderScreen> self(screen);
     engine::UINode root = engine::UIBuilder::Wrap(go);
+    // The card replaces the bare name; the name stays the screen's own, for the tools.
+    root.Child("Name").Active(false);
     if (s.kind == StandIn::Tab) {
         // Above the bottom bar's band, like the hub.
         root.Stretch(0, 220, 0, 0);
+        StandInCard(root, s, 820);
         return go;
     }
+    // A popup dims the hub behind it; a full-screen mode keeps its backdrop.
+    if (s.kind != StandIn::FullScreen) root.Child("Background").Color({0, 0, 0, 170});
     if (s.kind == StandIn::PopupContinues) go->AddComponent<ContinuePopOnClose>();
     const bool home = s.kind == StandIn::FullScreen;
-    Home::Button(root, home ? "btn_home" : "btn_close", home ? "UIStandIn1" : "UIStandIn2", {180, 90, 60, 255})
-        .Pos(0, -300)
+    engine::UINode card = StandInCard(root, s, 1000);
+    Home::Button(card, home ? "btn_home" : "btn_close", home ? "UIStandIn1" : "UIStandIn2", {180, 90, 60, 255})
+        .Anchors({0.5f, 0}, {0.5f, 0})
+        .Pos(0, 110)
         .Size(460, 120)
         .OnClick([self, home] {
             auto* placeholder = self.Get();

@@ -1,5 +1,6 @@
 #include "ui/home/TutorialSteps.h"
 
+#include <algorithm>
 #include <set>
 
 #include "config/Constants.h"
@@ -111,13 +112,31 @@ void Tutorial1_1::UpdateData(const ParamArray& param) {
     float height = 0;
     if (const auto* f = ParamAt<float>(param, 0)) height = *f;
     else if (const auto* d = ParamAt<double>(param, 0)) height = static_cast<float>(*d);
+    height_ = height;
+    placed_ = false;
+    Play(height + Constants::BOX_Y * 100);
+}
+
+bool Tutorial1_1::PlaceOnShelf() {
+    // The shelf is in the world: its place on this screen comes through the camera (the canvas
+    // does not draw 100 units to a world unit), once this screen has been laid out.
+    engine::Camera* camera = engine::Camera::main();
+    auto* own = engine::RectTransform::Of(gameObject());
+    if (!camera || !own || own->worldRect().h <= 0) return false;
+    const engine::Vector3 shelf = camera->WorldToScreenPoint({0, Constants::BOX_Y + height_ / 100, 0});
+    Play(own->ScreenToLocal({shelf.x, shelf.y}).y);
+    return true;
+}
+
+void Tutorial1_1::Play(float startY) {
     loop_.Kill(false);
-    startY_ = height + Constants::BOX_Y * 100;
+    startY_ = startY;
     auto* hand = handTrans.Get();
     auto* line = lineTrans.Get();
     if (!hand || !line) return;
     hand->anchoredPosition = {HandX, startY_};
-    line->anchoredPosition = {0, startY_ + LineOffset};
+    // Under the fingertip, which stands right of the hand's pivot.
+    line->anchoredPosition = {HandX + 20, startY_ + LineOffset};
     line->sizeDelta.y = 0;
     for (engine::Graphic* g : {static_cast<engine::Graphic*>(handImg.Get()), static_cast<engine::Graphic*>(lineImg.Get())})
         if (g) g->color = g->color.WithAlpha(0);
@@ -148,9 +167,10 @@ void Tutorial1_1::ShowHint(bool shown) {
 }
 
 void Tutorial1_1::Update() {
+    if (!placed_) placed_ = PlaceOnShelf();
     auto* hand = handTrans.Get();
     auto* line = lineTrans.Get();
-    if (hand && line) line->sizeDelta.y = hand->anchoredPosition.y - line->anchoredPosition.y + LineExtra;
+    if (hand && line) line->sizeDelta.y = std::max(0.0f, hand->anchoredPosition.y - line->anchoredPosition.y + LineExtra);
 }
 
 bool Tutorial1_1::DragSuccess() { return TutorialBattle::dragSuccess && TutorialBattle::dragSuccess(); }
@@ -186,8 +206,8 @@ engine::GameObject* Tutorial1_1::Build(engine::GameObject* parent) {
     auto* step = root.go()->AddComponent<Tutorial1_1>();
     step->layer = 3;
     // The hint lets every touch through: the player drags on the battle screens below.
-    engine::UINode line = root.Image("line", "Assets/Texture/Tutorial/line.png", {255, 255, 255, 200})
-                              .Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.5f, 0}).Size(24, 0).RaycastTarget(false);
+    engine::UINode line = root.Image("line", "Assets/Texture/Tutorial/line.png", {255, 255, 255, 170})
+                              .Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.5f, 0}).Size(16, 0).Sliced().RaycastTarget(false);
     engine::UINode hand = root.Image("hand", "Assets/Texture/Tutorial/hand.png", {255, 230, 150, 255})
                               .Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.2f, 0.9f}).Size(120, 120).RaycastTarget(false);
     step->handTrans = hand.rect();

@@ -78,8 +78,12 @@ protected:
 
 private:
     void ShowHint(bool shown);
+    void Play(float startY);
+    bool PlaceOnShelf();
     engine::Tween loop_;
     float startY_ = 0;
+    float height_ = 0;
+    bool placed_ = true;
 };
 
 class Tutorial2_1 : public TutorialCommon {

@@ -149,7 +149,7 @@ engine::GameObject* UIBottom::Build(engine::GameObject* parent) {
     int i = 0;
     for (const TabRule& rule : Rules()) {
         engine::UINode tab = row.Empty(rule.name);
-        tab.go()->AddComponent<engine::UIImage>()->color = {60, 74, 110, 255};
+        tab.go()->AddComponent<engine::UIImage>();
         tab.Sprite(std::string("Assets/Texture/UI/Bottom/") + rule.name + ".png");
         tab.go()->AddComponent<engine::Button>();
         Home::AddAnimator(tab.go(), {"idle", "Lock", "lockidle", "Popup", "Popdown"}, 0.3f);

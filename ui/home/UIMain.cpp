@@ -360,6 +360,9 @@ engine::GameObject* UIMain::Build(engine::GameObject* parent) {
 
     // The stage shown, with paging and the start button.
     engine::UINode stage = root.Empty("Stage").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pos(0, 60).Size(640, 900);
+    // The stage's name on a ribbon over its picture.
+    engine::UINode ribbon = stage.Panel("ribbon", {205, 72, 58, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1});
+    ribbon.Pos(0, 0).Size(500, 104).Sprite("Assets/Texture/UI/Common/button.png").Sliced().RaycastTarget(false);
     engine::UINode title = stage.Text("levelTxt", "", 60).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(0, 100);
     title.Align(engine::TextAnchor::MiddleCenter).Preset("ThickOutline");
     screen->levelTxt = engine::Handle<engine::Text>(title.Get<engine::Text>());

@@ -18,6 +18,7 @@
 
 namespace {
 constexpr int32_t kGold = 2;
+constexpr int32_t kGem = 6;
 constexpr int32_t kSweepTicket = 14;
 
 // Drops `item` (and any dead handle) from its currency's list.
@@ -52,8 +53,16 @@ void UITopMoneyItem::SetMoneyType(int32_t moneyType, bool inMain) {
     if (money) UISpriteLoader::Load(imgMoney.Get(), money->Icon.str());
     RedDot* badge = redDot.Get();
     if (badge) badge->types = {RedDotType::None};
+    const bool buys = inMain && (moneyType == kGold || moneyType == kGem);
+    Home::SetActive(goPlus, buys);
+    // The amount makes room for the "+".
+    if (auto* text = txtMoney.Get()) text->rectTransform()->SetOffsetMax({buys ? -58.0f : -8.0f, 0});
     if (auto* button = btnClick.Get()) {
         button->onClick.RemoveAllListeners();
+        if (buys)
+            button->onClick.AddListener([] {
+                if (auto* events = Home::Events()) events->EmitOnBottomMenuChange("ButtonStore");
+            });
         if (moneyType == kSweepTicket && inMain) {
             engine::Handle<UITopMoneyItem> self(this);
             button->onClick.AddListener([self] {
@@ -120,6 +129,7 @@ void UITopMoneyItem::RemapReferences(const engine::CopyMap& map) {
     txtMoney = map.Map(txtMoney);
     btnClick = map.Map(btnClick);
     redDot = map.Map(redDot);
+    goPlus = map.Map(goPlus);
     tweener = {};
     count_ = {};
 }
@@ -277,6 +287,10 @@ UITop* UITop::Build(engine::UINode parent) {
     engine::UINode icon = templ.Image("imgMoney").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(4, 0).Size(56, 56);
     icon.RaycastTarget(false);
     item->imgMoney = engine::Handle<engine::UIImage>(icon.Get<engine::UIImage>());
+    engine::UINode plus = templ.Panel("btnPlus", {255, 255, 255, 255}).Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f});
+    plus.Pos(-4, 0).Size(50, 50).Sprite("Assets/Texture/UI/Common/button_green.png").Sliced().RaycastTarget(false);
+    plus.Text("Label", "+", 40).Stretch(0, 4, 0, 0).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").RaycastTarget(false);
+    item->goPlus = engine::Handle<engine::GameObject>(plus.go());
     engine::UINode amount = templ.Text("txtMoney", "0", 28).Stretch(62, 0, 8, 0).Align(engine::TextAnchor::MiddleRight).Wrap(false);
     amount.Preset("Outline");
     item->txtMoney = engine::Handle<engine::Text>(amount.Get<engine::Text>());

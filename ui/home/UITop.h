@@ -38,6 +38,7 @@ public:
     engine::Handle<engine::Text> txtMoney;
     engine::Handle<engine::Button> btnClick;
     engine::Handle<RedDot> redDot;
+    engine::Handle<engine::GameObject> goPlus;  // the shop's way in, on gold and gems in the hub
     int32_t Type = 0;
     int32_t lastCount = 0;
     int32_t lastFlyCount = 0;

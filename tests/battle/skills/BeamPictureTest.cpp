@@ -1,11 +1,13 @@
-// A laser chain and a staff beam over enemies, drawn by the software renderer the headless game
+// A laser chain, a staff beam and a lightning chain over enemies, drawn by the software renderer the headless game
 // uses: the beams' pictures stretch between the units and the staff's line runs on to the edge.
 // The frame is written to keepline_beams.png in the tests' temporary folder for a look.
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "battle/skills/LaserBullet.h"
 #include "battle/skills/LaserSkill.h"
+#include "battle/skills/LightningBullet.h"
+#include "battle/skills/LightningSkill.h"
 #include "battle/skills/MagicLaserBullet.h"
 #include "core/GameView.h"
 #include "engine/Camera.h"
@@ -29,7 +31,7 @@ protected:
         GameView::viewportToWorld = [](engine::Vector3 v) { return engine::Vector3(v.x * 10 - 5, v.y * 20 - 10, 0); };
         StaffHits::HitList.clear();
         BulletTemplates::Register();
-        for (const char* id : {"1071", "110302"}) {
+        for (const char* id : {"1071", "110302", "1051"}) {
             const std::string key = std::string("Assets/Prefab/Game/Skill/") + id + ".prefab";
             resources->objects[key] = engine::Assets::LoadTemplateNow(key);
         }
@@ -90,11 +92,30 @@ TEST_F(BeamPicture, ALaserChainAndAStaffBeamOverEnemies) {
                                                     record, {0, 0});
     ASSERT_NE(beam, nullptr);
     EXPECT_EQ(beam->path.size(), 5u);  // King, three enemies, the edge
+
+    // A lightning chain over the top row, caught mid-flight: its first bolt striking and the
+    // next two still growing.
+    Row(1051, [](SkillData& d) {
+        d.Num = 1;
+        d.PassNum = 3;
+        d.PassAttenuation = 0.8f;
+        d.Round = 1;
+        d.Prefab = "Assets/Prefab/Game/Skill/1051.prefab";
+    });
+    auto bolt = Own<LightningSkill>(1051, -4, 9);
+    Drawn(owner, "Assets/Sprites/Unit/e01.png");
+    for (auto [x, y] : {std::pair{-2.0f, 7.5f}, {0.2f, 8.6f}, {2.6f, 7.6f}})
+        Drawn(Enemy(x, y), "Assets/Sprites/Unit/e01.png");
+    bolt->OnTrigger();
+    bolt->AnimEvent("atk");
+    for (int i = 0; i < 7; ++i) Step(*bolt, 0.05f);
+    EXPECT_EQ(Shots<LightningBullet>().size(), 3u);
     laserOwner->currectSkill = laser.get();
 
     gfx->DrawFrame();
     engine::Image frame = gfx->renderer()->ReadPixels();
-    EXPECT_TRUE(frame.SavePng((std::filesystem::path(testing::TempDir()) / "keepline_beams.png").string()));  // to look at
+    EXPECT_TRUE(
+        frame.SavePng((std::filesystem::path(testing::TempDir()) / "keepline_beams.png").string()));  // to look at
     // The staff's violet line is drawn along its path.
     int violet = 0;
     for (int y = 0; y < frame.height; ++y)
@@ -103,6 +124,18 @@ TEST_F(BeamPicture, ALaserChainAndAStaffBeamOverEnemies) {
             if (c.b > 200 && c.r > 150 && c.g < 150) ++violet;
         }
     EXPECT_GT(violet, 200);
+    // The laser's first link, from (-2.5, -7) up to (-2.5, -3), is one unbroken bright line,
+    // not a dotted trail of its tiled pictures (48 pixels a unit, the view centred on 0).
+    int gaps = 0;
+    for (int y = (10 - -6.5) * 48; y >= (10 - -3.5) * 48; --y) {
+        bool lit = false;
+        for (int x = 150 - 3; x <= 150 + 3; ++x) {
+            const engine::Color c = frame.At(x, y);
+            lit = lit || (c.r > 200 && c.g > 180);
+        }
+        gaps += !lit;
+    }
+    EXPECT_EQ(gaps, 0);
     laserOwner->currectSkill = nullptr;
 }
 

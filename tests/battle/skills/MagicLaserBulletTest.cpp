@@ -3,7 +3,9 @@
 // memory of struck enemies across beams, and the fade.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "battle/skills/MagicLaserBullet.h"
 #include "core/GameView.h"
@@ -87,6 +89,72 @@ TEST_F(StaffBeamTest, WithoutFurtherTargetsTheBeamRunsOnToTheEdgeAndStrikesTheFi
     EXPECT_EQ(beam->line.Get()->positionCount(), static_cast<int>(beam->points.size()));
 }
 
+// The resampling works many bisections at once, four lanes at a time: each point must still be
+// the one a plain bisection over GetDistanceAtParameter finds, to the bit.
+TEST_F(StaffBeamTest, ResampledPointsAreThoseOfAPlainBisection) {
+    const std::vector<std::array<Vector3, 4>> curves{
+        {{{0, 0, 0}, {0, 1.3f, 0}, {1, 0.7f, 0}, {1, 2, 0}}},
+        {{{-3, -6, 0}, {-1, -2, 0}, {4, -3, 0}, {2.5f, 5, 0}}},                   // long, with most lanes far apart
+        {{{1, 1, -200}, {1.2f, 1.1f, -3}, {0.9f, 1.3f, 2}, {1.1f, 1.4f, 1.4f}}},  // short, in depth
+    };
+    for (const auto& [p0, p1, p2, p3] : curves) {
+        std::vector<Vector3> fast;
+        MagicLaserBullet::AddUniformCurveSegment(fast, p0, p1, p2, p3);
+        const float L = MagicLaserBullet::CalculateArcLength(p0, p1, p2, p3);
+        const int n = static_cast<int>(std::ceil(L / MagicLaserBullet::LINE_STEP_LENGTH));
+        ASSERT_EQ(fast.size(), static_cast<std::size_t>(n) + 1);
+        for (int k = 0; k <= n; ++k) {
+            const float want = static_cast<float>(k) * L / static_cast<float>(n);
+            float lo = 0, hi = 1, best = 0, bestError = std::numeric_limits<float>::max();
+            for (int i = 0; i < 20; ++i) {
+                const float mid = (lo + hi) / 2, d = MagicLaserBullet::GetDistanceAtParameter(p0, p1, p2, p3, mid);
+                if (std::fabs(d - want) < bestError) bestError = std::fabs(d - want), best = mid;
+                (d < want ? lo : hi) = mid;
+            }
+            const Vector3 plain = MagicLaserBullet::CalculateBezierPoint(best, p0, p1, p2, p3);
+            EXPECT_EQ(fast[static_cast<std::size_t>(k)], plain) << k << " of " << n;
+        }
+    }
+}
+
+// Units stand at their own depth (z): the beam between them still lies flat, its points as
+// evenly spaced in the plane as along the curve, passing every path point in order and ending
+// at the battle area's edge.
+TEST_F(StaffBeamTest, ABeamThroughUnitsIsEvenlySpacedInThePlaneAndEndsAtTheEdge) {
+    Staff(2);
+    ZombieObject* first = Enemy(1, -3);
+    Enemy(-0.5f, -0.8f);
+    Enemy(1, 1);
+    MagicLaserBullet* beam = Beam(first);
+    ASSERT_NE(beam, nullptr);
+    ASSERT_EQ(beam->path.size(), 5u);
+    const auto& pts = beam->points;
+    const Vector3 start = owner->GetBulletStartPos(), end = beam->path.back();
+    EXPECT_NEAR(pts.front().x, start.x, 1e-4);
+    EXPECT_NEAR(pts.front().y, start.y, 1e-4);
+    EXPECT_NEAR(pts.back().x, end.x, 1e-4);
+    EXPECT_NEAR(pts.back().y, end.y, 1e-4);
+    EXPECT_TRUE(std::fabs(std::fabs(end.x) - 4.9f) < 1e-3 || std::fabs(end.y - 9.8f) < 1e-3) << end.x << "," << end.y;
+    int joins = 0;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        EXPECT_FLOAT_EQ(pts[i].z, 0) << i;
+        const float step = std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+        if (step < 1e-3f) {
+            ++joins;  // where two curve pieces meet
+            continue;
+        }
+        EXPECT_LE(step, 0.3f + 1e-3f) << i;
+        EXPECT_GE(step, 0.15f) << i;  // every piece here is longer than a step
+    }
+    EXPECT_EQ(joins, 3);
+    // Each path point is met, in the path's order.
+    std::size_t at = 0;
+    for (const Vector3& p : beam->path) {
+        while (at < pts.size() && std::hypot(pts[at].x - p.x, pts[at].y - p.y) > 1e-3f) ++at;
+        EXPECT_LT(at, pts.size()) << p.x << "," << p.y;
+    }
+}
+
 TEST_F(StaffBeamTest, CrowdedTargetsAreDroppedAndTheRestTakenNearestFirst) {
     Staff(3);
     ZombieObject* first = Enemy(0, -2);
@@ -101,6 +169,21 @@ TEST_F(StaffBeamTest, CrowdedTargetsAreDroppedAndTheRestTakenNearestFirst) {
     EXPECT_EQ(path[2], (engine::Vector2{0, 0}));
     EXPECT_EQ(path[3], (engine::Vector2{0, 2.5f}));
     EXPECT_EQ(path[4], (engine::Vector2{0, 9.8f}));  // the mirror construction keeps a straight path straight
+}
+
+// After a bend the beam runs on from the King's mirror image across the last leg: King (0, -6),
+// first target (0, -3), B (2, -1); the mirror is (-3, -3), so the ray through B meets the right
+// edge at (4.9, 0.16).
+TEST_F(StaffBeamTest, AfterABendTheEndLiesOnTheRayFromTheMirroredPoint) {
+    Staff(1);
+    ZombieObject* first = Enemy(0, -3);
+    Enemy(2, -1);
+    MagicLaserBullet* beam = Beam(first);
+    ASSERT_NE(beam, nullptr);
+    const auto path = Flat(beam->path);
+    ASSERT_EQ(path.size(), 4u);
+    EXPECT_EQ(path[2], (engine::Vector2{2, -1}));
+    EXPECT_EQ(path[3], (engine::Vector2{4.9f, 0.16f}));
 }
 
 TEST_F(StaffBeamTest, TheBudgetCapsTheStrikesAndStruckEnemiesAreSparedByLaterBeams) {

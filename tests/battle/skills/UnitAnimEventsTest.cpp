@@ -11,24 +11,40 @@
 namespace unittest {
 namespace {
 
-class UnitAnimEventsTest : public BossScene {};
+class UnitAnimEventsTest : public BossScene {
+protected:
+    // The unit kind b1 built from its template with the given animator, its pool ready.
+    void TemplateUnit(const std::string& animator) {
+        const std::string key = "Assets/Prefab/Game/Unit/b1.prefab";
+        const nlohmann::json row = {{"unit", true}, {"id", "b1"}, {"animator", animator}};
+        engine::AssetCatalogue::Main().RegisterTemplate(key, [row](engine::GameObject* parent) {
+            engine::GameObject* g = engine::GameObject::Create("b1", parent);
+            UnitTemplates::Build(g, row);
+            return g;
+        });
+        auto t = engine::Assets::LoadTemplateNow(key);
+        ASSERT_TRUE(t);
+        resources->objects[key] = t;
+        pools->InitGamePools({"b1"}, {});
+    }
+};
+
+struct Listening : BaseSkill {
+    std::vector<std::string> heard;
+    int ends = 0;
+    void OnTrigger() override {
+        BaseSkill::OnTrigger();
+        StartFire();
+    }
+    void AnimEvent(const std::string& name) override { heard.push_back(name); }
+    void EndFire() override {
+        ++ends;
+        BaseSkill::EndFire();
+    }
+};
 
 TEST_F(UnitAnimEventsTest, ATemplateUnitHandsItsAnimationEventsToItsCurrentSkill) {
-    const std::string key = "Assets/Prefab/Game/Unit/b1.prefab";
-    const nlohmann::json row = {{"unit", true}, {"id", "b1"}, {"animator", "Assets/Animators/boss.json"}};
-    engine::AssetCatalogue::Main().RegisterTemplate(key, [row](engine::GameObject* parent) {
-        engine::GameObject* g = engine::GameObject::Create("b1", parent);
-        UnitTemplates::Build(g, row);
-        return g;
-    });
-    auto t = engine::Assets::LoadTemplateNow(key);
-    ASSERT_TRUE(t);
-    resources->objects[key] = t;
-    pools->InitGamePools({"b1"}, {});
-    struct Listening : BaseSkill {
-        std::vector<std::string> heard;
-        void AnimEvent(const std::string& name) override { heard.push_back(name); }
-    };
+    TemplateUnit("Assets/Animators/boss.json");
     for (int spawn = 0; spawn < 2; ++spawn) {
         ZombieObject* boss = Make("b1", 0, 0);
         ASSERT_TRUE(boss->animator);
@@ -43,6 +59,27 @@ TEST_F(UnitAnimEventsTest, ATemplateUnitHandsItsAnimationEventsToItsCurrentSkill
         units->RemoveZombie(boss);
         boss->OnRelease();
     }
+}
+
+// The clips end in idle: a firing of several rounds must play its clip once a round, or only the
+// first round would fire (a summoner threw one unit of its four).
+TEST_F(UnitAnimEventsTest, EachRoundOfAFiringPlaysTheAttackAgain) {
+    TemplateUnit("Assets/Animators/unit.json");
+    ZombieObject* u = Make("b1", 0, 0);
+    ASSERT_TRUE(u->animator);
+    Row(2001).Round = 3;
+    Row(2001).CdAtk = Row(2001).CdAtk2 = 100;  // one firing only
+    auto skill = std::make_unique<Listening>();
+    skill->Init(u->id(), UnitType::Minion, MinionType::DunBing, 2001, CampType::Enemy, nullptr);
+    skill->MustRun = true;
+    Listening* k = skill.get();
+    u->defauleSkill = std::move(skill);
+    u->currectSkill = k;
+    u->ChangeStatus(ZombieStatus::Attack);
+    Frames(150);  // three plays of 0.5 s and time to spare
+    EXPECT_EQ(k->heard, (std::vector<std::string>{"atk", "atk", "atk"}));
+    EXPECT_EQ(k->ends, 1);
+    EXPECT_FALSE(k->IsFiring());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -114,10 +115,26 @@ TEST(BoardScenario, ScriptsTapUiPathsWaitSecondsMoveAndCheckTheBattle) {
 }
 
 // Props fire their skills in a live battle: the script checks the ballista's strikes, the enemies
-// struck and the barracks' soldiers itself.
-TEST(BoardScenario, PropsPlacedFromTheShelfStrikeTheWave) {
-    const Played run = Play("--script tests/ui/battle/props_fire.scenario", 7);
-    EXPECT_EQ(run.status, 0) << run.out;
+// struck and the barracks' mages itself; at its screenshot a bolt and a fireball are in flight, and
+// a prop put right after another stays on its cell (the shelf's slide once carried it back).
+TEST(BoardScenario, PropsPlacedOnTheBoardStrikeTheWaveWithBoltsAndFireballs) {
+    TempDir dir;
+    const std::string scenario = std::filesystem::absolute("tests/ui/battle/props_fire.scenario").string();
+    const std::string cmd = "cd '" + dir.path().string() + "' && " + std::filesystem::absolute(KEEPLINE_BIN).string() +
+                            " --headless --offline --seed 7 --frame-time 0.0166667 --data-dir '" + dir.path().string() +
+                            "' --script '" + scenario + "' 2>/dev/null";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << out;
+    const std::size_t shots = out.find("shots: ");
+    ASSERT_NE(shots, std::string::npos) << out;
+    const std::string line = out.substr(shots, out.find('\n', shots) - shots);
+    EXPECT_NE(line.find("ArrowBullet"), std::string::npos) << line;
+    EXPECT_NE(line.find("FireBallBullet"), std::string::npos) << line;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "props_fire.png"));
 }
 
 TEST(BoardScenario, TheStartPromptOfTheFirstBattleClosesWhenTheWaveStarts) {

@@ -49,7 +49,7 @@ SKILLS = {
     110001: ("melee", 1.2, 0, "Sword strike."), 110002: ("rage", 3.0, 0, "Rage: a storm of blades."),
     110101: ("arrow", 1.1, 0, "Bow shot."), 110102: ("rage", 2.6, 0, "Rage: a volley of arrows."),
     110201: ("melee", 1.4, 0, "Axe chop."), 110202: ("rage", 3.2, 2, "Rage: a ground-splitting chop."),
-    110301: ("fire", 1.2, 0, "Staff blast."), 110302: ("rage", 2.8, 3, "Rage: a rain of fire."),
+    110301: ("fire", 1.2, 0, "Staff blast."), 110302: ("rage", 2.8, 3, "Rage: three arcane beams."),
     990001: ("rage", 2.0, 2, "A rolling log crushes the enemies in its way."),
 }
 
@@ -67,7 +67,8 @@ BEAM_COLUMNS = {
     10512: {"aoe": 0, "num": 3, "fireInterval": 0.2, "runRatio": 0.3},
     120301: {"aoe": 0, "num": 4, "fireInterval": 0.2, "runRatio": 0.3},
     10712: {"param1": 2.0, "param2": 0.1, "runRatio": 0.5},
-    110302: {"aoe": 0, "param1": 2.0, "param2": 1.5, "param3": 1.0, "minAtkRange1": 1.0},
+    # The staff's beams all fly when its rage starts (one play of the attack): rounds add none.
+    110302: {"aoe": 0, "num": 3, "round": 1, "param1": 2.0, "param2": 1.5, "param3": 1.0, "minAtkRange1": 1.0},
 }
 
 # Columns of a kind that differ from its kind's defaults (level 1; later levels add nothing to
