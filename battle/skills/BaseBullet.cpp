@@ -342,6 +342,17 @@ void BaseBullet::HitWall(BaseSkill* s) {
 
 // ---- curves -------------------------------------------------------------------------------------
 
+void BaseBullet::ShowOnArc(BaseSkill* s, const BulletData& data, engine::Vector2 dir, const std::string& key) {
+    lineMove = false;
+    targetMove = false;
+    isBezier = true;
+    BaseBullet::Show(s, data, dir, key);
+    moveDir = dir;
+    FaceTo(dir);
+    updateHit = false;
+    updateAngle = false;
+}
+
 void BaseBullet::CalcBezierCurve() {
     shadowFollow = true;
     isBezier = true;

@@ -142,6 +142,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // The base Show for a thrown shot: on a curve, turned to dir, without hit tests or turning in
+    // flight; the kind sets its curve after.
+    void ShowOnArc(BaseSkill* skill, const BulletData& bulletData, engine::Vector2 dir, const std::string& key);
     void Update() override;
     // The per-frame step: the movement, the hit tests and the off-screen removal. Kinds that
     // override Update call this.

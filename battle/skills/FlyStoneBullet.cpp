@@ -68,13 +68,7 @@ void FlyStoneBullet::ReadTemplate(const nlohmann::json& row) {
 }
 
 void FlyStoneBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 dir, const std::string& key) {
-    lineMove = false;
-    isBezier = true;
-    BaseBullet::Show(s, data, dir, key);
-    moveDir = dir;
-    FaceTo(dir);
-    updateHit = false;
-    updateAngle = false;
+    ShowOnArc(s, data, dir, key);
     if (!bullets.empty()) {
         const std::string& picture =
             bullets[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(bullets.size())))];

@@ -105,14 +105,7 @@ std::vector<BaseBullet*> SeesawSkill::AddBullet() {
 }
 
 void SeesawBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 dir, const std::string& key) {
-    lineMove = false;
-    targetMove = false;
-    isBezier = true;
-    BaseBullet::Show(s, data, dir, key);
-    moveDir = dir;
-    FaceTo(dir);
-    updateHit = false;
-    updateAngle = false;
+    ShowOnArc(s, data, dir, key);
     moveEnd = false;
     ids.clear();
     propId = bulletData.originId;

@@ -97,14 +97,7 @@ void SummonSkill::FireRound() {
 }
 
 void SummonBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 dir, const std::string& key) {
-    lineMove = false;
-    targetMove = false;
-    isBezier = true;
-    BaseBullet::Show(s, data, dir, key);
-    moveDir = dir;
-    FaceTo(dir);
-    updateHit = false;
-    updateAngle = false;
+    ShowOnArc(s, data, dir, key);
     // The thrower's arc without a lead, at 4 world units per second.
     const engine::Vector3 local = transform()->localPosition(), world = transform()->position();
     const engine::Transform* parent = transform()->parent();

@@ -4,6 +4,8 @@
 //   for f in tests/tools/skill_sandbox/*.scenario; do build/skill_sandbox "$f" > "${f%.scenario}.golden.txt"; done
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +93,24 @@ TEST(SkillSandboxLines, TheRunnersWaitsAndCommentsServeTheSandbox) {
     ASSERT_EQ(error, "");
     ASSERT_NE(stepped.find("strike"), std::string::npos) << stepped;
     EXPECT_EQ(skill_sandbox::Run(fight + "wait 40  # the runner's\nwhere front\nwait-seconds 0.7\n", document), stepped);
+}
+
+// A prop's firing of several rounds fires once a round: its attack clip plays again for each
+// (the clip ends in idle, and the later rounds once fired nothing).
+TEST(SkillSandboxLines, APropFiresOnceForEachRoundOfAFiring) {
+    engine::LogCapture quiet;
+    nlohmann::json document = nlohmann::json::parse(Document());
+    for (auto& row : document["Skill"])
+        if (row["id"] == 1011) row["round"] = 3;
+    std::string error;
+    // The ballista's first firing begins at about 1.2 s; its next would come after a cooldown.
+    const std::string out =
+        skill_sandbox::Run("prop tower 201 1 0 -4\nunit a e03 0 1\nhold a\nseconds 2.9\n", document.dump(), &error);
+    ASSERT_EQ(error, "");
+    std::size_t strikes = 0;
+    for (std::size_t at = out.find("strike ArrowSkill"); at != std::string::npos; at = out.find("strike ArrowSkill", at + 1))
+        ++strikes;
+    EXPECT_EQ(strikes, 3u) << out;
 }
 
 }  // namespace
