@@ -17,7 +17,8 @@
 //   expect-shown PATTERN [NAMES]  the shown elements whose path fits PATTERN ('*' stands for
 //                           part of one path segment) are exactly NAMES (what '*' stood for),
 //                           in dump order: expect-shown UILayer0/UIMain/LeftButtons/* challengeBtn
-//   NAME ARGS...            a command the game registered (such as a dump)
+//   NAME ARGS...            a command the host registered (a dump of the game, a word of the
+//                           skill sandbox)
 // A POINT is "screen X Y" (pixels from the bottom left), "world X Y" (through the main camera),
 // "ui PATH" (the middle of a shown UI element) or a kind the game registered (such as
 // "cell X Y"). Points are resolved when their step runs.
@@ -60,7 +61,7 @@ public:
     static bool Step(std::string& error);
     // From a command: the next step runs after this many frames.
     static void WaitFrames(int frames);
-    // Forgets the script, the registrations and the hook (tests).
+    // Forgets the script, the registrations and the hook (tests; a tool before its own words).
     static void Reset();
 };
 
