@@ -1,5 +1,6 @@
 #include "engine/ScenarioScript.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -13,7 +14,7 @@ namespace engine {
 
 namespace {
 
-struct Step {
+struct ScriptStep {
     int line = 0;
     std::string name;
     ScenarioScript::Args args;
@@ -28,13 +29,14 @@ struct State {
     std::map<std::string, PointKind> points;
     std::map<std::string, ScenarioScript::Command> commands;
     std::map<std::string, std::function<bool()>> conditions;
-    std::vector<Step> steps;
+    std::vector<ScriptStep> steps;
     std::size_t next = 0;
     int hook = -1;
     std::function<void(const std::string&)> done;
     // The step being spread over frames (waits and drags).
     int framesLeft = 0;
     double secondsLeft = 0;  // of a wait-seconds, in simulated (unscaled) time
+    double secondsSlack = 0;  // what the frames' float deltas may fall short of the wait
     Vector2 pointer, dragFrom, dragTo;
     int dragSteps = 0;
 };
@@ -157,11 +159,11 @@ bool RunFrame(std::string& error) {
     State& s = S();
     if (s.secondsLeft > 0) {
         s.secondsLeft -= Time::unscaledDeltaTime();
-        if (s.secondsLeft > 1e-9) return true;
+        if (s.secondsLeft > s.secondsSlack) return true;
         s.secondsLeft = 0;
     }
     if (s.framesLeft > 0) {
-        const Step& step = s.steps[s.next - 1];
+        const ScriptStep& step = s.steps[s.next - 1];
         if (step.name == "drag") {
             const float t = 1.0f - static_cast<float>(s.framesLeft - 1) / static_cast<float>(s.dragSteps);
             s.pointer = s.dragFrom + (s.dragTo - s.dragFrom) * t;
@@ -185,7 +187,7 @@ bool RunFrame(std::string& error) {
         }
     }
     while (s.next < s.steps.size()) {
-        const Step& step = s.steps[s.next++];
+        const ScriptStep& step = s.steps[s.next++];
         const std::string where = "line " + std::to_string(step.line) + ": ";
         std::string why;
         if (step.name == "wait") {
@@ -199,6 +201,7 @@ bool RunFrame(std::string& error) {
             ParseFloat(step.args[0], seconds);
             if (seconds <= 0) continue;
             s.secondsLeft = seconds;
+            s.secondsSlack = 1e-6 * std::max(1.0, s.secondsLeft);
             return true;
         }
         if (step.name == "expect-ui") {
@@ -263,6 +266,10 @@ bool RunFrame(std::string& error) {
             error = where + why;
             return false;
         }
+        if (s.framesLeft > 0) {
+            --s.framesLeft;
+            return true;
+        }
     }
     return false;
 }
@@ -279,16 +286,18 @@ void ScenarioScript::RegisterCondition(const std::string& name, std::function<bo
     S().conditions[name] = std::move(condition);
 }
 
-bool ScenarioScript::Load(const std::string& text, std::string& error) {
+bool ScenarioScript::Load(const std::string& text, std::string& error, int firstLine) {
     State& s = S();
     s.steps.clear();
     s.next = 0;
+    s.framesLeft = 0;
+    s.secondsLeft = 0;
     std::istringstream lines(text);
     std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    for (int number = firstLine; std::getline(lines, line); ++number) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
-        Step step;
+        ScriptStep step;
         step.line = number;
         if (!(words >> step.name)) continue;
         for (std::string w; words >> w;) step.args.push_back(w);
@@ -374,6 +383,10 @@ void ScenarioScript::Start(std::function<void(const std::string&)> done) {
 }
 
 bool ScenarioScript::Running() { return S().hook >= 0; }
+
+bool ScenarioScript::Step(std::string& error) { return RunFrame(error); }
+
+void ScenarioScript::WaitFrames(int frames) { S().framesLeft = std::max(0, frames); }
 
 void ScenarioScript::Reset() {
     State& s = S();

@@ -17,10 +17,14 @@
 //   expect-shown PATTERN [NAMES]  the shown elements whose path fits PATTERN ('*' stands for
 //                           part of one path segment) are exactly NAMES (what '*' stood for),
 //                           in dump order: expect-shown UILayer0/UIMain/LeftButtons/* challengeBtn
-//   NAME ARGS...            a command the game registered (such as a dump)
+//   NAME ARGS...            a command the host registered (a dump of the game, a word of the
+//                           skill sandbox)
 // A POINT is "screen X Y" (pixels from the bottom left), "world X Y" (through the main camera),
 // "ui PATH" (the middle of a shown UI element) or a kind the game registered (such as
 // "cell X Y"). Points are resolved when their step runs.
+//
+// The game runs a script on its own frames (Start); a tool that steps its own frames loads one
+// and calls Step between them.
 #pragma once
 
 #include <functional>
@@ -44,13 +48,20 @@ public:
     static void RegisterCommand(const std::string& name, Command command);
     static void RegisterCondition(const std::string& name, std::function<bool()> condition);
 
-    // Reads a script; false with the line and reason in `error` for a line it cannot read.
-    static bool Load(const std::string& text, std::string& error);
+    // Reads a script whose first line has the number `firstLine`; false with the line and reason
+    // in `error` for a line it cannot read.
+    static bool Load(const std::string& text, std::string& error, int firstLine = 1);
     // Runs the loaded script from the next frame; `done` runs once it has ended (with the error
     // of a failed step, empty when it ran through).
     static void Start(std::function<void(const std::string& error)> done);
     static bool Running();
-    // Forgets the script, the registrations and the hook (tests).
+    // Runs the loaded script's steps up to one that takes a frame: true when a frame is to pass
+    // before the next call, false once the script has ended (`error` then holds the failed
+    // step's line and reason, empty when it ran through).
+    static bool Step(std::string& error);
+    // From a command: the next step runs after this many frames.
+    static void WaitFrames(int frames);
+    // Forgets the script, the registrations and the hook (tests; a tool before its own words).
     static void Reset();
 };
 

@@ -118,6 +118,45 @@ TEST_F(ScenarioScriptTest, AFailedStepEndsTheRunWithItsLine) {
     EXPECT_EQ(result, "line 1: ready did not come about");
 }
 
+// A tool that steps its own frames (the skill sandbox) calls Step between them: a command may
+// take frames, the runner's waits count the host's frames and seconds, lines keep the numbers
+// they were given.
+TEST_F(ScenarioScriptTest, AHostSteppingItsOwnFramesRunsTheScriptBetweenThem) {
+    ScenarioScript::RegisterCommand("rest", [](const ScenarioScript::Args& a, std::string& error) {
+        if (a.empty()) {
+            error = "rest how long";
+            return false;
+        }
+        ScenarioScript::WaitFrames(std::stoi(a[0]));
+        return true;
+    });
+    std::string error;
+    ASSERT_TRUE(ScenarioScript::Load("note a\nrest 2\nnote b\nrest 0\nwait 1\nnote c\n", error)) << error;
+    std::vector<std::size_t> notesByFrame;
+    while (ScenarioScript::Step(error)) {
+        notesByFrame.push_back(notes.size());
+        Frames(1, 0.02);
+    }
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(notesByFrame, (std::vector<std::size_t>{1, 1, 2}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_FALSE(ScenarioScript::Running());
+
+    // Half a second of 0.02 s frames is 25 of them, though each float delta falls a little short.
+    for (const char* wait : {"wait-seconds 0.5", "wait-seconds 0.3"}) {
+        ASSERT_TRUE(ScenarioScript::Load(wait, error)) << error;
+        int frames = 0;
+        for (; ScenarioScript::Step(error) && frames < 100; ++frames) Frames(1, 0.02);
+        EXPECT_EQ(frames, std::string(wait) == "wait-seconds 0.5" ? 25 : 15) << wait;
+    }
+
+    EXPECT_FALSE(ScenarioScript::Load("note x\nnope\n", error, 7));
+    EXPECT_EQ(error, "line 8: unknown command nope");
+    ASSERT_TRUE(ScenarioScript::Load("\nrest", error, 4)) << error;
+    EXPECT_FALSE(ScenarioScript::Step(error));
+    EXPECT_EQ(error, "line 5: rest how long");
+}
+
 // expect-shown names the shown elements that fit its pattern, in order, and fails on any other
 // set: one missing, one too many, the order changed, a hidden one named.
 TEST_F(ScenarioScriptTest, ExpectShownComparesTheShownElementsThatFitThePattern) {

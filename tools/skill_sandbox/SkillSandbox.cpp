@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -41,6 +42,7 @@
 #include "engine/MainThread.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
+#include "engine/ScenarioScript.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -91,6 +93,9 @@ public:
         GameView::viewportToWorld = [](engine::Vector3 v) {
             return engine::Vector3(v.x * 2 * kHalfWidth - kHalfWidth, v.y * 2 * kHalfHeight - kHalfHeight, v.z);
         };
+        // The runner reads the sandbox's words only (one sandbox at a time).
+        engine::ScenarioScript::Reset();
+        RegisterWords();
     }
     ~Sandbox() {
         ZombieController::onStrike = nullptr;
@@ -111,6 +116,7 @@ public:
         engine::Assets::ClearCache();
         engine::Random::ClearScript();
         GameLanuch::ResetStatics();
+        engine::ScenarioScript::Reset();
     }
 
     bool Load(const std::string& document, std::string* error) {
@@ -162,25 +168,35 @@ public:
         };
     }
 
-    bool Line(const std::string& line, int number, std::string* error) {
-        std::istringstream in(line);
-        std::string word;
-        if (!(in >> word) || word[0] == '#') return true;
-        auto fail = [&](const std::string& why) {
-            if (error) *error = "line " + std::to_string(number) + ": " + why;
-            return false;
-        };
-        if (word == "seed") {
+    using Fail = std::function<bool(const std::string& why)>;
+    // A word of the scenarios, read from its arguments; every word but seed starts the battle
+    // first.
+    void Word(const std::string& word, std::function<bool(std::istringstream& in, const Fail& fail)> body) {
+        engine::ScenarioScript::RegisterCommand(
+            word, [this, word, body = std::move(body)](const engine::ScenarioScript::Args& args, std::string& why) {
+                std::string line;
+                for (const std::string& arg : args) line += arg + " ";
+                std::istringstream in(line);
+                if (word != "seed" && !units_) {
+                    engine::Random::InitState(seed_);
+                    Start();
+                }
+                return body(in, [&why](const std::string& reason) {
+                    why = reason;
+                    return false;
+                });
+            });
+    }
+
+    // The sandbox's words, on the scenario runner.
+    void RegisterWords() {
+        Word("seed", [this](std::istringstream& in, const Fail& fail) {
             int seed = 0;
             if (!(in >> seed) || units_) return fail("seed N, before the first unit");
             seed_ = seed;
             return true;
-        }
-        if (!units_) {
-            engine::Random::InitState(seed_);
-            Start();
-        }
-        if (word == "unit") {
+        });
+        Word("unit", [this](std::istringstream& in, const Fail& fail) {
             std::string name, monster;
             float x = 0, y = 0;
             if (!(in >> name >> monster >> x >> y)) return fail("unit NAME MONSTER X Y");
@@ -194,8 +210,8 @@ public:
             out_ << Stamp() << "unit " << name << " " << monster << " at (" << Num(x) << ", " << Num(y) << ") hp "
                  << (u->Data() ? u->Data()->mHp : 0) << "\n";
             return true;
-        }
-        if (word == "prop") {
+        });
+        Word("prop", [this](std::istringstream& in, const Fail& fail) {
             std::string name;
             int32_t typeId = 0, level = 0;
             float x = 0, y = 0;
@@ -213,8 +229,8 @@ public:
             out_ << Stamp() << "prop " << name << " " << typeId << " level " << level << " at (" << Num(x) << ", "
                  << Num(y) << ")\n";
             return true;
-        }
-        if (word == "skill") {
+        });
+        Word("skill", [this](std::istringstream& in, const Fail& fail) {
             std::string name;
             int32_t id = 0;
             if (!(in >> name >> id)) return fail("skill NAME SKILL");
@@ -233,8 +249,8 @@ public:
             u->defauleSkill = std::move(skill);
             u->currectSkill = u->defauleSkill.get();
             return true;
-        }
-        if (word == "homing") {
+        });
+        Word("homing", [this](std::istringstream& in, const Fail& fail) {
             std::string name, at;
             if (!(in >> name >> at)) return fail("homing NAME TARGET");
             ZombieObject* u = Unit(name);
@@ -247,8 +263,8 @@ public:
                 return fail("no homing bullet");
             out_ << Stamp() << "homing " << name << " -> " << at << "\n";
             return true;
-        }
-        if (word == "special") {
+        });
+        Word("special", [this](std::istringstream& in, const Fail& fail) {
             std::string name;
             if (!(in >> name)) return fail("special NAME [SKILL]");
             ZombieObject* u = Unit(name);
@@ -268,8 +284,8 @@ public:
             out_ << Stamp() << "special " << name << " " << u->specialSkill->skillId << " "
                  << u->specialSkill->KindName() << "\n";
             return true;
-        }
-        if (word == "battleskill") {
+        });
+        Word("battleskill", [this](std::istringstream&, const Fail& fail) {
             if (!battleSkill_) {
                 battleSkill_ = skills_->CreateSkill(kBattleSkill);
                 if (!battleSkill_) return fail("no skill " + std::to_string(kBattleSkill));
@@ -278,8 +294,8 @@ public:
             out_ << Stamp() << "battle skill " << kBattleSkill << " " << battleSkill_->KindName() << "\n";
             battleSkill_->OnTrigger();
             return true;
-        }
-        if (word == "beam") {
+        });
+        Word("beam", [this](std::istringstream& in, const Fail& fail) {
             std::string name;
             if (!(in >> name)) return fail("beam NAME");
             ZombieObject* u = Unit(name);
@@ -296,18 +312,18 @@ public:
                      << PointsJson(*beam) << "\n";
             }
             return true;
-        }
-        if (word == "watch") {
+        });
+        Word("watch", [this](std::istringstream&, const Fail&) {
             watching_ = true;
             return true;
-        }
-        if (word == "hold") {
+        });
+        Word("hold", [this](std::istringstream& in, const Fail& fail) {
             std::string name;
             if (!(in >> name) || !Unit(name)) return fail("hold NAME (a unit)");
             Unit(name)->PauseMove();
             return true;
-        }
-        if (word == "wall") {
+        });
+        Word("wall", [this](std::istringstream& in, const Fail& fail) {
             float y = 0;
             if (!(in >> y)) return fail("wall Y");
             engine::GameObject* wall = engine::GameObject::Create("WallBottom", scene_);
@@ -316,27 +332,29 @@ public:
             box->SetSize({2 * kHalfWidth, 0.4f});
             box->SetIsTrigger(true);
             return true;
+        });
+        for (const std::string word : {"step", "seconds"}) {
+            Word(word, [this, word](std::istringstream& in, const Fail& fail) {
+                double amount = 0;
+                if (!(in >> amount) || amount < 0) return fail(word + " N");
+                const int frames =
+                    word == "step" ? static_cast<int>(amount) : static_cast<int>(std::lround(amount / kFrame));
+                engine::ScenarioScript::WaitFrames(frames);
+                return true;
+            });
         }
-        if (word == "step" || word == "seconds") {
-            double amount = 0;
-            if (!(in >> amount) || amount < 0) return fail(word + " N");
-            const int frames =
-                word == "step" ? static_cast<int>(amount) : static_cast<int>(std::lround(amount / kFrame));
-            for (int i = 0; i < frames; ++i) Frame();
-            return true;
-        }
-        if (word == "timescale") {
+        Word("timescale", [this](std::istringstream& in, const Fail& fail) {
             float scale = 1;
             if (!(in >> scale) || scale < 0) return fail("timescale X");
             engine::Time::SetTimeScale(scale);
             return true;
-        }
-        if (word == "exit") {
+        });
+        Word("exit", [this](std::istringstream&, const Fail&) {
             out_ << Stamp() << "exit\n";
             bus_->EmitExitGame();
             return true;
-        }
-        if (word == "where") {
+        });
+        Word("where", [this](std::istringstream& in, const Fail& fail) {
             std::string name;
             if (!(in >> name) || !Unit(name)) return fail("where NAME (a unit)");
             ZombieObject* u = Unit(name);
@@ -344,12 +362,22 @@ public:
             out_ << Stamp() << "where " << name << " at (" << Num(p.x) << ", " << Num(p.y) << ") "
                  << (u->Concealed() ? "hidden" : "visible") << " buffs " << u->buffObjects.size() << "\n";
             return true;
-        }
-        if (word == "active") {
+        });
+        Word("active", [this](std::istringstream&, const Fail&) {
             out_ << Stamp() << "active shots and blasts: " << BaseBullet::ActiveCount() << "\n";
             return true;
-        }
-        return fail("unknown command " + word);
+        });
+    }
+
+    // Runs a script on the runner, one 0.02 s frame whenever a step takes one; false with the
+    // failed line and its reason in `error`.
+    bool Script(const std::string& text, int firstLine, std::string* error) {
+        std::string why;
+        if (engine::ScenarioScript::Load(text, why, firstLine))
+            while (engine::ScenarioScript::Step(why)) Frame();
+        if (why.empty()) return true;
+        if (error) *error = why;
+        return false;
     }
 
     void Frame() {
@@ -450,19 +478,16 @@ Session::~Session() = default;
 bool Session::Load(const std::string& documentText, std::string* error) {
     return state_->sandbox.Load(documentText, error);
 }
-bool Session::Line(const std::string& line, std::string* error) { return state_->sandbox.Line(line, ++lines_, error); }
+bool Session::Line(const std::string& line, std::string* error) {
+    return state_->sandbox.Script(line, ++lines_, error);
+}
 void Session::Frame() { state_->sandbox.Frame(); }
 BaseSkill* Session::SkillOf(const std::string& name) { return state_->sandbox.SkillOf(name); }
 std::string Session::Report() { return state_->sandbox.Report(); }
 
 std::string Run(const std::string& scenario, const std::string& documentText, std::string* error) {
     Sandbox sandbox;
-    if (!sandbox.Load(documentText, error)) return {};
-    std::istringstream lines(scenario);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line))
-        if (!sandbox.Line(line, ++number, error)) return {};
+    if (!sandbox.Load(documentText, error) || !sandbox.Script(scenario, 1, error)) return {};
     return sandbox.Report();
 }
 

@@ -4,7 +4,9 @@
 // damage), each heal (unit, amount), each blast with its size, wall damage, and the pooled shots
 // and blasts still active.
 //
-// A scenario is a text of one command a line ('#' starts a comment):
+// A scenario is a script of the scenario runner (engine/ScenarioScript.h: one command a line,
+// '#' comments, the runner's own words such as wait, a bad line reported with its number), run
+// on frames of 0.02 s, with the sandbox's words:
 //   seed N                      the battle's random seed (before the first unit; default 1)
 //   unit NAME MONSTER X Y       a unit of the monster id at the world point, called NAME
 //   prop NAME PROP LEVEL X Y    a prop of the configuration at the level, standing at the point
@@ -32,12 +34,14 @@ class BaseSkill;
 
 namespace skill_sandbox {
 
-// A scenario run line by line (benchmarks drive one frame at a time).
+// A scenario run line by line (benchmarks drive one frame at a time). It holds the scenario
+// runner, so one session (or Run) at a time.
 class Session {
 public:
     Session();
     ~Session();
     bool Load(const std::string& documentText, std::string* error = nullptr);
+    // Runs one line of a scenario with the frames it takes.
     bool Line(const std::string& line, std::string* error = nullptr);
     // One frame of 0.02 s.
     void Frame();

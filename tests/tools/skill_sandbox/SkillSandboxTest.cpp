@@ -74,11 +74,25 @@ TEST(SkillSandboxLines, ABadLineStopsTheRunWithItsNumber) {
                           Case{"unit a e03 0 1\nspecial a\n", "line 2: the unit a has no special skill"},
                           Case{"unit a e03 0 1\nspecial a 999999\n", "line 2: no skill 999999"},
                           Case{"unit k k1 0 -4\nbeam k\n", "line 2: beam NAME (a unit whose staff skill has fired)"},
-                          Case{"jump 3\n", "line 1: unknown command jump"}}) {
+                          Case{"jump 3\n", "line 1: unknown command jump"},
+                          Case{"unit a e03 0 1\nwait soon\n", "line 2: wait needs a number of frames"}}) {
         std::string error;
         EXPECT_EQ(skill_sandbox::Run(c.scenario, document, &error), "") << c.scenario;
         EXPECT_EQ(error, c.error);
     }
+}
+
+// The scenarios are scripts of the game's runner: its own waits count the sandbox's frames as
+// step and seconds do, and a comment may end any line.
+TEST(SkillSandboxLines, TheRunnersWaitsAndCommentsServeTheSandbox) {
+    engine::LogCapture quiet;
+    const std::string document = Document();
+    const std::string fight = "unit mage m_feix 0 -4\nskill mage 1041\nunit front e03 0 1\nhold front\n";
+    std::string error;
+    const std::string stepped = skill_sandbox::Run(fight + "step 40\nwhere front\nseconds 0.7\n", document, &error);
+    ASSERT_EQ(error, "");
+    ASSERT_NE(stepped.find("strike"), std::string::npos) << stepped;
+    EXPECT_EQ(skill_sandbox::Run(fight + "wait 40  # the runner's\nwhere front\nwait-seconds 0.7\n", document), stepped);
 }
 
 // A prop's firing of several rounds fires once a round: its attack clip plays again for each
