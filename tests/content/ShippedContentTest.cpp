@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -162,6 +163,31 @@ TEST_F(ShippedContent, StagesDifferInEnemiesBossesAndLayouts) {
         }
     }
     EXPECT_EQ(used, (std::set<int>{1, 2, 3}));
+}
+
+// The player's shots end at the top of the field: it must lie beyond the farthest an enemy
+// strikes the wall from, and beyond where enemies come in (10.24), or an enemy archer standing
+// off at its reach could never be hit and its wave would never end.
+TEST_F(ShippedContent, ThePlayersShotsReachEveryEnemyThatStrikesTheWall) {
+    float reach = 0;
+    for (const Monster& m : *config->GetMonsters())
+        if (m.Camp == 0)
+            if (const Skill* skill = config->GetSkill(m.SkillId, 1)) reach = std::max(reach, skill->AtkRange1 * skill->AtkRange2);
+    ASSERT_GT(reach, 0.0f);
+    const engine::CatalogueEntry* entry = engine::AssetCatalogue::Main().Find("config");
+    ASSERT_NE(entry, nullptr);
+    const std::filesystem::path board = std::filesystem::path(entry->path).parent_path().parent_path() / "Families/board.json";
+    const auto family = nlohmann::json::parse(ReadFile(board.string()), nullptr, false);
+    ASSERT_TRUE(family.is_object()) << board;
+    int maps = 0;
+    for (const auto& row : family["rows"]) {
+        if (row.value("kind", "") != "map") continue;
+        ++maps;
+        const float shotEnd = row.value("shotEndY", row.value("enemyWallY", 0.0f));
+        EXPECT_GT(shotEnd - row.value("wallY", 0.0f), reach) << row["id"];
+        EXPECT_GT(shotEnd, 10.24f) << row["id"];
+    }
+    EXPECT_GT(maps, 0);
 }
 
 TEST_F(ShippedContent, EveryLayoutTheStagesNameIsCatalogued) {

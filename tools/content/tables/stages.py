@@ -6,7 +6,7 @@ from text import t
 NORMAL_STAGES = 20
 CHALLENGE_TEMPLATES = ["Lm101", "Lm102", "Lm200", "Lm201", "Lm202"]
 TRAIL_TEMPLATES = ["Lm203", "Lm204", "Lm205", "Sheet1"]  # one per theme
-TRAIL_DIFFICULTY = [1.0, 1.3, 1.7]
+TRAIL_DIFFICULTY = [1.0, 1.25, 1.6]
 LAYOUTS = [1, 2, 3]
 
 # Enemies by the stage they first appear at; bosses close every fifth stage.
@@ -76,9 +76,9 @@ def wave_rows(stage, boss_every=5, id_base=None, continuous=False, waves=None, b
     return rows
 
 
-# Stages grow harder more slowly than prices: 8 % more enemy hit points a stage (attack at half
+# Stages grow harder more slowly than prices: 7.5 % more enemy hit points a stage (attack at half
 # that rate), so that the upgrades a player buys along the curve keep up.
-STAGE_GROWTH = 1.08
+STAGE_GROWTH = 1.075
 
 
 def stage_factor(stage, extra):
