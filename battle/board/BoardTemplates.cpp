@@ -99,10 +99,15 @@ void BuildMap(GameObject* g, const json& row) {
     map->WallSpriteRenderer = wallPicture->transform();
     map->enemyWallTrans = Child(g, "enemyWall", {0, row.value("enemyWallY", 0.0f)})->transform();
     // The walls' hit areas for shots: enemy shots strike the bottom one; the player's end at the
-    // top one, on the field's upper edge (a map without it lets them fly out of view).
+    // top one, on the field's upper edge (a map without it lets them fly out of view). That edge
+    // may lie above the enemy wall line ("shotEndY"), so that enemies standing off beyond the
+    // line can still be hit.
     const float wallWidth = Vec2(row, "wallSize", {9, 0.5f}).x;
     Box(Child(wall, "WallBottom"), {wallWidth, 0.4f});
-    if (row.contains("enemyWallY")) Box(Child(map->enemyWallTrans->gameObject(), "WallTop"), {wallWidth, 0.4f});
+    if (row.contains("enemyWallY")) {
+        const float above = row.value("shotEndY", row.value("enemyWallY", 0.0f)) - row.value("enemyWallY", 0.0f);
+        Box(Child(map->enemyWallTrans->gameObject(), "WallTop", {0, above}), {wallWidth, 0.4f});
+    }
     GameObject* edit = Child(g, "edit", Vec2(row, "editAt"));
     ScaledPicture(edit, row.value("edit", std::string("Assets/Sprites/Board/edit.png")), Vec2(row, "editSize", {8.8f, 6.6f}), -5)
         ->color = {255, 255, 255, 40};

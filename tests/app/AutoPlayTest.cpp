@@ -95,6 +95,20 @@ TEST(AutoPlay, RecordedStageReplaysToTheSameStateAndSavesOnAnyThreadCount) {
     EXPECT_EQ(other.exitCode, 2);
 }
 
+TEST(AutoPlay, APropPutRightAfterAnotherStandsOnItsCell) {
+    // The first put closes the shelf's gap by sliding the other prop to the middle; put at once,
+    // that prop must end up on its cell, where a tap finds it and opens its screen, not be
+    // carried on to its new shelf slot.
+    TempDir data, work;
+    const std::string script = (work.path() / "put.scenario").string();
+    ASSERT_TRUE(engine::Files::WriteAtomic(script, "wait-for home\nlevel 10\ntutorial 1\ntutorial 4\nstage 1\n"
+                                                   "wait-for edit\nmove put 100008 5 14\nmove put 100007 2 14\nwait 200\n"
+                                                   "tap cell 2 14\nwait 30\nexpect-ui UILayer2/UIProp\n"));
+    const auto run = RunCommand(std::string(KEEPLINE_BIN) + " --headless --offline --seed 42 --frame-time 0.0166667 --data-dir " +
+                                Quoted(data.path().string()) + " --script " + Quoted(script) + " 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+}
+
 TEST(AutoPlay, ReplayRefusesARecordThatIsNotOne) {
     TempDir work;
     struct Case {

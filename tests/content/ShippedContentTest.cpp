@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -112,6 +113,81 @@ TEST_F(ShippedContent, StagesGetHarderStageByStage) {
             EXPECT_GT(config->GetStageProperty(harder->Stage, EBattleType::Trail)->HpF,
                       config->GetStageProperty(easier->Stage, EBattleType::Trail)->HpF);
         }
+}
+
+// Stages a player can tell apart: a wave of three groups or more fields three kinds of enemy
+// (once three are met), the bosses of the fifth stages and of the challenges take turns, and
+// neighbouring normal stages are drawn on different layouts.
+TEST_F(ShippedContent, StagesDifferInEnemiesBossesAndLayouts) {
+    auto isBoss = [&](const Lm1& row) {
+        const Monster* m = config->GetZombie(row.Monster.str());
+        return m && m->TElite == 2;
+    };
+    auto bossesOf = [&](const std::vector<std::string>& sheets) {
+        std::set<std::string> bosses;
+        for (const std::string& name : sheets) {
+            const List<Lm1>* rows = config->GetZombiesTemplate(name);
+            ASSERT_NE(rows, nullptr) << name;
+            std::string boss;
+            for (const Lm1& row : *rows)
+                if (isBoss(row)) boss = row.Monster.str();
+            EXPECT_FALSE(boss.empty()) << name << " has no boss";
+            bosses.insert(boss);
+        }
+        EXPECT_EQ(bosses.size(), std::min<std::size_t>(sheets.size(), 4)) << sheets.front();
+    };
+    bossesOf({"Lm5", "Lm10", "Lm15", "Lm20"});
+    bossesOf({"Lm101", "Lm102", "Lm200", "Lm201", "Lm202"});
+    bossesOf({"Lm203", "Lm204", "Lm205", "Sheet1"});
+
+    std::vector<std::string> sheets = {"Lm101", "Lm102", "Lm200", "Lm201", "Lm202", "Lm203", "Lm204", "Lm205", "Sheet1"};
+    for (int n = 2; n <= 20; ++n) sheets.push_back("Lm" + std::to_string(n));  // stage 1 meets two kinds only
+    for (const std::string& name : sheets) {
+        std::map<int, std::pair<int, std::set<std::string>>> waves;  // wave -> groups, kinds
+        for (const Lm1& row : *config->GetZombiesTemplate(name))
+            if (!isBoss(row)) {
+                waves[row.Wave].first += 1;
+                waves[row.Wave].second.insert(row.Monster.str());
+            }
+        for (const auto& [wave, groups] : waves)
+            EXPECT_GE(groups.second.size(), std::min<std::size_t>(groups.first, 3)) << name << " wave " << wave;
+    }
+
+    const List<StageProperty>* stages = config->GetStagePropertys();
+    ASSERT_NE(stages, nullptr);
+    std::set<int> used;
+    for (std::size_t i = 0; i < stages->size(); ++i) {
+        for (int id : (*stages)[i].BlockDataTemplate) used.insert(id);
+        if (i > 0) {
+            EXPECT_NE((*stages)[i].BlockDataTemplate.items(), (*stages)[i - 1].BlockDataTemplate.items()) << i + 1;
+        }
+    }
+    EXPECT_EQ(used, (std::set<int>{1, 2, 3}));
+}
+
+// The player's shots end at the top of the field: it must lie beyond the farthest an enemy
+// strikes the wall from, and beyond where enemies come in (10.24), or an enemy archer standing
+// off at its reach could never be hit and its wave would never end.
+TEST_F(ShippedContent, ThePlayersShotsReachEveryEnemyThatStrikesTheWall) {
+    float reach = 0;
+    for (const Monster& m : *config->GetMonsters())
+        if (m.Camp == 0)
+            if (const Skill* skill = config->GetSkill(m.SkillId, 1)) reach = std::max(reach, skill->AtkRange1 * skill->AtkRange2);
+    ASSERT_GT(reach, 0.0f);
+    const engine::CatalogueEntry* entry = engine::AssetCatalogue::Main().Find("config");
+    ASSERT_NE(entry, nullptr);
+    const std::filesystem::path board = std::filesystem::path(entry->path).parent_path().parent_path() / "Families/board.json";
+    const auto family = nlohmann::json::parse(ReadFile(board.string()), nullptr, false);
+    ASSERT_TRUE(family.is_object()) << board;
+    int maps = 0;
+    for (const auto& row : family["rows"]) {
+        if (row.value("kind", "") != "map") continue;
+        ++maps;
+        const float shotEnd = row.value("shotEndY", row.value("enemyWallY", 0.0f));
+        EXPECT_GT(shotEnd - row.value("wallY", 0.0f), reach) << row["id"];
+        EXPECT_GT(shotEnd, 10.24f) << row["id"];
+    }
+    EXPECT_GT(maps, 0);
 }
 
 TEST_F(ShippedContent, EveryLayoutTheStagesNameIsCatalogued) {

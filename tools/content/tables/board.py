@@ -20,11 +20,18 @@ def row_y(row):
     return round(BLOCK_ROOT[1] - row * CELL, 4)
 
 
+# The farthest an enemy attacks the wall from (the arrow kinds' reach, 7, and a margin): the
+# player's shots end above it ("shotEndY") and above where enemies come in (10.24), or an
+# archer standing off at its reach could never be hit. Minions still walk up to the enemy
+# wall line only.
+ENEMY_REACH = 8.0
+
+
 def map_row(number, colour):
     wall_y = round(row_y(6) + CELL / 2 + 0.25, 4)
     return {"id": "Map/map%d" % number, "kind": "map", "block": "Assets/Prefab/Game/Maps/Block.prefab",
             "blockRoot": BLOCK_ROOT, "deskY": round(row_y(6) + CELL / 2, 4), "wallY": wall_y, "wallSize": [9.4, 0.45],
-            "enemyWallY": 9.6, "doors": [{"at": [-2.14, wall_y], "size": [CELL, 0.6]}, {"at": [2.14, wall_y], "size": [CELL, 0.6]}],
+            "enemyWallY": 9.6, "shotEndY": round(wall_y + ENEMY_REACH, 4), "doors": [{"at": [-2.14, wall_y], "size": [CELL, 0.6]}, {"at": [2.14, wall_y], "size": [CELL, 0.6]}],
             "stackCell": [5.35, row_y(17)], "editAt": [0, round((row_y(6) + row_y(17)) / 2, 4)], "editSize": [8.9, 12.9],
             "ground": "Assets/Sprites/Board/ground.png", "groundAt": [0, 0], "groundSize": [16, 28], "groundColor": colour}
 

@@ -6,7 +6,7 @@ from text import t
 NORMAL_STAGES = 20
 CHALLENGE_TEMPLATES = ["Lm101", "Lm102", "Lm200", "Lm201", "Lm202"]
 TRAIL_TEMPLATES = ["Lm203", "Lm204", "Lm205", "Sheet1"]  # one per theme
-TRAIL_DIFFICULTY = [1.0, 1.6, 2.4]
+TRAIL_DIFFICULTY = [1.0, 1.25, 1.6]
 LAYOUTS = [1, 2, 3]
 
 # Enemies by the stage they first appear at; bosses close every fifth stage.
@@ -15,13 +15,14 @@ ENEMY_FROM = [("e01", 1), ("e02", 1), ("e04", 2), ("e03", 3), ("e07", 4), ("e05"
               ("e14", 14), ("BMap4_5a", 15)]
 BOSSES = ["b1", "b2", "b3", "b7"]
 
-# Normal-stage sheets and the extra difficulty each applies over the base curve.
+# Normal-stage sheets and the extra difficulty each applies over the base curve; the one in
+# force (newDifficultyStageProperty11) is the gentlest, so that a fresh save wins the first stages.
 NORMAL_SHEETS = {
     "stageProperty": 1.0, "difficultyStageProperty": 1.1, "difficultyStageProperty3": 1.05,
     "difficultyStageProperty4": 1.15, "newStageProperty": 1.0, "newDifficultyStageProperty": 1.1,
     "newDifficultyStageProperty3": 1.05, "newDifficultyStageProperty4": 1.15, "newDifficultyStageProperty5": 1.2,
     "newDifficultyStageProperty6": 1.25, "newDifficultyStageProperty7": 1.1, "newDifficultyStageProperty8": 1.15,
-    "newDifficultyStageProperty9": 1.2, "newDifficultyStageProperty10": 1.25, "newDifficultyStageProperty11": 1.2,
+    "newDifficultyStageProperty9": 1.2, "newDifficultyStageProperty10": 1.25, "newDifficultyStageProperty11": 0.85,
     "new2DiffStageP4": 1.15, "new2DiffStageP5": 1.2, "new2DiffStageP6": 1.25,
 }
 PASS_SHEETS = ["StagePassReward", "SweepStagePassReward", "newSweepStagePassReward", "newSweepStagePassReward2",
@@ -33,27 +34,37 @@ def waves_of(stage):
     return min(10, 5 + stage // 4)
 
 
-def wave_rows(stage, boss_every=5, id_base=None, continuous=False, waves=None):
+# Each wave's groups gain this share of hit points and attack over the first wave's.
+WAVE_HP, WAVE_ATK = 0.08, 0.04
+
+# The boss row's own hit-point and attack factors: a boss is a wave's worth of enemies in one.
+BOSS_HP, BOSS_ATK = 0.6, 0.6
+
+
+def wave_rows(stage, boss_every=5, id_base=None, continuous=False, waves=None, boss=None):
     """The timeline of one stage: more, tougher groups each wave, a boss on the last wave of
-    every `boss_every`-th stage. A trail timeline is `continuous`: times count from its start,
-    and only the last group of each wave carries rewards (the reward points of the trail)."""
+    every `boss_every`-th stage (the `boss`-th of the turn; by default the stage's own). A trail
+    timeline is `continuous`: times count from its start, and only the last group of each wave
+    carries rewards (the reward points of the trail). The groups of a wave are neighbours in
+    the pool, so a wave fields as many kinds as it has groups."""
     pool = [e for e, first in ENEMY_FROM if first <= stage]
     rows, rid = [], (stage * 1000 if id_base is None else id_base)
     waves = waves or waves_of(stage)
     start = 0.0
     for wave in range(1, waves + 1):
         groups = 2 + wave // 2
-        boss = wave == waves and stage % boss_every == 0
-        for g in range(groups + (1 if boss else 0)):
+        closing = wave == waves and stage % boss_every == 0
+        for g in range(groups + (1 if closing else 0)):
             rid += 1
-            last = g == groups - 1 + (1 if boss else 0)
+            last = g == groups - 1 + (1 if closing else 0)
             paid = not continuous or last
             if g < groups:
-                enemy, count, hpf, atkf = (pool[(wave + g * 3 + stage) % len(pool)], 3 + wave + g,
-                                           round(1.0 + 0.12 * (wave - 1), 2), round(1.0 + 0.06 * (wave - 1), 2))
+                enemy, count, hpf, atkf = (pool[(stage + 2 * wave + g) % len(pool)], 3 + wave + g,
+                                           round(1.0 + WAVE_HP * (wave - 1), 2), round(1.0 + WAVE_ATK * (wave - 1), 2))
                 x, y, gold, token = (-3.5, 3.5), (1.0, 0.0), 1, [1001 if g % 2 else 1002]
             else:
-                enemy, count, hpf, atkf = BOSSES[(stage // boss_every - 1) % len(BOSSES)], 1, 1.0, 1.0
+                turn = stage // boss_every - 1 if boss is None else boss
+                enemy, count, hpf, atkf = BOSSES[turn % len(BOSSES)], 1, BOSS_HP, BOSS_ATK
                 x, y, gold, token = (0.0, 0.0), (0.5, 0.5), 20, [1001, 1002]
             rows.append({"id": rid, "time": start + g * 4.0, "wave": wave, "xLeft": x[0], "xRight": x[1],
                          "yDown": y[0], "yUp": y[1], "count": count, "monster": enemy, "hpF": hpf, "atkF": atkf,
@@ -65,22 +76,28 @@ def wave_rows(stage, boss_every=5, id_base=None, continuous=False, waves=None):
     return rows
 
 
-# Stages grow harder more slowly than prices: 8 % more enemy hit points a stage (attack at half
+# Stages grow harder more slowly than prices: 7.5 % more enemy hit points a stage (attack at half
 # that rate), so that the upgrades a player buys along the curve keep up.
-STAGE_GROWTH = 1.08
+STAGE_GROWTH = 1.075
 
 
 def stage_factor(stage, extra):
     return round(extra * STAGE_GROWTH ** (stage - 1), 2)
 
 
-def stage_row(stage, template, extra, kind):
-    layouts = LAYOUTS[: 1 + (stage - 1) % len(LAYOUTS)]
+def stage_row(stage, template, extra, kind, step=None):
+    """The row of `stage`; its enemies grow with `step` on the curve (the stage itself unless
+    given)."""
+    step = step or stage
+    # The first stage is always played on layout 1; later ones draw one of two layouts that
+    # move on by one each stage, so neighbouring stages look different.
+    n = len(LAYOUTS)
+    layouts = [1] if stage == 1 else [LAYOUTS[(stage - 1) % n], LAYOUTS[stage % n]]
     return {"stage": stage, "mapName": str(stage), "map": "Assets/Prefab/Game/Map/map%d.prefab" % (1 + (stage - 1) % 4),
             "preview": "Assets/Texture/Stage/preview%d.png" % (1 + (stage - 1) % 4),
             "stageMain": stage * 2 if kind == "challenge" else 0, "bgEffect": "", "fgEffect": "",
-            "template": template, "hpF": stage_factor(stage, extra),
-            "atkF": round(extra * (1 + (STAGE_GROWTH ** (stage - 1) - 1) / 2), 2),
+            "template": template, "hpF": stage_factor(step, extra),
+            "atkF": round(extra * (1 + (STAGE_GROWTH ** (step - 1) - 1) / 2), 2),
             "specialSkillLevel": min(5, 1 + (stage - 1) // 4), "rewardsF": round(1 + 0.1 * (stage - 1), 2),
             "rewardsF1": round(1 + 0.05 * (stage - 1), 2), "bgm": "battle%d" % (1 + (stage - 1) % 3),
             "propIds": [101, 201] if stage == 1 else [], "summonPoint": 20 + 2 * stage,
@@ -130,7 +147,7 @@ def sheets():
         out["Lm%d" % n] = wave_rows(n)
     for i, name in enumerate(CHALLENGE_TEMPLATES):
         # Challenges are ten-wave gauntlets of their curve stage, closed by a boss.
-        out[name] = wave_rows(4 + 4 * i, boss_every=1, id_base=100000 + 1000 * i, waves=10)
+        out[name] = wave_rows(4 + 4 * i, boss_every=1, id_base=100000 + 1000 * i, waves=10, boss=i)
     for theme, name in enumerate(TRAIL_TEMPLATES, start=1):
         out[name] = wave_rows(5 * theme, boss_every=1, id_base=200000 + 1000 * theme, continuous=True)
     for key, extra in NORMAL_SHEETS.items():
@@ -139,7 +156,7 @@ def sheets():
     trail = []
     for theme, name in enumerate(TRAIL_TEMPLATES, start=1):
         for diff, extra in enumerate(TRAIL_DIFFICULTY, start=1):
-            trail.append(stage_row((theme - 1) * 3 + diff, name, extra, "trail"))
+            trail.append(stage_row((theme - 1) * 3 + diff, name, extra, "trail", step=theme))
     out["stagePropertyTrail"] = trail
     for i, key in enumerate(PASS_SHEETS):
         out[key] = pass_rows(1.0 + 0.1 * (i % 3))
