@@ -30,7 +30,7 @@ void UIChallenge::UpdateData(const ParamArray&) {
     const UserData* user = Home::User();
     curLevel = user ? std::max(1, user->challengeLevel()) : 1;
     if (const auto* stage = Home::Stage(curLevel, EBattleType::Challenge))
-        UISpriteLoader::Load(levelImage.Get(), stage->Preview.str(), true);
+        UISpriteLoader::Load(levelImage.Get(), stage->Preview.str());
     RefreshGem();
     const bool open = Open(curLevel);
     if (open) {
@@ -110,7 +110,7 @@ void UIChallengeItem::Show(const WaveRewards& rewards) {
     const UserData* user = Home::User();
     const ConfigManager* config = Home::Config();
     for (const auto& [w, moneys] : rewards) {
-        Home::SetText(wave, "wave " + std::to_string(w));
+        Home::SetText(wave, Utils::FormatLanguage("UIPassRewardScript1", w));
         for (const auto& [id, n] : moneys) {
             Home::SetText(count, std::to_string(n));
             if (const auto* money = config ? config->GetMoneyConfig(id) : nullptr)
