@@ -220,8 +220,8 @@ void TutorialCommon::Layout(TutorialCommon* step, const TutorialStepSetting& set
     step->hand = hand.rect();
     step->animator = engine::Handle<engine::Animator>(Home::AddAnimator(hand.go(), {"click", "idle6"}, 0.6f, {"click"}));
     if (!setting.dialogue.empty()) {
-        engine::UINode box = root.Panel("Dialog", {250, 244, 226, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 260).Size(-80, 260);
-        box.RaycastTarget(false);
+        engine::UINode box = root.Panel("Dialog", {255, 255, 255, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 260).Size(-80, 260);
+        box.Sprite("Assets/Texture/UI/Common/panel.png").Sliced().RaycastTarget(false);
         box.Active(false);
         auto* dialog = box.go()->AddComponent<TutorialCommonDialog>();
         engine::UINode speaker = box.Image("Speaker", "Assets/Texture/Tutorial/speaker.png").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(20, 0).Size(200, 200);

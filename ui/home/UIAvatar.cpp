@@ -573,7 +573,7 @@ engine::GameObject* UIAvatar::Build(engine::GameObject* parent) {
     engine::UINode choose = body.Empty("goChoose").Stretch();
     screen->goChoose = engine::Handle<engine::GameObject>(choose.go());
     engine::RecyclingGridView* grid = choose.GridView("chooseLoopView");
-    engine::UIBuilder::Wrap(grid->gameObject()).Stretch(0, 200, 0, 0);
+    engine::UIBuilder::Wrap(grid->gameObject()).Stretch(90, 200, 90, 24);  // four cells of 200, centred
     grid->AddTemplate("UIAvatarItem", &UIAvatarItem::Build);
     screen->chooseLoopView = engine::Handle<engine::RecyclingGridView>(grid);
     engine::UINode use = Home::Button(choose, "goUse", "UIProfile8", {60, 150, 80, 255}).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 40).Size(360, 110);

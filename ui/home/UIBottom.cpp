@@ -56,6 +56,17 @@ bool UIBottom::Locked(const std::string& tabName, int32_t level) {
     return UnlockLevel(tabName) >= level;
 }
 
+namespace {
+// The open tab stands a little larger than the others.
+void MarkCurrent(engine::GameObject* parent, const engine::Button* current) {
+    if (!parent) return;
+    for (engine::GameObject* child : parent->children()) {
+        const float scale = current && child == current->gameObject() ? 1.12f : 1.0f;
+        child->transform()->SetLocalScale({scale, scale, 1});
+    }
+}
+}  // namespace
+
 void UIBottom::Start() { SetUp(); }
 
 void UIBottom::SetUp() {
@@ -82,6 +93,7 @@ void UIBottom::SetUp() {
         tabs.push_back(tab);
         buttons.push_back(tab.button);
     }
+    MarkCurrent(parent, curBtn.Get());
 }
 
 void UIBottom::OnTabClick(size_t index) {
@@ -115,6 +127,7 @@ void UIBottom::OnTabClick(size_t index) {
     if (auto* current = curBtn.Get())
         if (auto* a = current->GetComponent<engine::Animator>()) a->Play("Popdown");
     curBtn = tab.button;
+    MarkCurrent(btnParent.Get(), curBtn.Get());
 }
 
 void UIBottom::OnBottomMenuChange(const std::string& tabName) {

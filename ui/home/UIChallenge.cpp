@@ -30,7 +30,7 @@ void UIChallenge::UpdateData(const ParamArray&) {
     const UserData* user = Home::User();
     curLevel = user ? std::max(1, user->challengeLevel()) : 1;
     if (const auto* stage = Home::Stage(curLevel, EBattleType::Challenge))
-        UISpriteLoader::Load(levelImage.Get(), stage->Preview.str(), true);
+        UISpriteLoader::Load(levelImage.Get(), stage->Preview.str());
     RefreshGem();
     const bool open = Open(curLevel);
     if (open) {
@@ -110,7 +110,7 @@ void UIChallengeItem::Show(const WaveRewards& rewards) {
     const UserData* user = Home::User();
     const ConfigManager* config = Home::Config();
     for (const auto& [w, moneys] : rewards) {
-        Home::SetText(wave, "wave " + std::to_string(w));
+        Home::SetText(wave, Utils::FormatLanguage("UIPassRewardScript1", w));
         for (const auto& [id, n] : moneys) {
             Home::SetText(count, std::to_string(n));
             if (const auto* money = config ? config->GetMoneyConfig(id) : nullptr)
@@ -162,12 +162,17 @@ engine::GameObject* UIChallenge::Build(engine::GameObject* parent) {
     engine::UINode header = root.Panel("Header", {16, 22, 36, 220}).Top(150);
     Home::Button(header, "btn_back", "UIChallenge1", {90, 90, 120, 255}).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(20, 0).Size(200, 100)
         .OnClick(on(&UIChallenge::OnBackClick));
-    engine::UINode gem = header.Text("gemTxt", "", 34).Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f}).Pos(-40, 0).Size(200, 60);
-    gem.Align(engine::TextAnchor::MiddleRight);
-    screen->gemTxt = engine::Handle<engine::Text>(gem.Get<engine::Text>());
-    engine::UINode ticket = header.Text("challengeTicketTxt", "", 34).Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f}).Pos(-280, 0).Size(200, 60);
-    ticket.Align(engine::TextAnchor::MiddleRight);
-    screen->challengeTicketTxt = engine::Handle<engine::Text>(ticket.Get<engine::Text>());
+    // Counters as in the hub's top bar: a box, the currency's picture, the amount.
+    auto counter = [&header](const char* name, const char* icon, float x) {
+        engine::UINode box = header.Panel(std::string(name) + "Box", {255, 255, 255, 255}).Anchors({1, 0.5f}, {1, 0.5f});
+        box.Pivot({1, 0.5f}).Pos(x, 0).Size(220, 70).Sprite("Assets/Texture/UI/Common/bar_back.png").Sliced();
+        box.Image("icon", icon).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(4, 0).Size(62, 62).RaycastTarget(false);
+        engine::UINode text = box.Text(name, "", 32).Stretch(70, 0, 12, 0).Align(engine::TextAnchor::MiddleRight).Wrap(false);
+        text.Preset("Outline");
+        return engine::Handle<engine::Text>(text.Get<engine::Text>());
+    };
+    screen->gemTxt = counter("gemTxt", "Assets/Texture/Icon/Money/6.png", -30);
+    screen->challengeTicketTxt = counter("challengeTicketTxt", "Assets/Texture/Icon/Money/3.png", -270);
     engine::UINode preview = root.Image("levelImage").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -200).Size(500, 500);
     preview.RaycastTarget(false);
     screen->levelImage = engine::Handle<engine::UIImage>(preview.Get<engine::UIImage>());

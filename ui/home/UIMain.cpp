@@ -369,11 +369,11 @@ engine::GameObject* UIMain::Build(engine::GameObject* parent) {
     engine::UINode preview = stage.Image("levelImage").Pos(0, 40).Size(600, 600).RaycastTarget(false);
     screen->levelImage = engine::Handle<engine::UIImage>(preview.Get<engine::UIImage>());
     engine::UINode left = Home::Button(stage, "leftBtn", "", {60, 80, 120, 255}).Anchors({0, 0.5f}, {0, 0.5f}).Pos(60, 40).Size(100, 140);
-    left.Child("Label").SetText("<");
+    left.Child("Label").SetText("<").FontSize(64);
     left.OnClick(on(&UIMain::OnClickLeft));
     screen->leftBtn = engine::Handle<engine::GameObject>(left.go());
     engine::UINode right = Home::Button(stage, "rightBtn", "", {60, 80, 120, 255}).Anchors({1, 0.5f}, {1, 0.5f}).Pos(-60, 40).Size(100, 140);
-    right.Child("Label").SetText(">");
+    right.Child("Label").SetText(">").FontSize(64);
     right.OnClick(on(&UIMain::OnClickRight));
     screen->rightBtn = engine::Handle<engine::GameObject>(right.go());
     engine::UINode start = Home::Button(stage, "Start", "UIMainScript4", {230, 150, 40, 255})
@@ -419,7 +419,7 @@ engine::GameObject* UIMain::Build(engine::GameObject* parent) {
         {&rightColumn, "gift3DBtn", "UIMainScript18", &UIMain::gift3DBtn, &UIMain::OnGift3DBtnClick},
     };
     for (const Entry& e : entries) {
-        engine::UINode button = Home::Button(*e.column, e.name, e.key, {50, 90, 150, 255}).Size(160, 150);
+        engine::UINode button = Home::Button(*e.column, e.name, e.key, {255, 255, 255, 255}).Size(160, 150);
         button.Sprite(std::string("Assets/Texture/UI/Main/") + e.name + ".png");
         button.Child("Label").FontSize(24).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 4).Size(0, 44);
         button.OnClick(on(e.handler));

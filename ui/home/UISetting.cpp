@@ -297,10 +297,15 @@ engine::GameObject* UILanguage::Build(engine::GameObject* parent) {
     Home::CloseButton(panel, screen);
     engine::UINode list = panel.Grid("list", {380, 150}, {30, 30}, 2).Stretch(50, 50, 50, 150);
     list.ChildAlignment(engine::TextAnchor::UpperCenter);
+    panel.Text("title", "", 56).Key("UISetting5").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -30).Size(0, 90)
+        .Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
+    // Each language by its own name, the way a player who reads it looks for it.
+    static constexpr const char* kOwnNames[LanguageCount] = {"English",  "Français", "日本語",   "简体中文",
+                                                             "繁體中文", "한국어",   "Bahasa Indonesia", "Deutsch",
+                                                             "Español",  "Italiano", "Português", "Русский"};
     for (int i = 0; i < LanguageCount; ++i) {
         const auto type = static_cast<LanguageType>(i);
-        engine::UINode button = list.Button("btn_" + LanguageCode(type), engine::SystemInfo::LanguageNameForCode(LanguageCode(type)),
-                                            {60, 80, 120, 255});
+        engine::UINode button = list.Button("btn_" + LanguageCode(type), kOwnNames[i], {60, 80, 120, 255});
         button.OnClick([self, type] {
             if (auto* s = self.Get()) s->OnLanguageChange(type);
         });

@@ -56,7 +56,7 @@ void UITopMoneyItem::SetMoneyType(int32_t moneyType, bool inMain) {
     const bool buys = inMain && (moneyType == kGold || moneyType == kGem);
     Home::SetActive(goPlus, buys);
     // The amount makes room for the "+".
-    if (auto* text = txtMoney.Get()) text->rectTransform()->SetOffsetMax({buys ? -58.0f : -8.0f, 0});
+    if (auto* text = txtMoney.Get()) text->rectTransform()->SetOffsetMax({buys ? -50.0f : -8.0f, 0});
     if (auto* button = btnClick.Get()) {
         button->onClick.RemoveAllListeners();
         if (buys)
@@ -263,10 +263,10 @@ UITop* UITop::Build(engine::UINode parent) {
     });
     RedDot::Build(avatar->gameObject(), {RedDotType::Avatar}, 30);
     top->goAvatar = engine::Handle<UICommonAvatar>(avatar);
-    engine::UINode name = bar.Text("txtName", "", 28).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(150, 0).Size(175, 60);
+    engine::UINode name = bar.Text("txtName", "", 25).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(150, 0).Size(165, 60);
     name.Align(engine::TextAnchor::MiddleLeft).Preset("Outline").Wrap(false);
     top->txtName = engine::Handle<engine::Text>(name.Get<engine::Text>());
-    engine::UINode row = bar.Row("rectLayout", 10).Stretch(330, 20, 120, 20);
+    engine::UINode row = bar.Row("rectLayout", 10).Stretch(318, 20, 120, 20);
     row.ChildAlignment(engine::TextAnchor::MiddleRight).ControlChildSize(false, false).ExpandChildren(false, false);
     top->rectLayout = row.rect();
     engine::UINode settings = Home::Button(bar, "btnSettings", "", {60, 70, 100, 255})
@@ -280,7 +280,7 @@ UITop* UITop::Build(engine::UINode parent) {
     });
 
     // The counter template: icon, amount, and a badge; kept inactive under the bar.
-    engine::UINode templ = bar.Panel("goMoneyItem", {255, 255, 255, 255}).Size(196, 64).Active(false);
+    engine::UINode templ = bar.Panel("goMoneyItem", {255, 255, 255, 255}).Size(204, 64).Active(false);
     templ.Sprite("Assets/Texture/UI/Common/bar_back.png").Sliced();
     auto* item = templ.go()->AddComponent<UITopMoneyItem>();
     item->btnClick = engine::Handle<engine::Button>(templ.go()->AddComponent<engine::Button>());
@@ -288,10 +288,10 @@ UITop* UITop::Build(engine::UINode parent) {
     icon.RaycastTarget(false);
     item->imgMoney = engine::Handle<engine::UIImage>(icon.Get<engine::UIImage>());
     engine::UINode plus = templ.Panel("btnPlus", {255, 255, 255, 255}).Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f});
-    plus.Pos(-4, 0).Size(50, 50).Sprite("Assets/Texture/UI/Common/button_green.png").Sliced().RaycastTarget(false);
-    plus.Text("Label", "+", 40).Stretch(0, 4, 0, 0).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").RaycastTarget(false);
+    plus.Pos(-4, 0).Size(44, 44).Sprite("Assets/Texture/UI/Common/button_green.png").Sliced().RaycastTarget(false);
+    plus.Text("Label", "+", 36).Stretch(0, 4, 0, 0).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").RaycastTarget(false);
     item->goPlus = engine::Handle<engine::GameObject>(plus.go());
-    engine::UINode amount = templ.Text("txtMoney", "0", 28).Stretch(62, 0, 8, 0).Align(engine::TextAnchor::MiddleRight).Wrap(false);
+    engine::UINode amount = templ.Text("txtMoney", "0", 26).Stretch(58, 0, 8, 0).Align(engine::TextAnchor::MiddleRight).Wrap(false);
     amount.Preset("Outline");
     item->txtMoney = engine::Handle<engine::Text>(amount.Get<engine::Text>());
     item->redDot = engine::Handle<RedDot>(RedDot::Build(templ.go(), {RedDotType::None}, 28));

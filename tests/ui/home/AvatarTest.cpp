@@ -89,9 +89,10 @@ TEST_F(AvatarTest, TheNameFieldKeepsCleanNamesAndRefusesShortOnes) {
 }
 
 TEST_F(AvatarTest, SelectingAnUnseenHeadClearsItsBadgeAndUseChangesOnlyThatTab) {
+    user->level(21);
     auto* profile = Open<UIAvatar>(UIAvatar::Key);
     ASSERT_EQ(profile->curTagType, ETagType::Head);
-    // The shipped heads 2 to 4 are unlocked and unseen.
+    // Past stage 20 the shipped heads 2 to 4 are unlocked and unseen.
     EXPECT_TRUE(profile->redHead->activeSelf());
     for (int id : {2, 3, 4}) {
         user->SetHeadRedViewed(id);
@@ -114,3 +115,12 @@ TEST_F(AvatarTest, SelectingAnUnseenHeadClearsItsBadgeAndUseChangesOnlyThatTab) 
 }
 
 }  // namespace
+
+TEST_F(AvatarTest, ANewPlayerWearsAnUnlockedHeadAndFrameAndTheOthersWaitForTheirStage) {
+    auto* profile = Open<UIAvatar>(UIAvatar::Key);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->headUnlockDic.at(user->UserHeadId()).unlocked);
+    EXPECT_TRUE(profile->frameUnlockDic.at(user->UserFrameId()).unlocked);
+    EXPECT_FALSE(profile->headUnlockDic.at(2).unlocked);
+    EXPECT_FALSE(profile->frameUnlockDic.at(2).unlocked);
+}

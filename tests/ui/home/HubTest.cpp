@@ -344,3 +344,41 @@ TEST_F(HubTest, TwoQuickChangesEachCountAndAFlightCancelsAPendingCount) {
 }
 
 }  // namespace
+
+TEST_F(HubTest, TheHubsGoldAndGemCountersLeadIntoTheShop) {
+    user->level(3);  // the shop opens from stage 3
+    ui->OpenUI("UIMain", {});
+    Open<UIBottom>("UIBottom");
+    auto tap = [&](const std::string& screen, const std::string& counter) {
+        engine::GameObject* box = Find(screen, "goTop/rectLayout/" + counter);
+        ASSERT_NE(box, nullptr) << counter;
+        box->GetComponent<engine::Button>()->onClick.Invoke();
+        Frames(3);
+    };
+    EXPECT_TRUE(Shown("UIMain", "goTop/rectLayout/money2/btnPlus"));
+    EXPECT_TRUE(Shown("UIMain", "goTop/rectLayout/money6/btnPlus"));
+    tap("UIMain", "money6");
+    EXPECT_TRUE(IsOpen("UIStore"));
+    EXPECT_FALSE(IsOpen("UIMain"));
+    events->EmitOnBottomMenuChange(std::string("ButtonPlay"));
+    Frames(3);
+    tap("UIMain", "money2");
+    EXPECT_TRUE(IsOpen("UIStore"));
+
+    // Outside the hub the counters only count.
+    ui->CloseUI("UIStore");
+    Open<UIBase>("UICollect");
+    EXPECT_FALSE(Shown("UICollect", "goTop/rectLayout/money6/btnPlus"));
+    tap("UICollect", "money6");
+    EXPECT_FALSE(IsOpen("UIStore"));
+}
+
+TEST_F(HubTest, AStoreTabTappedBeforeItsStageStaysShut) {
+    user->level(2);
+    ui->OpenUI("UIMain", {});
+    Open<UIBottom>("UIBottom");
+    Find("UIMain", "goTop/rectLayout/money6")->GetComponent<engine::Button>()->onClick.Invoke();
+    Frames(3);
+    EXPECT_FALSE(IsOpen("UIStore"));
+    EXPECT_TRUE(IsOpen("UIMain"));
+}

@@ -309,7 +309,7 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
          }, true},
         {T::Gift3D, "stage 10, nothing bought", [](RedDotTest& t) { t.user->level(10); }, false},
 
-        {T::Avatar, "unlocked heads not seen", [](RedDotTest&) {}, true},
+        {T::Avatar, "stage 5 cleared, the head it unlocks not seen", [](RedDotTest& t) { t.user->level(6); }, true},
         {T::Avatar, "every head and frame seen", [](RedDotTest& t) {
              for (int id = 1; id <= 4; ++id) t.user->SetHeadRedViewed(id);
              for (int id = 1; id <= 3; ++id) t.user->SetFrameRedViewed(id);

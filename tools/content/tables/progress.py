@@ -75,15 +75,15 @@ def events():
                       "productId": "", "ids": [2, 5], "nums": [cost(300, n), n]})
     heads = [{"id": n, "name": t("AvatarHeadName%d" % n, name), "bg": "Assets/Texture/Avatar/head%d.png" % n,
               "desc": t("AvatarHeadDesc%d" % n, desc), "condition": cond, "param": param}
-             for n, name, desc, cond, param in [(1, "Villager", "Available from the start.", [], ""),
-                                                (2, "Guard", "Clear stage 5.", [1], "5"),
-                                                (3, "Knight", "Clear stage 10.", [1], "10"),
-                                                (4, "Lord", "Clear stage 20.", [1], "20")]]
+             for n, name, desc, cond, param in [(1, "Villager", "Available from the start.", [1], ""),
+                                                (2, "Guard", "Clear stage 5.", [8, 5], ""),
+                                                (3, "Knight", "Clear stage 10.", [8, 10], ""),
+                                                (4, "Lord", "Clear stage 20.", [8, 20], "")]]
     frames = [{"id": n, "name": t("AvatarFrameName%d" % n, name), "desc": t("AvatarFrameDesc%d" % n, desc),
                "condition": cond, "param": param}
-              for n, name, desc, cond, param in [(1, "Wooden Frame", "Available from the start.", [], ""),
-                                                 (2, "Silver Frame", "Clear stage 10.", [1], "10"),
-                                                 (3, "Golden Frame", "Clear stage 20.", [1], "20")]]
+              for n, name, desc, cond, param in [(1, "Wooden Frame", "Available from the start.", [1], ""),
+                                                 (2, "Silver Frame", "Clear stage 10.", [8, 10], ""),
+                                                 (3, "Golden Frame", "Clear stage 20.", [8, 20], "")]]
     return {"DiceBoard": dice, "ActivityGift": gifts, "AvatarHead": heads, "AvatarFrame": frames}
 
 
