@@ -142,11 +142,17 @@ TEST_F(ThreadPoolTest, ShutdownFinishesQueuedWorkAndLaterPostsRunInline) {
 TEST_F(ThreadPoolTest, ConfigureAwaitFalseStaysWhereTheWorkFinished) {
     ThreadPool pool(1);
     std::atomic<bool> onMain{true};
+    // The work ends only once the body waits on it (finished before, the body would go on at once).
+    std::atomic<bool> waiting{false};
     auto body = [&]() -> Task<void> {
-        co_await pool.Run([] { return 0; }).ConfigureAwait(false);
+        co_await pool.Run([&] {
+            while (!waiting) std::this_thread::yield();
+            return 0;
+        }).ConfigureAwait(false);
         onMain = MainThread::IsCurrent();
     };
     auto task = body();
+    waiting = true;
     pool.Shutdown();
     EXPECT_TRUE(task.IsCompleted());  // finished on the pool, no pump needed
     EXPECT_FALSE(onMain);
@@ -175,14 +181,19 @@ TEST_F(ThreadPoolTest, RoutineStoppedWhileItsAnswerIsPostedIsNeverResumed) {
     ThreadPool pool(1);
     bool resumed = false;
     std::atomic<bool> workRan{false};
+    // The work waits until the routine has suspended on it: finished earlier, its error would be
+    // rethrown into the routine at once, which is another case.
+    std::atomic<bool> suspended{false};
     auto body = [&]() -> RawRoutine {
         co_await pool.Run([&] {
+            while (!suspended) std::this_thread::yield();
             workRan = true;
             throw std::runtime_error("late failure");
         });
         resumed = true;
     };
     RawRoutine routine = body();
+    suspended = true;
     pool.Shutdown();
     EXPECT_TRUE(workRan);
     routine.Stop();
