@@ -56,6 +56,11 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
              t.user->FinishTutorial(TutorialType::Talent);
              t.Rich();
          }, true},
+        {T::Talent, "stage 2, every track fresh at level 0, rich", [](RedDotTest& t) {
+             t.user->level(2);
+             t.user->FinishTutorial(TutorialType::Talent);
+             t.Rich();
+         }, true},
         {T::Talent, "stage 1 (the unlock stage itself)", [](RedDotTest& t) {
              t.user->FinishTutorial(TutorialType::Talent);
              t.Rich();
