@@ -527,13 +527,10 @@ TEST_F(ShippedContent, EveryLookupAnswersWithoutAFault) {
     config->GetEverydayResetActivityGifts();
     config->GetEverydayResetActivityGiftIds();
 
-    std::vector<int> passIds;
     for (const Pass* p : config->GetPasses()) {
         EXPECT_EQ(config->GetPass(p->Id), p);
         EXPECT_FALSE(config->GetPassRewards(p->Id).empty());
-        passIds.push_back(p->Id);
     }
-    EXPECT_FALSE(config->GetLevelPass(passIds).empty());
 
     for (const Relics* r : config->GetRelicsList()) EXPECT_EQ(config->GetRelics(r->Id), r);
     EXPECT_FALSE(config->GetRelicsTalentList().empty());
@@ -571,3 +568,32 @@ TEST_F(ShippedContent, EveryLookupAnswersWithoutAFault) {
 }
 
 }  // namespace
+
+// The rows the home screens read by fixed ids: the level-pass groups and the event fund (free pass
+// first), the second facility and equipment boxes, the level-0 talent rows, the lasting cards.
+TEST_F(ShippedContent, TheRowsTheHomeScreensAskForByIdAreThere) {
+    engine::LogCapture log;
+    const std::vector<std::vector<int>> groups{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11}};
+    for (const std::vector<int>& group : groups) {
+        const auto rows = config->GetLevelPass(group);
+        EXPECT_FALSE(rows.empty()) << group.front();
+        for (const Structure::LevelPass& row : rows) {
+            EXPECT_EQ(row.pass, config->GetPass(group.front()));
+            EXPECT_EQ(row.passPoints.size(), group.size()) << "pass " << group.front();
+        }
+        // The free pass is open to everyone, the others are sold.
+        for (std::size_t i = 0; i < group.size(); ++i)
+            EXPECT_EQ(config->GetPass(group[i])->ProductId.str().empty(), i == 0) << "pass " << group[i];
+    }
+    for (int id : {1, 2}) {
+        EXPECT_NE(config->GetFacilityStore(id), nullptr) << id;
+        EXPECT_NE(config->GetEquipStore(id), nullptr) << id;
+    }
+    EXPECT_GT(config->GetFacilityStore(2)->AdCount, 0);
+    for (int stage = 1; config->GetTalentByStageMaxLevel(stage); ++stage)
+        for (int lv = 0; lv <= config->GetTalentByStageMaxLevel(stage)->Level; ++lv)
+            EXPECT_NE(config->GetTalentLevel(stage, lv), nullptr) << "stage " << stage << " level " << lv;
+    // Cards without a time limit are bought for good: a limit of 0 days would end them at once.
+    for (const VipCard& card : Root().VipCard) EXPECT_NE(card.Limit, 0) << "card " << card.Id;
+    EXPECT_EQ(Faults(log), "");
+}

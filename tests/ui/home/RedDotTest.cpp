@@ -3,10 +3,13 @@
 // badge's own rules: list order, the master switch, the events it follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
 #include "engine/Log.h"
@@ -50,6 +53,11 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
         {T::Talent, "stage 2, talent tutorial done, rich", [](RedDotTest& t) {
              t.user->level(2);
              t.user->talentLv()[TalentType::Atk] = 1;
+             t.user->FinishTutorial(TutorialType::Talent);
+             t.Rich();
+         }, true},
+        {T::Talent, "stage 2, every track fresh at level 0, rich", [](RedDotTest& t) {
+             t.user->level(2);
              t.user->FinishTutorial(TutorialType::Talent);
              t.Rich();
          }, true},
@@ -127,16 +135,21 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
              t.user->level(3);
              t.user->moneys()[7] = 1;
          }, true},
-        {T::Store, "stage 3, a crystal (equipment store still locked)", [](RedDotTest& t) {
+        {T::Store, "stage 3, a crystal (equipment store still locked), the facility video watched", [](RedDotTest& t) {
              t.user->level(3);
+             t.user->storeFacilityVideoCount(1);
              t.user->moneys()[10] = 1;
          }, false},
         {T::Store, "stage 4, a crystal", [](RedDotTest& t) {
              t.user->level(4);
              t.user->moneys()[10] = 1;
          }, true},
-        {T::Store, "stage 4, nothing (no facility-store row 2; equipment videos 0 of 0)",
-         [](RedDotTest& t) { t.user->level(4); }, false},
+        {T::Store, "stage 3, the day's video of the second facility box not watched",
+         [](RedDotTest& t) { t.user->level(3); }, true},
+        {T::Store, "stage 4, that video watched (equipment videos 0 of 0)", [](RedDotTest& t) {
+             t.user->level(4);
+             t.user->storeFacilityVideoCount(1);
+         }, false},
         {T::Store, "stage 2 with keys", [](RedDotTest& t) {
              t.user->level(2);
              t.user->moneys()[7] = 1;
@@ -235,10 +248,21 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
              t.user->OpenPass(1);
              GameLanuch::lpabConfig.Open = false;
          }, false},
-        {T::LevelPass456, "passes 4 to 6 are not configured", [](RedDotTest& t) {
+        {T::LevelPass456, "stage 25, the free pass 4 unclaimed", [](RedDotTest& t) {
              GameLanuch::lpabConfig.Open = true;
              t.user->level(25);
+         }, true},
+        {T::LevelPass456, "stage 25, every row of the free pass 4 claimed, 5 and 6 not bought", [](RedDotTest& t) {
+             GameLanuch::lpabConfig.Open = true;
+             t.user->level(25);
+             for (const Structure::LevelPass& row : t.config->GetLevelPass({4, 5, 6}))
+                 t.user->GetPassReward(4, (*row.passPoints.TryGet(4))->Id);
          }, false},
+        {T::LevelPass789, "stage 25, relics on, the free pass 7 unclaimed", [](RedDotTest& t) {
+             GameLanuch::lpabConfig.Open = true;
+             GameLanuch::rmConfig.Open = true;
+             t.user->level(25);
+         }, true},
         {T::LevelPass789, "relics off", [](RedDotTest& t) {
              GameLanuch::lpabConfig.Open = true;
              t.user->level(25);
@@ -315,9 +339,13 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
              for (int id = 1; id <= 3; ++id) t.user->SetFrameRedViewed(id);
          }, false},
 
-        {T::DiceFund, "dice open, but funds 10 and 11 are not configured", [](RedDotTest& t) {
+        {T::DiceFund, "dice open, shells enough for the free fund's first row", [](RedDotTest& t) {
              t.user->DiceOpenStatus(1);
-             t.user->moneys()[29] = 1000;
+             t.user->moneys()[29] = 5;
+         }, true},
+        {T::DiceFund, "dice open, one shell short of it", [](RedDotTest& t) {
+             t.user->DiceOpenStatus(1);
+             t.user->moneys()[29] = 4;
          }, false},
 
         {T::DiceTask, "dice open, task 1101 at its 100 kills", [](RedDotTest& t) {
@@ -384,6 +412,15 @@ TEST_F(RedDotTest, MergeConditionsFollowTheEquipmentRules) {
 }
 
 TEST_F(RedDotTest, AMissingRowIsSaidOnceAndOnlyDarkensItsCondition) {
+    // The shipped document without the second facility box.
+    nlohmann::json doc = nlohmann::json::parse(ShippedConfig());
+    auto& facility = doc["FacilityStore"];
+    facility.erase(std::remove_if(facility.begin(), facility.end(), [](const nlohmann::json& r) { return r["id"] == 2; }),
+                   facility.end());
+    config.reset();
+    config = std::make_unique<ConfigManager>();
+    ASSERT_TRUE(config->LoadConfigText(doc.dump()));
+    ASSERT_EQ(config->GetFacilityStore(2), nullptr);
     user->level(4);
     engine::LogCapture log;
     EXPECT_FALSE(RedDot::Show(T::Store));
@@ -393,6 +430,20 @@ TEST_F(RedDotTest, AMissingRowIsSaidOnceAndOnlyDarkensItsCondition) {
     EXPECT_LE(said, 1);
     user->moneys()[9] = 1;  // the equipment store's part still lights it
     EXPECT_TRUE(RedDot::Show(T::Store));
+}
+
+TEST_F(RedDotTest, NoConditionFindsARowMissingFromTheShippedContent) {
+    // A late player with every feature switched on reaches every row a condition reads.
+    GameLanuch::lpabConfig.Open = true;
+    GameLanuch::rmConfig.Open = true;
+    GameLanuch::samcConfig.SweepAndMonthCard = true;
+    GameLanuch::trailChallengeConfig.Open = true;
+    user->level(25);
+    user->DiceOpenStatus(1);
+    engine::LogCapture log;
+    for (T type : RedDot::AllTypes()) RedDot::Show(type);
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.level != engine::LogLevel::Warning && line.level != engine::LogLevel::Error) << line.text;
 }
 
 TEST_F(RedDotTest, TheBadgeFollowsItsListTheSwitchAndItsEvents) {

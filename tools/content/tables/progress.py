@@ -13,9 +13,11 @@ DICE_SQUARES = 28
 def talents():
     talent = [{"level": lv, "gem": cost(50, lv), "hp": cost(50, lv), "atk": round(0.02 * lv, 3),
                "minionHp": round(0.02 * lv, 3)} for lv in range(1, TALENT_LEVELS + 1)]
-    levels = [{"stage": s, "level": lv, "cost": cost(300, (s - 1) * TALENT_STAGE_LEVELS + lv), "wallHp": 50 * lv,
+    # Levels run from 0 (a fresh track) to the top; a row holds its level's bonus and the price
+    # of the next level.
+    levels = [{"stage": s, "level": lv, "cost": cost(300, (s - 1) * TALENT_STAGE_LEVELS + lv + 1), "wallHp": 50 * lv,
                "atk": round(0.01 * lv * s, 3), "hp": round(0.01 * lv * s, 3)}
-              for s in range(1, TALENT_STAGES + 1) for lv in range(1, TALENT_STAGE_LEVELS + 1)]
+              for s in range(1, TALENT_STAGES + 1) for lv in range(0, TALENT_STAGE_LEVELS + 1)]
     rewards, exp = [], 0
     for n in range(1, MANOR_LEVELS + 1):
         span = cost(100, n)
@@ -34,17 +36,32 @@ def talents():
     return {"Talent": talent, "TalentLevel": levels, "TalentReward": rewards, "ManorLevel": manor, "ManorNode": nodes}
 
 
+# Level-pass groups (free pass first, then the two paid ones) and the stage levels their rows
+# need; the third group opens with the relic module, so it starts later.
+PASS_GROUPS = {1: ((1, 2, 3), range(1, 11)), 2: ((4, 5, 6), range(11, 21)), 3: ((7, 8, 9), range(2, 21, 2))}
+FUND_PASSES = (10, 11)  # the dice event's fund: free, paid; rows need shells held
+FUND_ROWS = 15
+
+
 def passes():
-    pass_rows = [{"id": 1, "name": t("PassName1", "Battle Pass"), "productId": "pass1", "buyBg": ""},
-                 {"id": 2, "name": t("PassName2", "Stage Pass"), "productId": "pass2", "buyBg": ""}]
-    # One point per pass and level; the levels share their ids across passes so a pass screen
-    # can lay the passes side by side. Pass 1 pays gold, pass 2 (bought) gems and a skin at the end.
-    points = []
-    for pid in (1, 2):
-        for sort in range(1, 21):
-            points.append({"id": sort, "sort": sort, "point": 10 * sort, "type": pid,
-                           "ids": [[2, 6][pid - 1]], "nums": [cost([500, 30][pid - 1], sort)],
-                           "skinId": 2 if pid == 2 and sort == 20 else 0})
+    pass_rows, points = [], []
+    for group, (ids, levels) in sorted(PASS_GROUPS.items()):
+        for pos, pid in enumerate(ids):
+            pass_rows.append({"id": pid, "name": t("PassName%d" % pid, ["Battle Pass", "Stage Pass", "Royal Pass"][pos] + ["", " II", " III"][group - 1]),
+                              "productId": "" if pos == 0 else "pass%d" % pid, "buyBg": ""})
+            # The rows share their ids across a group so the screen lays the passes side by side.
+            # Free pays gold, the paid ones gems; the royal pass of the first group ends on a skin.
+            for sort, level in enumerate(levels, 1):
+                last = sort == len(levels)
+                points.append({"id": sort, "sort": sort, "point": level, "type": pid,
+                               "ids": [[2, 6, 6][pos]], "nums": [cost([500, 30, 60][pos], level)],
+                               "skinId": 2 if pid == 3 and last else 0})
+    for pos, pid in enumerate(FUND_PASSES):
+        pass_rows.append({"id": pid, "name": t("PassName%d" % pid, ["Event Fund", "Premium Fund"][pos]),
+                          "productId": "" if pos == 0 else "fund%d" % pid, "buyBg": ""})
+        for sort in range(1, FUND_ROWS + 1):
+            points.append({"id": sort, "sort": sort, "point": 5 * sort, "type": pid,
+                           "ids": [[2, 6][pos]], "nums": [cost([300, 20][pos], sort)], "skinId": 0})
     tasks = []
     # sys 1 the dice event's list, 2 main; type is the game's task kind: 5 enemies killed,
     # 3 stages played, 7 facility boxes opened, 11 equipment level-ups

@@ -16,16 +16,21 @@ def sheets():
     building = sorted(m for m, (p, _n) in PIECES.items() if m >= 200)
     facility = [{"id": 1, "onePrice": 60, "tenPrice": 540, "moneyID": 6, "ids1": army, "weights1": [10] * len(army),
                  "nums1": [1] * len(army), "ids2": building, "weights2": [10] * len(building),
-                 "nums2": [1] * len(building), "exchangeId": 1, "adCount": 1}]
+                 "nums2": [1] * len(building), "exchangeId": 7, "adCount": 0},
+                # The second box opens only with its own keys or a daily video, and pays more.
+                {"id": 2, "onePrice": 0, "tenPrice": 0, "moneyID": 6, "ids1": army, "weights1": [10] * len(army),
+                 "nums1": [2, 3], "ids2": building, "weights2": [10] * len(building), "nums2": [1, 2],
+                 "exchangeId": 8, "adCount": 1}]
+    # Box tickets: golden key / silver key open the facility boxes, golden crystal / crystal the equipment ones.
     common = [eid for eid in (1101, 1102, 1103, 1104, 1201, 1202, 1301, 1302, 1401, 1402, 1501, 1502, 1601, 1602)]
     equip = [{"id": 1, "onePrice": 100, "tenPrice": 900, "moneyID": 7, "equipTemplateIds": common,
               "weights": [10] * len(common), "mustNum": 10, "mustEquipTemplateIds": [e * 10 + 3 for e in common],
               "mustWeights": [10] * len(common), "otherMoneyID": [13, 401, 404], "otherMoneyNum": [2, 1, 1],
-              "otherMoneyWeights": [50, 25, 25], "exchangeId": 2, "adCount": 1},
+              "otherMoneyWeights": [50, 25, 25], "exchangeId": 9, "adCount": 0},
              {"id": 2, "onePrice": 300, "tenPrice": 2700, "moneyID": 6, "equipTemplateIds": [e * 10 + 3 for e in common],
               "weights": [10] * len(common), "mustNum": 10, "mustEquipTemplateIds": [e * 10 + 4 for e in common],
               "mustWeights": [10] * len(common), "otherMoneyID": [13], "otherMoneyNum": [5],
-              "otherMoneyWeights": [100], "exchangeId": 0, "adCount": 0}]
+              "otherMoneyWeights": [100], "exchangeId": 10, "adCount": 0}]
     recharge = [{"id": n, "price": ["0.99", "4.99", "9.99", "19.99", "49.99", "99.99"][n - 1], "productId": "gem%d" % n,
                  "moneyID": 6, "moneyNum": [80, 420, 880, 1800, 4700, 9800][n - 1], "bonus": [0, 20, 60, 150, 500, 1200][n - 1],
                  "icon": "Assets/Texture/Icon/Recharge/%d.png" % n, "desc": t("RechargeDesc%d" % n, "A pouch of gems.")}
@@ -49,9 +54,9 @@ def sheets():
     vip = [{"id": n, "name": t("VipCardName%d" % n, name), "productId": "vip%d" % n, "limit": limit, "value": str(value),
             "money1List": [6], "money1ListNum": [open_gems], "money2List": [6, 5], "money2ListNum": [daily, 2],
             "skins": []}
-           for n, name, limit, value, open_gems, daily in [(0, "Daily Card", 1, 100, 100, 20), (1, "No Ads", 0, 500, 300, 0),
-                                                          (2, "Month Card", 30, 800, 300, 100), (3, "Lifetime Card", 0, 3000, 1000, 150),
-                                                          (4, "Starter Pack", 0, 200, 500, 0)]]
+           for n, name, limit, value, open_gems, daily in [(0, "Daily Card", 1, 100, 100, 20), (1, "No Ads", -1, 500, 300, 0),
+                                                          (2, "Month Card", 30, 800, 300, 100), (3, "Lifetime Card", -1, 3000, 1000, 150),
+                                                          (4, "Starter Pack", -1, 200, 500, 0)]]
     for row in vip:
         if row["money2ListNum"][0] == 0:
             row["money2List"], row["money2ListNum"] = [], []
