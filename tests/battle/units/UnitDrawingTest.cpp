@@ -159,6 +159,25 @@ TEST_F(UnitDrawingTest, AStruckUnitFlashesWhite) {
     EXPECT_NEAR(Brightness(gfx->renderer()->ReadPixels()), plain, plain * 0.02);
 }
 
+// Under shots landing faster than the flash lasts, a unit blinks: it shows its own colours for a
+// good part of the time instead of staying washed out.
+TEST_F(UnitDrawingTest, AUnitStruckWithoutPauseBlinksInsteadOfStayingWhite) {
+    ZombieObject* zombie = PlaceUnit("b1");
+    ASSERT_NE(zombie, nullptr);
+    SpriteRenderer* body = zombie->mainSprite.Get();
+    int lit = 0;
+    const int frames = 120;
+    for (int i = 0; i < frames; ++i) {
+        if (i % 2 == 0) zombie->FlashHit();
+        Frames(1);
+        lit += body->GetPropertyFloat("_Flash", 0) > 0.5f;
+    }
+    EXPECT_GT(lit, frames / 5);
+    EXPECT_LT(lit, frames * 2 / 3);
+    Frames(30);
+    EXPECT_LT(body->GetPropertyFloat("_Flash", 0), 0.5f);
+}
+
 // However large a unit is drawn, its hit-point bar stands above its head.
 TEST_F(UnitDrawingTest, TheHpBarStandsAboveTheBody) {
     for (const char* id : {"e01", "k1", "b1"}) {
