@@ -545,9 +545,9 @@ void ZombieObject::FlashHit() {
     SetMaterial(true);
     engine::Handle<engine::Component> self(this);
     hitFlash = StartRoutine([](engine::Handle<engine::Component> me) -> engine::Routine {
-        co_await engine::WaitForSeconds(0.12f);
+        co_await engine::WaitForSeconds(0.1f);
         if (auto* z = static_cast<ZombieObject*>(me.Get())) z->SetMaterial(false);
-        co_await engine::WaitForSeconds(0.12f);
+        co_await engine::WaitForSeconds(0.25f);
     }(self));
 }
 
