@@ -30,6 +30,16 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* go, const std::string& key
     return sprite;
 }
 
+// A frame drawn whole at the size (world units): tiled, a frame bigger than the size lost its top
+// and right edges, and a smaller one showed a second frame's edge.
+engine::SpriteRenderer* AddFrame(engine::GameObject* go, engine::Color color, int order, engine::Vector2 size) {
+    engine::GameObject* ring = engine::GameObject::Create("ring", go);
+    engine::SpriteRenderer* sprite = AddSprite(ring, "Assets/Sprites/Board/frame.png", color, order);
+    const engine::Vector2 native = sprite->sprite ? sprite->sprite->WorldSize() : engine::Vector2{1, 1};
+    ring->transform()->SetLocalScale({native.x > 0 ? size.x / native.x : 1, native.y > 0 ? size.y / native.y : 1, 1});
+    return sprite;
+}
+
 engine::GameObject* MakeHitNum(engine::GameObject* parent) {
     engine::GameObject* go = engine::GameObject::Create("HitNum", parent);
     auto* text = go->AddComponent<engine::WorldText>();
@@ -127,7 +137,7 @@ void UnitTemplates::Register() {
     catalogue.RegisterTemplate(HpBar::kKey, &MakeHpBar);
     catalogue.RegisterTemplate(ZombieObject::kAttackTargetKey, [](engine::GameObject* parent) {
         engine::GameObject* go = engine::GameObject::Create("AttackTarget", parent);
-        AddSprite(go, "Assets/Sprites/Board/frame.png", engine::Color{255, 60, 40, 255}, 11, {1.1f, 1.1f});
+        AddFrame(go, engine::Color{255, 60, 40, 255}, 11, {1.1f, 1.1f});
         go->AddComponent<AttackTarget>();
         return go;
     });
@@ -145,7 +155,7 @@ void UnitTemplates::Register() {
             static const engine::Color kColors[] = {{120, 200, 255, 170}, {255, 230, 90, 190}, {255, 120, 40, 170},
                                                     {90, 240, 120, 170},  {140, 160, 255, 170}, {200, 120, 255, 170},
                                                     {255, 80, 80, 170},   {240, 60, 160, 170}};
-            AddSprite(go, "Assets/Sprites/Board/frame.png", kColors[(id - 1) % 8], 12, {0.9f, 0.9f});
+            AddFrame(go, kColors[(id - 1) % 8], 12, {0.9f, 0.9f});
             // A badge of what the buff does at the ring's upper corner, so that a player sees it.
             static const char* kBadges[] = {"freeze", "stun", "explosion", "heal", "shield", "cd_hint", "buff", "heal"};
             const char* badge = id == 15 ? "buff" : id <= 8 ? kBadges[id - 1] : nullptr;

@@ -540,15 +540,20 @@ void ZombieObject::OnMagicShieldRemove() {
 
 // ---- death -------------------------------------------------------------------------------------
 
-bool ZombieObject::OnHit(bool selfKill) {
-    if (!mData) return true;
-    if (!selfKill) SetMaterial(true);
-    StopRoutine(hitFlash);
+void ZombieObject::FlashHit() {
+    if (hitFlash.IsRunning()) return;
+    SetMaterial(true);
     engine::Handle<engine::Component> self(this);
     hitFlash = StartRoutine([](engine::Handle<engine::Component> me) -> engine::Routine {
-        co_await engine::WaitForSeconds(0.2f);
+        co_await engine::WaitForSeconds(0.1f);
         if (auto* z = static_cast<ZombieObject*>(me.Get())) z->SetMaterial(false);
+        co_await engine::WaitForSeconds(0.25f);
     }(self));
+}
+
+bool ZombieObject::OnHit(bool selfKill) {
+    if (!mData) return true;
+    if (!selfKill) FlashHit();
     if (!IsDead()) return false;
     OnDead(selfKill);
     if (!selfKill)

@@ -139,6 +139,9 @@ public:
     void UpdateSpeed();
     void RemoveFollowerEntity();
     void SetMaterial(bool white);
+    // The struck look: lit for a moment, then unlit a while before it may light again, so a unit
+    // under a hail of shots blinks instead of staying washed out.
+    void FlashHit();
     // Applies one attribute change of the store to this unit (EventManager.AttributeChange).
     void AttributesChange(UnitType ut, MinionType mt, AttributeType at, float value);
 

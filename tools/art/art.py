@@ -208,6 +208,14 @@ def icon_pic(set_name, icon, size, tint=None):
     return render_svg(icon_svg(set_name, icon), size)
 
 
+def turned(img, degrees):
+    # Turned whole (a diagonal drawing would lose its ends to the corners), then back to its size.
+    from PIL import Image
+    if not degrees:
+        return img
+    return img.rotate(degrees, resample=Image.BICUBIC, expand=True).resize(img.size, Image.LANCZOS)
+
+
 def badge(set_name, icon, size, colour, shape="round", scale=0.74):
     def make():
         base = disc(size, colour, edge_width=max(3, size // 24)) if shape == "disc" else \
@@ -588,9 +596,9 @@ def jobs():
         landmark = ["castle", "classical-building", "japanese-castle", "snow-capped-mountain"][n - 1]
         add("Texture/Stage/preview%d.png" % n, T.TW, landmark, picture_panel((600, 600), T.GREEN, landmark))
         add("Texture/Pack/chapter%d.png" % n, T.TW, "wrapped-gift", badge(T.TW, "wrapped-gift", 200, T.PURPLE))
-    for name, (s, icon, size, _) in T.BULLETS.items():
+    for name, (s, icon, size, turn) in T.BULLETS.items():
         add("Sprites/Bullet/%s.png" % name, s, icon, plain(s, icon, size) if s == T.TW else
-            lambda icon=icon, size=size: icon_pic(T.GI, icon, size, tint=T.SAND))
+            lambda icon=icon, size=size, turn=turn: turned(icon_pic(T.GI, icon, size, tint=T.SAND), turn))
     for name, (s, icon, size) in T.EFFECTS_ART.items():
         add("Sprites/Effect/%s.png" % name, s, icon, plain(s, icon, size))
     for name, count in T.EFFECT_FRAMES.items():

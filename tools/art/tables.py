@@ -164,11 +164,13 @@ UI_ICONS = {
     "Texture/Icon/Money/unknown.png": (TW, "red-question-mark", 128, None),
     "Texture/Game/wall.png": (TW, "brick", 64, None),
 }
-# Battle pictures: bullets and effects (file under Sprites/) -> (set, icon, size).
+# Battle pictures: bullets and effects (file under Sprites/) -> (set, icon, size, turn). A shot is
+# turned so that its picture's top points where it flies: the turn (degrees, anticlockwise) brings
+# a drawn point there (the arrow icons point down to the right).
 BULLETS = {
-    "arrow": (GI, "arrow-flights", 64, None), "stone": (TW, "rock", 48, None), "fireball": (TW, "fire", 56, None),
+    "arrow": (GI, "dart", 64, 135), "stone": (TW, "rock", 48, None), "fireball": (TW, "fire", 56, None),
     "ice": (TW, "snowflake", 56, None), "lightning": (TW, "high-voltage", 56, None), "bomb": (TW, "bomb", 56, None),
-    "magic": (TW, "sparkles", 56, None), "bolt": (GI, "heavy-arrow", 64, None), "poison": (TW, "green-circle", 40, None),
+    "magic": (TW, "sparkles", 56, None), "bolt": (GI, "broadhead-arrow", 64, 135), "poison": (TW, "green-circle", 40, None),
 }
 EFFECTS_ART = {
     "giftbox": (TW, "wrapped-gift", 96), "merge": (TW, "sparkles", 128), "merge_hint": (TW, "up-arrow", 64),

@@ -62,10 +62,11 @@ UIChooseCard* UIChooseCard::Build(engine::UINode parent, const std::string& name
     });
     view->btnCard = engine::Handle<engine::Button>(card.Get<engine::Button>());
     // The card's frame is the colour of its quality; the words sit on a dark inset, the icon on a
-    // light disc above them.
+    // light disc above them. The inset is the plain panel tinted dark: the dark panel's lit top edge
+    // read as a title band with nothing in it.
     engine::UINode quality = card.Image("imgQuality").Stretch().Sliced().RaycastTarget(false);
     view->imgQuality = engine::Handle<engine::UIImage>(quality.Get<engine::UIImage>());
-    card.Panel("inset", {24, 26, 44, 235}).Stretch(12, 12, 12, 172).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced().RaycastTarget(false);
+    card.Panel("inset", {24, 26, 44, 235}).Stretch(12, 12, 12, 172).Sprite("Assets/Texture/UI/Common/panel.png").Sliced().RaycastTarget(false);
     card.Panel("disc", {255, 255, 255, 70}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -18).Size(144, 144).Sprite("Assets/Texture/UI/Common/panel.png").Sliced().RaycastTarget(false);
     engine::UINode icon = card.Image("imgIcon").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -30).Size(120, 120).RaycastTarget(false);
     view->imgIcon = engine::Handle<engine::UIImage>(icon.Get<engine::UIImage>());

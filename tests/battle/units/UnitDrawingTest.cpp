@@ -159,6 +159,56 @@ TEST_F(UnitDrawingTest, AStruckUnitFlashesWhite) {
     EXPECT_NEAR(Brightness(gfx->renderer()->ReadPixels()), plain, plain * 0.02);
 }
 
+// Under shots landing faster than the flash lasts, a unit blinks: it shows its own colours for a
+// good part of the time instead of staying washed out.
+TEST_F(UnitDrawingTest, AUnitStruckWithoutPauseBlinksInsteadOfStayingWhite) {
+    ZombieObject* zombie = PlaceUnit("b1");
+    ASSERT_NE(zombie, nullptr);
+    SpriteRenderer* body = zombie->mainSprite.Get();
+    int lit = 0;
+    const int frames = 120;
+    for (int i = 0; i < frames; ++i) {
+        if (i % 2 == 0) zombie->FlashHit();
+        Frames(1);
+        lit += body->GetPropertyFloat("_Flash", 0) > 0.5f;
+    }
+    EXPECT_GT(lit, frames / 5);
+    EXPECT_LT(lit, frames * 2 / 3);
+    Frames(30);
+    EXPECT_LT(body->GetPropertyFloat("_Flash", 0), 0.5f);
+}
+
+// A buff's ring and the marked target's frame show all four edges at their size, on a body drawn
+// large as on a boss.
+TEST_F(UnitDrawingTest, RingsAreWholeFramesOfTheirSize) {
+    const float scale = 3;
+    for (auto [key, size] : {std::pair{"Assets/Prefab/Game/Buff/6.prefab", 0.9f},
+                             std::pair{ZombieObject::kAttackTargetKey, 1.1f}}) {
+        GameObject* body = GameObject::Create("body");
+        body->transform()->SetLocalPosition({0, 0, -200});
+        body->transform()->SetLocalScale({scale, scale, 1});
+        GameObject* made = Assets::InstantiateNow(key, body);
+        ASSERT_NE(made, nullptr) << key;
+        if (Transform* badge = made->transform()->Find("badge")) badge->gameObject()->SetActive(false);
+        gfx->DrawFrame();
+        const Image frame = gfx->renderer()->ReadPixels();
+        Box ring;
+        int top = 0, right = 0;
+        const int want = static_cast<int>(size * scale * 75);
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                if (Color c = frame.At(x, y); c.r + c.g + c.b > 60) ring.Add(x, y);
+        for (int x = ring.x0; x <= ring.x1; ++x) top += frame.At(x, ring.y0 + 1).r > 60;
+        for (int y = ring.y0; y <= ring.y1; ++y) right += frame.At(ring.x1 - 1, y).r > 60;
+        EXPECT_NEAR(ring.Width(), want, want * 0.06) << key;
+        EXPECT_NEAR(ring.Height(), want, want * 0.06) << key;
+        EXPECT_GT(top, ring.Width() * 3 / 4) << key;
+        EXPECT_GT(right, ring.Height() * 3 / 4) << key;
+        Object::Destroy(body);
+        Frames(1);
+    }
+}
+
 // However large a unit is drawn, its hit-point bar stands above its head.
 TEST_F(UnitDrawingTest, TheHpBarStandsAboveTheBody) {
     for (const char* id : {"e01", "k1", "b1"}) {
