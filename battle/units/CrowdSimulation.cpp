@@ -4,6 +4,7 @@
 
 #include "battle/units/NavigationAgent.h"
 #include "battle/units/ZombieController.h"
+#include "core/GameView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -49,8 +50,21 @@ void CrowdSimulation::Step(float dt) {
         NavigationAgent* agent = agents_[i].Get();
         if (agent->halted || agent->speed <= 0) continue;
         const engine::Vector3 p = agent->transform()->position();
-        agent->transform()->SetPosition({sim_.agents[i].position.x, sim_.agents[i].position.y, p.z});
+        const float x = KeepInside(p, sim_.agents[i].position.x);
+        agent->transform()->SetPosition({x, sim_.agents[i].position.y, p.z});
     }
+}
+
+// The field has no side walls for the crowd to meet: the crowd would squeeze units out past the
+// screen's edge, where nothing of the player's may aim at them while they still reach the wall.
+// A step that would carry a unit further out over a side edge keeps its x; one back in is free.
+float CrowdSimulation::KeepInside(engine::Vector3 from, float x) {
+    constexpr float kLeft = 0.01f, kRight = 0.99f;  // the battle area's sides, in viewport x
+    const auto before = GameView::WorldToViewport(from);
+    const auto after = GameView::WorldToViewport({x, from.y, from.z});
+    if (!before || !after) return x;
+    if ((after->x < kLeft && after->x < before->x) || (after->x > kRight && after->x > before->x)) return from.x;
+    return x;
 }
 
 void CrowdStepper::FixedUpdate() {

@@ -1,6 +1,7 @@
 // The crowd the battle's navigation agents walk in: each fixed step it reads every agent's
 // object position, gives the ORCA core a preferred velocity toward the agent's destination at the
-// agent's speed, steps it, and moves the objects to the results (z kept).
+// agent's speed, steps it, and moves the objects to the results (z kept), never out over the
+// battle area's side edges.
 #pragma once
 
 #include <vector>
@@ -25,6 +26,8 @@ public:
     orca::Simulator& simulator() { return sim_; }
 
 private:
+    static float KeepInside(engine::Vector3 from, float x);
+
     std::vector<engine::Handle<NavigationAgent>> agents_;
     orca::Simulator sim_;
 };

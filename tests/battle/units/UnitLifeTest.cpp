@@ -237,5 +237,34 @@ TEST_F(UnitTest, RecyclingAtTheWaveEndDoesNotEndTheNextWave) {
     EXPECT_FALSE(units->isWin);
 }
 
+// The camera sees x in [-5, 5]: the battle area's sides lie at -4.9 and 4.9.
+TEST_F(UnitTest, TheCrowdWalksNoUnitOutOverASideEdgeButLetsOneBackIn) {
+    struct Case {
+        const char* name;
+        float x, toX, toY;
+        float minX, maxX, minY;
+    };
+    const std::vector<Case> cases = {
+        {"straight out to the right", 4.7f, 9, 0, 4.7f, 4.9f, -0.01f},
+        {"out to the left and up: slides along the edge", -4.7f, -9, 3, -4.9f, -4.7f, 0.5f},
+        {"from outside back in", 6.5f, 0, 0, 5.2f, 5.8f, -0.01f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZombieObject* e = Make("e1", c.x, 0);
+        NavigationAgent* nav = e->agent.Get();
+        ASSERT_NE(nav, nullptr);
+        nav->MoveTo({c.toX, c.toY, 0});
+        nav->SetSpeed(1);
+        for (int i = 0; i < 50; ++i) units->FixedStep(0.02f);
+        const engine::Vector3 p = e->GetPos();
+        EXPECT_GE(p.x, c.minX);
+        EXPECT_LE(p.x, c.maxX);
+        EXPECT_GE(p.y, c.minY);
+        units->RemoveZombie(e);
+        units->RecycleZombie();
+    }
+}
+
 }  // namespace
 }  // namespace unittest

@@ -6,7 +6,11 @@ from text import t
 NORMAL_STAGES = 20
 CHALLENGE_TEMPLATES = ["Lm101", "Lm102", "Lm200", "Lm201", "Lm202"]
 TRAIL_TEMPLATES = ["Lm203", "Lm204", "Lm205", "Sheet1"]  # one per theme
-TRAIL_DIFFICULTY = [1.0, 1.25, 1.6]
+TRAIL_DIFFICULTY = [0.8, 0.92, 1.3]
+# A trail theme's enemies grow by this a theme (their waves already come from later stages).
+TRAIL_GROWTH = 1.03
+# The challenges' factor over their curve stage.
+CHALLENGE_FACTOR = 1.15
 LAYOUTS = [1, 2, 3]
 
 # Enemies by the stage they first appear at; bosses close every fifth stage.
@@ -77,17 +81,28 @@ def wave_rows(stage, boss_every=5, id_base=None, continuous=False, waves=None, b
 
 
 # Stages grow harder more slowly than prices: 7.5 % more enemy hit points a stage (attack at half
-# that rate), so that the upgrades a player buys along the curve keep up.
+# that rate), so that the upgrades a player buys along the curve keep up. After LATE_FROM the
+# growth is only LATE_GROWTH: the last stages already grow by their waves, kinds and boss.
 STAGE_GROWTH = 1.075
+LATE_FROM, LATE_GROWTH = 16, 1.01
 
 
-def stage_factor(stage, extra):
-    return round(extra * STAGE_GROWTH ** (stage - 1), 2)
+def growth(step, rate=None):
+    """The enemies' growth over the first stage at curve step `step`; a fixed `rate` a step when
+    given."""
+    if rate is not None:
+        return rate ** (step - 1)
+    early = min(step, LATE_FROM) - 1
+    return STAGE_GROWTH ** early * LATE_GROWTH ** max(0, step - LATE_FROM)
 
 
-def stage_row(stage, template, extra, kind, step=None):
+def stage_factor(stage, extra, rate=None):
+    return round(extra * growth(stage, rate), 2)
+
+
+def stage_row(stage, template, extra, kind, step=None, rate=None):
     """The row of `stage`; its enemies grow with `step` on the curve (the stage itself unless
-    given)."""
+    given), by `rate` a step when given."""
     step = step or stage
     # The first stage is always played on layout 1; later ones draw one of two layouts that
     # move on by one each stage, so neighbouring stages look different.
@@ -96,8 +111,8 @@ def stage_row(stage, template, extra, kind, step=None):
     return {"stage": stage, "mapName": str(stage), "map": "Assets/Prefab/Game/Map/map%d.prefab" % (1 + (stage - 1) % 4),
             "preview": "Assets/Texture/Stage/preview%d.png" % (1 + (stage - 1) % 4),
             "stageMain": stage * 2 if kind == "challenge" else 0, "bgEffect": "", "fgEffect": "",
-            "template": template, "hpF": stage_factor(step, extra),
-            "atkF": round(extra * (1 + (STAGE_GROWTH ** (step - 1) - 1) / 2), 2),
+            "template": template, "hpF": stage_factor(step, extra, rate),
+            "atkF": round(extra * (1 + (growth(step, rate) - 1) / 2), 2),
             "specialSkillLevel": min(5, 1 + (stage - 1) // 4), "rewardsF": round(1 + 0.1 * (stage - 1), 2),
             "rewardsF1": round(1 + 0.05 * (stage - 1), 2), "bgm": "battle%d" % (1 + (stage - 1) % 3),
             "propIds": [101, 201] if stage == 1 else [], "summonPoint": 20 + 2 * stage,
@@ -152,11 +167,11 @@ def sheets():
         out[name] = wave_rows(5 * theme, boss_every=1, id_base=200000 + 1000 * theme, continuous=True)
     for key, extra in NORMAL_SHEETS.items():
         out[key] = [stage_row(s, "Lm%d" % s, extra, "normal") for s in range(1, NORMAL_STAGES + 1)]
-    out["stageProperty2"] = [stage_row(i + 1, name, 1.3, "challenge") for i, name in enumerate(CHALLENGE_TEMPLATES)]
+    out["stageProperty2"] = [stage_row(i + 1, name, CHALLENGE_FACTOR, "challenge") for i, name in enumerate(CHALLENGE_TEMPLATES)]
     trail = []
     for theme, name in enumerate(TRAIL_TEMPLATES, start=1):
         for diff, extra in enumerate(TRAIL_DIFFICULTY, start=1):
-            trail.append(stage_row((theme - 1) * 3 + diff, name, extra, "trail", step=theme))
+            trail.append(stage_row((theme - 1) * 3 + diff, name, extra, "trail", step=theme, rate=TRAIL_GROWTH))
     out["stagePropertyTrail"] = trail
     for i, key in enumerate(PASS_SHEETS):
         out[key] = pass_rows(1.0 + 0.1 * (i % 3))
