@@ -50,21 +50,24 @@ void CrowdSimulation::Step(float dt) {
         NavigationAgent* agent = agents_[i].Get();
         if (agent->halted || agent->speed <= 0) continue;
         const engine::Vector3 p = agent->transform()->position();
-        const float x = KeepInside(p, sim_.agents[i].position.x);
-        agent->transform()->SetPosition({x, sim_.agents[i].position.y, p.z});
+        const engine::Vector2 to = KeepInside(p, {sim_.agents[i].position.x, sim_.agents[i].position.y});
+        agent->transform()->SetPosition({to.x, to.y, p.z});
     }
 }
 
-// The field has no side walls for the crowd to meet: the crowd would squeeze units out past the
-// screen's edge, where nothing of the player's may aim at them while they still reach the wall.
-// A step that would carry a unit further out over a side edge keeps its x; one back in is free.
-float CrowdSimulation::KeepInside(engine::Vector3 from, float x) {
-    constexpr float kLeft = 0.01f, kRight = 0.99f;  // the battle area's sides, in viewport x
+// The field has no side or top walls for the crowd to meet: the crowd would squeeze units out
+// past the screen's edge, where nothing may aim at them and they aim at nothing, while they still
+// reach a wall or block the enemies walking in. A step that would carry a unit further out over a
+// side edge keeps its x, over the top edge its y; one back in is free (enemies walk in from above).
+engine::Vector2 CrowdSimulation::KeepInside(engine::Vector3 from, engine::Vector2 to) {
+    constexpr float kLeft = 0.01f, kRight = 0.99f, kTop = 0.99f;  // the battle area's edges, in viewport
     const auto before = GameView::WorldToViewport(from);
-    const auto after = GameView::WorldToViewport({x, from.y, from.z});
-    if (!before || !after) return x;
-    if ((after->x < kLeft && after->x < before->x) || (after->x > kRight && after->x > before->x)) return from.x;
-    return x;
+    if (!before) return to;
+    if (const auto after = GameView::WorldToViewport({to.x, from.y, from.z}))
+        if ((after->x < kLeft && after->x < before->x) || (after->x > kRight && after->x > before->x)) to.x = from.x;
+    if (const auto after = GameView::WorldToViewport({to.x, to.y, from.z}))
+        if (after->y > kTop && after->y > before->y) to.y = from.y;
+    return to;
 }
 
 void CrowdStepper::FixedUpdate() {

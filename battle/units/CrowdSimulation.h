@@ -26,7 +26,7 @@ public:
     orca::Simulator& simulator() { return sim_; }
 
 private:
-    static float KeepInside(engine::Vector3 from, float x);
+    static engine::Vector2 KeepInside(engine::Vector3 from, engine::Vector2 to);
 
     std::vector<engine::Handle<NavigationAgent>> agents_;
     orca::Simulator sim_;

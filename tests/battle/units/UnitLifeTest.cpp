@@ -237,21 +237,25 @@ TEST_F(UnitTest, RecyclingAtTheWaveEndDoesNotEndTheNextWave) {
     EXPECT_FALSE(units->isWin);
 }
 
-// The camera sees x in [-5, 5]: the battle area's sides lie at -4.9 and 4.9.
-TEST_F(UnitTest, TheCrowdWalksNoUnitOutOverASideEdgeButLetsOneBackIn) {
+// The camera sees x in [-5, 5] and y in [-10, 10]: the battle area's sides lie at -4.9 and 4.9,
+// its top at 9.8.
+TEST_F(UnitTest, TheCrowdWalksNoUnitOutOverAnEdgeButLetsOneBackIn) {
     struct Case {
         const char* name;
-        float x, toX, toY;
-        float minX, maxX, minY;
+        float x, y, toX, toY;
+        float minX, maxX, minY, maxY;
     };
     const std::vector<Case> cases = {
-        {"straight out to the right", 4.7f, 9, 0, 4.7f, 4.9f, -0.01f},
-        {"out to the left and up: slides along the edge", -4.7f, -9, 3, -4.9f, -4.7f, 0.5f},
-        {"from outside back in", 6.5f, 0, 0, 5.2f, 5.8f, -0.01f},
+        {"straight out to the right", 4.7f, 0, 9, 0, 4.7f, 4.9f, -0.01f, 0.01f},
+        {"out to the left and up: slides along the edge", -4.7f, 0, -9, 3, -4.9f, -4.7f, 0.5f, 1.01f},
+        {"from outside back in", 6.5f, 0, 0, 0, 5.2f, 5.8f, -0.01f, 0.01f},
+        {"straight out over the top", 0, 9.5f, 0, 20, -0.01f, 0.01f, 9.5f, 9.8f},
+        {"out over the top and right: slides along the edge", 0, 9.5f, 3, 20, 0.1f, 1.01f, 9.5f, 9.8f},
+        {"from above back in", 0, 12, 0, 0, -0.01f, 0.01f, 10.8f, 11.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ZombieObject* e = Make("e1", c.x, 0);
+        ZombieObject* e = Make("e1", c.x, c.y);
         NavigationAgent* nav = e->agent.Get();
         ASSERT_NE(nav, nullptr);
         nav->MoveTo({c.toX, c.toY, 0});
@@ -261,6 +265,7 @@ TEST_F(UnitTest, TheCrowdWalksNoUnitOutOverASideEdgeButLetsOneBackIn) {
         EXPECT_GE(p.x, c.minX);
         EXPECT_LE(p.x, c.maxX);
         EXPECT_GE(p.y, c.minY);
+        EXPECT_LE(p.y, c.maxY);
         units->RemoveZombie(e);
         units->RecycleZombie();
     }
