@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/engine/TempDir.h"
+#include "tests/support/RunCommand.h"
 
 namespace {
 
@@ -22,28 +23,16 @@ std::string Read(const std::string& path) {
     return text.str();
 }
 
-struct Played {
-    int status = -1;
-    std::string out;
-};
-
-Played Play(const std::string& args, int seed = 42) {
+testsupport::CommandResult Play(const std::string& args, int seed = 42) {
     TempDir dir;
-    const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --offline --seed " + std::to_string(seed) +
-                            " --frame-time 0.0166667 --data-dir '" +
-                            dir.path().string() + "' " + args + " 2>/dev/null";
-    Played run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    run.status = pclose(pipe);
-    return run;
+    return testsupport::RunCommand(std::string(KEEPLINE_BIN) + " --headless --offline --seed " + std::to_string(seed) +
+                                   " --frame-time 0.0166667 --data-dir '" + dir.path().string() + "' " + args +
+                                   " 2>/dev/null");
 }
 
 TEST(BoardScenario, TheEditPhaseOfStageOneMatchesItsGoldenFile) {
-    const Played run = Play("--script tests/ui/battle/board_edit.scenario");
-    EXPECT_EQ(run.status, 0);
+    const auto run = Play("--script tests/ui/battle/board_edit.scenario");
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, Read("tests/ui/battle/board_edit.golden.txt"));
 }
 
@@ -51,20 +40,20 @@ TEST(BoardScenario, AScriptThatCannotBeReadStopsTheGame) {
     TempDir dir;
     const std::string script = (dir.path() / "bad.scenario").string();
     std::ofstream(script) << "wait-for home\npress nowhere 1 2\n";
-    const Played bad = Play("--script '" + script + "'");
-    EXPECT_NE(bad.status, 0);
+    const auto bad = Play("--script '" + script + "'");
+    EXPECT_NE(bad.exitCode, 0);
     EXPECT_EQ(bad.out, "");
     // A step that fails ends the run with exit code 1.
     std::ofstream(script) << "wait-for home\nclick UILayer9/Nothing\n";
-    EXPECT_EQ(WEXITSTATUS(Play("--script '" + script + "'").status), 1);
+    EXPECT_EQ(Play("--script '" + script + "'").exitCode, 1);
 }
 
 TEST(BoardScenario, TheCommandLineStartsStageOneAndItsEditPhase) {
     TempDir dir;
     const std::string script = (dir.path() / "edit.scenario").string();
     std::ofstream(script) << "wait-for edit\n";
-    const Played run = Play("--stage 1 --dump-ui --script '" + script + "'");
-    EXPECT_EQ(run.status, 0);
+    const auto run = Play("--stage 1 --dump-ui --script '" + script + "'");
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("UILayer1/UIEdit active=1"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("UILayer1/UIGame/Top/topContent/Gold/moneyTxt active=1 text=\"0\""), std::string::npos);
 }
@@ -86,8 +75,8 @@ TEST(BoardScenario, ScriptsTapUiPathsWaitSecondsMoveAndCheckTheBattle) {
                              "wait-seconds 6\n"
                              "expect enemies > 0\n"
                              "expect-ui UILayer1/UIGame\n";
-    const Played run = Play("--script '" + script + "'");
-    EXPECT_EQ(run.status, 0) << run.out;
+    const auto run = Play("--script '" + script + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
     struct Case {
         const char* step;
         const char* says;
@@ -102,14 +91,11 @@ TEST(BoardScenario, ScriptsTapUiPathsWaitSecondsMoveAndCheckTheBattle) {
     for (const Case& c : failing) {
         std::ofstream(script) << "wait-for home\n" << c.step << "\n";
         TempDir data;
-        const std::string cmd = std::string(KEEPLINE_BIN) + " --headless --offline --frame-time 0.0166667 --data-dir '" +
-                                data.path().string() + "' --script '" + script + "' 2>&1";
-        FILE* pipe = popen(cmd.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        for (size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        const int status = pipe ? pclose(pipe) : -1;
-        EXPECT_EQ(WEXITSTATUS(status), 1) << c.step;
+        const auto run = testsupport::RunCommand(std::string(KEEPLINE_BIN) +
+                                                 " --headless --offline --frame-time 0.0166667 --data-dir '" +
+                                                 data.path().string() + "' --script '" + script + "' 2>&1");
+        const std::string& out = run.out;
+        EXPECT_EQ(run.exitCode, 1) << c.step;
         EXPECT_NE(out.find(c.says), std::string::npos) << c.step << ": " << out;
     }
 }
@@ -123,12 +109,9 @@ TEST(BoardScenario, PropsPlacedOnTheBoardStrikeTheWaveWithBoltsAndFireballs) {
     const std::string cmd = "cd '" + dir.path().string() + "' && " + std::filesystem::absolute(KEEPLINE_BIN).string() +
                             " --headless --offline --seed 7 --frame-time 0.0166667 --data-dir '" + dir.path().string() +
                             "' --script '" + scenario + "' 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << out;
+    const auto run = testsupport::RunCommand(cmd);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.exitCode, 0) << out;
     const std::size_t shots = out.find("shots: ");
     ASSERT_NE(shots, std::string::npos) << out;
     const std::string line = out.substr(shots, out.find('\n', shots) - shots);
@@ -143,7 +126,7 @@ TEST(BoardScenario, TheStartPromptOfTheFirstBattleClosesWhenTheWaveStarts) {
     TempDir dir;
     const std::string script = (dir.path() / "start.scenario").string();
     std::ofstream(script) << "wait-seconds 40\nscreens\n";
-    const Played run = Play("--stage 19 --auto --script '" + script + "'");
+    const auto run = Play("--stage 19 --auto --script '" + script + "'");
     EXPECT_NE(run.out.find("wave 1 starts"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("screens: UIGame |"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tutorial1_2"), std::string::npos) << run.out;

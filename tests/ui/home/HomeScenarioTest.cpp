@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/engine/TempDir.h"
+#include "tests/support/RunCommand.h"
 
 namespace {
 
@@ -20,30 +21,18 @@ std::string Read(const std::string& path) {
     return text.str();
 }
 
-struct Played {
-    int status = -1;
-    std::string out;
-};
-
 // Runs the script; stdout only, or with stderr when `errors` (a failed step's line is there).
-Played Play(const std::string& script, bool errors = false) {
+testsupport::CommandResult Play(const std::string& script, bool errors = false) {
     TempDir dir;
-    const std::string cmd = std::string(KEEPLINE_BIN) +
-                            " --headless --offline --seed 42 --frame-time 0.0166667 --clock 1767268800 --device-id home-device"
-                            " --data-dir '" + dir.path().string() + "' --script '" + script + "'" +
-                            (errors ? " 2>&1" : " 2>/dev/null");
-    Played run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    run.status = pclose(pipe);
-    return run;
+    return testsupport::RunCommand(std::string(KEEPLINE_BIN) +
+                                   " --headless --offline --seed 42 --frame-time 0.0166667 --clock 1767268800"
+                                   " --device-id home-device --data-dir '" + dir.path().string() + "' --script '" +
+                                   script + "'" + (errors ? " 2>&1" : " 2>/dev/null"));
 }
 
 TEST(HomeScenario, HubEntriesLocksAndTutorialByStageMatchTheirGoldenFile) {
-    const Played run = Play("tests/ui/home/scenarios/hub_by_stage.scenario");
-    EXPECT_EQ(run.status, 0);
+    const auto run = Play("tests/ui/home/scenarios/hub_by_stage.scenario");
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, Read("tests/ui/home/scenarios/hub_by_stage.golden.txt"));
 }
 
@@ -62,8 +51,8 @@ TEST(HomeScenario, AHubThatDiffersFromTheScriptFailsItsLine) {
     };
     for (const auto& [steps, says] : failing) {
         std::ofstream(script) << "wait-for home\n" << steps;
-        const Played run = Play(script, true);
-        EXPECT_EQ(WEXITSTATUS(run.status), 1) << steps;
+        const auto run = Play(script, true);
+        EXPECT_EQ(run.exitCode, 1) << steps;
         EXPECT_NE(run.out.find(says), std::string::npos) << steps << ": " << run.out;
     }
 }
