@@ -130,6 +130,19 @@ void UnitTemplates::Build(engine::GameObject* root, const nlohmann::json& row) {
     }
 }
 
+void UnitTemplates::FitBuffBadge(engine::GameObject* buff) {
+    // Half a unit wide on a body drawn at scale 1; a common unit's body (1.25) is the largest it grows to.
+    constexpr float kMaxGrowth = 1.25f;
+    engine::Transform* badge = buff ? buff->transform()->Find("badge") : nullptr;
+    if (!badge) return;
+    const auto* picture = badge->gameObject()->GetComponent<engine::SpriteRenderer>();
+    const float native = picture && picture->sprite ? picture->sprite->WorldSize().x : 0.0f;
+    const float outer = buff->transform()->lossyScale().x;
+    if (native <= 0 || outer <= 0) return;
+    const float k = 0.5f * std::min(outer, kMaxGrowth) / (native * outer);
+    badge->SetLocalScale({k, k, 1});
+}
+
 void UnitTemplates::Register() {
     engine::AssetCatalogue& catalogue = engine::AssetCatalogue::Main();
     catalogue.RegisterFamilyBuilder(kFamily, &UnitTemplates::Build);

@@ -15,4 +15,7 @@ public:
     static constexpr const char* kFamily = "units";
     static void Register();
     static void Build(engine::GameObject* root, const nlohmann::json& row);
+    // Sizes a buff object's badge for the body it now sits on: it grows with the body only up to a
+    // common unit's size (on a boss it covered the face).
+    static void FitBuffBadge(engine::GameObject* buff);
 };

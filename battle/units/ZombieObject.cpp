@@ -16,6 +16,7 @@
 #include "battle/units/NavigationAgent.h"
 #include "battle/units/SkillController.h"
 #include "battle/units/UnitPools.h"
+#include "battle/units/UnitTemplates.h"
 #include "battle/units/ZombieController.h"
 #include "config/AttributeValues.h"
 #include "config/ConfigManager.h"
@@ -379,6 +380,7 @@ void ZombieObject::AddBuff(const BuffData& b) {
         const engine::Vector3 p = go->transform()->localPosition();
         go->transform()->SetLocalPosition({p.x + mData->zombie->PositionX, p.y + mData->zombie->PositionY, p.z});
     }
+    UnitTemplates::FitBuffBadge(go);
     BuffObject* buff = go->GetComponent<BuffObject>();
     if (!buff) buff = go->AddComponent<BuffObject>();
     buff->poolKey = row->Prefab.str();

@@ -209,6 +209,22 @@ TEST_F(UnitDrawingTest, RingsAreWholeFramesOfTheirSize) {
     }
 }
 
+// A buff's badge grows with a common unit's body but stops there: on a boss it covered half the face.
+TEST_F(UnitDrawingTest, ABuffBadgeGrowsWithTheBodyOnlyUpToACommonUnitsSize) {
+    for (auto [scale, width] : {std::pair{1.0f, 0.5f}, std::pair{1.25f, 0.625f}, std::pair{2.2f, 0.625f}}) {
+        GameObject* body = GameObject::Create("body");
+        body->transform()->SetLocalScale({scale, scale, 1});
+        GameObject* made = Assets::InstantiateNow("Assets/Prefab/Game/Buff/6.prefab", body);
+        ASSERT_NE(made, nullptr);
+        UnitTemplates::FitBuffBadge(made);
+        Transform* badge = made->transform()->Find("badge");
+        ASSERT_NE(badge, nullptr);
+        const auto* picture = badge->gameObject()->GetComponent<SpriteRenderer>();
+        EXPECT_NEAR(picture->sprite->WorldSize().x * badge->lossyScale().x, width, 0.01f) << scale;
+        Object::Destroy(body);
+    }
+}
+
 // However large a unit is drawn, its hit-point bar stands above its head.
 TEST_F(UnitDrawingTest, TheHpBarStandsAboveTheBody) {
     for (const char* id : {"e01", "k1", "b1"}) {
