@@ -3,13 +3,14 @@
 #include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 
-engine::Animator* AnimEventRelease::FindAnimator() const {
-    if (auto* a = gameObject()->GetComponent<engine::Animator>()) return a;
-    return gameObject()->GetComponentInChildren<engine::Animator>(true);
+engine::Animator* AnimEventRelease::FindAnimator(const engine::GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* a = go->GetComponent<engine::Animator>()) return a;
+    return go->GetComponentInChildren<engine::Animator>(true);
 }
 
-bool AnimEventRelease::Raises(const std::string& event) const {
-    const engine::Animator* a = FindAnimator();
+bool AnimEventRelease::Raises(const engine::GameObject* go, const std::string& event) {
+    const engine::Animator* a = FindAnimator(go);
     const engine::AnimatorController* c = a ? a->controller() : nullptr;
     if (!c) return false;
     for (const engine::AnimatorStateData& state : c->states)

@@ -11,14 +11,17 @@
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 
 class AnimEventRelease : public engine::Component {
 public:
     // The animator of the object or its children; null without one.
-    engine::Animator* FindAnimator() const;
-    // True when some state of the animator raises the event.
-    bool Raises(const std::string& event) const;
+    static engine::Animator* FindAnimator(const engine::GameObject* go);
+    engine::Animator* FindAnimator() const { return FindAnimator(gameObject()); }
+    // True when some state of the object's animator (on it or a child) raises the event.
+    static bool Raises(const engine::GameObject* go, const std::string& event);
+    bool Raises(const std::string& event) const { return Raises(gameObject(), event); }
     void SetOnEvent(const std::string& event, std::function<void()> action, bool keep = false);
     // Runs the actions bound to the event now (the animator does it; tools and tests may too).
     void Raise(const std::string& event);

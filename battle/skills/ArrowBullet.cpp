@@ -68,13 +68,9 @@ void ArrowBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
 void ArrowBullet::Blast(ZombieObject* target, BaseSkill* s) {
     const std::string key = s->data->BombPrefab.str();
     const engine::Vector3 centre = target->GetCenterPos();
-    engine::GameObject* go = Take(key, kBlastLayer, {});
-    BombObject* blast = go ? go->GetComponent<BombObject>() : nullptr;
-    if (!blast) {
-        Release(key, go);
-        return;
-    }
-    go->transform()->SetPosition(centre);
+    BombObject* blast = TakeBlast(key, kBlastLayer);
+    if (!blast) return;
+    blast->transform()->SetPosition(centre);
     blast->SetSize(s->data->BombRange);
     ShotView view(this);
     SkillRef ref(s);

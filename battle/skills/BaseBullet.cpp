@@ -57,6 +57,13 @@ engine::GameObject* BaseBullet::Take(const std::string& key, std::size_t layer, 
     return go;
 }
 
+BombObject* BaseBullet::TakeBlast(const std::string& key, std::size_t layer, engine::Vector3 localPosition) {
+    engine::GameObject* go = Take(key, layer, localPosition);
+    BombObject* blast = go ? go->GetComponent<BombObject>() : nullptr;
+    if (!blast) Release(key, go);
+    return blast;
+}
+
 BulletData BaseBullet::ShotOf(const BaseSkill& s, int32_t targetId, engine::Vector2 targetPos, float atkF) {
     BulletData shot;
     shot.originId = s.originId;
@@ -411,13 +418,9 @@ void BaseBullet::OnBezierEnd() {
 void BaseBullet::Bomb(engine::Vector3 position, BaseSkill* s) {
     if (!s || !s->data) return;
     const std::string key = s->data->BombPrefab.str();
-    engine::GameObject* go = Take(key, kFlyLayer, {});
-    BombObject* blast = go ? go->GetComponent<BombObject>() : nullptr;
-    if (!blast) {
-        Release(key, go);
-        return;
-    }
-    go->transform()->SetPosition(position);
+    BombObject* blast = TakeBlast(key, kFlyLayer);
+    if (!blast) return;
+    blast->transform()->SetPosition(position);
     const float r = s->data->BombRange;
     blast->SetSize(r);
     ShotView view(this);

@@ -108,6 +108,9 @@ public:
     // An object from the pool of `key` under scene layer `layer` at the local position, scale 1,
     // or null when no pool serves the key (logged once per key).
     static engine::GameObject* Take(const std::string& key, std::size_t layer, engine::Vector3 localPosition);
+    // A blast of `key` taken as Take does; null (the object back in its pool) when no pool serves
+    // the key or its template carries no blast.
+    static BombObject* TakeBlast(const std::string& key, std::size_t layer, engine::Vector3 localPosition = {});
     // The firing protocol: a bullet of `key` under layer 1 at the local position (z 0), shown
     // with the record and direction; null when no pool serves the key or its template carries no
     // bullet of type T.

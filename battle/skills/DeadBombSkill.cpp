@@ -37,15 +37,11 @@ void DeadBombSkill::OnDead(engine::Vector3 pos) {
     ZombieObject* dead = registered ? registered->Get() : nullptr;
     if (!dead || !data) return;
     const std::string key = data->BombPrefab.str();
-    engine::GameObject* go = BaseBullet::Take(key, BaseBullet::kFlyLayer, {});
-    BombObject* blast = go ? go->GetComponent<BombObject>() : nullptr;
-    if (!blast) {
-        BaseBullet::Release(key, go);
-        return;
-    }
+    BombObject* blast = BaseBullet::TakeBlast(key, BaseBullet::kFlyLayer);
+    if (!blast) return;
     const Body body{engine::Handle<ZombieObject>(dead), dead->id(), dead->GetPos(),
                     dead->Data() ? static_cast<float>(dead->Data()->Atk()) : 0};
-    go->transform()->SetPosition(body.pos);
+    blast->transform()->SetPosition(body.pos);
     blast->SetSize(data->BombRange);
     SkillRef self(this);
     blast->On("atk", [self, body, b = engine::Handle<BombObject>(blast)](const std::string&) {

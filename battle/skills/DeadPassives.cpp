@@ -11,6 +11,7 @@
 #include "battle/skills/DeadPassiveKingBuffSkill.h"
 #include "battle/skills/MeleeArea.h"
 #include "battle/skills/ShotPools.h"
+#include "battle/skills/SkillField.h"
 #include "battle/skills/SkillBuffs.h"
 #include "battle/units/TrapObject.h"
 #include "battle/units/ZombieController.h"
@@ -29,7 +30,7 @@ void DeadPassiveEliteDunBing::OnDead(engine::Vector3 pos) {
     BaseSkill::OnDead(pos);
     if (RandomSource::Current().Value() > data->TrapRatio) return;
     // The trap strikes the player's units whatever the owner's camp.
-    ZombieObject* dead = melee_area::RegisteredUnit(originId);
+    ZombieObject* dead = skill_field::Registered(originId);
     TrapObject::Place(*this, pos, dead ? dead->GetAtk() : 0, CampType::Enemy);
 }
 
@@ -42,7 +43,7 @@ void DeadPassiveEnemyBuffSkill::StartFire() {
     BaseSkill::StartFire();
     if (unitType != UnitType::Minion) return;
     ZombieController* units = ZombieController::Current();
-    ZombieObject* dead = melee_area::RegisteredUnit(originId);
+    ZombieObject* dead = skill_field::Registered(originId);
     if (!units || !dead) return;
     const engine::Vector3 from = dead->GetPos();
     const engine::Handle<ZombieObject> deadHandle(dead);

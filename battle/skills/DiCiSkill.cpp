@@ -80,12 +80,8 @@ void DiCiSkill::Spike(const std::shared_ptr<std::vector<int32_t>>& struck) {
     skill_field::PlaySound(data->BombSound.str(), true);
     const std::string key = data->BombPrefab.str();
     const engine::Vector3 at = target->transform()->position();
-    engine::GameObject* go = BaseBullet::Take(key, BaseBullet::kBlastLayer, {at.x, at.y, at.y});
-    BombObject* blast = go ? go->GetComponent<BombObject>() : nullptr;
-    if (!blast) {
-        BaseBullet::Release(key, go);
-        return;
-    }
+    BombObject* blast = BaseBullet::TakeBlast(key, BaseBullet::kBlastLayer, {at.x, at.y, at.y});
+    if (!blast) return;
     blast->SetSize(data->BombRange);
     SkillRef self(this);
     const int32_t targetId = target->id();

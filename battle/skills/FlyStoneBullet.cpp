@@ -93,13 +93,9 @@ void FlyStoneBullet::Land(BaseSkill* s) {
         return;
     }
     const std::string key = s->data->BombPrefab.str();
-    engine::GameObject* go = Take(key, kBlastLayer, {});
-    BombObject* blast = go ? go->GetComponent<BombObject>() : nullptr;
-    if (!blast) {
-        Release(key, go);
-        return;
-    }
-    go->transform()->SetPosition(transform()->position());
+    BombObject* blast = TakeBlast(key, kBlastLayer);
+    if (!blast) return;
+    blast->transform()->SetPosition(transform()->position());
     const float f = reboundNum < 1 ? 1.0f : std::pow(Constants::FlyStone_ReboundScale, static_cast<float>(reboundNum));
     const float range = bulletData.isSplit && s->data->splitData ? s->data->splitData->BombRange : s->data->BombRange;
     blast->SetSize(f * range);

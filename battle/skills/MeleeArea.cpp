@@ -1,5 +1,6 @@
 #include "battle/skills/MeleeArea.h"
 
+#include "battle/skills/SkillField.h"
 #include "battle/units/SkillData.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
@@ -29,13 +30,6 @@ ZombieObject* LivingUnit(int32_t id) {
     ZombieController* units = id > 0 ? ZombieController::Current() : nullptr;
     ZombieObject* unit = units ? units->FindMinion(id) : nullptr;
     return unit && !unit->IsDead() ? unit : nullptr;
-}
-
-ZombieObject* RegisteredUnit(int32_t id) {
-    ZombieController* units = ZombieController::Current();
-    if (!units) return nullptr;
-    auto it = units->zombies.find(id);
-    return it == units->zombies.end() ? nullptr : it->second.Get();
 }
 
 engine::Vector2 DirTo(ZombieObject& from, ZombieObject& to) {

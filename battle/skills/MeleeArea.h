@@ -19,8 +19,6 @@ namespace melee_area {
 std::vector<ZombieObject*> Struck(ZombieObject& unit, float range, CampType camp);
 // The registered, living unit of the id, or null.
 ZombieObject* LivingUnit(int32_t id);
-// The unit registered under the id, alive or dead (a dying unit is still registered), or null.
-ZombieObject* RegisteredUnit(int32_t id);
 // The unit's planar direction to the target (not normalised).
 engine::Vector2 DirTo(ZombieObject& from, ZombieObject& to);
 // An Enemy-camp unit hits the wall with its attack; a Player-camp unit does nothing.

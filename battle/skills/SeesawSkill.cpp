@@ -7,6 +7,7 @@
 #include "battle/board/Map.h"
 #include "battle/board/PropObject.h"
 #include "battle/skills/ShotRules.h"
+#include "battle/skills/SkillField.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "config/Constants.h"
@@ -15,15 +16,11 @@
 
 namespace {
 
+using skill_field::Registered;
+
 PropObject* PropOf(int32_t id) {
     GameController* board = BattleRoot::Current().boardController;
     return board ? board->GetProp(id) : nullptr;
-}
-
-ZombieObject* Registered(int32_t id) {
-    ZombieController* units = ZombieController::Current();
-    const engine::Handle<ZombieObject>* u = units ? units->zombies.TryGet(id) : nullptr;
-    return u ? u->Get() : nullptr;
 }
 
 engine::Vector2 Unit2(engine::Vector2 d) {

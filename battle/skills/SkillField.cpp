@@ -147,20 +147,9 @@ engine::Tween Later(BaseSkill& skill, const ShotOwner& owner, float seconds, std
     });
 }
 
-bool RaisesEvent(engine::GameObject* go, const std::string& event) {
-    engine::Animator* a = go ? go->GetComponent<engine::Animator>() : nullptr;
-    if (!a && go) a = go->GetComponentInChildren<engine::Animator>(true);
-    const engine::AnimatorController* c = a ? a->controller() : nullptr;
-    if (!c) return false;
-    for (const engine::AnimatorStateData& state : c->states)
-        for (const engine::AnimationEvent& e : state.events)
-            if (e.name == event) return true;
-    return false;
-}
-
 void ReleaseOnEvent(engine::GameObject* go, const std::string& key, const std::string& event) {
     // The relay hears the animator of its own object.
-    if (!go->GetComponent<engine::Animator>() || !RaisesEvent(go, event)) {
+    if (!go->GetComponent<engine::Animator>() || !AnimEventRelease::Raises(go, event)) {
         WarnOnce(key + ": no animation raises \"" + event + "\"; the effect is skipped");
         shot_pools::Give(key, go);
         return;

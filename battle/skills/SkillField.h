@@ -66,8 +66,6 @@ struct ShotOwner {
 // after the owner's death, skipped once the owner's object serves another unit (or the skill
 // is gone with it).
 engine::Tween Later(BaseSkill& skill, const ShotOwner& owner, float seconds, std::function<void(BaseSkill&)> step);
-// Some state of the object's animator (on it or a child) raises the event.
-bool RaisesEvent(engine::GameObject* go, const std::string& event);
 // Puts a pooled effect back into the pool of `key` when its animation raises `event`; an
 // effect whose animation never raises it is put back at once, with one warning per key.
 void ReleaseOnEvent(engine::GameObject* go, const std::string& key, const std::string& event);

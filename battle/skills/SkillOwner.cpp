@@ -3,6 +3,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/GameController.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/SkillField.h"
 #include "battle/units/SkillData.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
@@ -10,16 +11,11 @@
 
 namespace {
 
+using skill_field::Registered;
+
 PropObject* BoardProp(int32_t id) {
     GameController* board = BattleRoot::Current().boardController;
     return board ? board->GetProp(id) : nullptr;
-}
-
-ZombieObject* Registered(int32_t id) {
-    ZombieController* units = ZombieController::Current();
-    if (!units) return nullptr;
-    auto it = units->zombies.find(id);
-    return it == units->zombies.end() ? nullptr : it->second.Get();
 }
 
 }  // namespace

@@ -42,13 +42,9 @@ void SnowBullet::Burst() {
     BaseSkill* s = skill.Get();
     if (!s || !s->data) return;
     const std::string key = s->data->BombPrefab.str();
-    engine::GameObject* go = Take(key, kBlastLayer, {});
-    BombObject* blast = go ? go->GetComponent<BombObject>() : nullptr;
-    if (!blast) {
-        Release(key, go);
-        return;
-    }
-    go->transform()->SetPosition({bulletData.targetPos.x, bulletData.targetPos.y, 0});
+    BombObject* blast = TakeBlast(key, kBlastLayer);
+    if (!blast) return;
+    blast->transform()->SetPosition({bulletData.targetPos.x, bulletData.targetPos.y, 0});
     blast->SetSize(s->data->BombRange);
     // The blast strikes on its own event, after this ball has gone back to its pool.
     ShotView view(this);

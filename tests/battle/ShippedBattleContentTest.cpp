@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "battle/skills/AnimEventRelease.h"
 #include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/BombObject.h"
@@ -184,7 +185,7 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     // The stone effects of the spikes go back to their pool on their own "recycle".
     engine::GameObject* stone = engine::Assets::InstantiateNow(DiCiSkill::kStoneEffect);
     ASSERT_TRUE(stone);
-    EXPECT_TRUE(skill_field::RaisesEvent(stone, "recycle"));
+    EXPECT_TRUE(AnimEventRelease::Raises(stone, "recycle"));
     engine::Object::Destroy(stone);
     // The storm's effect and its falling balls.
     std::shared_ptr<SkillData> storm = skills->GetSkillData(20331);
