@@ -48,6 +48,7 @@
 #include "ui/battle/BattleReplay.h"
 #include "engine/Files.h"
 #include "ui/battle/BattleScreens.h"
+#include "ui/home/MetaWords.h"
 
 int BattleLaunch::stage = 0;
 int BattleLaunch::battleType = 0;
@@ -224,6 +225,7 @@ std::string BattleValueNames() {
 }
 
 void RegisterScriptWords() {
+    MetaWords::Register();
     using engine::ScenarioScript;
     ScenarioScript::RegisterCondition("home", AtHome);
     ScenarioScript::RegisterCondition("edit", InEdit);

@@ -58,3 +58,22 @@ TEST(HomeScenario, AHubThatDiffersFromTheScriptFailsItsLine) {
 }
 
 }  // namespace
+
+// The meta screens' words: a screen's texts for golden files, the player's money as the top bar
+// shows it, the device clock jumping ahead, and words given wrong values refused before anything runs.
+TEST(HomeScenario, MetaWordsPrintTextsAndSetMoneyAndClock) {
+    TempDir dir;
+    const std::string script = (dir.path() / "meta.scenario").string();
+    std::ofstream(script) << "wait-for home\nmoney 2 1234\nwait 120\nui-texts UILayer0/UIMain/Stage\n"
+                             "expect-ui UILayer0/UIMain/goTop/rectLayout/money2/txtMoney text=\"1.23K\"\n"
+                             "clock 1767225600\nclock-add 86400\n";
+    const auto run = Play(script, true);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("ui-texts UILayer0/UIMain/Stage\nlevelTxt: Stage 1\n"), std::string::npos) << run.out;
+
+    for (const char* bad : {"money 1 99999999999\n", "money x 1\n", "clock -5\n", "clock-add 1e9\n", "ui-texts\n"}) {
+        std::ofstream(script) << "wait-for home\n" << bad;
+        const auto refused = Play(script, true);
+        EXPECT_EQ(refused.exitCode, 1) << bad << refused.out;
+    }
+}
