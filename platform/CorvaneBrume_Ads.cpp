@@ -1,0 +1,150 @@
+// The stand-in's rewarded videos and interstitials: each follows the policy of its kind and,
+// while it runs for some frames, the ad screen shows its countdown.
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "platform/CorvaneBrume.h"
+#include "platform/CorvaneBrumeAdScreen.h"
+#include "platform/CorvaneBrumeState.h"
+
+namespace corvane {
+
+namespace {
+
+// {"outcome": "aborted", "frames": 90} over the policy; other values are logged and ignored.
+void ReadAdPolicy(const nlohmann::json& j, const char* kind, AdPolicy& policy) {
+    if (!j.is_object()) return;
+    if (auto it = j.find("outcome"); it != j.end()) {
+        auto outcome = it->is_string() ? CorvaneBrume::AdOutcomeNamed(it->get<std::string>()) : std::nullopt;
+        if (outcome)
+            policy.outcome = *outcome;
+        else
+            engine::Log::Warning(std::string("CorvaneBrume: ads.json: ") + kind + " outcome " + it->dump() +
+                                 " is none of rewarded, aborted, failed; kept");
+    }
+    if (auto it = j.find("frames"); it != j.end()) {
+        if (it->is_number_integer())
+            policy.frames = ClampFrames(it->get<long long>());
+        else
+            engine::Log::Warning(std::string("CorvaneBrume: ads.json: ") + kind + " frames is no whole number; kept");
+    }
+}
+
+// KEEPLINE_ADS="rv=aborted:60,fs=failed": a kind, an outcome and optionally its frames.
+void ReadAdVariable(const char* text) {
+    std::istringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        const auto eq = item.find('=');
+        const std::string kind = item.substr(0, eq);
+        AdPolicy* policy = kind == "rv" ? &S().rewardedVideo : kind == "fs" ? &S().interstitial : nullptr;
+        std::string word;
+        std::optional<int> frames;
+        const bool read = policy && eq != std::string::npos && SplitPolicyWord(item.substr(eq + 1), word, frames);
+        const auto outcome = read ? CorvaneBrume::AdOutcomeNamed(word) : std::nullopt;
+        if (!outcome) {
+            engine::Log::Warning("CorvaneBrume: KEEPLINE_ADS: '" + item +
+                                 "' is not rv|fs=rewarded|aborted|failed[:FRAMES]; ignored");
+            continue;
+        }
+        policy->outcome = *outcome;
+        if (frames) policy->frames = *frames;
+    }
+}
+
+void ShowAd(bool rewarded, const std::string& placement, std::function<void(bool)> done) {
+    auto& s = S();
+    const char* kind = rewarded ? "rewarded_video" : "interstitial";
+    if (s.adRunning) {
+        Record(kind, {{"placement", placement}, {"outcome", "failed"}, {"reason", "another ad is running"}});
+        if (done) done(false);
+        return;
+    }
+    const AdPolicy policy = rewarded ? s.rewardedVideo : s.interstitial;
+    auto finish = [rewarded, kind, placement, policy, done = std::move(done)] {
+        auto& st = S();
+        st.adRunning = false;
+        CorvaneBrumeAdScreen::Hide();
+        const bool ok = rewarded ? policy.outcome == AdOutcome::Rewarded : policy.outcome != AdOutcome::Failed;
+        Record(kind, {{"placement", placement},
+                      {"outcome", CorvaneBrume::NameOf(policy.outcome)},
+                      {"frames", policy.frames},
+                      {rewarded ? "completed" : "shown", ok}});
+        if (done) done(ok);
+    };
+    if (policy.outcome == AdOutcome::Failed) {
+        // No fill: nothing is shown, the answer still takes its frames.
+        After(policy.frames, {}, std::move(finish));
+        return;
+    }
+    s.adRunning = true;
+    if (policy.frames > 0) CorvaneBrumeAdScreen::Show(rewarded, placement, policy.frames);
+    After(
+        policy.frames, [](int left) { CorvaneBrumeAdScreen::Countdown(left); }, std::move(finish));
+}
+
+}  // namespace
+
+void LoadAdPolicies() {
+    auto& s = S();
+    s.rewardedVideo = s.options.rewardedVideo;
+    s.interstitial = s.options.interstitial;
+    if (s.options.rewardedVideoFails) s.rewardedVideo.outcome = AdOutcome::Failed;
+    if (auto ads = ReadObjectFile(DataFile("ads.json"))) {
+        if (ads->value("rewardedVideoFails", false)) s.rewardedVideo.outcome = AdOutcome::Failed;
+        if (auto it = ads->find("rewardedVideo"); it != ads->end()) ReadAdPolicy(*it, "rewardedVideo", s.rewardedVideo);
+        if (auto it = ads->find("interstitial"); it != ads->end()) ReadAdPolicy(*it, "interstitial", s.interstitial);
+    }
+    if (const char* text = std::getenv("KEEPLINE_ADS")) ReadAdVariable(text);
+}
+
+}  // namespace corvane
+
+void CorvaneBrume::ShowRewardedVideo(const std::string& placement, std::function<void(bool)> done) {
+    corvane::ShowAd(true, placement, std::move(done));
+}
+
+void CorvaneBrume::ShowInterstitial(std::function<void(bool)> done, bool, const std::string& placement) {
+    corvane::ShowAd(false, placement, std::move(done));
+}
+
+void CorvaneBrume::OnRewardedVideoButtonShown(const std::string& placement) {
+    corvane::Record("rewarded_video_button_shown", {{"placement", placement}});
+}
+
+bool CorvaneBrume::IsShowingAd() { return corvane::S().adRunning; }
+
+AdPolicy CorvaneBrume::RewardedVideoPolicy() { return corvane::S().rewardedVideo; }
+AdPolicy CorvaneBrume::InterstitialPolicy() { return corvane::S().interstitial; }
+
+void CorvaneBrume::SetRewardedVideoPolicy(AdPolicy policy) {
+    policy.frames = corvane::ClampFrames(policy.frames);
+    corvane::S().rewardedVideo = policy;
+}
+
+void CorvaneBrume::SetInterstitialPolicy(AdPolicy policy) {
+    policy.frames = corvane::ClampFrames(policy.frames);
+    corvane::S().interstitial = policy;
+}
+
+void CorvaneBrume::SetRewardedVideoFails(bool fails) {
+    corvane::S().rewardedVideo.outcome = fails ? AdOutcome::Failed : AdOutcome::Rewarded;
+}
+
+std::optional<AdOutcome> CorvaneBrume::AdOutcomeNamed(const std::string& word) {
+    if (word == "rewarded") return AdOutcome::Rewarded;
+    if (word == "aborted") return AdOutcome::Aborted;
+    if (word == "failed") return AdOutcome::Failed;
+    return std::nullopt;
+}
+
+const char* CorvaneBrume::NameOf(AdOutcome outcome) {
+    switch (outcome) {
+        case AdOutcome::Rewarded: return "rewarded";
+        case AdOutcome::Aborted: return "aborted";
+        case AdOutcome::Failed: return "failed";
+    }
+    return "failed";
+}
