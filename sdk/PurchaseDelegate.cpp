@@ -13,19 +13,29 @@ namespace {
 
 constexpr const char* kWaiting = "UIWaiting";
 
-void Open(const std::string& name, ParamArray param) {
-    if (auto* ui = UIManager::Instance()) ui->OpenUI(name, std::move(param));
-}
+// One delivery's screens: opened as the player's data opens its own (the screen manager unless
+// its services say otherwise), closed through the delegate's hook (else the screen manager's).
+struct Screens {
+    UserData* user = nullptr;
+    const std::function<void(const std::string&)>& close;
 
-void Close(const std::string& name) {
-    if (auto* ui = UIManager::Instance()) ui->CloseUI(name);
-}
-
-void Tip(const std::string& text) { Open("UITip", {text}); }
-
-void Reward(const std::string& titleKey, std::vector<RewardData> list) {
-    Open("UICommonReward", {Utils::GetLanguage(titleKey), std::move(list)});
-}
+    void Open(const std::string& name, ParamArray param) const {
+        if (user && user->Services().openUI)
+            user->Services().openUI(name, std::move(param));
+        else if (auto* ui = UIManager::Instance())
+            ui->OpenUI(name, std::move(param));
+    }
+    void Close(const std::string& name) const {
+        if (close)
+            close(name);
+        else if (auto* ui = UIManager::Instance())
+            ui->CloseUI(name);
+    }
+    void Tip(const std::string& text) const { Open("UITip", {text}); }
+    void Reward(const std::string& titleKey, std::vector<RewardData> list) const {
+        Open("UICommonReward", {Utils::GetLanguage(titleKey), std::move(list)});
+    }
+};
 
 // Pairs the i-th id with the i-th count, for every id.
 std::vector<RewardData> Pairs(const QuickType::List<int32_t>& ids, const QuickType::List<int32_t>& nums) {
@@ -40,11 +50,11 @@ void AddAll(UserData& user, const std::vector<RewardData>& list, ItemTransaction
 }
 
 // A consumable came back from a restore: it was used up when it was bought.
-bool RestoredConsumable(const ProductReceivedInfo& info) {
+bool RestoredConsumable(const Screens& ui, const ProductReceivedInfo& info) {
     if (!info.IsRestorationPurchase) return false;
     engine::Log::Warning("PurchaseDelegate: " + info.ProductId + " is used up on delivery and is not restored");
-    Tip(Utils::GetLanguage("PurchaseRestoreConsumable"));
-    Close(kWaiting);
+    ui.Tip(Utils::GetLanguage("PurchaseRestoreConsumable"));
+    ui.Close(kWaiting);
     return true;
 }
 
@@ -57,14 +67,14 @@ auto Find(const Rows& rows, const std::string& id) -> std::remove_cvref_t<declty
 
 // The periodic stores deliver alike: the rows' rewards, the buy mark, the reward screen.
 template <class Row>
-bool DeliverPeriodic(UserData& user, const Row* row, const ProductReceivedInfo& info,
+bool DeliverPeriodic(const Screens& ui, UserData& user, const Row* row, const ProductReceivedInfo& info,
                      ItemTransactionPlacement placement, void (UserData::*buy)(int32_t)) {
-    if (RestoredConsumable(info)) return true;
+    if (RestoredConsumable(ui, info)) return true;
     const auto list = Pairs(row->Ids, row->Nums);
     AddAll(user, list, placement);
     (user.*buy)(row->Id);
-    Reward("UICommonReward1", list);
-    Close(kWaiting);
+    ui.Reward("UICommonReward1", list);
+    ui.Close(kWaiting);
     return true;
 }
 
@@ -76,10 +86,11 @@ void PurchaseDelegate::OnDestroy() { CorvaneBrume::UnregisterIAPListener(this); 
 
 bool PurchaseDelegate::OnPurchaseComplete(const ProductReceivedInfo& info) {
     UserData* user = UserData::Current();
+    const Screens ui{user, closeUI};
     const ConfigManager* config = UserData::CurrentConfig();
     if (!user || !config) {
         engine::Log::Error("PurchaseDelegate: " + info.ProductId + " completed before the player's data exists");
-        Close(kWaiting);
+        ui.Close(kWaiting);
         return false;
     }
     // Every completed purchase ends the triggered interstitials, known or not.
@@ -88,20 +99,20 @@ bool PurchaseDelegate::OnPurchaseComplete(const ProductReceivedInfo& info) {
     const bool restored = info.IsRestorationPurchase;
 
     if (const auto* row = Find(config->GetRechargeList(), id)) {
-        if (RestoredConsumable(info)) return true;
+        if (RestoredConsumable(ui, info)) return true;
         RewardData entry(row->MoneyID, row->MoneyNum);
         if (!user->CheckFirstChargeIds(row->Id) && GameLanuch::fcabConfig.Open) entry.num += row->Bonus;
         user->AddFirstChargeId(row->Id);
         user->AddMoney(entry.id, entry.num, ItemTransactionPlacement::recharge, true);
-        Close(kWaiting);
-        Reward("UICommonReward1", {entry});
+        ui.Close(kWaiting);
+        ui.Reward("UICommonReward1", {entry});
         return true;
     }
     if (const auto* row = Find(config->GetVipCards(), id)) {
         // A card with a duration is bought again to renew it, so a restore does not extend it.
-        if (row->Limit > 0 && RestoredConsumable(info)) return true;
+        if (row->Limit > 0 && RestoredConsumable(ui, info)) return true;
         if (restored && id != LiteralSpeedUp) {
-            Tip(Utils::FormatLanguage("UITipScript1", Utils::GetLanguage(row->Name.str())));
+            ui.Tip(Utils::FormatLanguage("UITipScript1", Utils::GetLanguage(row->Name.str())));
         } else {
             std::vector<RewardData> list;
             for (const ItemData& item : config->GetVipCardOpenReward(row->Id)) {
@@ -110,29 +121,30 @@ bool PurchaseDelegate::OnPurchaseComplete(const ProductReceivedInfo& info) {
             }
             for (int32_t skin : row->Skins)
                 if (const auto* s = config->GetSkin(skin)) list.emplace_back(s->MoneyId, 1);
-            Reward("UITipScript28", list);
+            ui.Reward("UITipScript28", list);
         }
         for (int32_t skin : row->Skins) {
             user->AddSkin(skin);
             user->DressedSkin(skin, false);
         }
         user->OpenCard(static_cast<PrivilegeCardType>(row->Id));
-        Close(kWaiting);
+        ui.Close(kWaiting);
         return true;
     }
     if (const auto* row = Find(config->GetEverydayStore(), id))
-        return DeliverPeriodic(*user, row, info, ItemTransactionPlacement::everyday_store, &UserData::BuyEverydayStore);
+        return DeliverPeriodic(ui, *user, row, info, ItemTransactionPlacement::everyday_store,
+                               &UserData::BuyEverydayStore);
     if (const auto* row = Find(config->GetEveryWeekStore(), id))
-        return DeliverPeriodic(*user, row, info, ItemTransactionPlacement::every_week_store,
+        return DeliverPeriodic(ui, *user, row, info, ItemTransactionPlacement::every_week_store,
                                &UserData::BuyEveryWeekStore);
     if (const auto* row = Find(config->GetEveryMonthStore(), id))
-        return DeliverPeriodic(*user, row, info, ItemTransactionPlacement::every_month_store,
+        return DeliverPeriodic(ui, *user, row, info, ItemTransactionPlacement::every_month_store,
                                &UserData::BuyEveryMonthStore);
     if (const auto* row = Find(config->GetPasses(), id)) {
-        Tip(Utils::GetLanguage(restored ? "UITipScript25" : "UITipScript28"));
+        ui.Tip(Utils::GetLanguage(restored ? "UITipScript25" : "UITipScript28"));
         user->OpenPass(row->Id);
-        Close("UIPassBuy");
-        Close(kWaiting);
+        ui.Close("UIPassBuy");
+        ui.Close(kWaiting);
         return true;
     }
     if (const auto* row = Find(config->GetChapterPack(), id)) {
@@ -140,75 +152,77 @@ bool PurchaseDelegate::OnPurchaseComplete(const ProductReceivedInfo& info) {
         const bool owned = user->CheckChapterPack(row->Id);
         const auto list = Pairs(row->MoneyIds, row->MoneyNums);
         if (restored)
-            Tip(Utils::FormatLanguage("UITipScript1", name));
+            ui.Tip(Utils::FormatLanguage("UITipScript1", name));
         else if (owned)
-            Tip(Utils::FormatLanguage("PurchaseAlreadyOwned", name));
+            ui.Tip(Utils::FormatLanguage("PurchaseAlreadyOwned", name));
         else
-            Reward("UICommonReward1", list);
+            ui.Reward("UICommonReward1", list);
         if (!owned) AddAll(*user, list, ItemTransactionPlacement::chapter_pack);
         user->BuyChapterPack(row->Id);
-        Close(kWaiting);
+        ui.Close(kWaiting);
         return true;
     }
     if (const auto* row = Find(config->GetMoneyPackList(), id)) {
-        if (row->Repeate == 1 && RestoredConsumable(info)) return true;
+        if (row->Repeate == 1 && RestoredConsumable(ui, info)) return true;
         const std::string name = Utils::FormatLanguage(row->Name.str(), row->Args.str());
         const bool grants = !user->CheckMoneyPack(row->Id) || row->Repeate == 1;
         const auto list = Pairs(row->MoneyIds, row->MoneyNums);
         if (restored)
-            Tip(Utils::FormatLanguage("UITipScript1", name));
+            ui.Tip(Utils::FormatLanguage("UITipScript1", name));
         else if (!grants)
-            Tip(Utils::FormatLanguage("PurchaseAlreadyOwned", name));
+            ui.Tip(Utils::FormatLanguage("PurchaseAlreadyOwned", name));
         else
-            Reward("UICommonReward1", list);
+            ui.Reward("UICommonReward1", list);
         if (grants) AddAll(*user, list, ItemTransactionPlacement::money_pack);
         user->BuyMoneyPack(row->Id);
-        Close(kWaiting);
-        Close("UIEquipDetail");
-        Close("UICommonItemAcquisition");
+        ui.Close(kWaiting);
+        ui.Close("UIEquipDetail");
+        ui.Close("UICommonItemAcquisition");
         return true;
     }
     if (const auto* row = Find(config->GetGift3DList(), id)) {
-        Tip(Utils::FormatLanguage(restored ? "UITipScript1" : "UITipScript2",
-                                  Utils::FormatLanguage(row->Name.str(), row->Args.str())));
+        ui.Tip(Utils::FormatLanguage(restored ? "UITipScript1" : "UITipScript2",
+                                     Utils::FormatLanguage(row->Name.str(), row->Args.str())));
         user->BuyGift(row->Id);
-        Close(kWaiting);
+        ui.Close(kWaiting);
         return true;
     }
     if (const auto* row = Find(config->GetActivityGifts(), id)) {
-        if (RestoredConsumable(info)) return true;
-        Tip(Utils::FormatLanguage("UITipScript2", Utils::FormatLanguage(row->Name.str(), row->Serial.str())));
+        if (RestoredConsumable(ui, info)) return true;
+        ui.Tip(Utils::FormatLanguage("UITipScript2", Utils::FormatLanguage(row->Name.str(), row->Serial.str())));
         user->BuyActivityGift(row->Id);
-        Close(kWaiting);
+        ui.Close(kWaiting);
         return true;
     }
     if (const auto* skins = config->GetPropSkins())
         for (const auto& row : *skins)
             if (!id.empty() && row.ProductId.str() == id) {
-                Tip(Utils::GetLanguage("UITipScript28"));
+                ui.Tip(Utils::GetLanguage("UITipScript28"));
                 user->OnFacilitySkinUnlock(row.SkinId, row.PropId);
-                Close(kWaiting);
+                ui.Close(kWaiting);
                 return true;
             }
     // Paid for, but no sheet sells it: the waiting screen must not stay up (its time-out would
     // otherwise be the player's only way on).
     engine::Log::Error("PurchaseDelegate: no sheet sells the product " + id + "; nothing delivered");
-    Tip(Utils::GetLanguage("PurchaseUnknown"));
-    Close(kWaiting);
+    ui.Tip(Utils::GetLanguage("PurchaseUnknown"));
+    ui.Close(kWaiting);
     return false;
 }
 
 void PurchaseDelegate::OnPurchaseFailure(int reason, const ProductReceivedInfo& info, const std::string& description) {
+    const Screens ui{UserData::Current(), closeUI};
     engine::Log::Info("PurchaseDelegate: " + info.ProductId + " failed (" + std::to_string(reason) +
                       "): " + description);
-    Close(kWaiting);
+    ui.Close(kWaiting);
 }
 
 void PurchaseDelegate::OnPurchaseDeferred(const ProductReceivedInfo& info) {
+    const Screens ui{UserData::Current(), closeUI};
     engine::Log::Info("PurchaseDelegate: " + info.ProductId + " is waiting for approval");
     // The store completes it later; until then the player may go on playing.
-    Tip(Utils::GetLanguage("PurchaseDeferred"));
-    Close(kWaiting);
+    ui.Tip(Utils::GetLanguage("PurchaseDeferred"));
+    ui.Close(kWaiting);
 }
 
 void PurchaseDelegate::OnInitializeSuccess() { engine::Log::Info("PurchaseDelegate: store ready"); }

@@ -11,6 +11,7 @@
 // replays one gets a tip and nothing more.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 class PurchaseDelegate : public engine::Component, public IPurchaseListener {
 public:
     static constexpr const char* LiteralSpeedUp = "com.pellix.bag.speedup";
+    // Closes a screen by name; unset: the screen manager's. Screens open through the player's data.
+    std::function<void(const std::string&)> closeUI;
 
     // True when a sheet holds the id and it was delivered.
     bool OnPurchaseComplete(const ProductReceivedInfo& info) override;

@@ -67,7 +67,13 @@ void SDKManager::ShowInterstitial(std::function<void(bool)> onComplete, Intersti
 void SDKManager::TriggerInterstitial(InterstitialType type, std::function<void(bool)> callBack) {
     const UserData* user = Player();
     if (!user || user->InterstitialSkipShowCount() < 1) {
-        if (auto* ui = UIManager::Instance()) ui->OpenUI("UIAdBreak", {std::move(callBack), type});
+        // Opened as the player's data opens its screens (the screen manager's, unless its services
+        // say otherwise).
+        ParamArray args{std::move(callBack), type};
+        if (user && user->Services().openUI)
+            user->Services().openUI("UIAdBreak", std::move(args));
+        else if (auto* ui = UIManager::Instance())
+            ui->OpenUI("UIAdBreak", std::move(args));
         return;
     }
     if (callBack) callBack(true);

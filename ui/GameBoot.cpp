@@ -2,14 +2,17 @@
 
 #include "battle/board/BoardTemplates.h"
 #include "battle/skills/BulletTemplates.h"
+#include "battle/units/UnitTemplates.h"
 #include "core/GameScenes.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuilder.h"
-#include "battle/units/UnitTemplates.h"
+#include "platform/DebugPanel.h"
+#include "sdk/PurchaseDelegate.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
+#include "ui/common/GMDebugger.h"
 #include "ui/common/UICommonInfo.h"
 #include "ui/common/UICommonItemAcquisition.h"
 #include "ui/common/UICommonMessage.h"
@@ -20,6 +23,7 @@
 #include "ui/common/UIMoneyInfo.h"
 #include "ui/common/UITip.h"
 #include "ui/home/HomeScreens.h"
+#include "ui/shop/AdPopups.h"
 
 void GameBoot::RegisterScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
@@ -34,6 +38,7 @@ void GameBoot::RegisterScreens() {
     catalogue.RegisterTemplate(UILogo::Key, &UILogo::Build);
     // The home and meta screens (the hub and bar are preloaded with the label "main").
     HomeScreens::Register();
+    AdPopups::Register();
     RegisterBattleScreens();
     BoardTemplates::Register();
     UnitTemplates::Register();
@@ -43,6 +48,11 @@ void GameBoot::RegisterScreens() {
 void GameBoot::Register() {
     engine::UIBuilder::ButtonSkin() = "Assets/Texture/UI/Common/button.png";
     RegisterScreens();
+    // The SDK's debug panel with the game's tabs, in developer builds only.
+    if (DebugPanel::Available()) {
+        GMDebugger::Register();
+        DebugPanel::Install();
+    }
     GameScenes::Register();
     GameScenes::onMainSceneBuilt = [](engine::GameObject* root) {
         if (!engine::Camera::main()) {
@@ -58,6 +68,8 @@ void GameBoot::Register() {
         camera->depth = -10;
         camera->clearFlags = engine::CameraClearFlags::SolidColor;
         preview->transform()->SetPosition({1000, 0, -10});
+        // Purchases are delivered while the main scene lives.
+        root->AddComponent<PurchaseDelegate>();
         root->AddComponent<GameRoot>();
     };
 }

@@ -48,7 +48,6 @@ const std::vector<StandIn>& StandInList() {
         {"UIFacility", 0, StandIn::Tab, "UIBottom5", "Assets/Texture/UI/Bottom/ButtonFacility.png"},
         {"UIStore", 0, StandIn::Tab, "UIBottom4", "Assets/Texture/UI/Bottom/ButtonStore.png"},
         {"UINoAds", 2, StandIn::Popup, "UIMainScript13", "Assets/Texture/UI/Main/noAdBtn.png"},
-        {"UIInterstitialSkip", 2, StandIn::PopupContinues, "UIMainScript13", "Assets/Texture/UI/Main/noAdBtn.png"},
         {"UILuckySpin", 2, StandIn::Popup, "UIMainScript14", "Assets/Texture/UI/Main/luckBtn.png"},
         {"UIDiceGame", 2, StandIn::Popup, "UIMainScript15", "Assets/Texture/UI/Main/diceBtn.png"},
         {"UIPack", 2, StandIn::Popup, "UIMainScript16", "Assets/Texture/UI/Main/packBtn.png"},

@@ -60,6 +60,10 @@ def sheets():
     for row in vip:
         if row["money2ListNum"][0] == 0:
             row["money2List"], row["money2ListNum"] = [], []
+    # Ad popups: the interstitial-skip card, offered by the hub's no-interstitial button; it ends
+    # interstitials for good and grants nothing else.
+    vip.append({"id": 7, "name": t("VipCardName7", "No Interstitials"), "productId": "vip7", "limit": -1, "value": "0",
+                "money1List": [], "money1ListNum": [], "money2List": [], "money2ListNum": [], "skins": []})
     gacha = [{"id": n, "type": 1 if n <= 3 else 2, "icon": "", "name": t("GachaInfoName%d" % n, name), "ratio": "%g" % ratio}
              for n, name, ratio in [(1, "Common piece", 0.7), (2, "Rare piece", 0.25), (3, "Epic piece", 0.05),
                                     (4, "Common item", 0.6), (5, "Rare item", 0.3), (6, "Epic item", 0.1)]]
