@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "engine/Files.h"
@@ -11,6 +12,7 @@
 #include "engine/MainThread.h"
 #include "engine/WallClock.h"
 #include "platform/CorvaneBrumeAdScreen.h"
+#include "platform/CorvaneBrumeAnalytics.h"
 #include "platform/CorvaneBrumeState.h"
 
 namespace corvane {
@@ -144,6 +146,9 @@ void CorvaneBrume::Initialize(const CorvaneBrumeOptions& options) {
     corvane::LoadItems(options.abItemsFile.empty() ? corvane::DataFile("ab_items.json") : options.abItemsFile);
     corvane::LoadAdPolicies();
     corvane::LoadStore();
+    // A start of the app is a launch and a new analytics session.
+    AnalyticsStorageHelper::Instance().RecordAppLaunch();
+    AnalyticsSessionManager::StartSession();
     const uint64_t generation = s.generation;
     engine::MainThread::Post([generation] { corvane::FinishInit(generation); });
 }
@@ -183,11 +188,27 @@ void CorvaneBrume::AddLUMOSessionContextParameter(const std::string& key, SdkVal
 }
 
 void CorvaneBrume::OnGameStarted(const std::string& level, const SdkContext& context) {
+    S().gameStartedAt = engine::WallClock::NowMilliseconds();
     Record("game_started", {{"level", level}, {"context", corvane::ToJson(context)}});
 }
 
 void CorvaneBrume::OnGameFinished(bool won, float score, const std::string& level, const SdkContext& context) {
-    Record("game_finished", {{"won", won}, {"score", score}, {"level", level}, {"context", corvane::ToJson(context)}});
+    auto& s = S();
+    GameFinishedParameters game;
+    game.status = won;
+    game.score = score;
+    game.level = level;
+    // From the game's start to its end; 0 for an end without a start (a resumed battle's).
+    if (s.gameStartedAt >= 0)
+        game.gameDuration = static_cast<int>(std::clamp<int64_t>(engine::WallClock::NowMilliseconds() - s.gameStartedAt,
+                                                                 0, std::numeric_limits<int>::max()));
+    s.gameStartedAt = -1;
+    Record("game_finished", {{"won", won},
+                             {"score", score},
+                             {"level", level},
+                             {"duration", game.gameDuration},
+                             {"context", corvane::ToJson(context)}});
+    AnalyticsManager::TrackGameFinished(game);
 }
 
 void CorvaneBrume::OnGamePauseButtonClicked(bool opened) { Record("game_pause", {{"opened", opened}}); }

@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace {
@@ -30,7 +31,8 @@ std::string CorvaneBrumeAdScreen::CountdownText(bool rewarded, int framesLeft) {
     return std::string(rewarded ? "Reward in " : "Closes in ") + std::to_string(seconds);
 }
 
-void CorvaneBrumeAdScreen::Show(bool rewarded, const std::string& placement, int frames) {
+void CorvaneBrumeAdScreen::Show(bool rewarded, const std::string& placement, int frames,
+                                std::function<void()> clicked) {
     Hide();
     auto& s = S();
     s.rewarded = rewarded;
@@ -40,6 +42,10 @@ void CorvaneBrumeAdScreen::Show(bool rewarded, const std::string& placement, int
     // The backdrop takes every tap, as a full-screen ad does.
     root.Panel("Backdrop", {8, 10, 18, 250}).Stretch();
     engine::UINode card = root.Panel("Panel", {36, 44, 70, 255}).Size(860, 640);
+    card.go()->AddComponent<engine::Button>();
+    card.OnClick([clicked = std::move(clicked)] {
+        if (clicked) clicked();
+    });
     card.Text("txt_kind", rewarded ? "Rewarded video" : "Advertisement", 64)
         .Anchors({0, 1}, {1, 1})
         .Pivot({0.5f, 1})

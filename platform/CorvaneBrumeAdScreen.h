@@ -4,6 +4,7 @@
 // network's, not the game's.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CorvaneBrumeAdScreen {
@@ -12,7 +13,8 @@ public:
     // Above every screen layer of the game, below the debug panel.
     static constexpr int SortingOrder = 1000;
 
-    static void Show(bool rewarded, const std::string& placement, int frames);
+    // `clicked` runs at each tap on the ad.
+    static void Show(bool rewarded, const std::string& placement, int frames, std::function<void()> clicked = {});
     // The frames left; the countdown shows them as seconds at 60 frames a second.
     static void Countdown(int framesLeft);
     static void Hide();

@@ -31,6 +31,8 @@ struct State {
     AdPolicy interstitial;
     StorePolicy store;
     bool adRunning = false;
+    int adCount = 0;                                   // the ads of this run, for their impression ids
+    int64_t gameStartedAt = -1;                        // the wall clock at the last game start, for game durations
     std::vector<StoreProduct> catalogue;               // registered by the game, in order
     std::map<std::string, StoreProduct> fileProducts;  // from the store file
     std::string ledgerPath;

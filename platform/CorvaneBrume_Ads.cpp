@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "platform/CorvaneBrume.h"
 #include "platform/CorvaneBrumeAdScreen.h"
+#include "platform/CorvaneBrumeAnalytics.h"
 #include "platform/CorvaneBrumeState.h"
 
 namespace corvane {
@@ -54,21 +55,85 @@ void ReadAdVariable(const char* text) {
     }
 }
 
+// The stand-in network's figures: what one impression earns, by kind.
+constexpr double kInterstitialRevenue = 0.012;
+constexpr double kRewardedRevenue = 0.025;
+constexpr const char* kNetwork = "CorvaneBrumeOffline";
+
+AdAnalyticsInfo InfoOf(bool rewarded, const std::string& placement) {
+    AdAnalyticsInfo info;
+    info.ImpressionId = std::string("offline-") + (rewarded ? "rv-" : "fs-") + std::to_string(++S().adCount);
+    info.AdNetworkName = kNetwork;
+    info.Creative = rewarded ? "offline-video" : "offline-banner";
+    info.Placement = placement;
+    return info;
+}
+
+template <class T>
+T As(const AdAnalyticsInfo& info) {
+    T out;
+    static_cast<AdAnalyticsInfo&>(out) = info;
+    return out;
+}
+
+// The analytics events of one ad's life, in the order a network raises them.
+void RaiseLoaded(bool rewarded, const AdAnalyticsInfo& info) {
+    auto loaded = As<AdLoadedEventAnalyticsInfo>(info);
+    (rewarded ? loaded.RewardedVideoCpm : loaded.InterstitialCpm) = rewarded ? kRewardedRevenue : kInterstitialRevenue;
+    (rewarded ? AnalyticsManager::OnRewardedVideoLoadedEvent : AnalyticsManager::OnInterstitialLoadedEvent)
+        .Raise(loaded);
+}
+
+void RaiseShown(bool rewarded, const AdAnalyticsInfo& info) {
+    const auto shown = As<AdShownEventAnalyticsInfo>(info);
+    rewarded ? AnalyticsManager::TrackRewardedVideoShown(shown) : AnalyticsManager::TrackInterstitialShown(shown);
+    auto impression = As<ImpressionAnalyticsInfo>(info);
+    impression.Revenue = rewarded ? kRewardedRevenue : kInterstitialRevenue;
+    impression.AdUnitFormat = rewarded ? AdUnitFormat::RewardedVideo : AdUnitFormat::Interstitial;
+    AnalyticsManager::OnImpressionTrackedEvent.Raise(impression);
+}
+
+void RaiseShowFailed(bool rewarded, const AdAnalyticsInfo& info, const std::string& why) {
+    auto failed = As<AdShowFailedEventAnalyticsInfo>(info);
+    failed.ErrorMessage = why;
+    (rewarded ? AnalyticsManager::OnRewardedVideoShowFailedEvent : AnalyticsManager::OnInterstitialShowFailedEvent)
+        .Raise(failed);
+}
+
+void RaiseClosed(bool rewarded, const AdAnalyticsInfo& info, int frames, bool earned) {
+    auto closed = As<AdClosedEventAnalyticsInfo>(info);
+    // Frames at 60 a second, as the ad screen counts them.
+    closed.AdDuration = frames * 1000 / 60;
+    if (rewarded) closed.AdReward = earned;
+    (rewarded ? AnalyticsManager::OnRewardedVideoClosedEvent : AnalyticsManager::OnInterstitialDismissedEvent)
+        .Raise(closed);
+}
+
 void ShowAd(bool rewarded, const std::string& placement, std::function<void(bool)> done) {
     auto& s = S();
     const char* kind = rewarded ? "rewarded_video" : "interstitial";
+    const AdAnalyticsInfo info = InfoOf(rewarded, placement);
+    (rewarded ? AnalyticsManager::OnRewardedVideoLoadRequestEvent : AnalyticsManager::OnInterstitialLoadRequestEvent)
+        .Raise(info);
     if (s.adRunning) {
+        RaiseShowFailed(rewarded, info, "another ad is running");
         Record(kind, {{"placement", placement}, {"outcome", "failed"}, {"reason", "another ad is running"}});
         if (done) done(false);
         return;
     }
     const AdPolicy policy = rewarded ? s.rewardedVideo : s.interstitial;
-    auto finish = [rewarded, kind, placement, policy, done = std::move(done)] {
+    const bool ok = rewarded ? policy.outcome == AdOutcome::Rewarded : policy.outcome != AdOutcome::Failed;
+    auto finish = [rewarded, kind, info, policy, ok, done = std::move(done)] {
         auto& st = S();
-        st.adRunning = false;
-        CorvaneBrumeAdScreen::Hide();
-        const bool ok = rewarded ? policy.outcome == AdOutcome::Rewarded : policy.outcome != AdOutcome::Failed;
-        Record(kind, {{"placement", placement},
+        if (policy.outcome == AdOutcome::Failed) {
+            RaiseShowFailed(rewarded, info, "no fill");
+        } else {
+            st.adRunning = false;
+            CorvaneBrumeAdScreen::Hide();
+            RaiseClosed(rewarded, info, policy.frames, ok);
+        }
+        Record(kind, {{"placement", info.Placement},
+                      {"impressionId", info.ImpressionId},
                       {"outcome", CorvaneBrume::NameOf(policy.outcome)},
                       {"frames", policy.frames},
                       {rewarded ? "completed" : "shown", ok}});
@@ -80,7 +145,16 @@ void ShowAd(bool rewarded, const std::string& placement, std::function<void(bool
         return;
     }
     s.adRunning = true;
-    if (policy.frames > 0) CorvaneBrumeAdScreen::Show(rewarded, placement, policy.frames);
+    RaiseLoaded(rewarded, info);
+    RaiseShown(rewarded, info);
+    // A tap on the ad is the player's click on it.
+    if (policy.frames > 0)
+        CorvaneBrumeAdScreen::Show(rewarded, placement, policy.frames, [rewarded, info] {
+            const auto click = As<AdClickEventAnalyticsInfo>(info);
+            (rewarded ? AnalyticsManager::OnRewardedVideoClickedEvent : AnalyticsManager::OnInterstitialClickedEvent)
+                .Raise(click);
+            Record("ad_click", {{"placement", info.Placement}, {"impressionId", info.ImpressionId}});
+        });
     After(
         policy.frames, [](int left) { CorvaneBrumeAdScreen::Countdown(left); }, std::move(finish));
 }

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "platform/CorvaneBrume.h"
+#include "platform/CorvaneBrumeAnalytics.h"
 #include "platform/CorvaneBrumeState.h"
 
 namespace corvane {
@@ -34,6 +35,28 @@ std::optional<StoreProduct::Type> TypeNamed(const std::string& word) {
 }
 
 bool KeptInLedger(const StoreProduct& p) { return p.type == StoreProduct::Type::NonConsumable; }
+
+ProductType AnalyticsType(StoreProduct::Type type) {
+    switch (type) {
+        case StoreProduct::Type::Consumable: return ProductType::Consumable;
+        case StoreProduct::Type::NonConsumable: return ProductType::NonConsumable;
+        case StoreProduct::Type::Subscription: return ProductType::Subscription;
+        case StoreProduct::Type::Unknown: return ProductType::Unknown;
+    }
+    return ProductType::Unknown;
+}
+
+// The SDK's list of the player's purchases: each product once, as the store knows it.
+void AddPurchased(const StoreProduct& product) {
+    if (auto all = UserPurchasedProducts::All())
+        for (const PurchasedProduct& p : *all)
+            if (p.id == product.id && product.type != StoreProduct::Type::Consumable) return;
+    PurchasedProduct p;
+    p.id = product.id;
+    p.type = AnalyticsType(product.type);
+    if (product.price > 0) p.priceInfo = LocalizedPriceInfo{product.price, product.isoCurrencyCode};
+    UserPurchasedProducts::Add(std::move(p));
+}
 
 void SaveLedger() {
     auto& s = S();
@@ -106,6 +129,7 @@ void Complete(const StoreProduct& product, bool restoration) {
         s.owned.push_back(product.id);
         SaveLedger();
     }
+    AddPurchased(product);
     Record("purchase_complete", {{"productId", product.id},
                                  {"type", CorvaneBrume::NameOf(product.type)},
                                  {"price", product.price},
@@ -151,6 +175,15 @@ void LoadStore() {
         }
     }
     LoadLedger();
+    // What the store account owns is what the SDK knows as bought from the start.
+    for (const std::string& id : s.owned) {
+        PurchasedProduct p;
+        p.id = id;
+        p.type = ProductType::NonConsumable;
+        if (auto all = UserPurchasedProducts::All();
+            !all || std::none_of(all->begin(), all->end(), [&](const PurchasedProduct& q) { return q.id == id; }))
+            UserPurchasedProducts::Add(std::move(p));
+    }
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include "core/GameLanuch.h"
 #include "core/UIManager.h"
 #include "platform/CorvaneBrume.h"
+#include "platform/CorvaneBrumeAnalytics.h"
 #include "player/UserData.h"
 
 UserData* SDKManager::Player() { return UserData::Current(); }
@@ -46,7 +47,7 @@ void SDKManager::ShowRewardVideo(std::function<void(bool)> onComplete, RewardVid
     });
 }
 
-int SDKManager::DaySinceInstall() { return 0; }
+int SDKManager::DaySinceInstall() { return AnalyticsStorageHelper::Instance().GetDaysSinceInstall(); }
 
 void SDKManager::ShowInterstitial(std::function<void(bool)> onComplete, InterstitialType type) {
     if (CheckSkipAd()) {

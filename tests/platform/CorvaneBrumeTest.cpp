@@ -10,8 +10,11 @@
 #include "engine/Files.h"
 #include "engine/MainThread.h"
 #include "engine/SceneManager.h"
+#include "engine/WallClock.h"
+#include "engine/ui/UITest.h"
 #include "platform/CorvaneBrume.h"
 #include "platform/CorvaneBrumeAdScreen.h"
+#include "platform/CorvaneBrumeAnalytics.h"
 #include "tests/engine/TempDir.h"
 
 namespace {
@@ -218,6 +221,79 @@ TEST_F(CorvaneBrumeTest, AdPoliciesLayerTheOptionsTheFileAndTheVariable) {
     EXPECT_EQ(CorvaneBrume::RewardedVideoPolicy().frames, 40);
     EXPECT_EQ(CorvaneBrume::InterstitialPolicy().outcome, AdOutcome::Failed);
     EXPECT_EQ(CorvaneBrume::InterstitialPolicy().frames, 12);
+}
+
+// An ad's life reaches the SDK's analytics as a network raises it: the load request, the load
+// with its CPM, the show (counted since install), the impression with its revenue, a tap on the
+// ad as a click, and the close with its duration and reward flag; a failure is a failed show.
+TEST_F(CorvaneBrumeTest, AdsRaiseTheirAnalyticsEvents) {
+    CorvaneBrume::Initialize(InMemory());
+    std::vector<std::string> seen;
+    auto log = [&](const char* what) {
+        return [&seen, what](const auto& e) { seen.push_back(std::string(what) + " " + e.ImpressionId); };
+    };
+    AnalyticsManager::OnRewardedVideoLoadRequestEvent.Subscribe(log("rv-request"));
+    AnalyticsManager::OnRewardedVideoLoadedEvent.Subscribe([&](const AdLoadedEventAnalyticsInfo& e) {
+        seen.push_back("rv-loaded cpm " + std::to_string(e.RewardedVideoCpm.value_or(-1)).substr(0, 5));
+    });
+    AnalyticsManager::OnRewardedVideoShownEvent.Subscribe(log("rv-shown"));
+    AnalyticsManager::OnImpressionTrackedEvent.Subscribe([&](const ImpressionAnalyticsInfo& e) {
+        seen.push_back("impression " + e.ImpressionId + " " + std::to_string(e.Revenue.value_or(-1)).substr(0, 5) +
+                       " " + std::to_string(static_cast<int>(e.AdUnitFormat.value_or(AdUnitFormat::Banner))));
+    });
+    AnalyticsManager::OnRewardedVideoClickedEvent.Subscribe(log("rv-click"));
+    AnalyticsManager::OnRewardedVideoClosedEvent.Subscribe([&](const AdClosedEventAnalyticsInfo& e) {
+        seen.push_back("rv-closed " + std::to_string(e.AdDuration) + " ms reward " +
+                       (e.AdReward.value_or(false) ? "1" : "0"));
+    });
+    AnalyticsManager::OnInterstitialShowFailedEvent.Subscribe([&](const AdShowFailedEventAnalyticsInfo& e) {
+        seen.push_back("fs-failed " + e.ImpressionId + " " + e.ErrorMessage);
+    });
+    const int shownBefore = AnalyticsStorageHelper::Instance().GetRewardedVideoCount();
+    CorvaneBrume::SetRewardedVideoPolicy({AdOutcome::Aborted, 6});
+    CorvaneBrume::ShowRewardedVideo("BagCard", {});
+    engine::MainThread::Pump();
+    ASSERT_TRUE(engine::UITest::Click(std::string(CorvaneBrumeAdScreen::Name) + "/Panel"));
+    for (int i = 0; i < 6; ++i) engine::MainThread::Pump();
+    CorvaneBrume::SetInterstitialPolicy({AdOutcome::Failed, 0});
+    CorvaneBrume::ShowInterstitial({}, false, "EndGame");
+    AnalyticsManager::Reset();
+    EXPECT_EQ(seen, (std::vector<std::string>{"rv-request offline-rv-1", "rv-loaded cpm 0.025", "rv-shown offline-rv-1",
+                                              "impression offline-rv-1 0.025 0", "rv-click offline-rv-1",
+                                              "rv-closed 100 ms reward 0", "fs-failed offline-fs-2 no fill"}));
+    EXPECT_EQ(AnalyticsStorageHelper::Instance().GetRewardedVideoCount(), shownBefore + 1);
+}
+
+// A finished game reaches the analytics with its duration since its start; a completed purchase
+// enters the SDK's list of purchased products with its type and price.
+TEST_F(CorvaneBrumeTest, GamesAndPurchasesReachTheAnalytics) {
+    UserPurchasedProducts::Reset();
+    CorvaneBrume::Initialize(InMemory());
+    std::vector<GameFinishedParameters> games;
+    AnalyticsManager::OnGameFinishedEvent.Subscribe([&](const GameFinishedParameters& g) { games.push_back(g); });
+    engine::WallClock::Fix(1'800'000'000'000);
+    CorvaneBrume::OnGameStarted("3");
+    engine::WallClock::Fix(1'800'000'061'500);
+    CorvaneBrume::OnGameFinished(true, 5, "3");
+    engine::WallClock::Release();
+    AnalyticsManager::Reset();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(games[0].status);
+    EXPECT_EQ(games[0].gameDuration, 61500);
+    EXPECT_EQ(games[0].level, "3");
+
+    CorvaneBrume::RegisterProducts({{"pack", StoreProduct::Type::NonConsumable, "$4.99", 4.99}});
+    CorvaneBrume::SetDebugPurchases(true);
+    CorvaneBrume::Purchase("pack");
+    CorvaneBrume::Purchase("pack");
+    auto all = UserPurchasedProducts::All();
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->size(), 1u);
+    EXPECT_EQ(all->front().type, ProductType::NonConsumable);
+    ASSERT_TRUE(all->front().priceInfo);
+    EXPECT_DOUBLE_EQ(all->front().priceInfo->price, 4.99);
+    EXPECT_EQ(all->front().priceInfo->isoCurrencyCode, "USD");
+    UserPurchasedProducts::Reset();
 }
 
 struct StoreCase : CorvaneBrumeTest {

@@ -4,7 +4,10 @@
 
 #include "core/GameLanuch.h"
 #include "engine/MainThread.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/WallClock.h"
 #include "platform/CorvaneBrume.h"
+#include "platform/CorvaneBrumeAnalytics.h"
 #include "sdk/SDKManager.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -100,6 +103,12 @@ TEST_F(AdRules, AVideoEndingWithoutAPlayerCountsNothing) {
 // The skip test, each rule alone over every trigger: a purchase, the chapter and the days since
 // install (equal does not skip, one less does), the trigger's flag, and the battle type.
 TEST_F(AdRules, InterstitialSkipRulesOverEveryTrigger) {
+    // Installed three days and an hour ago, as the SDK's storage counts it.
+    engine::PlayerPrefs::DeleteAll();
+    engine::WallClock::Fix(kNoon - (3 * 24 + 1) * 3'600'000LL);
+    AnalyticsStorageHelper::Instance().RecordAppLaunch();
+    engine::WallClock::Fix(kNoon);
+    ASSERT_EQ(SDKManager::DaySinceInstall(), 3);
     const InterstitialType types[] = {InterstitialType::EndGame, InterstitialType::GamePlay,
                                       InterstitialType::ForceExitGame, static_cast<InterstitialType>(3)};
     struct Case {
@@ -121,7 +130,8 @@ TEST_F(AdRules, InterstitialSkipRulesOverEveryTrigger) {
              GameLanuch::interstitialV6Config.Chapter = 5;
          },
          true},
-        {"days equal to the rule", [](UserData&) { GameLanuch::interstitialV6Config.DaySinceInstall = 0; }, false},
+        {"days equal to the rule", [](UserData&) { GameLanuch::interstitialV6Config.DaySinceInstall = 3; }, false},
+        {"a day less than the rule", [](UserData&) { GameLanuch::interstitialV6Config.DaySinceInstall = 4; }, true},
         {"a challenge battle", [](UserData&) { SDKManager::battleType = [] { return EBattleType::Challenge; }; }, true},
         {"a trail battle", [](UserData&) { SDKManager::battleType = [] { return EBattleType::Trail; }; }, true},
         {"a normal battle", [](UserData&) { SDKManager::battleType = [] { return EBattleType::Normal; }; }, false},
@@ -150,6 +160,7 @@ TEST_F(AdRules, InterstitialSkipRulesOverEveryTrigger) {
     UserData::SetCurrent(nullptr);
     GameLanuch::interstitialV6Config = InterstitialV6ABConfig{};
     EXPECT_TRUE(SDKManager::CheckSkipInterstitial(InterstitialType::EndGame)) << "no player, no ad";
+    engine::WallClock::Release();
 }
 
 // A shown interstitial counts for the player and the battle; a failed one counts nothing; an

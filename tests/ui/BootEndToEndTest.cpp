@@ -201,6 +201,22 @@ std::map<std::string, std::string> Files(const std::filesystem::path& dir) {
     return out;
 }
 
+// The files with the publisher SDK's launch and session counts left out of the preferences:
+// every start of the app counts as a launch, whatever follows.
+std::map<std::string, std::string> WithoutLaunchCounts(std::map<std::string, std::string> files) {
+    for (auto& [path, text] : files) {
+        if (!path.ends_with("prefs.json")) continue;
+        std::string kept;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("cbrume_app_launch_count") == std::string::npos &&
+                line.find("cbrume_session_count") == std::string::npos)
+                kept += line + "\n";
+        text = kept;
+    }
+    return files;
+}
+
 // A document the game cannot start on ends the run on the error screen, with the reason and exit
 // code 1, and the saves of an earlier start stay as they were (no progress is fitted to it).
 TEST(BootEndToEnd, AConfigurationThatCannotBePlayedEndsOnTheErrorScreen) {
@@ -227,7 +243,7 @@ TEST(BootEndToEnd, AConfigurationThatCannotBePlayedEndsOnTheErrorScreen) {
         EXPECT_TRUE(failed.ScreenOpen("UILoading")) << failed.out;
         EXPECT_FALSE(failed.ScreenOpen("UIMain")) << failed.out;
         EXPECT_TRUE(failed.Player().empty()) << failed.out;
-        EXPECT_EQ(Files(dir.path()), saves);
+        EXPECT_EQ(WithoutLaunchCounts(Files(dir.path())), WithoutLaunchCounts(saves));
     }
 }
 
