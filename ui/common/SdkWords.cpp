@@ -73,6 +73,11 @@ void SdkWords::Register() {
         engine::InputDriver::Schedule(engine::Time::frameCount() + 1, [k] { engine::InputDriver::Key(k, false); });
         return true;
     });
+    ScenarioScript::RegisterCommand("close", [](const Args& a, std::string& error) {
+        if (a.size() != 1 || !Home::IsOpen(a[0])) return Fail(error, "close needs the name of an open screen");
+        Home::CloseUI(a[0]);
+        return true;
+    });
     ScenarioScript::RegisterCommand("buy", [](const Args& a, std::string& error) {
         if (a.size() != 1 || a[0].empty() || a[0].size() > 128) return Fail(error, "buy needs one product id");
         if (!CorvaneBrume::IsIAPEnabled()) return Fail(error, "buy: the store is closed");
@@ -132,11 +137,12 @@ void SdkWords::Register() {
         std::vector<int32_t> gifts;
         for (const auto& [id, parts] : user->gift3D()) gifts.push_back(id);
         std::printf(
-            "purchases: anyIAP=%d cards=%s chapterPacks=%s moneyPacks=%s passes=%s gifts3D=%s firstCharge=%s gems=%d\n",
+            "purchases: anyIAP=%d cards=%s chapterPacks=%s moneyPacks=%s passes=%s gifts3D=%s firstCharge=%s gems=%d "
+            "interstitials=%d adBreaks=%d videos=%d\n",
             user->AnyIAP() ? 1 : 0, List(cards).c_str(), List(user->chapterPack()).c_str(),
             List(user->MoneyPackIds()).c_str(), List(user->passOpened()).c_str(), List(gifts).c_str(),
-            List(user->Get<ServerPurchaseData>() ? user->Get<ServerPurchaseData>()->firstChargeIds : IntList{}).c_str(),
-            user->GetMoneyNum(6));
+            List(user->firstChargeIds()).c_str(), user->GetMoneyNum(6), user->ViewInterstitialCount(),
+            user->InterstitialSkipShowCount(), user->ViewVideoCount());
         std::fflush(stdout);
         return true;
     });
