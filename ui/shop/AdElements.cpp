@@ -36,6 +36,13 @@ AdShow* AdShow::Add(engine::GameObject* button, RewardVideoType type, bool defau
     return mark;
 }
 
-void AdShow::Start() { gameObject()->SetActive(DefaultStatus); }
+void AdShow::Start() {
+    // The fields are set after the mark is added, so its first showing is told from here.
+    started_ = true;
+    gameObject()->SetActive(DefaultStatus);
+    if (DefaultStatus) SDKManager::PreLoadVideoReward(type);
+}
 
-void AdShow::OnEnable() { SDKManager::PreLoadVideoReward(type); }
+void AdShow::OnEnable() {
+    if (started_) SDKManager::PreLoadVideoReward(type);
+}

@@ -29,4 +29,7 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+
+private:
+    bool started_ = false;
 };
