@@ -125,6 +125,16 @@ TEST_F(GMTab, PlayerDataButtons) {
     EXPECT_TRUE(user->facilityLevel().empty());
 }
 
+// The prepared data sets load into the player's data (the old single-record form).
+TEST_F(GMTab, ThePreparedDataSetsLoad) {
+    Press("Game Data", "Set Intermediate UserData(Restart the game immediately)");
+    EXPECT_EQ(game.User()->level(), 10);
+    EXPECT_EQ(game.User()->GetMoneyNum(2), 50000);
+    Press("Game Data", "Set Advanced UserData(Restart the game immediately)");
+    EXPECT_EQ(game.User()->level(), 20);
+    EXPECT_EQ(game.User()->GetMoneyNum(6), 30000);
+}
+
 // The data copy is the player's data when the tab was filled, also when the panel opens again.
 TEST_F(GMTab, TheDataCopyKeepsTheMomentTheTabWasFilled) {
     if (!DebugPanel::Available()) GTEST_SKIP();
