@@ -59,19 +59,6 @@ int ClampFrames(long long frames) {
     return static_cast<int>(std::clamp<long long>(frames, 0, CorvaneBrume::MaxFrames));
 }
 
-bool SplitPolicyWord(const std::string& text, std::string& word, std::optional<int>& frames) {
-    const auto colon = text.find(':');
-    word = text.substr(0, colon);
-    frames.reset();
-    if (colon == std::string::npos) return !word.empty();
-    const std::string digits = text.substr(colon + 1);
-    if (word.empty() || digits.empty() || digits.size() > 6 ||
-        digits.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    frames = ClampFrames(std::stoll(digits));
-    return true;
-}
-
 std::string DataFile(const char* name) { return engine::Files::PathInData(std::string("CorvaneBrume/") + name); }
 
 std::optional<nlohmann::json> ReadObjectFile(const std::string& path) {
@@ -151,6 +138,19 @@ void CorvaneBrume::Initialize(const CorvaneBrumeOptions& options) {
     AnalyticsSessionManager::StartSession();
     const uint64_t generation = s.generation;
     engine::MainThread::Post([generation] { corvane::FinishInit(generation); });
+}
+
+bool CorvaneBrume::SplitPolicyWord(const std::string& text, std::string& word, std::optional<int>& frames) {
+    const auto colon = text.find(':');
+    word = text.substr(0, colon);
+    frames.reset();
+    if (colon == std::string::npos) return !word.empty();
+    const std::string digits = text.substr(colon + 1);
+    if (word.empty() || digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    frames = corvane::ClampFrames(std::stoll(digits));
+    return true;
 }
 
 bool CorvaneBrume::IsInitialized() { return S().initialized; }

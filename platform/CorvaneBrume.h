@@ -239,6 +239,9 @@ public:
     static const char* NameOf(AdOutcome outcome);
     static const char* NameOf(StoreOutcome outcome);
     static const char* NameOf(StoreProduct::Type type);
+    // Splits "WORD[:FRAMES]" (frames: up to six digits, kept within MaxFrames); false for another
+    // text. `frames` is none when the text gives none.
+    static bool SplitPolicyWord(const std::string& text, std::string& word, std::optional<int>& frames);
     // The most frames an ad or a store answer may take (ten minutes at 60 frames a second).
     static constexpr int MaxFrames = 36000;
 

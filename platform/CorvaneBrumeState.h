@@ -56,8 +56,6 @@ std::optional<nlohmann::json> ReadObjectFile(const std::string& path);
 
 // Frames kept within 0 .. CorvaneBrume::MaxFrames.
 int ClampFrames(long long frames);
-// Splits a policy word "WORD[:FRAMES]" (frames: up to six digits); false for another text.
-bool SplitPolicyWord(const std::string& text, std::string& word, std::optional<int>& frames);
 
 // The stand-in's own files under the data folder.
 std::string DataFile(const char* name);

@@ -43,7 +43,8 @@ void ReadAdVariable(const char* text) {
         AdPolicy* policy = kind == "rv" ? &S().rewardedVideo : kind == "fs" ? &S().interstitial : nullptr;
         std::string word;
         std::optional<int> frames;
-        const bool read = policy && eq != std::string::npos && SplitPolicyWord(item.substr(eq + 1), word, frames);
+        const bool read =
+            policy && eq != std::string::npos && CorvaneBrume::SplitPolicyWord(item.substr(eq + 1), word, frames);
         const auto outcome = read ? CorvaneBrume::AdOutcomeNamed(word) : std::nullopt;
         if (!outcome) {
             engine::Log::Warning("CorvaneBrume: KEEPLINE_ADS: '" + item +

@@ -162,7 +162,8 @@ void LoadStore() {
     if (const char* text = std::getenv("KEEPLINE_STORE")) {
         std::string word;
         std::optional<int> frames;
-        const auto outcome = SplitPolicyWord(text, word, frames) ? CorvaneBrume::StoreOutcomeNamed(word) : std::nullopt;
+        const auto outcome =
+            CorvaneBrume::SplitPolicyWord(text, word, frames) ? CorvaneBrume::StoreOutcomeNamed(word) : std::nullopt;
         if (word == "off" && !frames) {
             s.iapEnabled = false;
         } else if (outcome) {

@@ -202,15 +202,21 @@ void DrawRow(engine::UINode content, DebugWidget& w, const std::string& name) {
     }
 }
 
-void DrawTabs() {
-    auto& p = P();
-    engine::GameObject* bar = p.tabsRow.Get();
-    if (!bar) return;
-    for (engine::GameObject* child : std::vector<engine::GameObject*>(bar->children())) {
+// The children go at the end of the frame; hidden and nameless until then, so that the rows
+// drawn in their place are the only ones a path finds.
+void DropChildren(engine::GameObject* parent) {
+    for (engine::GameObject* child : std::vector<engine::GameObject*>(parent->children())) {
         child->SetActive(false);
         child->SetName("");
         engine::Object::Destroy(child);
     }
+}
+
+void DrawTabs() {
+    auto& p = P();
+    engine::GameObject* bar = p.tabsRow.Get();
+    if (!bar) return;
+    DropChildren(bar);
     engine::UINode row = engine::UIBuilder::Wrap(bar);
     for (std::size_t i = 0; i < p.tabs.size(); ++i) {
         const bool chosen = static_cast<int>(i) == p.selected;
@@ -226,11 +232,7 @@ void Redraw() {
     auto& p = P();
     engine::GameObject* content = p.content.Get();
     if (!content) return;
-    for (engine::GameObject* child : std::vector<engine::GameObject*>(content->children())) {
-        child->SetActive(false);
-        child->SetName("");
-        engine::Object::Destroy(child);
-    }
+    DropChildren(content);
     Tab* tab = SelectedTab();
     if (!tab) {
         engine::UIBuilder::Wrap(content).Text("empty", "No tabs are registered.", 36, kDim).Layout(-1, kRow);

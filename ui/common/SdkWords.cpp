@@ -95,18 +95,15 @@ void SdkWords::Register() {
             CorvaneBrume::ApproveDeferredPurchases();
             return true;
         }
-        const auto colon = a[0].find(':');
-        auto outcome = CorvaneBrume::StoreOutcomeNamed(a[0].substr(0, colon));
+        std::string word;
+        std::optional<int> frames;
+        const auto outcome =
+            CorvaneBrume::SplitPolicyWord(a[0], word, frames) ? CorvaneBrume::StoreOutcomeNamed(word) : std::nullopt;
+        if (!outcome)
+            return Fail(error, "store: " + a[0] + " is none of complete, fail, defer[:FRAMES], open, closed, approve");
         StorePolicy policy = CorvaneBrume::PurchasePolicy();
-        if (!outcome) return Fail(error, "store: " + a[0] + " is none of complete, fail, defer, open, closed, approve");
         policy.outcome = *outcome;
-        if (colon != std::string::npos) {
-            const std::string n = a[0].substr(colon + 1);
-            if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos)
-                return Fail(error,
-                            "store: frames must be a whole number up to " + std::to_string(CorvaneBrume::MaxFrames));
-            policy.frames = std::stoi(n);
-        }
+        if (frames) policy.frames = *frames;
         CorvaneBrume::SetStorePolicy(policy);
         return true;
     });
@@ -115,17 +112,13 @@ void SdkWords::Register() {
             return Fail(error, "ads needs rv or fs and rewarded|aborted|failed[:FRAMES]");
         const bool rv = a[0] == "rv";
         AdPolicy policy = rv ? CorvaneBrume::RewardedVideoPolicy() : CorvaneBrume::InterstitialPolicy();
-        const auto colon = a[1].find(':');
-        auto outcome = CorvaneBrume::AdOutcomeNamed(a[1].substr(0, colon));
-        if (!outcome) return Fail(error, "ads: " + a[1] + " is none of rewarded, aborted, failed");
+        std::string word;
+        std::optional<int> frames;
+        const auto outcome =
+            CorvaneBrume::SplitPolicyWord(a[1], word, frames) ? CorvaneBrume::AdOutcomeNamed(word) : std::nullopt;
+        if (!outcome) return Fail(error, "ads: " + a[1] + " is none of rewarded, aborted, failed[:FRAMES]");
         policy.outcome = *outcome;
-        if (colon != std::string::npos) {
-            const std::string n = a[1].substr(colon + 1);
-            if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos)
-                return Fail(error,
-                            "ads: frames must be a whole number up to " + std::to_string(CorvaneBrume::MaxFrames));
-            policy.frames = std::stoi(n);
-        }
+        if (frames) policy.frames = *frames;
         rv ? CorvaneBrume::SetRewardedVideoPolicy(policy) : CorvaneBrume::SetInterstitialPolicy(policy);
         return true;
     });

@@ -8,20 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "engine/Files.h"
 #include "tests/engine/TempDir.h"
 #include "tests/support/RunCommand.h"
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream text;
-    text << f.rdbuf();
-    return text.str();
-}
 
 struct Script {
     std::string script;
@@ -41,7 +34,9 @@ testsupport::CommandResult Play(const Script& run, const std::filesystem::path& 
         " 2>/dev/null");
 }
 
-std::string Golden(const std::string& script) { return Read(script.substr(0, script.size() - 9) + ".golden.txt"); }
+std::string Golden(const std::string& script) {
+    return engine::Files::ReadAllText(script.substr(0, script.size() - 9) + ".golden.txt").value_or("");
+}
 
 TEST(AdPurchaseScenario, AGemPackPaysItsGemsAndFirstPurchaseBonusThenShowsTheRewardScreen) {
     TempDir dir;
