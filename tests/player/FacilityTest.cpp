@@ -151,9 +151,8 @@ TEST_F(FacilityFixture, AnUpgradeIsPaidWithShardsForTheShortfallAndCheckedOnEver
         int32_t goldAfter, shardsAfter, oreAfter;
     };
     const Case cases[] = {
-        {100, 50, 2, false, true, 0, 50, 0},   // enough gold: no shard spent even when allowed
-        {100, 50, 2, true, true, 0, 50, 0},
-        {0, 100, 2, true, true, 0, 0, 0},      // shards for the whole first price
+        {100, 50, 2, false, true, 0, 50, 0},  // enough gold: no shard spent even when allowed
+        {100, 50, 2, true, true, 0, 50, 0},   {0, 100, 2, true, true, 0, 0, 0},  // shards for the whole first price
         {40, 70, 2, true, true, 0, 10, 0},     // shards for the 60 short, then the 40 held
         {40, 70, 2, false, false, 40, 70, 2},  // switch off: shards do not count
         {40, 59, 2, true, false, 40, 59, 2},   // together short

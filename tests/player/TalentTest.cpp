@@ -144,8 +144,8 @@ TEST_F(Talents, ManorIncomeCountsWholeMinutesAndHoursUpToTheCapAndIsClaimedOnce)
 
 TEST_F(Talents, TheManorCapAddsTheTalentBonusRoundedHalfToEven) {
     for (const auto& [bonus, cap] : {std::pair{"59.5", 540}, {"58.5", 538}, {"0", 480}}) {
-        ASSERT_TRUE(config->LoadConfigText(std::string(R"({"TalentReward":[{"expMax":1,"choose":"OfflineRewardMaxTime","value":)") +
-                                           bonus + "}]}"));
+        ASSERT_TRUE(config->LoadConfigText(
+            std::string(R"({"TalentReward":[{"expMax":1,"choose":"OfflineRewardMaxTime","value":)") + bonus + "}]}"));
         user->talentExp(1);
         EXPECT_EQ(user->ManorCapMinutes(), cap) << bonus;
     }

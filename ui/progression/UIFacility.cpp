@@ -47,8 +47,15 @@ engine::GameObject* UIFacility::Build(engine::GameObject* parent) {
     content.Padding(0, 0, 16, 24).ControlChildSize(true, true).ExpandChildren(true, false).FitContent(false, true);
     content.ChildAlignment(engine::TextAnchor::UpperCenter);
     const auto section = [&](const char* name, const char* key, const char* list) {
-        engine::UINode head = content.Panel(name, {30, 36, 56, 220}).Layout(-1, 84).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();
-        head.Text("title", "", 40).Key(key).Stretch(28, 0, 28, 0).Align(engine::TextAnchor::MiddleLeft).Preset("Outline");
+        engine::UINode head = content.Panel(name, {30, 36, 56, 220})
+                                  .Layout(-1, 84)
+                                  .Sprite("Assets/Texture/UI/Common/panel_dark.png")
+                                  .Sliced();
+        head.Text("title", "", 40)
+            .Key(key)
+            .Stretch(28, 0, 28, 0)
+            .Align(engine::TextAnchor::MiddleLeft)
+            .Preset("Outline");
         engine::UINode grid = content.Grid(list, {UIFacilityItem::Width, UIFacilityItem::Height}, {20, 22}, 4);
         grid.ChildAlignment(engine::TextAnchor::UpperCenter).FitContent(false, true);
         return engine::Handle<engine::GameObject>(grid.go());

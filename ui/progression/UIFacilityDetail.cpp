@@ -14,7 +14,9 @@ constexpr int32_t kBarracks = 1;
 
 }  // namespace
 
-bool UIFacilityDetail::SkinsShown() const { return prop && GameLanuch::diceActivityConfig.Open && prop->Type == kBarracks; }
+bool UIFacilityDetail::SkinsShown() const {
+    return prop && GameLanuch::diceActivityConfig.Open && prop->Type == kBarracks;
+}
 
 void UIFacilityDetail::UpdateData(const ParamArray& param) {
     const auto* const* facility = ParamAt<const QuickType::Prop*>(param, 0);
@@ -94,8 +96,10 @@ engine::GameObject* UIFacilityDetail::Build(engine::GameObject* parent) {
     screen->layer = 2;
     engine::Handle<UIFacilityDetail> self(screen);
     root.Panel("Background", {48, 58, 84, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
-    engine::UINode header = root.Panel("Header", {120, 78, 46, 255}).Top(150).Sprite("Assets/Texture/UI/Common/bar.png").Sliced();
-    engine::UINode title = header.Text("txtTitle", "", 56).Stretch(120, 0, 120, 0).Align(engine::TextAnchor::MiddleCenter);
+    engine::UINode header =
+        root.Panel("Header", {120, 78, 46, 255}).Top(150).Sprite("Assets/Texture/UI/Common/bar.png").Sliced();
+    engine::UINode title =
+        header.Text("txtTitle", "", 56).Stretch(120, 0, 120, 0).Align(engine::TextAnchor::MiddleCenter);
     title.Preset("Outline").Wrap(false);
     screen->txtTitle = engine::Handle<engine::Text>(title.Get<engine::Text>());
     Home::CloseButton(header, screen).Pos(-20, -30).Size(100, 90);
@@ -105,23 +109,27 @@ engine::GameObject* UIFacilityDetail::Build(engine::GameObject* parent) {
     screen->swTab = engine::Handle<engine::GameObject>(tabs.go());
     for (int id = 1; id <= 2; ++id) {
         const float x = id == 1 ? -255.0f : 255.0f;
-        engine::UINode tab = Home::Button(tabs, "tab" + std::to_string(id), id == 1 ? "UIFacilityDetail1" : "UIFacilityDetail2",
-                                          {90, 100, 130, 255})
+        engine::UINode tab = Home::Button(tabs, "tab" + std::to_string(id),
+                                          id == 1 ? "UIFacilityDetail1" : "UIFacilityDetail2", {90, 100, 130, 255})
                                  .Pos(x, 0)
                                  .Size(490, 100);
         tab.Child("Label").FontSize(40);
         tab.OnClick([self, id] {
             if (auto* s = self.Get()) s->OnTabChanged(id);
         });
-        engine::UINode mark = tab.Panel("select", {255, 210, 80, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-30, 10);
+        engine::UINode mark =
+            tab.Panel("select", {255, 210, 80, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-30, 10);
         mark.RaycastTarget(false);
-        engine::UINode dot = tab.Image("redDot", "Assets/Texture/UI/red_dot.png").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-6, -6);
+        engine::UINode dot =
+            tab.Image("redDot", "Assets/Texture/UI/red_dot.png").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-6, -6);
         dot.Size(36, 36).RaycastTarget(false).Active(false);
         (id == 1 ? screen->tabSelect1 : screen->tabSelect2) = engine::Handle<engine::GameObject>(mark.go());
         (id == 1 ? screen->goFacilityRedRot : screen->goSkinRedRot) = engine::Handle<engine::GameObject>(dot.go());
     }
 
-    engine::UINode body = root.Panel("Body", {30, 36, 56, 150}).Stretch(20, 30, 20, 280).Sprite("Assets/Texture/UI/Common/panel_dark.png");
+    engine::UINode body = root.Panel("Body", {30, 36, 56, 150})
+                              .Stretch(20, 30, 20, 280)
+                              .Sprite("Assets/Texture/UI/Common/panel_dark.png");
     body.Sliced();
     screen->goFacility = engine::Handle<UIFacilityDetailFacility>(UIFacilityDetailFacility::Build(body));
     screen->goSkin = engine::Handle<UIFacilityDetailSkin>(UIFacilityDetailSkin::Build(body));

@@ -75,7 +75,8 @@ void UIFacilityDetailFacility::ShowFacility() {
     // Progress towards the first price; shards never count here.
     const int32_t held = propUpgrade ? user->GetMoneyNum(propUpgrade->Money1) : 0;
     const int32_t price = propUpgrade ? propUpgrade->Money1Num() : 0;
-    Home::SetText(txt_slider, propUpgrade ? FacilityTalentUi::HeldOf(held, price) : Utils::GetLanguage("UIFacilityItemScript2"));
+    Home::SetText(txt_slider,
+                  propUpgrade ? FacilityTalentUi::HeldOf(held, price) : Utils::GetLanguage("UIFacilityItemScript2"));
     if (auto* s = sld_progress.Get()) s->SetValueWithoutNotify(FacilityTalentUi::Progress(held, price));
     Home::SetText(txt_lv, Utils::FormatLanguage("UIFacilityItemScript1", level));
 
@@ -137,8 +138,8 @@ void UIFacilityDetailFacility::ShowFacility() {
         tips->gameObject()->SetActive(!affordable);
     }
     Home::SetUsable(go_upgrade.Get(), affordable);
-    if (affordable && !user->CheckTutorial(static_cast<int32_t>(TutorialType::Facility)) && user->FacilityCanUpgrade(101) &&
-        user->level() > Constants::PropUpgradeUnlockLevel)
+    if (affordable && !user->CheckTutorial(static_cast<int32_t>(TutorialType::Facility)) &&
+        user->FacilityCanUpgrade(101) && user->level() > Constants::PropUpgradeUnlockLevel)
         Home::OpenUI("Tutorial5_2", {propUpgrade->Money2, propUpgrade->Money2Num});
 }
 
@@ -173,7 +174,8 @@ void UIFacilityDetailFacility::PlayLevelUp() {
     StartRoutine(GameRoot::AnimCompleteCallback(GameRoot::ReaderOf(a), "idle", [self] {
         auto* s = self.Get();
         if (!s) return;
-        if (auto* lv = s->txt_lv.Get()) engine::Tweens::PunchScale(lv->transform(), {0.5f, 0.5f, 0.5f}, 0.5f, 0, 0.2f).SetTarget(lv);
+        if (auto* lv = s->txt_lv.Get())
+            engine::Tweens::PunchScale(lv->transform(), {0.5f, 0.5f, 0.5f}, 0.5f, 0, 0.2f).SetTarget(lv);
         if (auto* effect = s->anim_lvup.Get()) effect->gameObject()->SetActive(false);
     }));
 }
@@ -291,61 +293,85 @@ UIFacilityDetailFacility* UIFacilityDetailFacility::Build(engine::UINode parent)
     engine::UINode stats = head.Column("propertyShowParent", 8).Stretch(340, 10, 24, 10);
     stats.ControlChildSize(true, true).ExpandChildren(true, false).ChildAlignment(engine::TextAnchor::UpperLeft);
     panel->propertyShowParent = engine::Handle<engine::GameObject>(stats.go());
-    engine::UINode desc = stats.Text("TextDesc", "", 30).Layout(-1, 190).Align(engine::TextAnchor::UpperLeft).Wrap(true);
+    engine::UINode desc =
+        stats.Text("TextDesc", "", 30).Layout(-1, 190).Align(engine::TextAnchor::UpperLeft).Wrap(true);
     desc.Preset("Outline");
     panel->txt_desc = engine::Handle<engine::Text>(desc.Get<engine::Text>());
 
     // The progress of the first price, also at the top level.
-    engine::UINode progressRow = head.Empty("progress").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 10).Size(-48, 70);
-    progressRow.Image("money1", "Assets/Texture/Icon/Money/2.png").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Size(68, 68)
+    engine::UINode progressRow =
+        head.Empty("progress").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 10).Size(-48, 70);
+    progressRow.Image("money1", "Assets/Texture/Icon/Money/2.png")
+        .Anchors({0, 0.5f}, {0, 0.5f})
+        .Pivot({0, 0.5f})
+        .Size(68, 68)
         .RaycastTarget(false);
     engine::UINode bar = progressRow.Slider("sld_progress", 0, 1, 0).Stretch(80, 8, 0, 8);
     bar.Interactable(false).Sprite("Assets/Texture/UI/Common/bar_back.png").Sliced().Color({255, 255, 255, 255});
     bar.Child("Fill Area/Fill").Sprite("Assets/Texture/UI/Common/bar_fill.png").Sliced().Color({255, 255, 255, 255});
     bar.Child("Handle Slide Area").Active(false);
     panel->sld_progress = engine::Handle<engine::Slider>(bar.Get<engine::Slider>());
-    engine::UINode sliderText = bar.Text("txt_slider", "", 32).Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
+    engine::UINode sliderText =
+        bar.Text("txt_slider", "", 32).Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
     panel->txt_slider = engine::Handle<engine::Text>(sliderText.Get<engine::Text>());
 
     // The milestones.
-    engine::UINode title = root.Text("milestoneTitle", "", 36).Key("UIFacilityDetail3").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
+    engine::UINode title =
+        root.Text("milestoneTitle", "", 36).Key("UIFacilityDetail3").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
     title.Pos(0, -480).Size(-48, 56).Align(engine::TextAnchor::MiddleLeft).Preset("Outline");
     engine::UINode scroll = root.ScrollView("transPropertySize").Stretch(24, 400, 24, 540);
     scroll.Color({0, 0, 0, 70});
     panel->transPropertySize = scroll.rect();
     engine::UINode content = scroll.Child("Viewport/Content");
     content.go()->AddComponent<engine::VerticalLayoutGroup>()->spacing = kMilestoneSpacing;
-    content.Padding(10, 10, static_cast<int>(PROPERTY_PADDING_TOP), 15).ControlChildSize(true, true).ExpandChildren(true, false);
+    content.Padding(10, 10, static_cast<int>(PROPERTY_PADDING_TOP), 15)
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
     content.FitContent(false, true);
     panel->trans_propertyItemParent = engine::Handle<engine::GameObject>(content.go());
 
     // The top level.
     engine::UINode max = root.Text("go_max", "", 56, {255, 220, 120, 255}).Key("UIFacilityItemScript2");
-    max.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 150).Size(0, 100).Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
+    max.Anchors({0, 0}, {1, 0})
+        .Pivot({0.5f, 0})
+        .Pos(0, 150)
+        .Size(0, 100)
+        .Align(engine::TextAnchor::MiddleCenter)
+        .Preset("Outline");
     panel->go_max = engine::Handle<engine::GameObject>(max.go());
 
     // The cost block.
-    engine::UINode cost = root.Empty("go_upgradeContent").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 0).Size(0, 390);
+    engine::UINode cost =
+        root.Empty("go_upgradeContent").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 0).Size(0, 390);
     panel->go_upgradeContent = engine::Handle<engine::GameObject>(cost.go());
-    engine::UINode shard = cost.Toggle("tog_uniShard", "").Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(24, -10).Size(600, 80);
+    engine::UINode shard =
+        cost.Toggle("tog_uniShard", "").Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(24, -10).Size(600, 80);
     shard.Child("Background").Size(64, 64);
     shard.Child("Label").Key("UIFacilityDetail4").Stretch(76, 0, 190, 0).FontSize(30).Preset("Outline");
-    shard.Image("shardIcon", "Assets/Texture/Icon/Money/16.png").Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f}).Pos(-110, 0)
-        .Size(64, 64).RaycastTarget(false);
-    engine::UINode shardNum = shard.Text("txt_shard", "", 32).Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f}).Pos(0, 0).Size(104, 60);
+    shard.Image("shardIcon", "Assets/Texture/Icon/Money/16.png")
+        .Anchors({1, 0.5f}, {1, 0.5f})
+        .Pivot({1, 0.5f})
+        .Pos(-110, 0)
+        .Size(64, 64)
+        .RaycastTarget(false);
+    engine::UINode shardNum =
+        shard.Text("txt_shard", "", 32).Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f}).Pos(0, 0).Size(104, 60);
     shardNum.Align(engine::TextAnchor::MiddleLeft).Preset("Outline").Wrap(false);
     panel->txt_shard = engine::Handle<engine::Text>(shardNum.Get<engine::Text>());
     shard.OnToggle([self](bool v) {
         if (auto* s = self.Get()) s->OnToggleChanged(v);
     });
     panel->tog_uniShard = engine::Handle<engine::Toggle>(shard.Get<engine::Toggle>());
-    engine::UINode money2 = cost.Panel("go_money2", {28, 34, 52, 200}).Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-24, -10);
+    engine::UINode money2 =
+        cost.Panel("go_money2", {28, 34, 52, 200}).Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-24, -10);
     money2.Size(300, 80).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();
     panel->go_money2 = engine::Handle<engine::GameObject>(money2.go());
-    engine::UINode money2Icon = money2.Image("img_money2").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(10, 0).Size(64, 64);
+    engine::UINode money2Icon =
+        money2.Image("img_money2").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(10, 0).Size(64, 64);
     money2Icon.RaycastTarget(false);
     panel->img_money2 = engine::Handle<engine::UIImage>(money2Icon.Get<engine::UIImage>());
-    engine::UINode money2Num = money2.Text("txt_money2", "", 34).Stretch(86, 0, 12, 0).Align(engine::TextAnchor::MiddleLeft);
+    engine::UINode money2Num =
+        money2.Text("txt_money2", "", 34).Stretch(86, 0, 12, 0).Align(engine::TextAnchor::MiddleLeft);
     money2Num.Preset("Outline");
     panel->txt_money2 = engine::Handle<engine::Text>(money2Num.Get<engine::Text>());
     engine::UINode upgrade = Home::Button(cost, "go_upgrade", "UIFacilityDetail5", {255, 255, 255, 255})
@@ -356,7 +382,8 @@ UIFacilityDetailFacility* UIFacilityDetailFacility::Build(engine::UINode parent)
     upgrade.Sprite("Assets/Texture/UI/Common/button_orange.png").Child("Label").FontSize(52);
     upgrade.OnClick(on(&UIFacilityDetailFacility::OnUpgradeBtnClick));
     panel->go_upgrade = engine::Handle<engine::Button>(upgrade.Get<engine::Button>());
-    engine::UINode tips = cost.Button("btn_tips", "", {0, 0, 0, 0}).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 130);
+    engine::UINode tips =
+        cost.Button("btn_tips", "", {0, 0, 0, 0}).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 130);
     tips.Size(520, 140).Child("Label").Active(false);
     tips.OnClick(on(&UIFacilityDetailFacility::OnTipsBtnClick));
     panel->btn_tips = engine::Handle<engine::Button>(tips.Get<engine::Button>());

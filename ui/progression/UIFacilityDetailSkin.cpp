@@ -79,7 +79,8 @@ void UIFacilityDetailSkin::RefreshShow(bool isInit) {
         const bool inUse = user->GetFacilitySelectSkin(prop->Id) == selectSkin;
         Home::SetActive(goUsing, inUse);
         Home::SetActive(goCanUse, !inUse);
-        const QuickType::PropSkinLevel* next = level < maxLevel ? config->GetPropSkinLevel(selectSkin, level + 1) : nullptr;
+        const QuickType::PropSkinLevel* next =
+            level < maxLevel ? config->GetPropSkinLevel(selectSkin, level + 1) : nullptr;
         if (next) {
             if (auto* b = btnMax.Get()) b->gameObject()->SetActive(false);
             if (auto* b = btnUpgrade.Get()) b->gameObject()->SetActive(true);
@@ -179,7 +180,8 @@ engine::Routine UIFacilityDetailSkin::ScrollToLevel() {
     auto* rect = content->GetComponent<engine::RectTransform>();
     float target = 0;
     if (level >= 3) {
-        target = -PROPERTY_PADDING_TOP + static_cast<float>(level - 2) * (UIFacilityDetailSkinProperty::Height + kPropertySpacing);
+        target = -PROPERTY_PADDING_TOP +
+                 static_cast<float>(level - 2) * (UIFacilityDetailSkinProperty::Height + kPropertySpacing);
         target = std::clamp(target, 0.0f, std::max(0.0f, rect->rect().h - view->rect().h));
     }
     engine::Tweens::Kill(rect);
@@ -212,7 +214,8 @@ void UIFacilityDetailSkin::OnClickUnlock() {
 
 void UIFacilityDetailSkin::OnClickUnlockTips() {
     const UserData* user = Home::User();
-    if (!user || !propSkin || propSkin->UnlockType != 1 || user->GetMoneyNum(propSkin->MoneyId) >= propSkin->MoneyNum) return;
+    if (!user || !propSkin || propSkin->UnlockType != 1 || user->GetMoneyNum(propSkin->MoneyId) >= propSkin->MoneyNum)
+        return;
     FacilityTalentUi::RefuseWant(propSkin->MoneyId);
 }
 
@@ -224,7 +227,8 @@ void UIFacilityDetailSkin::OnClickUpgrade() {
 void UIFacilityDetailSkin::OnClickUpgradeTips() {
     const UserData* user = Home::User();
     const ConfigManager* config = Home::Config();
-    const QuickType::PropSkinLevel* next = config && propSkin ? config->GetPropSkinLevel(propSkin->SkinId, level + 1) : nullptr;
+    const QuickType::PropSkinLevel* next =
+        config && propSkin ? config->GetPropSkinLevel(propSkin->SkinId, level + 1) : nullptr;
     if (!user || !next || user->GetMoneyNum(next->MoneyId) >= next->MoneyNum) return;
     FacilityTalentUi::RefuseWant(next->MoneyId);
 }
@@ -281,7 +285,8 @@ UIFacilityDetailSkin* UIFacilityDetailSkin::Build(engine::UINode parent) {
     };
 
     // The selected skin.
-    engine::UINode frame = root.Image("imgQuality").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -20).Size(330, 330);
+    engine::UINode frame =
+        root.Image("imgQuality").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -20).Size(330, 330);
     frame.Sliced().RaycastTarget(false);
     panel->imgQuality = engine::Handle<engine::UIImage>(frame.Get<engine::UIImage>());
     engine::UINode preview = frame.Image("rawSkin").Stretch(34, 34, 34, 34).RaycastTarget(false);
@@ -289,20 +294,27 @@ UIFacilityDetailSkin* UIFacilityDetailSkin::Build(engine::UINode parent) {
     engine::UINode name = root.Text("txtName", "", 44, {255, 236, 160, 255}).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
     name.Pos(0, -356).Size(-40, 60).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Wrap(false);
     panel->txtName = engine::Handle<engine::Text>(name.Get<engine::Text>());
-    engine::UINode stars = root.Row("transStarRoot", 6).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -420).Size(600, 56);
+    engine::UINode stars =
+        root.Row("transStarRoot", 6).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -420).Size(600, 56);
     stars.ControlChildSize(false, false).ExpandChildren(false, false).ChildAlignment(engine::TextAnchor::MiddleCenter);
     panel->transStarRoot = engine::Handle<engine::GameObject>(stars.go());
-    engine::UINode star = root.Image("goStar", "Assets/Texture/Game/choose/star_off.png").Size(54, 54).RaycastTarget(false);
+    engine::UINode star =
+        root.Image("goStar", "Assets/Texture/Game/choose/star_off.png").Size(54, 54).RaycastTarget(false);
     star.Image("on", "Assets/Texture/Game/choose/star_on.png").Stretch().RaycastTarget(false);
-    star.Image("highlight", "Assets/Texture/Effect/ui_getEquip.png").Stretch(-16, -16, -16, -16).RaycastTarget(false).Active(false);
+    star.Image("highlight", "Assets/Texture/Effect/ui_getEquip.png")
+        .Stretch(-16, -16, -16, -16)
+        .RaycastTarget(false)
+        .Active(false);
     star.Active(false);
     panel->goStar = engine::Handle<engine::GameObject>(star.go());
-    engine::UINode desc = root.Text("txtDesc", "", 30).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -420).Size(-80, 60);
+    engine::UINode desc =
+        root.Text("txtDesc", "", 30).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -420).Size(-80, 60);
     desc.Align(engine::TextAnchor::MiddleCenter).Wrap(true).Preset("Outline");
     panel->txtDesc = engine::Handle<engine::Text>(desc.Get<engine::Text>());
 
     // The skins of the facility.
-    engine::UINode list = root.ScrollView("skinList", false, true).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -490);
+    engine::UINode list =
+        root.ScrollView("skinList", false, true).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -490);
     list.Size(-40, 280).Color({0, 0, 0, 60});
     engine::UINode cells = list.Child("Viewport/Content");
     cells.Anchors({0, 0}, {0, 1}).Pivot({0, 0.5f});
@@ -317,7 +329,9 @@ UIFacilityDetailSkin* UIFacilityDetailSkin::Build(engine::UINode parent) {
     panel->transPropertySize = levels.rect();
     engine::UINode content = levels.Child("Viewport/Content");
     content.go()->AddComponent<engine::VerticalLayoutGroup>()->spacing = kPropertySpacing;
-    content.Padding(10, 10, static_cast<int>(PROPERTY_PADDING_TOP), 10).ControlChildSize(true, true).ExpandChildren(true, false);
+    content.Padding(10, 10, static_cast<int>(PROPERTY_PADDING_TOP), 10)
+        .ControlChildSize(true, true)
+        .ExpandChildren(true, false);
     content.FitContent(false, true);
     panel->transPropertyContent = engine::Handle<engine::GameObject>(content.go());
 
@@ -327,18 +341,22 @@ UIFacilityDetailSkin* UIFacilityDetailSkin::Build(engine::UINode parent) {
     engine::UINode using_ = owned.Text("goUsing", "", 44, {150, 235, 130, 255}).Key("UIFacilityDetailSkin1");
     using_.Pos(-250, 0).Size(440, 140).Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
     panel->goUsing = engine::Handle<engine::GameObject>(using_.go());
-    engine::UINode use = Home::Button(owned, "goCanUse", "UIFacilityDetailSkin2", {255, 255, 255, 255}).Pos(-250, 0).Size(440, 140);
+    engine::UINode use =
+        Home::Button(owned, "goCanUse", "UIFacilityDetailSkin2", {255, 255, 255, 255}).Pos(-250, 0).Size(440, 140);
     use.Sprite("Assets/Texture/UI/Common/button_blue.png").Child("Label").FontSize(46);
     use.OnClick(on(&UIFacilityDetailSkin::OnClickUse));
     panel->goCanUse = engine::Handle<engine::GameObject>(use.go());
-    engine::UINode upgrade = Home::Button(owned, "btnUpgrade", "UIFacilityDetailSkin3", {255, 255, 255, 255}).Pos(250, 0);
+    engine::UINode upgrade =
+        Home::Button(owned, "btnUpgrade", "UIFacilityDetailSkin3", {255, 255, 255, 255}).Pos(250, 0);
     upgrade.Size(440, 140).Sprite("Assets/Texture/UI/Common/button_orange.png");
     upgrade.Child("Label").FontSize(42).Stretch(0, 60, 0, 0);
     upgrade.OnClick(on(&UIFacilityDetailSkin::OnClickUpgrade));
-    engine::UINode upMoney = upgrade.Image("imgUpgradeMoney").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({1, 0}).Pos(-50, 10).Size(52, 52);
+    engine::UINode upMoney =
+        upgrade.Image("imgUpgradeMoney").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({1, 0}).Pos(-50, 10).Size(52, 52);
     upMoney.RaycastTarget(false);
     panel->imgUpgradeMoney = engine::Handle<engine::UIImage>(upMoney.Get<engine::UIImage>());
-    engine::UINode upPrice = upgrade.Text("txtUpgradeMoney", "", 32).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0, 0}).Pos(-44, 10);
+    engine::UINode upPrice =
+        upgrade.Text("txtUpgradeMoney", "", 32).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0, 0}).Pos(-44, 10);
     upPrice.Size(200, 52).Align(engine::TextAnchor::MiddleLeft).Preset("Outline").Wrap(false);
     panel->txtUpgradeMoney = engine::Handle<engine::Text>(upPrice.Get<engine::Text>());
     panel->btnUpgrade = engine::Handle<engine::Button>(upgrade.Get<engine::Button>());
@@ -346,7 +364,8 @@ UIFacilityDetailSkin* UIFacilityDetailSkin::Build(engine::UINode parent) {
     upTips.Child("Label").Active(false);
     upTips.OnClick(on(&UIFacilityDetailSkin::OnClickUpgradeTips));
     panel->btnUpgradeTips = engine::Handle<engine::Button>(upTips.Get<engine::Button>());
-    engine::UINode max = Home::Button(owned, "btnMax", "UIFacilityItemScript2", {255, 255, 255, 255}).Pos(250, 0).Size(440, 140);
+    engine::UINode max =
+        Home::Button(owned, "btnMax", "UIFacilityItemScript2", {255, 255, 255, 255}).Pos(250, 0).Size(440, 140);
     max.Sprite("Assets/Texture/UI/Common/button_grey.png").Child("Label").FontSize(48);
     max.OnClick(on(&UIFacilityDetailSkin::OnClickMax));
     panel->btnMax = engine::Handle<engine::Button>(max.Get<engine::Button>());
@@ -354,19 +373,24 @@ UIFacilityDetailSkin* UIFacilityDetailSkin::Build(engine::UINode parent) {
     // The buttons of a skin not owned yet.
     engine::UINode locked = root.Empty("goLock").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 210);
     panel->goLock = engine::Handle<engine::GameObject>(locked.go());
-    engine::UINode unlock = Home::Button(locked, "btnUnlock", "UIFacilityDetailSkin4", {255, 255, 255, 255}).Size(560, 150);
+    engine::UINode unlock =
+        Home::Button(locked, "btnUnlock", "UIFacilityDetailSkin4", {255, 255, 255, 255}).Size(560, 150);
     unlock.Sprite("Assets/Texture/UI/Common/button_green.png").Child("Label").FontSize(44).Stretch(0, 64, 0, 0);
     unlock.OnClick(on(&UIFacilityDetailSkin::OnClickUnlock));
     panel->btnUnlock = engine::Handle<engine::Button>(unlock.Get<engine::Button>());
     engine::UINode buy = unlock.Empty("goUnlockBuy").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 10).Size(0, 56);
-    engine::UINode price = buy.Text("txtPurchase", "", 38).Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
+    engine::UINode price =
+        buy.Text("txtPurchase", "", 38).Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
     panel->txtPurchase = engine::Handle<engine::Text>(price.Get<engine::Text>());
     panel->goUnlockBuy = engine::Handle<engine::GameObject>(buy.go());
-    engine::UINode money = unlock.Empty("goUnlockMoney").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 10).Size(0, 56);
-    engine::UINode moneyIcon = money.Image("imgUnlockMoney").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({1, 0.5f}).Pos(-60, 0);
+    engine::UINode money =
+        unlock.Empty("goUnlockMoney").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 10).Size(0, 56);
+    engine::UINode moneyIcon =
+        money.Image("imgUnlockMoney").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({1, 0.5f}).Pos(-60, 0);
     moneyIcon.Size(54, 54).RaycastTarget(false);
     panel->imgUnlockMoney = engine::Handle<engine::UIImage>(moneyIcon.Get<engine::UIImage>());
-    engine::UINode moneyText = money.Text("txtUnlockMoney", "", 34).Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0, 0.5f});
+    engine::UINode moneyText =
+        money.Text("txtUnlockMoney", "", 34).Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0, 0.5f});
     moneyText.Pos(-52, 0).Size(260, 54).Align(engine::TextAnchor::MiddleLeft).Preset("Outline").Wrap(false);
     panel->txtUnlockMoney = engine::Handle<engine::Text>(moneyText.Get<engine::Text>());
     panel->goUnlockMoney = engine::Handle<engine::GameObject>(money.go());

@@ -57,8 +57,10 @@ void UIFacilityDetailSkinItem::RefreshCost() {
     Home::SetActive(goMaxLevel, false);
     if (propSkin->UnlockType == 0 || propSkin->UnlockType == 2) {
         const QuickType::PropSkinLevel* first = config->GetPropSkinLevel(propSkin->SkinId, 1);
-        if (first) showPrice(first->MoneyId, first->MoneyNum, false);
-        else Home::SetActive(goMoney, false);
+        if (first)
+            showPrice(first->MoneyId, first->MoneyNum, false);
+        else
+            Home::SetActive(goMoney, false);
         Home::SetActive(goRedDot, false);
         return;
     }
@@ -94,17 +96,24 @@ UIFacilityDetailSkinItem* UIFacilityDetailSkinItem::Build(engine::UINode parent,
     engine::UINode dot = frame.Image("goRedDot", "Assets/Texture/UI/red_dot.png").Anchors({0, 1}, {0, 1}).Pivot({0, 1});
     dot.Pos(4, -4).Size(34, 34).RaycastTarget(false);
     item->goRedDot = engine::Handle<engine::GameObject>(dot.go());
-    engine::UINode money = cell.Panel("goMoney", {28, 34, 52, 230}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 44);
+    engine::UINode money =
+        cell.Panel("goMoney", {28, 34, 52, 230}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 44);
     money.Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced().RaycastTarget(false);
     item->goMoney = engine::Handle<engine::GameObject>(money.go());
-    engine::UINode moneyIcon = money.Image("imgMoney").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(4, 0).Size(40, 40);
+    engine::UINode moneyIcon =
+        money.Image("imgMoney").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(4, 0).Size(40, 40);
     moneyIcon.RaycastTarget(false);
     item->imgMoney = engine::Handle<engine::UIImage>(moneyIcon.Get<engine::UIImage>());
-    engine::UINode price = money.Text("txtMoney", "", 24).Stretch(46, 0, 4, 0).Align(engine::TextAnchor::MiddleCenter).Wrap(false);
+    engine::UINode price =
+        money.Text("txtMoney", "", 24).Stretch(46, 0, 4, 0).Align(engine::TextAnchor::MiddleCenter).Wrap(false);
     price.Preset("Outline");
     item->txtMoney = engine::Handle<engine::Text>(price.Get<engine::Text>());
     engine::UINode maxLevel = cell.Text("goMaxLevel", "", 30, {255, 220, 120, 255}).Key("UIFacilityItemScript2");
-    maxLevel.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 44).Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
+    maxLevel.Anchors({0, 0}, {1, 0})
+        .Pivot({0.5f, 0})
+        .Size(0, 44)
+        .Align(engine::TextAnchor::MiddleCenter)
+        .Preset("Outline");
     item->goMaxLevel = engine::Handle<engine::GameObject>(maxLevel.go());
     return item;
 }

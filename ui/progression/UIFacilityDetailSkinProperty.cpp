@@ -43,17 +43,21 @@ UIFacilityDetailSkinProperty* UIFacilityDetailSkinProperty::Build(engine::UINode
     auto* view = row.go()->AddComponent<UIFacilityDetailSkinProperty>();
     engine::UINode bg = row.Image("imgBG", BG_LOCK).Stretch().Sliced().RaycastTarget(false);
     view->imgBG = engine::Handle<engine::UIImage>(bg.Get<engine::UIImage>());
-    engine::UINode stars = row.Row("transStarRoot", 2).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(14, 0).Size(230, 48);
+    engine::UINode stars =
+        row.Row("transStarRoot", 2).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(14, 0).Size(230, 48);
     stars.ControlChildSize(false, false).ExpandChildren(false, false).ChildAlignment(engine::TextAnchor::MiddleLeft);
     view->transStarRoot = engine::Handle<engine::GameObject>(stars.go());
-    engine::UINode star = row.Image("originStar", "Assets/Texture/Game/choose/star_off.png").Size(42, 42).RaycastTarget(false);
+    engine::UINode star =
+        row.Image("originStar", "Assets/Texture/Game/choose/star_off.png").Size(42, 42).RaycastTarget(false);
     star.Image("on", "Assets/Texture/Game/choose/star_on.png").Stretch().RaycastTarget(false);
     star.Active(false);
     view->originStar = engine::Handle<engine::GameObject>(star.go());
-    engine::UINode desc = row.Text("txtDesc", "", 28, {62, 39, 25, 255}).Stretch(256, 6, 80, 6).Align(engine::TextAnchor::MiddleLeft);
+    engine::UINode desc =
+        row.Text("txtDesc", "", 28, {62, 39, 25, 255}).Stretch(256, 6, 80, 6).Align(engine::TextAnchor::MiddleLeft);
     desc.Wrap(true);
     view->txtDesc = engine::Handle<engine::Text>(desc.Get<engine::Text>());
-    engine::UINode lock = row.Image("goLock", "Assets/Texture/UI/lock.png").Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f});
+    engine::UINode lock =
+        row.Image("goLock", "Assets/Texture/UI/lock.png").Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f});
     lock.Pos(-14, 0).Size(56, 56).RaycastTarget(false);
     view->goLock = engine::Handle<engine::GameObject>(lock.go());
     engine::UINode effect = row.Image("goEffect", "Assets/Texture/Effect/ui_getEquip.png").Stretch(-10, -10, -10, -10);

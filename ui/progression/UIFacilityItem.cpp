@@ -110,12 +110,15 @@ UIFacilityItem* UIFacilityItem::Build(engine::UINode parent, const std::string& 
     item->go_mainbg = bg("go_mainbg", kMainBg);
     item->go_otherbg = bg("go_otherbg", kOtherBg);
     item->go_otherbg->SetActive(false);
-    engine::UINode well = cell.Panel("well", {30, 24, 20, 90}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -14);
+    engine::UINode well =
+        cell.Panel("well", {30, 24, 20, 90}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -14);
     well.Size(Width - 36, 150).Sprite("Assets/Texture/UI/Common/panel.png").Sliced().RaycastTarget(false);
-    engine::UINode icon = cell.Image("img_icon").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -22).Size(134, 134);
+    engine::UINode icon =
+        cell.Image("img_icon").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -22).Size(134, 134);
     icon.RaycastTarget(false);
     item->img_icon = engine::Handle<engine::UIImage>(icon.Get<engine::UIImage>());
-    engine::UINode name_ = cell.Text("txt_name", "", 26).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -168).Size(-16, 40);
+    engine::UINode name_ =
+        cell.Text("txt_name", "", 26).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -168).Size(-16, 40);
     name_.Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Wrap(false);
     item->txt_name = engine::Handle<engine::Text>(name_.Get<engine::Text>());
 
@@ -125,25 +128,33 @@ UIFacilityItem* UIFacilityItem::Build(engine::UINode parent, const std::string& 
     lv.Pos(14, -12).Size(110, 40).Align(engine::TextAnchor::MiddleLeft).Preset("Outline");
     item->txt_lv = engine::Handle<engine::Text>(lv.Get<engine::Text>());
 
-    engine::UINode bar = cell.Slider("slider_progress", 0, 1, 0).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 22).Size(-36, 54);
+    engine::UINode bar =
+        cell.Slider("slider_progress", 0, 1, 0).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 22).Size(-36, 54);
     bar.Interactable(false).Sprite("Assets/Texture/UI/Common/bar_back.png").Sliced().Color({255, 255, 255, 255});
     bar.Child("Fill Area/Fill").Sprite("Assets/Texture/UI/Common/bar_fill.png").Sliced().Color({255, 255, 255, 255});
     bar.Child("Handle Slide Area").Active(false);
     item->slider_progress = engine::Handle<engine::Slider>(bar.Get<engine::Slider>());
-    engine::UINode progress = bar.Text("txt_progress", "", 26).Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
+    engine::UINode progress =
+        bar.Text("txt_progress", "", 26).Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
     progress.Wrap(false);
     item->txt_progress = engine::Handle<engine::Text>(progress.Get<engine::Text>());
     // Money 1 of every upgrade is gold: its icon leads the bar.
-    bar.Image("money", "Assets/Texture/Icon/Money/2.png").Anchors({0, 0.5f}, {0, 0.5f}).Pos(-4, 0).Size(50, 50).RaycastTarget(false);
+    bar.Image("money", "Assets/Texture/Icon/Money/2.png")
+        .Anchors({0, 0.5f}, {0, 0.5f})
+        .Pos(-4, 0)
+        .Size(50, 50)
+        .RaycastTarget(false);
 
-    engine::UINode arrow = cell.Image("go_arrow", "Assets/Texture/UI/Main/Facility/arrow_up.png").Anchors({1, 1}, {1, 1});
+    engine::UINode arrow =
+        cell.Image("go_arrow", "Assets/Texture/UI/Main/Facility/arrow_up.png").Anchors({1, 1}, {1, 1});
     arrow.Pivot({1, 1}).Pos(-8, -8).Size(62, 62).RaycastTarget(false);
     item->go_arrow = engine::Handle<engine::GameObject>(arrow.go());
     engine::UINode lock = cell.Panel("go_lock", {10, 10, 16, 150}).Stretch(6, 6, 6, 6).RaycastTarget(false);
     lock.Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
     lock.Image("lock", "Assets/Texture/UI/lock.png").Pos(0, 50).Size(90, 90).RaycastTarget(false);
     item->go_lock = engine::Handle<engine::GameObject>(lock.go());
-    engine::UINode tap = cell.Image("clickAnimator", "Assets/Texture/Effect/ui_getEquip.png").Stretch().RaycastTarget(false);
+    engine::UINode tap =
+        cell.Image("clickAnimator", "Assets/Texture/Effect/ui_getEquip.png").Stretch().RaycastTarget(false);
     tap.Active(false);
     item->clickAnimator = engine::Handle<engine::GameObject>(tap.go());
     cell.Active(true);

@@ -71,9 +71,12 @@ void UIFacilityUnlockChoose::UpdateData(const ParamArray& param) {
         for (int id : lists[list]) {
             UIFacilityUnlockChooseItem* card =
                 UIFacilityUnlockChooseItem::Build(engine::UIBuilder::Wrap(root), "card" + std::to_string(position));
-            if (list == 0) card->SetUnlock(id, position, count);
-            else if (list == 1) card->SetExtend(id, position, count);
-            else card->SetRelated(id, position, count);
+            if (list == 0)
+                card->SetUnlock(id, position, count);
+            else if (list == 1)
+                card->SetExtend(id, position, count);
+            else
+                card->SetRelated(id, position, count);
             cards.emplace_back(card);
             ++position;
         }
@@ -90,9 +93,16 @@ engine::GameObject* UIFacilityUnlockChoose::Build(engine::GameObject* parent) {
     auto* screen = root.go()->AddComponent<UIFacilityUnlockChoose>();
     screen->layer = 2;
     Home::Backdrop(root, {0, 0, 0, 200});
-    root.Text("title", "", 60, {255, 226, 120, 255}).Key("UIFacilityUnlockChoose1").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1})
-        .Pos(0, -300).Size(-80, 100).Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
-    engine::UINode grid = root.Grid("transCardRoot", {300, 420}, {30, 70}, 3).Anchors({0, 0.5f}, {1, 0.5f}).Pivot({0.5f, 0.5f});
+    root.Text("title", "", 60, {255, 226, 120, 255})
+        .Key("UIFacilityUnlockChoose1")
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Pos(0, -300)
+        .Size(-80, 100)
+        .Align(engine::TextAnchor::MiddleCenter)
+        .Preset("Outline");
+    engine::UINode grid =
+        root.Grid("transCardRoot", {300, 420}, {30, 70}, 3).Anchors({0, 0.5f}, {1, 0.5f}).Pivot({0.5f, 0.5f});
     grid.Pos(0, 60).Size(-60, 1000).ChildAlignment(engine::TextAnchor::MiddleCenter);
     screen->transCardRoot = engine::Handle<engine::GameObject>(grid.go());
     engine::Handle<UIFacilityUnlockChoose> self(screen);

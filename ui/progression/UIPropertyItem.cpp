@@ -26,7 +26,8 @@ void UIPropertyItem::Show(int32_t level, const QuickType::Prop* prop, const Quic
     engine::Animator* a = anim.Get();
     if (previous != 0 && previous < level && effect && a) {
         // The facility rose while the row was on screen: the effect first, then the new look.
-        if (auto* frame = rect_property.Get()) effect->sizeDelta = {effect->sizeDelta.x, frame->sizeDelta.y + effectYOffset};
+        if (auto* frame = rect_property.Get())
+            effect->sizeDelta = {effect->sizeDelta.x, frame->sizeDelta.y + effectYOffset};
         effect->gameObject()->SetActive(true);
         a->Play("up", 0, 0);
         engine::Handle<UIPropertyItem> self(this);
@@ -53,18 +54,22 @@ UIPropertyItem* UIPropertyItem::Build(engine::UINode parent, const std::string& 
     engine::UINode frame = row.Image("img_bg", sp_bglock).Stretch().Sliced().RaycastTarget(false);
     item->img_bg = engine::Handle<engine::UIImage>(frame.Get<engine::UIImage>());
     item->rect_property = row.rect();
-    engine::UINode badge = row.Image("img_lv", sp_lvlock).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(12, 0).Size(130, 72);
+    engine::UINode badge =
+        row.Image("img_lv", sp_lvlock).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(12, 0).Size(130, 72);
     badge.Sliced().RaycastTarget(false);
     item->img_lv = engine::Handle<engine::UIImage>(badge.Get<engine::UIImage>());
-    engine::UINode level = badge.Text("txt_lv", "", 30).Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
+    engine::UINode level =
+        badge.Text("txt_lv", "", 30).Stretch().Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
     item->txt_lv = engine::Handle<engine::Text>(level.Get<engine::Text>());
     engine::UINode content = row.Text("txt_content", "", 28, {62, 39, 25, 255}).Stretch(160, 6, 96, 6);
     content.Align(engine::TextAnchor::MiddleLeft).Wrap(true);
     item->txt_content = engine::Handle<engine::Text>(content.Get<engine::Text>());
-    engine::UINode lock = row.Image("go_lock", "Assets/Texture/UI/lock.png").Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f});
+    engine::UINode lock =
+        row.Image("go_lock", "Assets/Texture/UI/lock.png").Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f});
     lock.Pos(-18, 0).Size(64, 64).RaycastTarget(false);
     item->go_lock = engine::Handle<engine::GameObject>(lock.go());
-    engine::UINode effect = row.Image("rect_effect", "Assets/Texture/Effect/ui_getEquip.png").Anchors({0, 0.5f}, {1, 0.5f});
+    engine::UINode effect =
+        row.Image("rect_effect", "Assets/Texture/Effect/ui_getEquip.png").Anchors({0, 0.5f}, {1, 0.5f});
     effect.Size(0, Height + 16).RaycastTarget(false).Active(false);
     item->rect_effect = effect.rect();
     item->anim = engine::Handle<engine::Animator>(Home::AddAnimator(effect.go(), {"up"}, 0.5f));

@@ -95,7 +95,7 @@ UIPropertyShow::Shown UIPropertyShow::Texts(const QuickType::PropUpgrades* curre
     if (kind == "atk") {
         s.nameKey = "UIPropertyShowScript1";
         s.icon = "Assets/Texture/Icon/Buff_tb/atk.png";
-        const float b = keyed ? KeyedBonus(*user, prefix + "Atk")
+        const float b = keyed                               ? KeyedBonus(*user, prefix + "Atk")
                         : prop.Type == kBarracks || !minion ? 0.0f
                                                             : SkillBonus(*user, minion->SkillId);
         const float base = (tAtk + equip.minionAtk + 1) * monsterAtk;
@@ -114,8 +114,8 @@ UIPropertyShow::Shown UIPropertyShow::Texts(const QuickType::PropUpgrades* curre
         const int32_t h = Round(d * ((r.pHp + 1 + f) * base) + r.sHp);
         s.current = Utils::FormatNumber(static_cast<float>(h));
         if (next) {
-            const int32_t gain = Round(d * (base * (r.pHp + f + next->HpPer + 1)) + (r.sHp + static_cast<float>(next->Hp)) -
-                                       static_cast<float>(h));
+            const int32_t gain = Round(d * (base * (r.pHp + f + next->HpPer + 1)) +
+                                       (r.sHp + static_cast<float>(next->Hp)) - static_cast<float>(h));
             s.plus = "+" + Compact(gain);
         }
     } else if (kind == "wallHp") {
@@ -125,34 +125,47 @@ UIPropertyShow::Shown UIPropertyShow::Texts(const QuickType::PropUpgrades* curre
         const int32_t w = Round(r.pWall * hp + r.sWall);
         s.current = "+" + Compact(w);
         if (next)
-            s.plus = "+" + Compact(Round((r.pWall + next->WallHpPer) * hp + (r.sWall + static_cast<float>(next->WallHp))) - w);
+            s.plus =
+                "+" +
+                Compact(Round((r.pWall + next->WallHpPer) * hp + (r.sWall + static_cast<float>(next->WallHp))) - w);
     } else if (kind == "cdAtk") {
         s.nameKey = "UIPropertyShowScript4";
         s.icon = "Assets/Texture/Icon/Buff_tb/cdAtk.png";
-        if (prop.Type == kBuilding) s.current = General(level1.Cd);
-        else if (prop.Type == kBarracks && skill) s.current = General(skill->CdAtk);
-        else s.setsCurrent = false;
+        if (prop.Type == kBuilding)
+            s.current = General(level1.Cd);
+        else if (prop.Type == kBarracks && skill)
+            s.current = General(skill->CdAtk);
+        else
+            s.setsCurrent = false;
     } else if (kind == "atkDelta") {
         s.nameKey = "UIPropertyShowScript5";
         s.icon = "Assets/Texture/Icon/Buff_tb/atkDelta.png";
-        if ((prop.Type == kBarracks || prop.Type == kBuilding) && minion) s.current = General(std::fabs(minion->HurtReduce) * 100) + "%";
-        else s.setsCurrent = false;
+        if ((prop.Type == kBarracks || prop.Type == kBuilding) && minion)
+            s.current = General(std::fabs(minion->HurtReduce) * 100) + "%";
+        else
+            s.setsCurrent = false;
     } else if (kind == "time" || kind == "passiveTime") {
         s.nameKey = "UIPropertyShowScript6";
         s.icon = "Assets/Texture/Icon/Buff_tb/time.png";
         const QuickType::Skill* which = kind == "time" ? skill : passive;
-        if (which) s.current = General(which->Time);
-        else s.setsCurrent = false;
+        if (which)
+            s.current = General(which->Time);
+        else
+            s.setsCurrent = false;
     } else if (kind == "atkRange1") {
         s.nameKey = "UIPropertyShowScript7";
         s.icon = "Assets/Texture/Icon/Buff_tb/atkRange1.png";
-        if (skill) s.current = General(skill->AtkRange1 * 100);
-        else s.setsCurrent = false;
+        if (skill)
+            s.current = General(skill->AtkRange1 * 100);
+        else
+            s.setsCurrent = false;
     } else if (kind == "bombRange") {
         s.nameKey = "UIPropertyShowScript8";
         s.icon = "Assets/Texture/Icon/Buff_tb/bombRange.png";
-        if (skill) s.current = General(skill->BombRange * 100);
-        else s.setsCurrent = false;
+        if (skill)
+            s.current = General(skill->BombRange * 100);
+        else
+            s.setsCurrent = false;
     } else {
         s.known = false;
     }
@@ -172,14 +185,16 @@ void UIPropertyShow::Show(const QuickType::PropUpgrades* current, const QuickTyp
 }
 
 UIPropertyShow* UIPropertyShow::Build(engine::UINode parent, const std::string& name) {
-    engine::UINode row = parent.Panel(name, {28, 34, 52, 200}).Layout(-1, 72).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();
+    engine::UINode row =
+        parent.Panel(name, {28, 34, 52, 200}).Layout(-1, 72).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();
     auto* show = row.go()->AddComponent<UIPropertyShow>();
     engine::UINode icon = row.Image("img_icon").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(12, 0).Size(52, 52);
     icon.RaycastTarget(false);
     show->img_icon = engine::Handle<engine::UIImage>(icon.Get<engine::UIImage>());
     engine::UINode label = row.Text("txt_name", "", 30).Stretch(76, 0, 300, 0).Align(engine::TextAnchor::MiddleLeft);
     show->txt_name = engine::Handle<engine::Text>(label.Get<engine::Text>());
-    engine::UINode current = row.Text("txt_current", "", 32, {255, 240, 200, 255}).Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f});
+    engine::UINode current =
+        row.Text("txt_current", "", 32, {255, 240, 200, 255}).Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f});
     current.Pos(-130, 0).Size(170, 0).Align(engine::TextAnchor::MiddleRight).Preset("Outline").Wrap(false);
     show->txt_current = engine::Handle<engine::Text>(current.Get<engine::Text>());
     engine::UINode plus = row.Text("txt_plus", "", 30, {120, 230, 110, 255}).Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f});

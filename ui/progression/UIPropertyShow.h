@@ -38,7 +38,7 @@ public:
     engine::Handle<engine::Text> txt_name, txt_current, txt_plus;
     engine::Handle<engine::UIImage> img_icon;
 
-    void Show(const QuickType::PropUpgrades* current, const QuickType::PropUpgrades* next,
-              const QuickType::Prop* prop, const QuickType::PropLevel* level1, const std::string& kind);
+    void Show(const QuickType::PropUpgrades* current, const QuickType::PropUpgrades* next, const QuickType::Prop* prop,
+              const QuickType::PropLevel* level1, const std::string& kind);
     static UIPropertyShow* Build(engine::UINode parent, const std::string& name);
 };

@@ -21,8 +21,10 @@ struct NodePlace {
     const char* node;
     float x, y, w, h;
 };
-constexpr NodePlace kNodes[] = {
-    {"tower", 0, 10, 240, 240}, {"house", -215, -70, 210, 210}, {"farm", 215, -70, 210, 210}, {"garden", 0, -205, 250, 150}};
+constexpr NodePlace kNodes[] = {{"tower", 0, 10, 240, 240},
+                                {"house", -215, -70, 210, 210},
+                                {"farm", 215, -70, 210, 210},
+                                {"garden", 0, -205, 250, 150}};
 
 }  // namespace
 
@@ -87,7 +89,8 @@ void UITalent::PlaceEnds(float fill) {
 
 engine::GameObject* UITalent::Resource(engine::GameObject* node, const std::string& res) {
     if (engine::GameObject* found = node->FindChild(res)) return found;
-    engine::UINode look = engine::UIBuilder::Wrap(node).Image(res, "Assets/Texture/Talent/Manor/" + res + ".png").Stretch();
+    engine::UINode look =
+        engine::UIBuilder::Wrap(node).Image(res, "Assets/Texture/Talent/Manor/" + res + ".png").Stretch();
     look.RaycastTarget(false);
     if (auto* image = look.Get<engine::UIImage>()) image->preserveAspect = true;
     return look.go();
@@ -169,7 +172,8 @@ engine::GameObject* UITalent::Build(engine::GameObject* parent) {
     root.Panel("Background", {62, 54, 84, 255}).Stretch().Sprite("Assets/Texture/UI/Common/screen.png");
 
     // The manor: grass, its ring road with a lane out at each corner, its buildings, its walkers.
-    engine::UINode manor = root.Panel("stage", {104, 170, 84, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -160);
+    engine::UINode manor =
+        root.Panel("stage", {104, 170, 84, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -160);
     manor.Size(1040, 760).Sprite("Assets/Texture/UI/Common/panel.png").Sliced().Mask();
     screen->stage = engine::Handle<engine::GameObject>(manor.go());
     const engine::Color road{196, 160, 104, 255};
@@ -186,10 +190,12 @@ engine::GameObject* UITalent::Build(engine::GameObject* parent) {
     lane("lane3", -390, -330, 40, 160);
     for (const NodePlace& n : kNodes) manor.Empty(n.node).Pos(n.x, n.y).Size(n.w, n.h).RaycastTarget(false);
     screen->npc = engine::Handle<UITalentNpc>(UITalentNpc::Build(manor));
-    engine::UINode manorLv = manor.Text("txt_manorLv", "", 40, {255, 246, 200, 255}).Anchors({0, 1}, {0, 1}).Pivot({0, 1});
+    engine::UINode manorLv =
+        manor.Text("txt_manorLv", "", 40, {255, 246, 200, 255}).Anchors({0, 1}, {0, 1}).Pivot({0, 1});
     manorLv.Pos(24, -16).Size(420, 60).Align(engine::TextAnchor::MiddleLeft).Preset("Outline").Wrap(false);
     screen->txt_manorLv = engine::Handle<engine::Text>(manorLv.Get<engine::Text>());
-    engine::UINode income = Home::Button(manor, "btn_reward", "UITalent2", {255, 255, 255, 255}).Anchors({1, 1}, {1, 1});
+    engine::UINode income =
+        Home::Button(manor, "btn_reward", "UITalent2", {255, 255, 255, 255}).Anchors({1, 1}, {1, 1});
     income.Pivot({1, 1}).Pos(-18, -18).Size(190, 170).Sprite("Assets/Texture/Talent/manor_btn.png");
     income.Child("Label").FontSize(28).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 2).Size(0, 44);
     income.OnClick(on(&UITalent::OnManorRewardBtnClick));
@@ -197,21 +203,27 @@ engine::GameObject* UITalent::Build(engine::GameObject* parent) {
     screen->btn_reward = engine::Handle<engine::GameObject>(income.go());
 
     // The experience bar with its next two rewards.
-    engine::UINode expArea = root.Empty("exp").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -930).Size(1040, 250);
+    engine::UINode expArea =
+        root.Empty("exp").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -930).Size(1040, 250);
     engine::UINode expLabel = expArea.Text("expLabel", "", 30).Key("UITalent7").Anchors({0, 1}, {0, 1}).Pivot({0, 1});
     expLabel.Pos(10, -4).Size(360, 44).Align(engine::TextAnchor::MiddleLeft).Preset("Outline").Wrap(false);
     engine::UINode exp = expArea.Text("txt_exp", "", 40, {255, 236, 160, 255}).Anchors({0, 0}, {0, 0}).Pivot({0, 0.5f});
     exp.Pos(10, 50).Size(140, 60).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Wrap(false);
     screen->txt_exp = engine::Handle<engine::Text>(exp.Get<engine::Text>());
-    engine::UINode bar = expArea.Image("bar", "Assets/Texture/UI/Common/bar_back.png").Anchors({0, 0}, {0, 0}).Pivot({0, 0.5f});
+    engine::UINode bar =
+        expArea.Image("bar", "Assets/Texture/UI/Common/bar_back.png").Anchors({0, 0}, {0, 0}).Pivot({0, 0.5f});
     bar.Pos(160, 50).Size(kBarWidth, 44).Sliced();
-    engine::UINode fill = bar.Image("img_slider", "Assets/Texture/UI/Common/bar_fill.png").Stretch().Fill(engine::FillMethod::Horizontal, 0);
+    engine::UINode fill = bar.Image("img_slider", "Assets/Texture/UI/Common/bar_fill.png")
+                              .Stretch()
+                              .Fill(engine::FillMethod::Horizontal, 0);
     fill.RaycastTarget(false);
     screen->img_slider = engine::Handle<engine::UIImage>(fill.Get<engine::UIImage>());
-    engine::UINode glow = bar.Image("slider_uvLoop", "Assets/Texture/Effect/ui_getEquip.png").Anchors({0, 0.5f}, {0, 0.5f});
+    engine::UINode glow =
+        bar.Image("slider_uvLoop", "Assets/Texture/Effect/ui_getEquip.png").Anchors({0, 0.5f}, {0, 0.5f});
     glow.Size(60, 60).RaycastTarget(false);
     screen->slider_uvLoop = glow.rect();
-    engine::UINode knob = bar.Image("handle", "Assets/Texture/Game/choose/star_on.png").Anchors({0, 0.5f}, {0, 0.5f}).Size(54, 54);
+    engine::UINode knob =
+        bar.Image("handle", "Assets/Texture/Game/choose/star_on.png").Anchors({0, 0.5f}, {0, 0.5f}).Size(54, 54);
     knob.RaycastTarget(false);
     screen->handle = knob.rect();
     screen->reward1 = engine::Handle<UITalentReward>(UITalentReward::Build(bar, "reward1"));
@@ -221,7 +233,8 @@ engine::GameObject* UITalent::Build(engine::GameObject* parent) {
     totals.OnClick(on(&UITalent::OnTalentDataBtnClick));
 
     // The three tracks.
-    engine::UINode tracks = root.Row("talents", 24).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 236).Size(1040, 470);
+    engine::UINode tracks =
+        root.Row("talents", 24).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 236).Size(1040, 470);
     tracks.ControlChildSize(false, false).ExpandChildren(false, false).ChildAlignment(engine::TextAnchor::MiddleCenter);
     for (TalentType type : {TalentType::WallHp, TalentType::Atk, TalentType::Hp})
         screen->items.emplace_back(UITalentTypeItem::Build(tracks, type));

@@ -13,8 +13,8 @@ namespace {
 // Hours (of the day), minutes and seconds, two digits each.
 std::string Clock(int64_t seconds) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds / 60 % 60),
-                  static_cast<int>(seconds % 60));
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return text;
 }
 
@@ -69,31 +69,49 @@ engine::GameObject* UITalentManorReward::Build(engine::GameObject* parent) {
     pop->layer = 2;
     engine::Handle<UITalentManorReward> self(pop);
     Home::Backdrop(root);
-    engine::UINode panel = root.Panel("Panel", {255, 255, 255, 255}).Size(900, 1000).Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
-    engine::UINode ribbon = panel.Panel("ribbon", {110, 160, 80, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pos(0, 10).Size(700, 120);
+    engine::UINode panel =
+        root.Panel("Panel", {255, 255, 255, 255}).Size(900, 1000).Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
+    engine::UINode ribbon =
+        panel.Panel("ribbon", {110, 160, 80, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pos(0, 10).Size(700, 120);
     ribbon.Sprite("Assets/Texture/UI/Common/button.png").Sliced();
-    ribbon.Text("title", "", 50).Key("UITalentManorReward1").Stretch(20, 0, 20, 0).Align(engine::TextAnchor::MiddleCenter)
+    ribbon.Text("title", "", 50)
+        .Key("UITalentManorReward1")
+        .Stretch(20, 0, 20, 0)
+        .Align(engine::TextAnchor::MiddleCenter)
         .Preset("Outline");
     Home::CloseButton(panel, pop).Pos(-16, -120);
-    panel.Image("manor", "Assets/Texture/Talent/manor_btn.png").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -150)
-        .Size(200, 200).RaycastTarget(false);
+    panel.Image("manor", "Assets/Texture/Talent/manor_btn.png")
+        .Anchors({0.5f, 1}, {0.5f, 1})
+        .Pivot({0.5f, 1})
+        .Pos(0, -150)
+        .Size(200, 200)
+        .RaycastTarget(false);
     const engine::Color ink{62, 39, 25, 255};
-    engine::UINode time = panel.Text("txt_time", "", 56, ink).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -360);
+    engine::UINode time =
+        panel.Text("txt_time", "", 56, ink).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -360);
     time.Size(600, 76).Align(engine::TextAnchor::MiddleCenter).Wrap(false);
     pop->txt_time = engine::Handle<engine::Text>(time.Get<engine::Text>());
-    engine::UINode maxTime = panel.Text("txt_maxTime", "", 30, {120, 90, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1});
+    engine::UINode maxTime =
+        panel.Text("txt_maxTime", "", 30, {120, 90, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1});
     maxTime.Pos(0, -436).Size(700, 48).Align(engine::TextAnchor::MiddleCenter).Wrap(false);
     pop->txt_maxTime = engine::Handle<engine::Text>(maxTime.Get<engine::Text>());
     const auto income = [&](const char* name, float x, int money, engine::Handle<engine::Text>& amount,
                             engine::Handle<engine::Text>& speed) {
-        engine::UINode box = panel.Panel(name, {60, 44, 36, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(x, -510);
+        engine::UINode box =
+            panel.Panel(name, {60, 44, 36, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(x, -510);
         box.Size(380, 250).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();
-        box.Image("icon", "Assets/Texture/Icon/Money/" + std::to_string(money) + ".png").Anchors({0.5f, 1}, {0.5f, 1})
-            .Pivot({0.5f, 1}).Pos(0, -16).Size(96, 96).RaycastTarget(false);
-        engine::UINode num = box.Text("num", "", 48, {255, 236, 160, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 62);
+        box.Image("icon", "Assets/Texture/Icon/Money/" + std::to_string(money) + ".png")
+            .Anchors({0.5f, 1}, {0.5f, 1})
+            .Pivot({0.5f, 1})
+            .Pos(0, -16)
+            .Size(96, 96)
+            .RaycastTarget(false);
+        engine::UINode num =
+            box.Text("num", "", 48, {255, 236, 160, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 62);
         num.Size(-20, 64).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Wrap(false);
         amount = engine::Handle<engine::Text>(num.Get<engine::Text>());
-        engine::UINode rate = box.Text("speed", "", 26).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 14).Size(-20, 44);
+        engine::UINode rate =
+            box.Text("speed", "", 26).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 14).Size(-20, 44);
         rate.Align(engine::TextAnchor::MiddleCenter).Wrap(false);
         speed = engine::Handle<engine::Text>(rate.Get<engine::Text>());
     };

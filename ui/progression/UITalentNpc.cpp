@@ -147,7 +147,8 @@ void UITalentNpc::Update() {
     // Everyone steps first; those who arrived then move on or leave, in list order.
     std::vector<engine::Handle<engine::RectTransform>> arrived;
     for (const Walker& w : walkNpcList_)
-        if (auto* rect = w.rectNpc.Get(); rect && StepTowards(rect, At(w.curPoint), w.speed * dt)) arrived.push_back(w.rectNpc);
+        if (auto* rect = w.rectNpc.Get(); rect && StepTowards(rect, At(w.curPoint), w.speed * dt))
+            arrived.push_back(w.rectNpc);
     for (const auto& rect : arrived)
         for (size_t i = 0; i < walkNpcList_.size(); ++i)
             if (walkNpcList_[i].rectNpc == rect) {
@@ -173,8 +174,8 @@ std::string UITalentNpc::Describe() const {
         const engine::RectTransform* rect = w.rectNpc.Get();
         if (!rect) continue;
         const engine::Vector2 p = rect->anchoredPosition;
-        std::snprintf(line, sizeof line, "walker %zu: look %d, %s -> %s, at %.1f,%.1f, speed %.1f, facing %s\n", i, w.index,
-                      PointName(w.lastPoint).c_str(), PointName(w.curPoint).c_str(), static_cast<double>(p.x),
+        std::snprintf(line, sizeof line, "walker %zu: look %d, %s -> %s, at %.1f,%.1f, speed %.1f, facing %s\n", i,
+                      w.index, PointName(w.lastPoint).c_str(), PointName(w.curPoint).c_str(), static_cast<double>(p.x),
                       static_cast<double>(p.y), static_cast<double>(w.speed),
                       rect->transform()->localScale().x < 0 ? "right" : "left");
         out += line;

@@ -32,7 +32,7 @@ public:
 
     struct Walker {
         engine::Handle<engine::RectTransform> rectNpc;
-        int index = 0;  // its template
+        int index = 0;                    // its template
         int lastPoint = 0, curPoint = 0;  // points: 0-3 the gates, 4-7 the corners
         float speed = 0;
     };

@@ -67,11 +67,14 @@ engine::GameObject* UITalentRewardPop::Build(engine::GameObject* parent) {
     pop->layer = 2;
     engine::Handle<UITalentRewardPop> self(pop);
     Home::Backdrop(root);
-    engine::UINode panel = root.Panel("Panel", {255, 255, 255, 255}).Size(860, 900).Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
+    engine::UINode panel =
+        root.Panel("Panel", {255, 255, 255, 255}).Size(860, 900).Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
     pop->anim = engine::Handle<engine::Animator>(Home::AddAnimator(panel.go(), {"idle", "run"}, 0.35f));
-    engine::UINode ribbon = panel.Panel("ribbon", {200, 70, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pos(0, 10).Size(700, 120);
+    engine::UINode ribbon =
+        panel.Panel("ribbon", {200, 70, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pos(0, 10).Size(700, 120);
     ribbon.Sprite("Assets/Texture/UI/Common/button.png").Sliced();
-    engine::UINode title = ribbon.Text("txt_tittle", "", 46).Stretch(20, 0, 20, 0).Align(engine::TextAnchor::MiddleCenter);
+    engine::UINode title =
+        ribbon.Text("txt_tittle", "", 46).Stretch(20, 0, 20, 0).Align(engine::TextAnchor::MiddleCenter);
     title.Preset("Outline").Wrap(false);
     pop->txt_tittle = engine::Handle<engine::Text>(title.Get<engine::Text>());
     panel.Image("glow", "Assets/Texture/Effect/ui_getEquip.png").Pos(0, 160).Size(360, 360).RaycastTarget(false);

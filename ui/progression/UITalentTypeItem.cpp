@@ -52,17 +52,22 @@ void UITalentTypeItem::OnTalentTypeClick(int talentType) {
     const auto track = static_cast<TalentType>(talentType);
     if (!user->TalentCanUpgrade(track)) {
         Home::PlaySound("ui_error");
-        if (user->CheckTalentMaxLevel(track)) Home::Tip(Utils::GetLanguage("UITipScript27"));
-        else Home::Tip(Utils::FormatLanguage("UITipScript5", FacilityTalentUi::MoneyName(kGold)));
+        if (user->CheckTalentMaxLevel(track))
+            Home::Tip(Utils::GetLanguage("UITipScript27"));
+        else
+            Home::Tip(Utils::FormatLanguage("UITipScript5", FacilityTalentUi::MoneyName(kGold)));
         return;
     }
     if (engine::GameObject* templ = go_effect.Get()) {
         engine::GameObject* effect = engine::Instantiate(templ, gameObject());
         effect->SetActive(true);
         engine::Handle<engine::GameObject> handle(effect);
-        engine::Tweens::Delay(EffectTime, [handle] {
-            if (auto* e = handle.Get()) engine::Object::Destroy(e);
-        }).SetUnscaled().SetTarget(effect);
+        engine::Tweens::Delay(EffectTime,
+                              [handle] {
+                                  if (auto* e = handle.Get()) engine::Object::Destroy(e);
+                              })
+            .SetUnscaled()
+            .SetTarget(effect);
     }
     Home::PlaySound("ui_levleFac");
     user->AddTalentLevel(track);
@@ -94,17 +99,30 @@ UITalentTypeItem* UITalentTypeItem::Build(engine::UINode parent, TalentType type
     auto* item = card.go()->AddComponent<UITalentTypeItem>();
     item->type = type;
     engine::Handle<UITalentTypeItem> self(item);
-    card.Text("name", "", 34, {62, 39, 25, 255}).Key(NameKey(type)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -14)
-        .Size(-20, 50).Align(engine::TextAnchor::MiddleCenter).Wrap(false);
-    card.Image("icon", "Assets/Texture/Talent/type" + std::to_string(id) + ".png").Anchors({0.5f, 1}, {0.5f, 1})
-        .Pivot({0.5f, 1}).Pos(0, -70).Size(140, 140).RaycastTarget(false);
-    engine::UINode lv = card.Text("txt_lv", "", 32, {120, 70, 30, 255}).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -214);
+    card.Text("name", "", 34, {62, 39, 25, 255})
+        .Key(NameKey(type))
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Pos(0, -14)
+        .Size(-20, 50)
+        .Align(engine::TextAnchor::MiddleCenter)
+        .Wrap(false);
+    card.Image("icon", "Assets/Texture/Talent/type" + std::to_string(id) + ".png")
+        .Anchors({0.5f, 1}, {0.5f, 1})
+        .Pivot({0.5f, 1})
+        .Pos(0, -70)
+        .Size(140, 140)
+        .RaycastTarget(false);
+    engine::UINode lv =
+        card.Text("txt_lv", "", 32, {120, 70, 30, 255}).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -214);
     lv.Size(-20, 46).Align(engine::TextAnchor::MiddleCenter).Wrap(false);
     item->txt_lv = engine::Handle<engine::Text>(lv.Get<engine::Text>());
-    engine::UINode content = card.Text("txt_content", "", 40, {40, 130, 50, 255}).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
+    engine::UINode content =
+        card.Text("txt_content", "", 40, {40, 130, 50, 255}).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
     content.Pos(0, -262).Size(-20, 56).Align(engine::TextAnchor::MiddleCenter).Wrap(false);
     item->txt_content = engine::Handle<engine::Text>(content.Get<engine::Text>());
-    engine::UINode button = Home::Button(card, "btn_upgrade", "", {255, 255, 255, 255}).Anchors({0.5f, 0}, {0.5f, 0})
+    engine::UINode button = Home::Button(card, "btn_upgrade", "", {255, 255, 255, 255})
+                                .Anchors({0.5f, 0}, {0.5f, 0})
                                 .Pivot({0.5f, 0})
                                 .Pos(0, 16)
                                 .Size(280, 110);
@@ -114,8 +132,12 @@ UITalentTypeItem* UITalentTypeItem::Build(engine::UINode parent, TalentType type
     });
     item->btn_upgrade = engine::Handle<engine::Button>(button.Get<engine::Button>());
     engine::UINode cost = button.Empty("cost").Stretch();
-    cost.Image("gold", "Assets/Texture/Icon/Money/2.png").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(18, 0)
-        .Size(64, 64).RaycastTarget(false);
+    cost.Image("gold", "Assets/Texture/Icon/Money/2.png")
+        .Anchors({0, 0.5f}, {0, 0.5f})
+        .Pivot({0, 0.5f})
+        .Pos(18, 0)
+        .Size(64, 64)
+        .RaycastTarget(false);
     engine::UINode price = cost.Text("txt_cost", "", 40).Stretch(86, 0, 12, 0).Align(engine::TextAnchor::MiddleCenter);
     price.Preset("Outline").Wrap(false);
     item->txt_cost = engine::Handle<engine::Text>(price.Get<engine::Text>());
@@ -126,7 +148,8 @@ UITalentTypeItem* UITalentTypeItem::Build(engine::UINode parent, TalentType type
     engine::UINode max = button.Text("go_max", "", 46, {255, 230, 130, 255}).Key("UIFacilityItemScript2").Stretch();
     max.Align(engine::TextAnchor::MiddleCenter).Preset("Outline");
     item->go_max = engine::Handle<engine::GameObject>(max.go());
-    engine::UINode effect = card.Image("go_effect", "Assets/Texture/Effect/ui_getEquip.png").Stretch(-30, -30, -30, -30);
+    engine::UINode effect =
+        card.Image("go_effect", "Assets/Texture/Effect/ui_getEquip.png").Stretch(-30, -30, -30, -30);
     effect.RaycastTarget(false).Active(false);
     item->go_effect = engine::Handle<engine::GameObject>(effect.go());
     card.go()->SetActive(true);
