@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kBarWidth = 860;
+constexpr float kBarWidth = 800;
 
 // Where each manor node stands on the manor picture (canvas units from its middle) and its size.
 struct NodePlace {
@@ -184,15 +184,15 @@ engine::GameObject* UITalent::Build(engine::GameObject* parent) {
     lane("roadBottom", 0, -250, 820, 40);
     lane("roadLeft", -390, -40, 40, 460);
     lane("roadRight", 390, -40, 40, 460);
-    lane("lane0", -500, 170, 220, 40);
-    lane("lane1", 390, 300, 40, 260);
-    lane("lane2", 500, -250, 220, 40);
-    lane("lane3", -390, -330, 40, 160);
+    lane("lane0", -390, 300, 40, 260);
+    lane("lane1", 500, 170, 220, 40);
+    lane("lane2", 390, -330, 40, 160);
+    lane("lane3", -500, -250, 220, 40);
     for (const NodePlace& n : kNodes) manor.Empty(n.node).Pos(n.x, n.y).Size(n.w, n.h).RaycastTarget(false);
     screen->npc = engine::Handle<UITalentNpc>(UITalentNpc::Build(manor));
     engine::UINode manorLv =
-        manor.Text("txt_manorLv", "", 40, {255, 246, 200, 255}).Anchors({0, 1}, {0, 1}).Pivot({0, 1});
-    manorLv.Pos(24, -16).Size(420, 60).Align(engine::TextAnchor::MiddleLeft).Preset("Outline").Wrap(false);
+        manor.Text("txt_manorLv", "", 40, {255, 246, 200, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1});
+    manorLv.Pos(0, -16).Size(420, 60).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Wrap(false);
     screen->txt_manorLv = engine::Handle<engine::Text>(manorLv.Get<engine::Text>());
     engine::UINode income =
         Home::Button(manor, "btn_reward", "UITalent2", {255, 255, 255, 255}).Anchors({1, 1}, {1, 1});
@@ -208,11 +208,11 @@ engine::GameObject* UITalent::Build(engine::GameObject* parent) {
     engine::UINode expLabel = expArea.Text("expLabel", "", 30).Key("UITalent7").Anchors({0, 1}, {0, 1}).Pivot({0, 1});
     expLabel.Pos(10, -4).Size(360, 44).Align(engine::TextAnchor::MiddleLeft).Preset("Outline").Wrap(false);
     engine::UINode exp = expArea.Text("txt_exp", "", 40, {255, 236, 160, 255}).Anchors({0, 0}, {0, 0}).Pivot({0, 0.5f});
-    exp.Pos(10, 50).Size(140, 60).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Wrap(false);
+    exp.Pos(0, 50).Size(120, 60).Align(engine::TextAnchor::MiddleCenter).Preset("Outline").Wrap(false);
     screen->txt_exp = engine::Handle<engine::Text>(exp.Get<engine::Text>());
     engine::UINode bar =
         expArea.Image("bar", "Assets/Texture/UI/Common/bar_back.png").Anchors({0, 0}, {0, 0}).Pivot({0, 0.5f});
-    bar.Pos(160, 50).Size(kBarWidth, 44).Sliced();
+    bar.Pos(130, 50).Size(kBarWidth, 44).Sliced();
     engine::UINode fill = bar.Image("img_slider", "Assets/Texture/UI/Common/bar_fill.png")
                               .Stretch()
                               .Fill(engine::FillMethod::Horizontal, 0);

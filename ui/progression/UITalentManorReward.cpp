@@ -23,10 +23,6 @@ std::string Clock(int64_t seconds) {
 void UITalentManorReward::OnEnable() {
     PlaySound("ui_tips");
     init = true;
-    if (const UserData* user = Home::User()) {
-        const int32_t cap = user->ManorCapMinutes();
-        Home::SetText(txt_maxTime, Utils::FormatLanguage("UIMainScript2", cap / 60 % 24, cap % 60));
-    }
     Recount();
 }
 
@@ -42,13 +38,19 @@ void UITalentManorReward::Recount() {
     const UserData* user = Home::User();
     if (!user) return;
     const UserData::ManorIncome income = user->GetManorIncome();
+    const int32_t cap = user->ManorCapMinutes();
+    Home::SetText(txt_maxTime, Utils::FormatLanguage("UIMainScript2", cap / 60 % 24, cap % 60));
     Home::SetText(txt_time, Clock(income.goldSeconds));
     Home::SetText(txt_coin, Utils::FormatNumber(income.gold));
     Home::SetText(txt_coinSpeed, Utils::FormatLanguage("UITalentManorRewardScript1", income.coin));
     Home::SetText(txt_diamond, std::to_string(income.gems));
     Home::SetText(txt_diamondSpeed, Utils::FormatLanguage("UITalentManorRewardScript2", income.gem));
     // Only the look turns grey: the button still answers with a tip.
-    Utils::UpdateGray(btn_claim.Get(), income.gold <= 0 && income.gems <= 0);
+    const bool nothing = income.gold <= 0 && income.gems <= 0;
+    if (engine::Button* claim = btn_claim.Get()) {
+        Utils::UpdateGray(claim, nothing);
+        if (auto* image = claim->GetComponent<engine::UIImage>()) image->greyScale = nothing;
+    }
 }
 
 void UITalentManorReward::OnGetClick() {
@@ -91,9 +93,16 @@ engine::GameObject* UITalentManorReward::Build(engine::GameObject* parent) {
         panel.Text("txt_time", "", 56, ink).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -360);
     time.Size(600, 76).Align(engine::TextAnchor::MiddleCenter).Wrap(false);
     pop->txt_time = engine::Handle<engine::Text>(time.Get<engine::Text>());
+    engine::UINode maxLabel = panel.Text("maxLabel", "", 30, {120, 90, 60, 255}).Key("UITalentManorReward3");
+    maxLabel.Anchors({0.5f, 1}, {0.5f, 1})
+        .Pivot({1, 1})
+        .Pos(-8, -436)
+        .Size(400, 48)
+        .Align(engine::TextAnchor::MiddleRight);
+    maxLabel.Wrap(false);
     engine::UINode maxTime =
-        panel.Text("txt_maxTime", "", 30, {120, 90, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1});
-    maxTime.Pos(0, -436).Size(700, 48).Align(engine::TextAnchor::MiddleCenter).Wrap(false);
+        panel.Text("txt_maxTime", "", 30, {120, 90, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0, 1});
+    maxTime.Pos(8, -436).Size(300, 48).Align(engine::TextAnchor::MiddleLeft).Wrap(false);
     pop->txt_maxTime = engine::Handle<engine::Text>(maxTime.Get<engine::Text>());
     const auto income = [&](const char* name, float x, int money, engine::Handle<engine::Text>& amount,
                             engine::Handle<engine::Text>& speed) {

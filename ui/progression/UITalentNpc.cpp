@@ -18,7 +18,7 @@ constexpr int Corner(int k) { return UITalentNpc::Gates + k; }
 // The road's corners (canvas units from the manor's middle), clockwise from the top left, and
 // where each corner's gate lies outside the manor.
 constexpr engine::Vector2 kCorners[UITalentNpc::Gates] = {{-390, 170}, {390, 170}, {390, -250}, {-390, -250}};
-constexpr engine::Vector2 kGates[UITalentNpc::Gates] = {{-600, 170}, {390, 420}, {600, -250}, {-390, -420}};
+constexpr engine::Vector2 kGates[UITalentNpc::Gates] = {{-390, 420}, {600, 170}, {390, -420}, {-600, -250}};
 const char* const kLooks[] = {"Assets/Texture/Talent/npc1.png", "Assets/Texture/Talent/npc2.png",
                               "Assets/Texture/Talent/npc3.png"};
 

@@ -37,7 +37,7 @@ void UITalentReward::OnClick() {
 }
 
 UITalentReward* UITalentReward::Build(engine::UINode parent, const std::string& name) {
-    engine::UINode marker = parent.Empty(name).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0.5f, 0}).Pos(0, 20).Size(130, 150);
+    engine::UINode marker = parent.Empty(name).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0.5f, 0}).Pos(0, 20).Size(170, 150);
     auto* view = marker.go()->AddComponent<UITalentReward>();
     engine::Handle<UITalentReward> self(view);
     marker.go()->AddComponent<engine::UIImage>()->color = {0, 0, 0, 0};
@@ -70,7 +70,7 @@ UITalentReward* UITalentReward::Build(engine::UINode parent, const std::string& 
         card.Image("img_chooseIcon").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -6).Size(64, 64);
     view->img_chooseIcon = engine::Handle<engine::UIImage>(cardIcon.RaycastTarget(false).Get<engine::UIImage>());
     engine::UINode cardName =
-        card.Text("txt_name", "", 20, {62, 39, 25, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 4);
+        card.Text("txt_name", "", 22, {62, 39, 25, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 4);
     view->txt_name = engine::Handle<engine::Text>(
         cardName.Size(-8, 36).Align(engine::TextAnchor::MiddleCenter).Wrap(false).Get<engine::Text>());
     engine::UINode building = group("rewardBuliding");
