@@ -126,7 +126,7 @@ UITalentTypeItem* UITalentTypeItem::Build(engine::UINode parent, TalentType type
                                 .Pivot({0.5f, 0})
                                 .Pos(0, 16)
                                 .Size(280, 110);
-    button.Sprite("Assets/Texture/UI/Common/button_green.png");
+    button.Sprite("Assets/Texture/UI/Common/button_green.png").Child("Label").Active(false);
     button.OnClick([self, id] {
         if (auto* s = self.Get()) s->OnTalentTypeClick(id);
     });
