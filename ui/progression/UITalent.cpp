@@ -188,7 +188,16 @@ engine::GameObject* UITalent::Build(engine::GameObject* parent) {
     lane("lane1", 500, 170, 220, 40);
     lane("lane2", 390, -330, 40, 160);
     lane("lane3", -500, -250, 220, 40);
-    for (const NodePlace& n : kNodes) manor.Empty(n.node).Pos(n.x, n.y).Size(n.w, n.h).RaycastTarget(false);
+    // Each building stands on a patch of earth, so that a plot or a young crop reads on the grass.
+    for (const NodePlace& n : kNodes) {
+        manor.Panel(std::string("plot_") + n.node, {150, 112, 70, 255})
+            .Pos(n.x, n.y - n.h * 0.3f)
+            .Size(n.w * 0.9f, n.h * 0.45f)
+            .Sprite("Assets/Texture/UI/Common/panel.png")
+            .Sliced()
+            .RaycastTarget(false);
+        manor.Empty(n.node).Pos(n.x, n.y).Size(n.w, n.h).RaycastTarget(false);
+    }
     screen->npc = engine::Handle<UITalentNpc>(UITalentNpc::Build(manor));
     engine::UINode manorLv =
         manor.Text("txt_manorLv", "", 40, {255, 246, 200, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1});

@@ -45,7 +45,7 @@ engine::GameObject* UITalentData::Build(engine::GameObject* parent) {
         if (auto* s = self.Get()) s->Close();
     });
     engine::UINode panel =
-        root.Panel("Panel", {255, 255, 255, 255}).Size(860, 700).Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
+        root.Panel("Panel", {255, 255, 255, 255}).Size(860, 620).Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
     panel.Text("title", "", 50, {62, 39, 25, 255})
         .Key("UITalentData1")
         .Anchors({0, 1}, {1, 1})
