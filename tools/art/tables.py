@@ -238,15 +238,12 @@ UI_ICONS.update({
     "Texture/Icon/Talent/OfflineRewardMaxTime.png": (TW, "alarm-clock", 128, None),
     "Texture/Icon/Talent/AddBattleGoldDelta.png": (TW, "money-bag", 128, None),
     "Texture/Icon/Talent/AddExpDelta.png": (TW, "books", 128, None),
-    "Texture/Icon/Talent/AddWaveReward.png": (TW, "water-wave", 128, None),
-    "Texture/Icon/Talent/AddFreeReroll.png": (TW, "game-die", 128, None),
 })
 # The manor's buildings by resource name: each node grows from a plot to its last building.
 MANOR_RES = {
-    "tower_1": "building-construction", "tower_2": "house", "tower_3": "classical-building", "tower_4": "castle",
-    "house_1": "derelict-house", "house_2": "hut", "house_3": "house-with-garden", "house_4": "houses",
-    "farm_1": "seedling", "farm_2": "sheaf-of-rice", "farm_3": "ear-of-corn",
-    "garden_1": "herb", "garden_2": "tulip", "garden_3": "fountain",
+    "tower_1": "building-construction", "tower_2": "house", "tower_3": "classical-building",
+    "house_1": "derelict-house", "house_2": "house-with-garden", "farm_1": "seedling", "farm_2": "sheaf-of-rice",
+    "garden_1": "herb", "garden_2": "fountain",
 }
 UI_ICONS.update({"Texture/Talent/Manor/%s.png" % res: (TW, icon, 200, None) for res, icon in MANOR_RES.items()})
 # Nine-sliced rows of the facility detail (borders in assets/manifest.json): milestone and star

@@ -7,11 +7,11 @@ DICE_SQUARES = 28
 
 
 # --- Talents and the manor --------------------------------------------------------------------
-# Ten talent stages of ten levels per track; the stage count is the number of manor levels (the
-# talent stage never passes the highest manor level). Each stage is one span of the experience
-# bar (30 points: one a level bought) with two rewards: a gift or a talent property half-way, and
-# the next manor level when the stage is complete.
-TALENT_STAGES = 10
+# Five talent stages of ten levels per track; the stage count is the number of manor levels (the
+# talent stage never passes the highest manor level, so the tree ends with its last stage). Each
+# stage is one span of the experience bar (30 points: one a level bought) with two rewards: a
+# gift or a talent property half-way, and the next manor level when the stage is complete.
+TALENT_STAGES = 5
 TALENT_STAGE_LEVELS = 10
 MANOR_LEVELS = TALENT_STAGES
 SPAN = 3 * TALENT_STAGE_LEVELS
@@ -24,10 +24,6 @@ TALENT_PROPERTIES = {
     2: ("OfflineRewardMaxTime", 60.0, 0, "Long Harvest", "The manor collects for one hour longer."),
     3: ("AddBattleGoldDelta", 0.1, 1, "Gold Rush", "Battles pay more gold: {0} in all."),
     5: ("AddExpDelta", 0.1, 1, "Quick Study", "Battles give more experience: {0} in all."),
-    6: ("OfflineRewardMaxTime", 60.0, 0, "Longer Harvest", "The manor collects for one more hour."),
-    7: ("AddWaveReward", 0.1, 1, "Rich Waves", "Waves pay more: {0} in all."),
-    8: ("AddFreeReroll", 1.0, 0, "Free Choice", "One more free reroll in every battle."),
-    9: ("AddBattleGoldDelta", 0.1, 1, "Gold Fever", "Battles pay more gold: {0} in all."),
 }
 
 
@@ -35,9 +31,9 @@ def talents():
     talent = [{"level": lv, "gem": cost(50, lv), "hp": cost(50, lv), "atk": round(0.02 * lv, 3),
                "minionHp": round(0.02 * lv, 3)} for lv in range(1, TALENT_LEVELS + 1)]
     # Levels run from 0 (a fresh track) to the top; a row holds its level's bonus and the price
-    # of the next level. Every stage adds the same bonus again on top of the stages before.
-    levels = [{"stage": s, "level": lv, "cost": cost(300, (s - 1) * 4 + lv + 1), "wallHp": 50 * lv,
-               "atk": round(0.01 * lv, 3), "hp": round(0.01 * lv, 3)}
+    # of the next level.
+    levels = [{"stage": s, "level": lv, "cost": cost(300, (s - 1) * TALENT_STAGE_LEVELS + lv + 1), "wallHp": 50 * lv,
+               "atk": round(0.01 * lv * s, 3), "hp": round(0.01 * lv * s, 3)}
               for s in range(1, TALENT_STAGES + 1) for lv in range(0, TALENT_STAGE_LEVELS + 1)]
     rewards = []
     for k in range(1, MANOR_LEVELS + 1):
