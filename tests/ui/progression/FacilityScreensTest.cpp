@@ -132,6 +132,19 @@ TEST_F(FacilityScreensTest, AnUpgradeSpendsShardsOnlyWithTheSwitchAndIsCheckedAg
     Frames(2);
     EXPECT_TRUE(user->FacilityUpgradeUseUniShard());
     ASSERT_TRUE(panel->go_upgrade->IsInteractable());
+    // With the shards standing in, the missing money is the second one, not the gold.
+    user->moneys()[101] = 1;
+    panel->ShowFacility();
+    ASSERT_TRUE(panel->btn_tips->gameObject()->activeSelf());
+    panel->btn_tips->Press();
+    Frames(3);
+    UIBase* tip = ui->GetUI("UITip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->gameObject()->FindChild("Bar/Text")->GetComponent<engine::Text>()->text(),
+              "Not enough Shield Camp Piece.");
+    ui->CloseUI("UITip");
+    user->moneys()[101] = 2;
+    panel->ShowFacility();
     // The money goes before the tap lands: the button drawn earlier spends nothing.
     user->moneys()[16] = 10;
     panel->OnUpgradeBtnClick();

@@ -25,8 +25,9 @@ testsupport::CommandResult Play(const std::string& script, bool errors = false) 
     TempDir dir;
     return testsupport::RunCommand(std::string(KEEPLINE_BIN) +
                                    " --headless --offline --seed 42 --frame-time 0.0166667 --clock 1767268800"
-                                   " --device-id progression-device --data-dir '" + dir.path().string() + "' --script '" +
-                                   script + "'" + (errors ? " 2>&1" : " 2>/dev/null"));
+                                   " --device-id progression-device --data-dir '" +
+                                   dir.path().string() + "' --script '" + script + "'" +
+                                   (errors ? " 2>&1" : " 2>/dev/null"));
 }
 
 class FacilityTalentScenario : public ::testing::TestWithParam<const char*> {};
