@@ -7,7 +7,6 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuilder.h"
-#include "sdk/zeph/ZephAdLayer.h"
 #include "battle/units/UnitTemplates.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
@@ -61,6 +60,4 @@ void GameBoot::Register() {
         preview->transform()->SetPosition({1000, 0, -10});
         root->AddComponent<GameRoot>();
     };
-    // The publisher SDK's ad layer starts its ad network once the SDK is up.
-    ZephAdLayer::StartWhenSdkReady([](const std::string& step) { GameRoot::Note(step); });
 }
