@@ -11,59 +11,14 @@
 #include "engine/SourceDir.h"
 #include "sdk/zeph/ZephAdsSignalsCollector.h"
 #include "sdk/zeph/ZephSignalsCollector.h"
+#include "tests/sdk/zeph/ZephAdScript.h"
 #include "tests/sdk/zeph/ZephFixture.h"
 
 namespace {
 
 using namespace zephtest;
+using namespace zephscript;
 using Json = nlohmann::json;
-
-AdAnalyticsInfo Request(const std::string& id) {
-    AdAnalyticsInfo info;
-    info.ImpressionId = id;
-    return info;
-}
-
-AdLoadedEventAnalyticsInfo Loaded(const std::string& id, std::optional<double> cpm, bool interstitial = true,
-                                  const std::string& network = "ZephAds") {
-    AdLoadedEventAnalyticsInfo info;
-    info.ImpressionId = id;
-    info.AdNetworkName = network;
-    info.Creative = "cr-" + id;
-    (interstitial ? info.InterstitialCpm : info.RewardedVideoCpm) = cpm;
-    return info;
-}
-
-ImpressionAnalyticsInfo Impression(const std::string& id, std::optional<double> revenue, AdUnitFormat format) {
-    ImpressionAnalyticsInfo info;
-    info.ImpressionId = id;
-    info.Revenue = revenue;
-    info.AdUnitFormat = format;
-    return info;
-}
-
-template <class Info>
-Info Ad(const std::string& id) {
-    Info info;
-    info.ImpressionId = id;
-    info.AdNetworkName = "ZephAds";
-    info.Creative = "cr-" + id;
-    return info;
-}
-
-AdClosedEventAnalyticsInfo Closed(const std::string& id, int durationMs, std::optional<bool> reward) {
-    auto info = Ad<AdClosedEventAnalyticsInfo>(id);
-    info.AdDuration = durationMs;
-    info.AdReward = reward;
-    return info;
-}
-
-GameFinishedParameters Game(bool won, int ms) {
-    GameFinishedParameters game;
-    game.status = won;
-    game.gameDuration = ms;
-    return game;
-}
 
 class ZephSignals : public ZephTest {
 protected:
@@ -354,40 +309,6 @@ TEST_F(ZephSignals, EventsRaisedOnSeveralThreadsWhileSignalsAreBuilt) {
 }
 
 // --- the golden session -----------------------------------------------------------------------
-
-// One ad's road through the publisher SDK's events, as its stand-in raises them.
-void PlayAd(int n) {
-    char id[16];
-    std::snprintf(id, sizeof id, "imp-%02d", n);
-    const bool rv = n % 3 == 0;
-    const auto format = rv ? AdUnitFormat::RewardedVideo : AdUnitFormat::Interstitial;
-    const std::optional<double> cpm = n % 2 == 0 ? std::optional<double>(0.001 * n) : std::nullopt;
-    const std::string network = n % 5 == 0 ? "Mediated" : "ZephAds";
-    (rv ? AnalyticsManager::OnRewardedVideoLoadRequestEvent : AnalyticsManager::OnInterstitialLoadRequestEvent)
-        .Raise(Request(id));
-    engine::WallClock::Fix(engine::WallClock::NowMilliseconds() + 2000);
-    (rv ? AnalyticsManager::OnRewardedVideoLoadedEvent : AnalyticsManager::OnInterstitialLoadedEvent)
-        .Raise(Loaded(id, cpm, !rv, network));
-    engine::WallClock::Fix(engine::WallClock::NowMilliseconds() + 10'000);
-    AnalyticsManager::OnImpressionTrackedEvent.Raise(Impression(id, 0.0005 * n, format));
-    if (rv)
-        AnalyticsManager::TrackRewardedVideoShown(Ad<AdShownEventAnalyticsInfo>(id));
-    else
-        AnalyticsManager::TrackInterstitialShown(Ad<AdShownEventAnalyticsInfo>(id));
-    if (n % 4 == 0) {
-        if (rv)
-            AnalyticsManager::OnRewardedVideoClickedEvent.Raise(Ad<AdClickEventAnalyticsInfo>(id));
-        else
-            AnalyticsManager::OnInterstitialClickedEvent.Raise(Ad<AdClickEventAnalyticsInfo>(id));
-    }
-    engine::WallClock::Fix(engine::WallClock::NowMilliseconds() + 5000 + 250 * n);
-    const auto closed = Closed(id, 5000 + 250 * n, rv ? std::optional<bool>(n % 6 != 0) : std::nullopt);
-    if (rv)
-        AnalyticsManager::OnRewardedVideoClosedEvent.Raise(closed);
-    else
-        AnalyticsManager::OnInterstitialDismissedEvent.Raise(closed);
-    engine::WallClock::Fix(engine::WallClock::NowMilliseconds() + 30'000);
-}
 
 TEST_F(ZephSignals, AScriptedSessionOfManyAdsMatchesItsGoldenFile) {
     // A first run of two ads and a game, then the run the golden file shows.
