@@ -284,53 +284,13 @@ void ZephAdsSignalsCollector::WriteSignals(Json& signals) const {
     signals["is_premium"] = _isPremiumUser ? 1 : 0;
 }
 
-int ZephAdsSignalsCollector::LoadRequestCount() const {
-    std::lock_guard lock(_syncRoot);
-    return loadRequestCount_;
-}
-ZephAdsIndex ZephAdsSignalsCollector::AdLoadedIndex() const {
-    std::lock_guard lock(_syncRoot);
-    return adLoadedIndex_;
-}
-ZephImpressionIds ZephAdsSignalsCollector::AdImpressionIds() const {
-    std::lock_guard lock(_syncRoot);
-    return adImpressionIds_;
-}
-ZephLastAdsInfo ZephAdsSignalsCollector::LastAdsInfo() const {
-    std::lock_guard lock(_syncRoot);
-    return _lastAdsInfo;
-}
-ZephAdsAmount ZephAdsSignalsCollector::SessionRevenue() const {
-    std::lock_guard lock(_syncRoot);
-    return _sessionRevenue;
-}
-ZephAdsAmount ZephAdsSignalsCollector::TotalRevenue() const {
-    std::lock_guard lock(_syncRoot);
-    return _totalRevenue;
-}
-ZephAdsCount ZephAdsSignalsCollector::AdClickCount() const {
-    std::lock_guard lock(_syncRoot);
-    return _adClickCount;
-}
 std::vector<ZephAdData> ZephAdsSignalsCollector::ActiveSessionAds() const {
     std::lock_guard lock(_syncRoot);
     return {_activeSessionAdsQueue.begin(), _activeSessionAdsQueue.end()};
-}
-std::vector<ZephAdData> ZephAdsSignalsCollector::FirstSessionAds() const {
-    std::lock_guard lock(_syncRoot);
-    return _firstSessionAdsList;
 }
 int ZephAdsSignalsCollector::InterstitialCountSinceInstall() const {
     return AnalyticsStorageHelper::Instance().GetInterstitialCount();
 }
 int ZephAdsSignalsCollector::RewardedVideoCountSinceInstall() const {
     return AnalyticsStorageHelper::Instance().GetRewardedVideoCount();
-}
-int ZephAdsSignalsCollector::HasSkippedRv() const {
-    std::lock_guard lock(_syncRoot);
-    return _lastAdsInfo.IsRvSkipped ? 1 : 0;
-}
-int ZephAdsSignalsCollector::IsPremiumUser() const {
-    std::lock_guard lock(_syncRoot);
-    return _isPremiumUser ? 1 : 0;
 }

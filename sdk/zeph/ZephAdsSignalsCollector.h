@@ -85,19 +85,19 @@ public:
     void WriteSignals(nlohmann::ordered_json& signals) const;
 
     // Read side (copies).
-    int LoadRequestCount() const;
-    ZephAdsIndex AdLoadedIndex() const;
-    ZephImpressionIds AdImpressionIds() const;
-    ZephLastAdsInfo LastAdsInfo() const;
-    ZephAdsAmount SessionRevenue() const;
-    ZephAdsAmount TotalRevenue() const;
-    ZephAdsCount AdClickCount() const;
+    int LoadRequestCount() const { return Read(loadRequestCount_); }
+    ZephAdsIndex AdLoadedIndex() const { return Read(adLoadedIndex_); }
+    ZephImpressionIds AdImpressionIds() const { return Read(adImpressionIds_); }
+    ZephLastAdsInfo LastAdsInfo() const { return Read(_lastAdsInfo); }
+    ZephAdsAmount SessionRevenue() const { return Read(_sessionRevenue); }
+    ZephAdsAmount TotalRevenue() const { return Read(_totalRevenue); }
+    ZephAdsCount AdClickCount() const { return Read(_adClickCount); }
+    std::vector<ZephAdData> FirstSessionAds() const { return Read(_firstSessionAdsList); }
     std::vector<ZephAdData> ActiveSessionAds() const;
-    std::vector<ZephAdData> FirstSessionAds() const;
     int InterstitialCountSinceInstall() const;
     int RewardedVideoCountSinceInstall() const;
-    int HasSkippedRv() const;
-    int IsPremiumUser() const;
+    int HasSkippedRv() const { return Read(_lastAdsInfo).IsRvSkipped ? 1 : 0; }
+    int IsPremiumUser() const { return Read(_isPremiumUser) ? 1 : 0; }
 
 private:
     ZephAdsSignalsCollector() = default;
@@ -105,6 +105,11 @@ private:
     void MergeIntoQueue(const ZephAdData& ad);      // locked
     void MergeIntoFirstList(const ZephAdData& ad);  // locked
     void RunPurchaseUpdateOnMain();
+    template <class T>
+    T Read(const T& member) const {
+        std::lock_guard lock(_syncRoot);
+        return member;
+    }
 
     mutable std::mutex _syncRoot;
     int loadRequestCount_ = 0;

@@ -59,28 +59,28 @@ std::shared_ptr<ZephAppSignalsCollector> ZephAppSignalsCollector::Create() {
 void ZephAppSignalsCollector::Start() {
     startTime_ = engine::WallClock::NowMilliseconds();
     auto& storage = AnalyticsStorageHelper::Instance();
-    Session_ = AnalyticsSessionManager::CurrentSession();
+    session_ = AnalyticsSessionManager::CurrentSession();
     _attributionData = ZephAttributionData::FromStored(ZephSignalsHelper::GetJson(AttributionDataKey));
-    if (auto first = storage.GetFirstAppLaunchDate()) FirstAppLaunchDate_ = DateTimeExtension::ToIsoFormat(*first);
-    SessionStartDate_ = DateTimeExtension::ToIsoFormat(startTime_);
+    if (auto first = storage.GetFirstAppLaunchDate()) firstAppLaunchDate_ = DateTimeExtension::ToIsoFormat(*first);
+    sessionStartDate_ = DateTimeExtension::ToIsoFormat(startTime_);
     try {
-        PreviousSessionStartDate_ = ZephSignalsHelper::GetString(SessionStartDateKey);
-        ZephSignalsHelper::SetString(SessionStartDateKey, SessionStartDate_);
+        previousSessionStartDate_ = ZephSignalsHelper::GetString(SessionStartDateKey);
+        ZephSignalsHelper::SetString(SessionStartDateKey, sessionStartDate_);
     } catch (const std::exception&) {
-        PreviousSessionStartDate_.reset();
+        previousSessionStartDate_.reset();
     }
-    AppOpenCountSinceInstall_ = storage.GetAppLaunchCount();
+    appOpenCountSinceInstall_ = storage.GetAppLaunchCount();
     _initialGameCount = storage.GetGameCount();
     engineVersion_ = engine::SystemInfo::engineVersion();
-    CbVersion_ = CorvaneBrumeSdkInfo::Version;
-    LumoUserId_ = AnalyticsUserIdHelper::GetUserId();
-    if (PlatformUtils::IsIOS()) AppStoreId_ = AnalyticsSettings::appleStoreId;
+    cbVersion_ = CorvaneBrumeSdkInfo::Version;
+    lumoUserId_ = AnalyticsUserIdHelper::GetUserId();
+    if (PlatformUtils::IsIOS()) appStoreId_ = AnalyticsSettings::appleStoreId;
 }
 
 void ZephAppSignalsCollector::UpdateInfo(const GameFinishedParameters& game) {
     std::lock_guard lock(mutex_);
-    if (game.status) ++GameWonCount_;
-    PlayTime_ += game.gameDuration / 1000;
+    if (game.status) ++gameWonCount_;
+    playTime_ += game.gameDuration / 1000;
 }
 
 void ZephAppSignalsCollector::UpdateInfo(const PerformanceMetricsAnalyticsInfo& metrics) {
@@ -119,12 +119,12 @@ std::string ZephAppSignalsCollector::AttributionUserId() {
 
 int ZephAppSignalsCollector::PlayTime() const {
     std::lock_guard lock(mutex_);
-    return PlayTime_;
+    return playTime_;
 }
 
 int ZephAppSignalsCollector::GameWonCount() const {
     std::lock_guard lock(mutex_);
-    return GameWonCount_;
+    return gameWonCount_;
 }
 
 ZephPerfMetrics ZephAppSignalsCollector::PerfMetrics() const {
@@ -142,24 +142,24 @@ void ZephAppSignalsCollector::WriteSignals(nlohmann::ordered_json& signals) {
         if (!text.empty()) signals[key] = text;
     };
     put("unity_version", engineVersion_);
-    put("cbrume_version", CbVersion_);
+    put("cbrume_version", cbVersion_);
     put("plugin_version", ZephSdk::PluginVersion);
-    put("session_id", Session_.id);
-    if (FirstAppLaunchDate_) put("install_date", *FirstAppLaunchDate_);
-    put("session_start_date", SessionStartDate_);
-    if (PreviousSessionStartDate_) put("prev_session_start_date", *PreviousSessionStartDate_);
-    signals["app_open_count_since_install"] = AppOpenCountSinceInstall_;
-    signals["session_count_since_install"] = Session_.count;
-    put("lumo_user_id", LumoUserId_);
+    put("session_id", session_.id);
+    if (firstAppLaunchDate_) put("install_date", *firstAppLaunchDate_);
+    put("session_start_date", sessionStartDate_);
+    if (previousSessionStartDate_) put("prev_session_start_date", *previousSessionStartDate_);
+    signals["app_open_count_since_install"] = appOpenCountSinceInstall_;
+    signals["session_count_since_install"] = session_.count;
+    put("lumo_user_id", lumoUserId_);
     put("mmp_id", AttributionUserId());
     const ZephGameCount games = GameCount();
     signals["game_count_since_install"] = games.TotalSinceInstall;
     signals["game_count"] = games.SessionCount;
     std::lock_guard lock(mutex_);
     signals["perf_metrics"] = _perfMetrics.ToDictionary();
-    signals["game_count_success"] = GameWonCount_;
-    signals["play_time"] = PlayTime_;
+    signals["game_count_success"] = gameWonCount_;
+    signals["play_time"] = playTime_;
     signals["total_time"] = TimeSinceStartup();
-    put("appstore_id", AppStoreId_);
+    put("appstore_id", appStoreId_);
     signals["attribution"] = _attributionData.ToDictionary();
 }

@@ -63,10 +63,10 @@ public:
     void WriteSignals(nlohmann::ordered_json& signals);
 
     const std::string& EngineVersion() const { return engineVersion_; }
-    const std::string& CbVersion() const { return CbVersion_; }
-    const std::optional<std::string>& FirstAppLaunchDate() const { return FirstAppLaunchDate_; }
-    const std::string& SessionStartDate() const { return SessionStartDate_; }
-    const std::optional<std::string>& PreviousSessionStartDate() const { return PreviousSessionStartDate_; }
+    const std::string& CbVersion() const { return cbVersion_; }
+    const std::optional<std::string>& FirstAppLaunchDate() const { return firstAppLaunchDate_; }
+    const std::string& SessionStartDate() const { return sessionStartDate_; }
+    const std::optional<std::string>& PreviousSessionStartDate() const { return previousSessionStartDate_; }
     int PlayTime() const;
     int GameWonCount() const;
     ZephPerfMetrics PerfMetrics() const;
@@ -77,20 +77,20 @@ private:
     void Start();
 
     std::string engineVersion_;
-    std::string CbVersion_;
-    std::optional<std::string> FirstAppLaunchDate_;
-    std::string SessionStartDate_;
-    std::optional<std::string> PreviousSessionStartDate_;
-    std::string LumoUserId_;
-    int AppOpenCountSinceInstall_ = 0;
-    std::string AppStoreId_;
-    AnalyticsSession Session_;
+    std::string cbVersion_;
+    std::optional<std::string> firstAppLaunchDate_;
+    std::string sessionStartDate_;
+    std::optional<std::string> previousSessionStartDate_;
+    std::string lumoUserId_;
+    int appOpenCountSinceInstall_ = 0;
+    std::string appStoreId_;
+    AnalyticsSession session_;
     int64_t startTime_ = 0;  // Unix milliseconds
     int _initialGameCount = 0;
 
     mutable std::mutex mutex_;  // the members below
-    int PlayTime_ = 0;
-    int GameWonCount_ = 0;
+    int playTime_ = 0;
+    int gameWonCount_ = 0;
     ZephPerfMetrics _perfMetrics;
     ZephAttributionData _attributionData;
     std::string _attributionUserId;

@@ -8,6 +8,7 @@
 
 #include "engine/Product.h"
 #include "sdk/zeph/ZephLogger.h"
+#include "sdk/zeph/ZephSdkUtils.h"
 
 namespace {
 
@@ -24,23 +25,8 @@ Shared& S() {
     return *shared;
 }
 
-std::string Trim(const std::string& text) {
-    std::size_t a = 0, b = text.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(text[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(text[b - 1]))) --b;
-    return text.substr(a, b - a);
-}
-
-bool ReadBool(const std::string& raw, bool& value) {
-    std::string text = Trim(raw);
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (text != "true" && text != "false") return false;
-    value = text == "true";
-    return true;
-}
-
 bool ReadInt(const std::string& raw, int32_t& value) {
-    std::string text = Trim(raw);
+    std::string text = ZephSdkUtils::Trim(raw);
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
     if (text.empty() || text.front() == '+') return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -48,7 +34,7 @@ bool ReadInt(const std::string& raw, int32_t& value) {
 }
 
 bool ReadFloat(const std::string& raw, float& value) {
-    const std::string text = Trim(raw);
+    const std::string text = ZephSdkUtils::Trim(raw);
     // Sign, digits, a decimal point and an exponent; no hexadecimal, no words.
     bool digits = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -144,7 +130,7 @@ ZephSignalMap ZephContextSdkUtils::ConvertToTypedValues(const std::vector<std::p
         bool b = false;
         int32_t i = 0;
         float f = 0;
-        if (ReadBool(text, b))
+        if (ZephSdkUtils::ParseBool(text, b))
             out[key] = b;
         else if (ReadInt(text, i))
             out[key] = i;

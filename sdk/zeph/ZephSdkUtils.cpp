@@ -14,13 +14,6 @@ const nlohmann::json* Find(const nlohmann::json& map, const std::string& key) {
     return &*it;
 }
 
-std::string Trim(const std::string& text) {
-    std::size_t a = 0, b = text.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(text[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(text[b - 1]))) --b;
-    return text.substr(a, b - a);
-}
-
 // Drops the invariant currency sign "¤" once, wherever it stands among the blanks and signs.
 void DropCurrency(std::string& text) {
     static const std::string kCurrency = "\xC2\xA4";
@@ -28,6 +21,13 @@ void DropCurrency(std::string& text) {
 }
 
 }  // namespace
+
+std::string ZephSdkUtils::Trim(const std::string& text) {
+    std::size_t a = 0, b = text.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(text[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(text[b - 1]))) --b;
+    return text.substr(a, b - a);
+}
 
 std::string ZephSdkUtils::ToInvariantString(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -54,11 +54,16 @@ bool ZephSdkUtils::GetBoolFromDictionary(const nlohmann::json& map, const std::s
     const auto* v = Find(map, key);
     if (!v) return defaultValue;
     if (v->is_boolean()) return v->get<bool>();
-    std::string text = Trim(ToInvariantString(*v));
+    bool value = false;
+    return ParseBool(ToInvariantString(*v), value) ? value : defaultValue;
+}
+
+bool ZephSdkUtils::ParseBool(const std::string& raw, bool& value) {
+    std::string text = Trim(raw);
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (text == "true") return true;
-    if (text == "false") return false;
-    return defaultValue;
+    if (text != "true" && text != "false") return false;
+    value = text == "true";
+    return true;
 }
 
 bool ZephSdkUtils::ParseInvariantNumber(const std::string& input, long double& value) {

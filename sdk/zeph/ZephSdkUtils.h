@@ -22,6 +22,10 @@ public:
     static int GetIntFromDictionary(const nlohmann::json& map, const std::string& key, int defaultValue);
     // "{0}" in the invariant culture: numbers in their shortest round-trip form.
     static std::string ToInvariantString(const nlohmann::json& value);
+    // The text without blanks around it.
+    static std::string Trim(const std::string& text);
+    // "true" or "false" in any letter case, blanks around allowed; false when it is neither.
+    static bool ParseBool(const std::string& text, bool& value);
     // The number-style parse behind the two readers above; false when the text is no number.
     static bool ParseInvariantNumber(const std::string& text, long double& value);
 };

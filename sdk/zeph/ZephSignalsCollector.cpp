@@ -140,7 +140,7 @@ void ZephSignalsCollector::SendSignals() {
     try {
         text = BuildSignals().dump(-1, ' ', false, Json::error_handler_t::replace);
         std::lock_guard lock(mutex_);
-        LastCollectedSignals_ = text;
+        lastCollectedSignals_ = text;
     } catch (const std::exception& e) {
         ZephLogger::LogError(std::string("Send Publisher Signals error: ") + e.what());
         return;
@@ -154,7 +154,7 @@ void ZephSignalsCollector::SendSignals() {
 
 std::optional<std::string> ZephSignalsCollector::LastCollectedSignals() const {
     std::lock_guard lock(mutex_);
-    return LastCollectedSignals_;
+    return lastCollectedSignals_;
 }
 
 // --- ZephPublisherSignals -------------------------------------------------------------------------

@@ -49,7 +49,7 @@ private:
     std::shared_ptr<ZephAppSignalsCollector> _appSignalsCollector;
     std::shared_ptr<ZephAdsSignalsCollector> _adsSignalsCollector;
     std::unique_ptr<ZephContextSDKSignalsCollector> _contextSDKSignalsCollector;
-    std::optional<std::string> LastCollectedSignals_;
+    std::optional<std::string> lastCollectedSignals_;
     std::vector<std::function<void()>> unsubscribe_;
 };
 
