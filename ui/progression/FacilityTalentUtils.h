@@ -6,8 +6,10 @@
 #include <string>
 
 namespace engine {
+class GameObject;
+class RectTransform;
 class UIImage;
-}
+}  // namespace engine
 
 namespace FacilityTalentUi {
 
@@ -22,5 +24,12 @@ std::string MoneyName(int32_t moneyId);
 void SetIcon(engine::UIImage* image, const std::string& key);
 // "ui_error" and the toast "Not enough {money}."
 void RefuseWant(int32_t moneyId);
+// A float in general decimal notation, point as separator ("8", "7.6", "0.35").
+std::string General(float value);
+// Scrolls a list of equal rows so that the row before the last one reached heads its window
+// (less the list's top padding), once `reached` is 3 or more; otherwise to the top. Never past
+// the list's end; tweened over 0.3 s.
+void ScrollToReached(engine::GameObject* content, const engine::RectTransform* window, int32_t reached, float padding,
+                     float rowStep);
 
 }  // namespace FacilityTalentUi

@@ -25,12 +25,6 @@ namespace {
 constexpr float kMilestoneSpacing = 10;
 constexpr int32_t kUniversalShard = static_cast<int32_t>(MoneyType::UniversalShard);
 
-std::string General(float v) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-    return ec == std::errc() ? std::string(text, end) : std::string("0");
-}
-
 void Replace(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -85,9 +79,9 @@ void UIFacilityDetailFacility::ShowFacility() {
         desc->gameObject()->SetActive(showDesc);
         if (showDesc && lv1) {
             std::string text = Utils::GetLanguage(prop->Desc.str());
-            Replace(text, "{cd}", General(lv1->Cd));
-            Replace(text, "{num}", General(lv1->Effect));
-            Replace(text, "{pct}", General(std::fabs(lv1->Effect * 100)));
+            Replace(text, "{cd}", FacilityTalentUi::General(lv1->Cd));
+            Replace(text, "{num}", FacilityTalentUi::General(lv1->Effect));
+            Replace(text, "{pct}", FacilityTalentUi::General(std::fabs(lv1->Effect * 100)));
             Replace(text, "{num2}", std::to_string(lv1->Num));
             Replace(text, "{numMax}", std::to_string(lv1->NumMax));
             desc->SetText(text);
@@ -226,25 +220,13 @@ void UIFacilityDetailFacility::MoveProperty() { StartRoutine(ScrollToReached());
 
 engine::Routine UIFacilityDetailFacility::ScrollToReached() {
     co_await engine::WaitForEndOfFrame();
-    size_t reached = 0;
-    while (reached < propertyItemList.size()) {
-        UIPropertyItem* row = propertyItemList[reached].Get();
+    int32_t reached = 0;
+    for (const auto& row : propertyItemList) {
         if (!row || row->IsLock()) break;
         ++reached;
     }
-    engine::GameObject* content = trans_propertyItemParent.Get();
-    engine::RectTransform* view = transPropertySize.Get();
-    if (!content || !view) co_return;
-    auto* rect = content->GetComponent<engine::RectTransform>();
-    float target = 0;
-    if (reached >= 3) {
-        // The row before the last reached one heads the window.
-        target = -PROPERTY_PADDING_TOP + static_cast<float>(reached - 2) * (UIPropertyItem::Height + kMilestoneSpacing);
-        const float room = rect->rect().h - view->rect().h;
-        target = std::clamp(target, 0.0f, std::max(0.0f, room));
-    }
-    engine::Tweens::Kill(rect);
-    engine::UITweens::AnchorPosY(rect, target, 0.3f).SetTarget(rect);
+    FacilityTalentUi::ScrollToReached(trans_propertyItemParent.Get(), transPropertySize.Get(), reached,
+                                      PROPERTY_PADDING_TOP, UIPropertyItem::Height + kMilestoneSpacing);
 }
 
 void UIFacilityDetailFacility::OnEnable() {

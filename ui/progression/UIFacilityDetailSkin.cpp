@@ -174,18 +174,8 @@ void UIFacilityDetailSkin::MoveProperty() { StartRoutine(ScrollToLevel()); }
 
 engine::Routine UIFacilityDetailSkin::ScrollToLevel() {
     co_await engine::WaitForEndOfFrame();
-    engine::GameObject* content = transPropertyContent.Get();
-    engine::RectTransform* view = transPropertySize.Get();
-    if (!content || !view) co_return;
-    auto* rect = content->GetComponent<engine::RectTransform>();
-    float target = 0;
-    if (level >= 3) {
-        target = -PROPERTY_PADDING_TOP +
-                 static_cast<float>(level - 2) * (UIFacilityDetailSkinProperty::Height + kPropertySpacing);
-        target = std::clamp(target, 0.0f, std::max(0.0f, rect->rect().h - view->rect().h));
-    }
-    engine::Tweens::Kill(rect);
-    engine::UITweens::AnchorPosY(rect, target, 0.3f).SetTarget(rect);
+    FacilityTalentUi::ScrollToReached(transPropertyContent.Get(), transPropertySize.Get(), level, PROPERTY_PADDING_TOP,
+                                      UIFacilityDetailSkinProperty::Height + kPropertySpacing);
 }
 
 void UIFacilityDetailSkin::OnSkinSelect(int32_t skinId) {

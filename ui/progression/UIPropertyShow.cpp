@@ -19,13 +19,6 @@ constexpr int32_t kBuilding = 2;
 
 int32_t Round(float v) { return engine::RoundToInt(v); }
 
-// A float in general decimal notation, point as separator ("8", "7.6", "0.35").
-std::string General(float v) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-    return ec == std::errc() ? std::string(text, end) : std::string("0");
-}
-
 std::string Compact(int32_t v) { return Utils::FormatNumber(v); }
 
 // Sums of the facility's upgrade rows reached.
@@ -132,16 +125,16 @@ UIPropertyShow::Shown UIPropertyShow::Texts(const QuickType::PropUpgrades* curre
         s.nameKey = "UIPropertyShowScript4";
         s.icon = "Assets/Texture/Icon/Buff_tb/cdAtk.png";
         if (prop.Type == kBuilding)
-            s.current = General(level1.Cd);
+            s.current = FacilityTalentUi::General(level1.Cd);
         else if (prop.Type == kBarracks && skill)
-            s.current = General(skill->CdAtk);
+            s.current = FacilityTalentUi::General(skill->CdAtk);
         else
             s.setsCurrent = false;
     } else if (kind == "atkDelta") {
         s.nameKey = "UIPropertyShowScript5";
         s.icon = "Assets/Texture/Icon/Buff_tb/atkDelta.png";
         if ((prop.Type == kBarracks || prop.Type == kBuilding) && minion)
-            s.current = General(std::fabs(minion->HurtReduce) * 100) + "%";
+            s.current = FacilityTalentUi::General(std::fabs(minion->HurtReduce) * 100) + "%";
         else
             s.setsCurrent = false;
     } else if (kind == "time" || kind == "passiveTime") {
@@ -149,21 +142,21 @@ UIPropertyShow::Shown UIPropertyShow::Texts(const QuickType::PropUpgrades* curre
         s.icon = "Assets/Texture/Icon/Buff_tb/time.png";
         const QuickType::Skill* which = kind == "time" ? skill : passive;
         if (which)
-            s.current = General(which->Time);
+            s.current = FacilityTalentUi::General(which->Time);
         else
             s.setsCurrent = false;
     } else if (kind == "atkRange1") {
         s.nameKey = "UIPropertyShowScript7";
         s.icon = "Assets/Texture/Icon/Buff_tb/atkRange1.png";
         if (skill)
-            s.current = General(skill->AtkRange1 * 100);
+            s.current = FacilityTalentUi::General(skill->AtkRange1 * 100);
         else
             s.setsCurrent = false;
     } else if (kind == "bombRange") {
         s.nameKey = "UIPropertyShowScript8";
         s.icon = "Assets/Texture/Icon/Buff_tb/bombRange.png";
         if (skill)
-            s.current = General(skill->BombRange * 100);
+            s.current = FacilityTalentUi::General(skill->BombRange * 100);
         else
             s.setsCurrent = false;
     } else {

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "tests/ui/home/HomeFixture.h"
+#include "tests/ui/progression/ToastText.h"
 #include "ui/progression/UIFacility.h"
 #include "ui/progression/UIFacilityDetail.h"
 #include "ui/progression/UIFacilityUnlockChoose.h"
@@ -137,12 +138,7 @@ TEST_F(FacilityScreensTest, AnUpgradeSpendsShardsOnlyWithTheSwitchAndIsCheckedAg
     panel->ShowFacility();
     ASSERT_TRUE(panel->btn_tips->gameObject()->activeSelf());
     panel->btn_tips->Press();
-    Frames(3);
-    UIBase* tip = ui->GetUI("UITip");
-    ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->gameObject()->FindChild("Bar/Text")->GetComponent<engine::Text>()->text(),
-              "Not enough Shield Camp Piece.");
-    ui->CloseUI("UITip");
+    EXPECT_EQ(ToastText(*ui, [this](int n) { Frames(n); }), "Not enough Shield Camp Piece.");
     user->moneys()[101] = 2;
     panel->ShowFacility();
     // The money goes before the tap lands: the button drawn earlier spends nothing.

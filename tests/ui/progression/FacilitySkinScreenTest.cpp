@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/ui/home/HomeFixture.h"
+#include "tests/ui/progression/ToastText.h"
 #include "ui/progression/UIFacilityDetail.h"
 
 namespace {
@@ -40,13 +41,7 @@ protected:
     static std::string Text(const engine::Handle<engine::Text>& t) { return t ? t->text() : "<none>"; }
     // The toast's text, then closes it.
     std::string Toast() {
-        Frames(2);
-        UIBase* tip = ui->GetUI("UITip");
-        engine::GameObject* text = tip ? tip->gameObject()->FindChild("Bar/Text") : nullptr;
-        std::string shown = text ? text->GetComponent<engine::Text>()->text() : "<no toast>";
-        ui->CloseUI("UITip");
-        Frames(1);
-        return shown;
+        return ToastText(*ui, [this](int n) { Frames(n); });
     }
 };
 

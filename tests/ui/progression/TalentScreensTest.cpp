@@ -9,6 +9,7 @@
 #include "core/RandomSource.h"
 #include "engine/Time.h"
 #include "tests/ui/home/HomeFixture.h"
+#include "tests/ui/progression/ToastText.h"
 #include "ui/common/UICommonReward.h"
 #include "ui/progression/UITalent.h"
 #include "ui/progression/UITalentManorReward.h"
@@ -62,13 +63,7 @@ protected:
     }
     UITalentRewardPop* Pop() { return dynamic_cast<UITalentRewardPop*>(ui->GetUI(UITalentRewardPop::Key)); }
     std::string Toast() {
-        Frames(2);
-        UIBase* tip = ui->GetUI("UITip");
-        engine::GameObject* text = tip ? tip->gameObject()->FindChild("Bar/Text") : nullptr;
-        std::string shown = text ? text->GetComponent<engine::Text>()->text() : "<no toast>";
-        ui->CloseUI("UITip");
-        Frames(1);
-        return shown;
+        return ToastText(*ui, [this](int n) { Frames(n); });
     }
     void RunSeconds(double s) {
         const double start = engine::Time::unscaledTime();
