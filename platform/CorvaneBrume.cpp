@@ -133,9 +133,6 @@ void CorvaneBrume::Initialize(const CorvaneBrumeOptions& options) {
     corvane::LoadItems(options.abItemsFile.empty() ? corvane::DataFile("ab_items.json") : options.abItemsFile);
     corvane::LoadAdPolicies();
     corvane::LoadStore();
-    // A start of the app is a launch and a new analytics session.
-    AnalyticsStorageHelper::Instance().RecordAppLaunch();
-    AnalyticsSessionManager::StartSession();
     const uint64_t generation = s.generation;
     engine::MainThread::Post([generation] { corvane::FinishInit(generation); });
 }

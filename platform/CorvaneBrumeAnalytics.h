@@ -4,10 +4,7 @@
 // the player bought, the SDK's version and platform flags, and its time text.
 //
 // Design note: events are subscribed and raised from any thread (the SDK raises ad events on the
-// ad network's thread). Each event keeps its handlers as an immutable list behind a mutex:
-// subscribing or unsubscribing replaces the list (copy on write), raising takes the current list
-// under the lock and calls it after releasing it, so a handler may subscribe, unsubscribe or
-// raise again, and one added during a raise runs from the next raise on. The storage counts live
+// ad network's thread); each is an `SdkEvent`, a copy-on-write handler list. The storage counts live
 // in the engine's preferences (thread-safe, written to disk by the game's save tick, not on every
 // change). Ids (user, session) are random, except while the device clock is fixed (tests, the
 // determinism run): they then follow from the clock, so fixed runs repeat byte for byte.
@@ -16,15 +13,14 @@
 // SDK itself keeps, then raise the event.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/SdkEvent.h"
 
 // The format of an ad unit as the SDK's impressions report it.
 enum class AdUnitFormat { RewardedVideo = 0, Interstitial = 1, Banner = 2, Mrec = 3, NativeAds = 4, AppOpen = 5 };
@@ -101,55 +97,7 @@ struct AttributionData {
 // --- events -----------------------------------------------------------------------------------
 
 template <class T>
-class AnalyticsEvent {
-public:
-    using Handler = std::function<void(const T&)>;
-
-    // An id for Unsubscribe; an empty handler is not added (0).
-    int Subscribe(Handler handler) {
-        if (!handler) return 0;
-        std::lock_guard lock(mutex_);
-        auto list = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
-        list->push_back({++lastId_, std::move(handler)});
-        list_ = std::move(list);
-        return lastId_;
-    }
-    void Unsubscribe(int id) {
-        std::lock_guard lock(mutex_);
-        if (!list_) return;
-        auto list = std::make_shared<List>(*list_);
-        std::erase_if(*list, [id](const Entry& e) { return e.id == id; });
-        list_ = std::move(list);
-    }
-    // Calls the handlers subscribed when the raise began, in subscription order, on this thread.
-    void Raise(const T& payload) const {
-        std::shared_ptr<const List> list;
-        {
-            std::lock_guard lock(mutex_);
-            list = list_;
-        }
-        if (!list) return;
-        for (const Entry& e : *list) e.handler(payload);
-    }
-    std::size_t HandlerCount() const {
-        std::lock_guard lock(mutex_);
-        return list_ ? list_->size() : 0;
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        list_.reset();
-    }
-
-private:
-    struct Entry {
-        int id;
-        Handler handler;
-    };
-    using List = std::vector<Entry>;
-    mutable std::mutex mutex_;
-    std::shared_ptr<const List> list_;
-    int lastId_ = 0;
-};
+using AnalyticsEvent = SdkEvent<T>;
 
 class AnalyticsManager {
 public:

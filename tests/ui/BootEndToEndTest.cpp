@@ -108,6 +108,10 @@ TEST(BootEndToEnd, OfflineTwiceOnOneDataFolder) {
     ExpectHome(first);
     // The shipped environments stay: the production check has its Prod entry.
     EXPECT_EQ(first.Errors(), std::vector<std::string>{}) << first.log;
+    // The publisher SDK's ad layer started its ad network on the in-process plugin.
+    EXPECT_NE(first.out.find("start-up: ad network client started (standalone, consent 1, native SDK running)"),
+              std::string::npos)
+        << first.out;
     const Start second = StartGame(dir.path(), "--offline");
     ExpectHome(second);
     EXPECT_EQ(second.Player(), first.Player());
@@ -201,22 +205,6 @@ std::map<std::string, std::string> Files(const std::filesystem::path& dir) {
     return out;
 }
 
-// The files with the publisher SDK's launch and session counts left out of the preferences:
-// every start of the app counts as a launch, whatever follows.
-std::map<std::string, std::string> WithoutLaunchCounts(std::map<std::string, std::string> files) {
-    for (auto& [path, text] : files) {
-        if (!path.ends_with("prefs.json")) continue;
-        std::string kept;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);)
-            if (line.find("cbrume_app_launch_count") == std::string::npos &&
-                line.find("cbrume_session_count") == std::string::npos)
-                kept += line + "\n";
-        text = kept;
-    }
-    return files;
-}
-
 // A document the game cannot start on ends the run on the error screen, with the reason and exit
 // code 1, and the saves of an earlier start stay as they were (no progress is fitted to it).
 TEST(BootEndToEnd, AConfigurationThatCannotBePlayedEndsOnTheErrorScreen) {
@@ -243,7 +231,7 @@ TEST(BootEndToEnd, AConfigurationThatCannotBePlayedEndsOnTheErrorScreen) {
         EXPECT_TRUE(failed.ScreenOpen("UILoading")) << failed.out;
         EXPECT_FALSE(failed.ScreenOpen("UIMain")) << failed.out;
         EXPECT_TRUE(failed.Player().empty()) << failed.out;
-        EXPECT_EQ(WithoutLaunchCounts(Files(dir.path())), WithoutLaunchCounts(saves));
+        EXPECT_EQ(Files(dir.path()), saves);
     }
 }
 

@@ -73,11 +73,6 @@ void SdkWords::Register() {
         engine::InputDriver::Schedule(engine::Time::frameCount() + 1, [k] { engine::InputDriver::Key(k, false); });
         return true;
     });
-    ScenarioScript::RegisterCommand("close", [](const Args& a, std::string& error) {
-        if (a.size() != 1 || !Home::IsOpen(a[0])) return Fail(error, "close needs the name of an open screen");
-        Home::CloseUI(a[0]);
-        return true;
-    });
     ScenarioScript::RegisterCommand("buy", [](const Args& a, std::string& error) {
         if (a.size() != 1 || a[0].empty() || a[0].size() > 128) return Fail(error, "buy needs one product id");
         if (!CorvaneBrume::IsIAPEnabled()) return Fail(error, "buy: the store is closed");

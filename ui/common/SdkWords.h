@@ -1,5 +1,5 @@
 // Scenario-script words for the publisher SDK stand-in and its debug panel: a key press, a
-// screen closed, a purchase started as a sell button starts it, the store's and the ads' policies, the player's
+// purchase started as a sell button starts it, the store's and the ads' policies, the player's
 // purchase records, and the debug panel's tabs and widgets (tapped and typed into through the
 // drawn panel, as a player would).
 #pragma once
@@ -8,8 +8,6 @@ namespace SdkWords {
 
 // key NAME                     presses and releases a key (F1 … F12, Escape, Return, Space, a … z,
 //                              0 … 9) through the input path, as the window's keyboard does
-// close NAME                   closes that open screen, as its own close would (a tutorial step
-//                              over the screens a script wants to tap)
 // buy PRODUCT_ID               what a sell button does: with the store open, "UIWaiting" and the
 //                              purchase of the product; fails while the store is closed
 // store WORD[:FRAMES]          complete | fail | defer, after FRAMES frames (kept when absent);
