@@ -20,6 +20,7 @@
 #include "ui/common/UIMoneyInfo.h"
 #include "ui/common/UITip.h"
 #include "ui/home/HomeScreens.h"
+#include "ui/shop/ShopScreens.h"
 
 void GameBoot::RegisterScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
@@ -34,6 +35,7 @@ void GameBoot::RegisterScreens() {
     catalogue.RegisterTemplate(UILogo::Key, &UILogo::Build);
     // The home and meta screens (the hub and bar are preloaded with the label "main").
     HomeScreens::Register();
+    ShopScreens::Register();
     RegisterBattleScreens();
     BoardTemplates::Register();
     UnitTemplates::Register();

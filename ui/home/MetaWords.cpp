@@ -9,6 +9,7 @@
 #include "engine/WallClock.h"
 #include "engine/ui/UITest.h"
 #include "player/UserData.h"
+#include "ui/shop/ShopWords.h"
 
 namespace {
 
@@ -92,4 +93,5 @@ void MetaWords::Register() {
         engine::WallClock::Fix(engine::WallClock::NowMilliseconds() + seconds * 1000);
         return true;
     });
+    ShopWords::Register();
 }

@@ -135,20 +135,25 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
              t.user->level(3);
              t.user->moneys()[7] = 1;
          }, true},
-        {T::Store, "stage 3, a crystal (equipment store still locked), the facility video watched", [](RedDotTest& t) {
+        {T::Store, "stage 3, a crystal (equipment store still locked), the facility videos watched", [](RedDotTest& t) {
              t.user->level(3);
-             t.user->storeFacilityVideoCount(1);
+             t.user->storeFacilityVideoCount(3);
              t.user->moneys()[10] = 1;
          }, false},
         {T::Store, "stage 4, a crystal", [](RedDotTest& t) {
              t.user->level(4);
              t.user->moneys()[10] = 1;
          }, true},
-        {T::Store, "stage 3, the day's video of the second facility box not watched",
+        {T::Store, "stage 3, the day's videos of the second facility box not watched",
          [](RedDotTest& t) { t.user->level(3); }, true},
-        {T::Store, "stage 4, that video watched (equipment videos 0 of 0)", [](RedDotTest& t) {
+        {T::Store, "stage 4, the facility videos watched, the equipment ones not", [](RedDotTest& t) {
              t.user->level(4);
-             t.user->storeFacilityVideoCount(1);
+             t.user->storeFacilityVideoCount(3);
+         }, true},
+        {T::Store, "stage 4, every store video of the day watched (3 of 3 each)", [](RedDotTest& t) {
+             t.user->level(4);
+             t.user->storeFacilityVideoCount(3);
+             t.user->storeEquipVideoCount(3);
          }, false},
         {T::Store, "stage 2 with keys", [](RedDotTest& t) {
              t.user->level(2);
@@ -422,6 +427,7 @@ TEST_F(RedDotTest, AMissingRowIsSaidOnceAndOnlyDarkensItsCondition) {
     ASSERT_TRUE(config->LoadConfigText(doc.dump()));
     ASSERT_EQ(config->GetFacilityStore(2), nullptr);
     user->level(4);
+    user->storeEquipVideoCount(3);
     engine::LogCapture log;
     EXPECT_FALSE(RedDot::Show(T::Store));
     EXPECT_FALSE(RedDot::Show(T::Store));
