@@ -43,12 +43,13 @@ engine::UINode BoxCard(engine::UINode parent, const std::string& name, const std
                        const std::string& picture, int odds, float x) {
     engine::UINode card = Shop::Card(parent, name).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1});
     card.Pos(x, -116).Size(kCardWidth, kCardHeight);
-    card.Text("name", "", 40, kInk)
+    // The name keeps clear of the odds button at the right.
+    card.Text("name", "", 34, kInk)
         .Key(nameKey)
         .Anchors({0, 1}, {1, 1})
-        .Pivot({0.5f, 1})
-        .Pos(0, -24)
-        .Size(-150, 60)
+        .Pivot({0, 1})
+        .Pos(20, -24)
+        .Size(-130, 60)
         .Align(engine::TextAnchor::MiddleCenter);
     card.Image("picture", picture)
         .Anchors({0.5f, 1}, {0.5f, 1})

@@ -104,8 +104,8 @@ engine::GameObject* UIFund::Build(engine::GameObject* parent) {
         .Pos(0, -24)
         .Size(-220, 90)
         .Align(engine::TextAnchor::MiddleCenter);
-    engine::UINode time = panel.Empty("time").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -120).Size(800, 60);
-    time.Text("label", "", 34, kInk)
+    engine::UINode time = panel.Empty("time").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -120).Size(900, 60);
+    time.Text("label", "", 32, kInk)
         .Key("UIFund2")
         .Anchors({0, 0}, {0.5f, 1})
         .Pos(-10, 0)
