@@ -11,6 +11,7 @@
 #include "engine/ScenarioScript.h"
 #include "platform/CorvaneBrume.h"
 #include "player/UserData.h"
+#include "ui/common/UICommonReward.h"
 #include "ui/home/HomeUtils.h"
 
 namespace {
@@ -86,6 +87,24 @@ void ShopWords::Register() {
               std::to_string(user->storeFacilityVideoCount()) + ", equipment " +
               std::to_string(user->GetEquipDatas().size()) + " (" + equips + (equips.empty() ? "" : ", ") + "S " +
               std::to_string(s) + ")");
+        return true;
+    });
+    ScenarioScript::RegisterCommand("shop-rewards", [](const ScenarioScript::Args& a, std::string& error) {
+        auto* popup = UIManager::Instance() ? dynamic_cast<UICommonReward*>(UIManager::Instance()->GetUI(UICommonReward::Key))
+                                            : nullptr;
+        if (!a.empty() || !popup) {
+            error = "shop-rewards takes nothing and needs the reward screen open";
+            return false;
+        }
+        std::string line;
+        for (const RewardData& r : popup->data)
+            line += (line.empty() ? "" : ", ") + std::to_string(r.id) + " x" + std::to_string(r.num);
+        std::string equips;
+        for (const EquipData& e : popup->equipDatas)
+            equips += (equips.empty() ? "" : ", ") + std::to_string(e.equipId) + " q" + std::to_string(e.quality) +
+                      (e.S ? " S" : "");
+        Print("shop-rewards: " + (line.empty() ? std::string("-") : line) + "; equipment: " +
+              (equips.empty() ? std::string("-") : equips));
         return true;
     });
     ScenarioScript::RegisterCommand("shop-pity", [](const ScenarioScript::Args& a, std::string& error) {

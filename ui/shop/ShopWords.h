@@ -10,6 +10,8 @@ namespace ShopWords {
 // shop-close NAME           closes the screen NAME (a tutorial step, a popup)
 // shop-state                prints the pity counter, today's store videos (equipment, facility)
 //                           and the equipment owned by quality (S apart)
+// shop-rewards              prints what the open reward screen lists: money id x amount, then each
+//                           piece of equipment as its equipment id and quality (S marked)
 // shop-pity N               sets the main equipment box's pity counter
 // shop-purchases on|off     the stand-in's purchases complete at once (on) or are disabled
 // shop-videos ok|fail       rewarded videos complete or never finish

@@ -10,6 +10,8 @@ void UIFundItem::Show(const Structure::LevelPass& row, int rowIndex, int rowTarg
                       const std::vector<int32_t>& ids) {
     lps = row;
     index = rowIndex;
+    // Rows are named by their place, so a script can tap one.
+    gameObject()->SetName("UIFundItem" + std::to_string(rowIndex + 1));
     target = rowTarget;
     maxCount = rows;
     passIds = ids;

@@ -24,6 +24,7 @@ const QuickType::ChapterPack* Pack(int32_t id) {
 
 void UIPartPackItem::Show(const QuickType::ChapterPack& pack) {
     packId = pack.Id;
+    gameObject()->SetName("UIPartPackItem" + std::to_string(pack.Id));
     Home::SetText(txt_name, Utils::FormatLanguage(pack.Name.str(), pack.ChapterId));
     Home::SetText(txt_rate, Utils::GetLanguage(pack.Value.str()));
     Home::SetText(txt_price, Shop::Price(pack.ProductId.str()));
