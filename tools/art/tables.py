@@ -221,6 +221,6 @@ SHOP_ART = {
     "Texture/Pack/chapter6.png": (TW, "wrapped-gift", 200, PURPLE),
     "Texture/Pass/buy2.png": (TW, "trophy", 420, BLUE), "Texture/Pass/buy3.png": (TW, "crown", 420, BLUE),
     "Texture/Pass/buy5.png": (TW, "trophy", 420, PURPLE), "Texture/Pass/buy6.png": (TW, "crown", 420, PURPLE),
-    "Texture/Pass/buy8.png": (TW, "trophy", 420, ORANGE), "Texture/Pass/buy9.png": (TW, "crown", 420, ORANGE),
+    "Texture/Pass/buy8.png": (TW, "trophy", 420, RED), "Texture/Pass/buy9.png": (TW, "crown", 420, RED),
     "Texture/Pass/buy11.png": (TW, "spiral-shell", 420, TEAL),
 }

@@ -136,6 +136,14 @@ void ShopWords::Register() {
         CorvaneBrume::SetRewardedVideoFails(!ok);
         return true;
     });
+    ScenarioScript::RegisterCommand("shop-price", [](const ScenarioScript::Args& a, std::string& error) {
+        if (a.size() != 2 || a[0].empty() || a[0].size() > 64 || a[1].size() > 16) {
+            error = "shop-price needs a product id and a price text (16 characters at most)";
+            return false;
+        }
+        CorvaneBrume::SetLocalizedProductPrice(a[0], a[1]);
+        return true;
+    });
     ScenarioScript::RegisterCommand("shop-ab", [](const ScenarioScript::Args& a, std::string& error) {
         long long v = 0;
         const bool flag = a.size() == 2 && a[0] != "avoid-card";

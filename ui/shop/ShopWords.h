@@ -15,6 +15,7 @@ namespace ShopWords {
 // shop-pity N               sets the main equipment box's pity counter
 // shop-purchases on|off     the stand-in's purchases complete at once (on) or are disabled
 // shop-videos ok|fail       rewarded videos complete or never finish
+// shop-price PRODUCT TEXT   the store's localised price of a product (the stand-in's catalogue)
 // shop-ab NAME VALUE        an A/B switch of the shop: first-charge, relic-module and
 //                           sweep-month-card take 0 or 1, avoid-card the no-ads card type
 // shop-dice STATUS SECONDS  the dice event's status (-1, 0, 1) and its end SECONDS from now

@@ -172,7 +172,7 @@ engine::UINode StoreBoxSection::BuildCards(engine::UINode section, StoreBoxSecti
         .Align(engine::TextAnchor::MiddleRight);
     engine::UINode leftNum =
         left.Text("txt_remainVideo", "", 32, {40, 130, 40, 255}).Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f});
-    leftNum.Pos(0, 0).Size(60, 0).Align(engine::TextAnchor::MiddleLeft);
+    leftNum.Pos(0, 0).Size(50, 0).Align(engine::TextAnchor::MiddleLeft);
     s->go_reaminVideo = engine::Handle<engine::GameObject>(left.go());
     s->txt_remainVideo = engine::Handle<engine::Text>(leftNum.Get<engine::Text>());
     engine::UINode countdown =

@@ -77,7 +77,7 @@ engine::GameObject* UIPassBuy::Build(engine::GameObject* parent) {
     screen->layer = 2;
     engine::Handle<UIPassBuy> self(screen);
     Home::Backdrop(root);
-    engine::UINode panel = Shop::Card(root, "Panel").Size(900, 1300);
+    engine::UINode panel = Shop::Card(root, "Panel").Size(900, 1150);
     Home::CloseButton(panel, screen);
     engine::UINode name =
         panel.Text("txt_name", "", 52, kInk).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -30).Size(-220, 90);
@@ -87,7 +87,7 @@ engine::GameObject* UIPassBuy::Build(engine::GameObject* parent) {
     for (size_t i = 0; i < screen->pass_eff.size(); ++i) {
         engine::UINode glow =
             art.Image("pass_eff" + std::to_string(i + 1), "Assets/Texture/Effect/ui_getEquip.png", glows[i]);
-        glow.Stretch(-40, -40, -40, -40).RaycastTarget(false).Active(false);
+        glow.Stretch(-90, -90, -90, -90).RaycastTarget(false).Active(false);
         screen->pass_eff[i] = engine::Handle<engine::GameObject>(glow.go());
     }
     engine::UINode icon = art.Image("img_icon").Stretch().RaycastTarget(false);

@@ -81,8 +81,9 @@ GemItem* GemItem::Build(engine::UINode parent, const std::string& name) {
     item->txt_price = engine::Handle<engine::Text>(buy.Child("Label").FontSize(38).Get<engine::Text>());
     engine::UINode bonus =
         cell.Panel("go_bonus", {226, 82, 74, 255}).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(-10, 14);
-    bonus.Size(230, 64).Sprite("Assets/Texture/UI/Common/button.png").Sliced().RaycastTarget(false);
-    engine::UINode desc = bonus.Text("txt_desc", "", 28).Stretch(8, 0, 8, 0).Align(engine::TextAnchor::MiddleCenter);
+    bonus.Size(280, 60).Sprite("Assets/Texture/UI/Common/button.png").Sliced().RaycastTarget(false);
+    engine::UINode desc = bonus.Text("txt_desc", "", 24).Stretch(8, 0, 8, 0).Align(engine::TextAnchor::MiddleCenter);
+    desc.Wrap(false);
     desc.Preset("Outline");
     item->txt_desc = engine::Handle<engine::Text>(desc.Get<engine::Text>());
     item->go_bonus = engine::Handle<engine::GameObject>(bonus.go());
