@@ -6,7 +6,9 @@
 #include <string>
 
 #include "config/ConfigManager.h"
+#include "core/EventManager.h"
 #include "core/UtilsText.h"
+#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "player/UserData.h"
 #include "ui/common/UISpriteLoader.h"
@@ -205,3 +207,27 @@ TrackWidgets BuildTrack(engine::UINode row, float trackX, bool separator) {
 }
 
 }  // namespace PassLadder
+
+const PassPoint* PassLadderRow::Take(const char* name, const Structure::LevelPass& row, int rowIndex, int rowTarget,
+                                     int rows, const std::vector<int32_t>& ids, const PassLadder::TrackWidgets& track) {
+    lps = row;
+    index = rowIndex;
+    target = rowTarget;
+    maxCount = rows;
+    passIds = ids;
+    gameObject()->SetName(name + std::to_string(rowIndex + 1));
+    const PassPoint* free = passIds.empty() ? nullptr : PassLadder::Point(lps, passIds[0]);
+    Home::SetText(track.txt_point, free ? std::to_string(free->Point) : std::string());
+    Home::SetActive(track.go_lineTop, index < target);
+    return free;
+}
+
+void PassLadderRow::OnEnable() {
+    if (auto* events = Home::Events())
+        events->OnLevelPassChanged += EventHandler<>::Bind(this, &PassLadderRow::RefreshMarks);
+}
+
+void PassLadderRow::OnDisable() {
+    if (auto* events = Home::Events())
+        events->OnLevelPassChanged -= EventHandler<>::Bind(this, &PassLadderRow::RefreshMarks);
+}

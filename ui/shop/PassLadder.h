@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/StructureTypes.h"
+#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -94,3 +95,22 @@ struct TrackWidgets {
 TrackWidgets BuildTrack(engine::UINode row, float trackX, bool separator = true);
 
 }  // namespace PassLadder
+
+// A row of a ladder on screen: its points, its place and the claimable count of its ladder,
+// named by its place (so a script can tap it), its marks redrawn on every pass change while shown.
+class PassLadderRow : public engine::Component {
+public:
+    Structure::LevelPass lps;
+    int index = 0, target = 0, maxCount = 0;
+    std::vector<int32_t> passIds;
+
+    virtual void RefreshMarks() = 0;
+
+protected:
+    // Keeps the row's data, names it `name` and its place from 1, and shows the point and the
+    // reached track; the free pass's point, or none.
+    const QuickType::PassPoint* Take(const char* name, const Structure::LevelPass& row, int rowIndex, int rowTarget,
+                                     int rows, const std::vector<int32_t>& ids, const PassLadder::TrackWidgets& track);
+    void OnEnable() override;
+    void OnDisable() override;
+};

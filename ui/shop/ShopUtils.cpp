@@ -118,6 +118,24 @@ engine::UINode SectionTitle(engine::UINode parent, const std::string& name, cons
     return ribbon;
 }
 
+void HeldMark(engine::UINode mark, const std::string& key, int fontSize) {
+    mark.Image("tick", "Assets/Texture/UI/tick.png")
+        .Anchors({0, 0.5f}, {0, 0.5f})
+        .Pivot({0, 0.5f})
+        .Pos(12, 0)
+        .Size(60, 60)
+        .RaycastTarget(false);
+    mark.Text("label", "", fontSize, {40, 130, 40, 255})
+        .Key(key)
+        .Stretch(72, 0, 8, 0)
+        .Align(engine::TextAnchor::MiddleCenter);
+}
+
+void RefuseBox() {
+    Home::PlaySound("ui_error");
+    Home::Tip(Utils::GetLanguage("UIStoreScript2"));
+}
+
 engine::UINode Card(engine::UINode parent, const std::string& name) {
     engine::UINode card = parent.Panel(name, {255, 255, 255, 255});
     card.Sprite("Assets/Texture/UI/Common/panel.png").Sliced();

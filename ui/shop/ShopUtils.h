@@ -53,6 +53,10 @@ void CatchUpDailyRefresh();
 
 // A title ribbon across a section of a page.
 engine::UINode SectionTitle(engine::UINode parent, const std::string& name, const std::string& key, float width);
+// Fills `mark` with a tick and a green label: what is bought or held.
+void HeldMark(engine::UINode mark, const std::string& key, int fontSize = 36);
+// Refused with "ui_error" and a tip: a box whose pools cannot draw (the cause is logged).
+void RefuseBox();
 // A cream card with a dark border, the face of the shop's boxes and offers.
 engine::UINode Card(engine::UINode parent, const std::string& name);
 

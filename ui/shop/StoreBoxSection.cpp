@@ -3,7 +3,9 @@
 #include "core/UIGray.h"
 #include "core/UtilsText.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "player/UserData.h"
+#include "sdk/SDKManager.h"
 #include "ui/home/HomeUtils.h"
 #include "ui/shop/ShopUtils.h"
 
@@ -97,6 +99,26 @@ void StoreBoxSection::ShowBoxes(const Boxes& b) {
     }
     Home::SetText(txt_remainVideo, std::to_string(b.adCount - b.videosWatched));
     dayEnd_ = -1;
+}
+
+void StoreBoxSection::WatchVideo(int32_t watched, int32_t adCount, bool usable, RewardVideoType placement,
+                                 std::function<void()> earned) {
+    if (watched >= adCount) {
+        engine::Log::Info("StoreBoxSection: no store video left today");
+        return;
+    }
+    if (!usable) {
+        Shop::RefuseBox();
+        return;
+    }
+    engine::Handle<StoreBoxSection> self(this);
+    SDKManager::ShowRewardVideo(
+        [self, earned = std::move(earned)](bool watchedToTheEnd) {
+            if (!watchedToTheEnd) return;
+            earned();
+            if (auto* s = self.Get()) s->Refresh();
+        },
+        placement);
 }
 
 void StoreBoxSection::Update() {

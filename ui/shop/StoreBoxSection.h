@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "config/Constants.h"
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -55,6 +58,11 @@ protected:
     // While the countdown is shown, the time to the next local midnight; at midnight the daily
     // refresh runs and the section shows the renewed videos.
     void Update() override;
+    // The second box's video: nothing but a log line once the day's `adCount` videos are
+    // watched, the refusal while the box cannot draw (`usable`), else the placement's video; a
+    // watched one runs `earned` (also when the store was closed meanwhile) and refreshes.
+    void WatchVideo(int32_t watched, int32_t adCount, bool usable, RewardVideoType placement,
+                    std::function<void()> earned);
     // The title and both cards under `section`, wired to `s`; the main card is returned so a
     // section can add its own line to it.
     static engine::UINode BuildCards(engine::UINode section, StoreBoxSection* s, const Look& look);

@@ -142,18 +142,7 @@ engine::GameObject* UIFund::Build(engine::GameObject* parent) {
     screen->go_buy = engine::Handle<engine::GameObject>(buy.go());
     screen->txt_price = engine::Handle<engine::Text>(buy.Child("Label").FontSize(34).Get<engine::Text>());
     engine::UINode bought = paid.Empty("go_bought").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 10).Size(0, 100);
-    bought.Image("tick", "Assets/Texture/UI/tick.png")
-        .Anchors({0, 0.5f}, {0, 0.5f})
-        .Pivot({0, 0.5f})
-        .Pos(20, 0)
-        .Size(60, 60)
-        .RaycastTarget(false);
-    bought.Text("label", "", 32, {40, 130, 40, 255})
-        .Key("UILevelPass6")
-        .Anchors({0, 0}, {1, 1})
-        .Pos(40, 0)
-        .Size(-100, 0)
-        .Align(engine::TextAnchor::MiddleCenter);
+    Shop::HeldMark(bought, "UILevelPass6", 32);
     screen->go_bought = engine::Handle<engine::GameObject>(bought.go());
 
     engine::RecyclingListView* list = panel.List("loopList");

@@ -1,6 +1,5 @@
 #include "ui/shop/UIFundItem.h"
 
-#include "core/EventManager.h"
 #include "engine/GameObject.h"
 #include "ui/home/HomeUtils.h"
 
@@ -8,16 +7,7 @@ using QuickType::PassPoint;
 
 void UIFundItem::Show(const Structure::LevelPass& row, int rowIndex, int rowTarget, int rows,
                       const std::vector<int32_t>& ids) {
-    lps = row;
-    index = rowIndex;
-    // Rows are named by their place, so a script can tap one.
-    gameObject()->SetName("UIFundItem" + std::to_string(rowIndex + 1));
-    target = rowTarget;
-    maxCount = rows;
-    passIds = ids;
-    const PassPoint* free = passIds.empty() ? nullptr : PassLadder::Point(lps, passIds[0]);
-    Home::SetText(track.txt_point, free ? std::to_string(free->Point) : std::string());
-    Home::SetActive(track.go_lineTop, index < target);
+    Take("UIFundItem", row, rowIndex, rowTarget, rows, ids, track);
     Home::SetActive(go_Icon, index < target);
     for (size_t k = 0; k < slots.size(); ++k) {
         for (const PassLadder::SlotWidgets& w : slots[k]) Home::SetActive(w.root, false);
@@ -42,16 +32,6 @@ void UIFundItem::OnClaim(int pass, int slot) {
     if (pass < 0 || pass >= static_cast<int>(passIds.size())) return;
     if (const PassPoint* point = PassLadder::Point(lps, passIds[static_cast<size_t>(pass)]))
         PassLadder::Claim(*point, index, target, slot);
-}
-
-void UIFundItem::OnEnable() {
-    if (auto* events = Home::Events())
-        events->OnLevelPassChanged += EventHandler<>::Bind(this, &UIFundItem::RefreshMarks);
-}
-
-void UIFundItem::OnDisable() {
-    if (auto* events = Home::Events())
-        events->OnLevelPassChanged -= EventHandler<>::Bind(this, &UIFundItem::RefreshMarks);
 }
 
 engine::GameObject* UIFundItem::Build(engine::GameObject* parent) {

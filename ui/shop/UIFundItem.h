@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "config/StructureTypes.h"
-#include "engine/Component.h"
 #include "ui/shop/PassLadder.h"
 
-class UIFundItem : public engine::Component {
+class UIFundItem : public PassLadderRow {
 public:
     static constexpr int Passes = 2;
     static constexpr int SlotsPerPass = 2;
@@ -23,16 +22,8 @@ public:
     PassLadder::TrackWidgets track;
     engine::Handle<engine::GameObject> go_Icon;
 
-    Structure::LevelPass lps;
-    int index = 0, target = 0, maxCount = 0;
-    std::vector<int32_t> passIds;
-
     void Show(const Structure::LevelPass& row, int rowIndex, int rowTarget, int rows, const std::vector<int32_t>& ids);
-    void RefreshMarks();
+    void RefreshMarks() override;
     void OnClaim(int pass, int slot);
     static engine::GameObject* Build(engine::GameObject* parent);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };

@@ -151,18 +151,7 @@ engine::Handle<engine::Text> PaidHead(engine::UINode title, const std::string& n
     buy.OnClick([passId] { UILevelPass::OnBuyPass(passId); });
     engine::Handle<engine::Text> price(buy.Child("Label").FontSize(34).Get<engine::Text>());
     engine::UINode held = root.Empty("Purchased").Stretch();
-    held.Image("tick", "Assets/Texture/UI/tick.png")
-        .Anchors({0, 0.5f}, {0, 0.5f})
-        .Pivot({0, 0.5f})
-        .Pos(10, 0)
-        .Size(60, 60)
-        .RaycastTarget(false);
-    held.Text("label", "", 32, {40, 130, 40, 255})
-        .Key("UILevelPass6")
-        .Anchors({0, 0}, {1, 1})
-        .Pos(34, 0)
-        .Size(-76, 0)
-        .Align(engine::TextAnchor::MiddleCenter);
+    Shop::HeldMark(held, "UILevelPass6", 32);
     held.Active(false);
     return price;
 }

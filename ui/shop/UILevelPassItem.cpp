@@ -1,6 +1,5 @@
 #include "ui/shop/UILevelPassItem.h"
 
-#include "core/EventManager.h"
 #include "engine/GameObject.h"
 #include "ui/home/HomeUtils.h"
 
@@ -8,16 +7,7 @@ using QuickType::PassPoint;
 
 void UILevelPassItem::Show(const Structure::LevelPass& row, int rowIndex, int rowTarget, int rows,
                            const std::vector<int32_t>& ids) {
-    lps = row;
-    index = rowIndex;
-    // Rows are named by their place, so a script can tap one.
-    gameObject()->SetName("UILevelPassItem" + std::to_string(rowIndex + 1));
-    target = rowTarget;
-    maxCount = rows;
-    passIds = ids;
-    const PassPoint* free = passIds.empty() ? nullptr : PassLadder::Point(lps, passIds[0]);
-    Home::SetText(track.txt_point, free ? std::to_string(free->Point) : std::string());
-    Home::SetActive(track.go_lineTop, index < target);
+    Take("UILevelPassItem", row, rowIndex, rowTarget, rows, ids, track);
     for (size_t k = 0; k < slots.size(); ++k) {
         const PassPoint* point = k < passIds.size() ? PassLadder::Point(lps, passIds[k]) : nullptr;
         if (!point) {
@@ -43,16 +33,6 @@ void UILevelPassItem::OnClaim(int pass) {
     if (pass < 0 || pass >= static_cast<int>(passIds.size())) return;
     if (const PassPoint* point = PassLadder::Point(lps, passIds[static_cast<size_t>(pass)]))
         PassLadder::Claim(*point, index, target, 0);
-}
-
-void UILevelPassItem::OnEnable() {
-    if (auto* events = Home::Events())
-        events->OnLevelPassChanged += EventHandler<>::Bind(this, &UILevelPassItem::RefreshMarks);
-}
-
-void UILevelPassItem::OnDisable() {
-    if (auto* events = Home::Events())
-        events->OnLevelPassChanged -= EventHandler<>::Bind(this, &UILevelPassItem::RefreshMarks);
 }
 
 engine::GameObject* UILevelPassItem::Build(engine::GameObject* parent) {

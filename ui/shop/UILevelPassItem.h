@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "config/StructureTypes.h"
-#include "engine/Component.h"
 #include "ui/shop/PassLadder.h"
 
-class UILevelPassItem : public engine::Component {
+class UILevelPassItem : public PassLadderRow {
 public:
     static constexpr int Passes = 3;
     // The x of each pass's column, of the point's track and of the line after the free column.
@@ -22,16 +21,8 @@ public:
     std::array<PassLadder::SlotWidgets, Passes> slots;
     PassLadder::TrackWidgets track;
 
-    Structure::LevelPass lps;
-    int index = 0, target = 0, maxCount = 0;
-    std::vector<int32_t> passIds;
-
     void Show(const Structure::LevelPass& row, int rowIndex, int rowTarget, int rows, const std::vector<int32_t>& ids);
-    void RefreshMarks();
+    void RefreshMarks() override;
     void OnClaim(int pass);
     static engine::GameObject* Build(engine::GameObject* parent);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };

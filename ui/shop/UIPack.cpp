@@ -340,18 +340,7 @@ engine::GameObject* UIPack::Build(engine::GameObject* parent) {
     screen->txt_price = engine::Handle<engine::Text>(buy.Child("Label").FontSize(38).Get<engine::Text>());
     engine::UINode like =
         starter.Empty("go_like").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 20).Size(300, 92);
-    like.Image("tick", "Assets/Texture/UI/tick.png")
-        .Anchors({0, 0.5f}, {0, 0.5f})
-        .Pivot({0, 0.5f})
-        .Pos(20, 0)
-        .Size(64, 64)
-        .RaycastTarget(false);
-    like.Text("label", "", 36, {40, 130, 40, 255})
-        .Key("UIPack9")
-        .Anchors({0, 0}, {1, 1})
-        .Pos(40, 0)
-        .Size(-100, 0)
-        .Align(engine::TextAnchor::MiddleCenter);
+    Shop::HeldMark(like, "UIPack9");
     screen->go_like = engine::Handle<engine::GameObject>(like.go());
 
     // The stage packs.

@@ -84,18 +84,7 @@ engine::GameObject* UIPartPackItem::Build(engine::GameObject* parent) {
     item->txt_price = engine::Handle<engine::Text>(buy.Child("Label").FontSize(38).Get<engine::Text>());
     engine::UINode bought =
         card.Empty("go_bought").Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 28).Size(300, 100);
-    bought.Image("tick", "Assets/Texture/UI/tick.png")
-        .Anchors({0, 0.5f}, {0, 0.5f})
-        .Pivot({0, 0.5f})
-        .Pos(20, 0)
-        .Size(64, 64)
-        .RaycastTarget(false);
-    bought.Text("label", "", 36, {40, 130, 40, 255})
-        .Key("UIPack5")
-        .Anchors({0, 0}, {1, 1})
-        .Pos(40, 0)
-        .Size(-100, 0)
-        .Align(engine::TextAnchor::MiddleCenter);
+    Shop::HeldMark(bought, "UIPack5");
     item->go_bought = engine::Handle<engine::GameObject>(bought.go());
     return card.go();
 }

@@ -3,7 +3,6 @@
 #include "config/ConfigManager.h"
 #include "core/UtilsText.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/home/HomeUtils.h"
@@ -13,12 +12,6 @@
 namespace {
 
 constexpr auto kPlacement = ItemTransactionPlacement::equip_store;
-
-// A box whose pools cannot draw: refused before anything is spent (the cause is logged).
-void RefuseBox() {
-    Home::PlaySound("ui_error");
-    Home::Tip(Utils::GetLanguage("UIStoreScript2"));
-}
 
 // Grants the draws and shows them.
 void Deliver(UserData& user, const StoreBoxes::EquipDraws& draws) {
@@ -64,7 +57,7 @@ void UIStoreEquip::BuyMain(int32_t price, int times) {
         return;
     }
     if (!StoreBoxes::EquipPoolsUsable(*es, true)) {
-        RefuseBox();
+        Shop::RefuseBox();
         return;
     }
     user->AddMoney(es->MoneyID, -price, kPlacement, true);
@@ -92,7 +85,7 @@ void UIStoreEquip::OnExchangeClick() {
         return;
     }
     if (!StoreBoxes::EquipPoolsUsable(*es, true)) {
-        RefuseBox();
+        Shop::RefuseBox();
         return;
     }
     user->AddMoney(es->ExchangeId, -1, kPlacement, true);
@@ -113,7 +106,7 @@ void UIStoreEquip::OnSecondExchangeClick() {
         return;
     }
     if (!StoreBoxes::EquipPoolsUsable(*es2, false)) {
-        RefuseBox();
+        Shop::RefuseBox();
         return;
     }
     const int times = SecondBoxTimes(held);
@@ -127,30 +120,18 @@ void UIStoreEquip::OnSecondExchangeClick() {
 }
 
 void UIStoreEquip::OnVideoClick() {
-    UserData* user = Home::User();
+    const UserData* user = Home::User();
     const QuickType::EquipStore* es2 = Row(SecondRow);
     if (!user || !es2) return;
-    if (user->storeEquipVideoCount() >= es2->AdCount) {
-        engine::Log::Info("UIStoreEquip: no store video left today");
-        return;
-    }
-    if (!StoreBoxes::EquipPoolsUsable(*es2, false)) {
-        RefuseBox();
-        return;
-    }
-    engine::Handle<UIStoreEquip> self(this);
-    SDKManager::ShowRewardVideo(
-        [self](bool watched) {
-            // A video earns its draw even when the store was closed meanwhile.
-            UserData* player = Home::User();
-            const ConfigManager* config = Home::Config();
-            const QuickType::EquipStore* row = Row(SecondRow);
-            if (!watched || !player || !config || !row) return;
-            player->AddStoreEquipVideoCount();
-            Deliver(*player, StoreBoxes::PlainDraws(*config, *row, 1));
-            if (auto* s = self.Get()) s->Refresh();
-        },
-        RewardVideoType::StoreEquipBox);
+    WatchVideo(user->storeEquipVideoCount(), es2->AdCount, StoreBoxes::EquipPoolsUsable(*es2, false),
+               RewardVideoType::StoreEquipBox, [] {
+                   UserData* player = Home::User();
+                   const ConfigManager* config = Home::Config();
+                   const QuickType::EquipStore* row = Row(SecondRow);
+                   if (!player || !config || !row) return;
+                   player->AddStoreEquipVideoCount();
+                   Deliver(*player, StoreBoxes::PlainDraws(*config, *row, 1));
+               });
 }
 
 void UIStoreEquip::OnEnable() { SDKManager::PreLoadVideoReward(RewardVideoType::StoreEquipBox); }

@@ -3,7 +3,6 @@
 #include "config/ConfigManager.h"
 #include "core/UtilsText.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/home/HomeUtils.h"
@@ -53,8 +52,7 @@ bool UIStoreFacility::Open(int row, int32_t moneyId, int32_t cost, int times, in
         return false;
     }
     if (!StoreBoxes::FacilityPoolsUsable(*config, *fs)) {
-        Home::PlaySound("ui_error");
-        Home::Tip(Utils::GetLanguage("UIStoreScript2"));
+        Shop::RefuseBox();
         return false;
     }
     user->AddMoney(moneyId, -cost, kPlacement, true);
@@ -85,32 +83,19 @@ void UIStoreFacility::OnSecondExchangeClick() {
 }
 
 void UIStoreFacility::OnVideoClick() {
-    UserData* user = Home::User();
+    const UserData* user = Home::User();
     const ConfigManager* config = Home::Config();
     const QuickType::FacilityStore* fs2 = Row(SecondRow);
     if (!user || !config || !fs2) return;
-    if (user->storeFacilityVideoCount() >= fs2->AdCount) {
-        engine::Log::Info("UIStoreFacility: no store video left today");
-        return;
-    }
-    if (!StoreBoxes::FacilityPoolsUsable(*config, *fs2)) {
-        Home::PlaySound("ui_error");
-        Home::Tip(Utils::GetLanguage("UIStoreScript2"));
-        return;
-    }
-    engine::Handle<UIStoreFacility> self(this);
-    SDKManager::ShowRewardVideo(
-        [self](bool watched) {
-            // A video earns its open even when the store was closed meanwhile.
-            UserData* player = Home::User();
-            const ConfigManager* cfg = Home::Config();
-            const QuickType::FacilityStore* row = Row(SecondRow);
-            if (!watched || !player || !cfg || !row) return;
-            player->AddStoreFacilityVideoCount();
-            Deliver(*player, StoreBoxes::OpenFacility(*cfg, *row, 1));
-            if (auto* s = self.Get()) s->Refresh();
-        },
-        RewardVideoType::StoreFacilityBox);
+    WatchVideo(user->storeFacilityVideoCount(), fs2->AdCount, StoreBoxes::FacilityPoolsUsable(*config, *fs2),
+               RewardVideoType::StoreFacilityBox, [] {
+                   UserData* player = Home::User();
+                   const ConfigManager* cfg = Home::Config();
+                   const QuickType::FacilityStore* row = Row(SecondRow);
+                   if (!player || !cfg || !row) return;
+                   player->AddStoreFacilityVideoCount();
+                   Deliver(*player, StoreBoxes::OpenFacility(*cfg, *row, 1));
+               });
 }
 
 void UIStoreFacility::OnEnable() { SDKManager::PreLoadVideoReward(RewardVideoType::StoreFacilityBox); }

@@ -5,21 +5,12 @@
 // run the command in the script's header and read the diff.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/engine/TempDir.h"
 #include "tests/support/RunCommand.h"
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream text;
-    text << f.rdbuf();
-    return text.str();
-}
 
 testsupport::CommandResult Play(const std::string& script) {
     TempDir dir;
@@ -35,7 +26,7 @@ TEST_P(ShopScenario, PlaysThroughAndMatchesItsGoldenFile) {
     const std::string base = std::string("tests/ui/shop/scenarios/") + GetParam();
     const auto run = Play(base + ".scenario");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, Read(base + ".golden.txt"));
+    EXPECT_EQ(run.out, testsupport::ReadFile(base + ".golden.txt"));
 }
 
 // boxes: draws of every box through the guaranteed one, tickets, videos, midnight; odds: each
