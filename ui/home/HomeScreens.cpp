@@ -43,9 +43,7 @@ struct StandIn {
 
 const std::vector<StandIn>& StandInList() {
     static const std::vector<StandIn> list{
-        {"UITalent", 0, StandIn::Tab, "UIBottom1", "Assets/Texture/UI/Bottom/ButtonTalent.png"},
         {"UIEquip", 0, StandIn::Tab, "UIBottom3", "Assets/Texture/UI/Bottom/ButtonEquip.png"},
-        {"UIFacility", 0, StandIn::Tab, "UIBottom5", "Assets/Texture/UI/Bottom/ButtonFacility.png"},
         {"UIInterstitialSkip", 2, StandIn::PopupContinues, "UIMainScript13", "Assets/Texture/UI/Main/noAdBtn.png"},
         {"UILuckySpin", 2, StandIn::Popup, "UIMainScript14", "Assets/Texture/UI/Main/luckBtn.png"},
         {"UIDiceGame", 2, StandIn::Popup, "UIMainScript15", "Assets/Texture/UI/Main/diceBtn.png"},

@@ -120,11 +120,11 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
          }, false},
 
         {T::ManorRewardFull, "manor level 1, 481 minutes since the last collection", [](RedDotTest& t) {
-             t.user->talentExp(99);
+             t.user->talentExp(30);
              t.user->talentManorRewardTime(static_cast<int32_t>(t.now - 481 * 60));
          }, true},
         {T::ManorRewardFull, "exactly the 480 minutes of the cap", [](RedDotTest& t) {
-             t.user->talentExp(99);
+             t.user->talentExp(30);
              t.user->talentManorRewardTime(static_cast<int32_t>(t.now - 480 * 60));
          }, false},
         {T::ManorRewardFull, "manor level 0, a long time", [](RedDotTest& t) {
