@@ -58,14 +58,6 @@ void ShopWords::Register() {
         UIManager::Instance()->OpenUI(a[0], std::move(param));
         return true;
     });
-    ScenarioScript::RegisterCommand("shop-close", [](const ScenarioScript::Args& a, std::string& error) {
-        if (a.size() != 1 || !ScreenName(a[0]) || !UIManager::Instance()) {
-            error = "shop-close needs a screen name and the screen manager";
-            return false;
-        }
-        UIManager::Instance()->CloseUI(a[0]);
-        return true;
-    });
     ScenarioScript::RegisterCommand("shop-state", [](const ScenarioScript::Args& a, std::string& error) {
         const UserData* user = UserData::Current();
         if (!a.empty() || !user) {

@@ -1,4 +1,4 @@
-// Scenario-script words for the shop screens: opening and closing a screen by name, the shop's
+// Scenario-script words for the shop screens: opening a screen by name, the shop's
 // counters on the player's data, purchases and videos of the publisher SDK stand-in, the A/B
 // switches the shop reads, and the dice event's window for the event fund. The game registers
 // them with the meta screens' words.
@@ -7,7 +7,6 @@
 namespace ShopWords {
 
 // shop-open NAME [N]        opens the screen NAME (with the integer argument N)
-// shop-close NAME           closes the screen NAME (a tutorial step, a popup)
 // shop-state                prints the pity counter, today's store videos (equipment, facility)
 //                           and the equipment owned by quality (S apart)
 // shop-rewards              prints what the open reward screen lists: money id x amount, then each
