@@ -31,7 +31,8 @@ TEST_P(ShopScenario, PlaysThroughAndMatchesItsGoldenFile) {
 
 // boxes: draws of every box through the guaranteed one, tickets, videos, midnight; odds: each
 // box's odds, the facility box's at stage 1 and 7; passes: the level pass and the fund claimed;
-// periodic: the pack shop's offers across midnight, a week and a month end.
-INSTANTIATE_TEST_SUITE_P(Shop, ShopScenario, ::testing::Values("boxes", "odds", "passes", "periodic"));
+// periodic: the pack shop's offers across midnight, a week and a month end; purchases: every
+// real-money offer's purchase road.
+INSTANTIATE_TEST_SUITE_P(Shop, ShopScenario, ::testing::Values("boxes", "odds", "passes", "periodic", "purchases"));
 
 }  // namespace
