@@ -25,6 +25,7 @@
 #include "ui/home/HomeScreens.h"
 #include "ui/progression/FacilityTalentScreens.h"
 #include "ui/shop/AdPopups.h"
+#include "ui/shop/ShopScreens.h"
 
 void GameBoot::RegisterScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
@@ -40,6 +41,7 @@ void GameBoot::RegisterScreens() {
     // The home and meta screens (the hub and bar are preloaded with the label "main").
     HomeScreens::Register();
     AdPopups::Register();
+    ShopScreens::Register();
     FacilityTalentScreens::Register();
     RegisterBattleScreens();
     BoardTemplates::Register();

@@ -38,6 +38,8 @@ const Script kScripts[] = {
     {"FirstStart", "first start to the home screens", {std::string(kClock) + " --frames 150"}},
     {"NextDay", "a second start a day later plays on from the first one's saves",
      {std::string(kClock) + " --frames 150", std::string(kNextDay) + " --frames 150 --tap 100:270,480"}},
+    {"ShopDraws", "the store's boxes drawn from the seeded random source, then a start a day later",
+     {std::string(kClock) + " --script tests/ui/shop/scenarios/boxes.scenario", std::string(kNextDay) + " --frames 150"}},
 };
 
 // How the test lists a script (the test's name carries its id).

@@ -11,6 +11,7 @@
 #include "player/UserData.h"
 #include "ui/common/SdkWords.h"
 #include "ui/progression/FacilityTalentWords.h"
+#include "ui/shop/ShopWords.h"
 
 namespace {
 
@@ -96,4 +97,5 @@ void MetaWords::Register() {
         engine::WallClock::Fix(engine::WallClock::NowMilliseconds() + seconds * 1000);
         return true;
     });
+    ShopWords::Register();
 }

@@ -44,7 +44,11 @@ TEST_F(AdPopups, TheAdBreakOffersTheCardsTheItemsPutOnSale) {
         bool monthCards;
         int onSale;
         std::vector<std::string> shown;
-    } cases[] = {{true, 2, {"2", "3", "1"}}, {false, 2, {"1"}}, {true, 6, {"2", "3"}}, {true, 9, {"2", "3"}}};
+    } cases[] = {{true, 2, {"2", "3", "1"}},
+                 {false, 2, {"1"}},
+                 {true, 6, {"2", "3", "6"}},
+                 {false, 5, {"5"}},
+                 {true, 9, {"2", "3"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.monthCards) + " " + std::to_string(c.onSale));
         GameLanuch::samcConfig.SweepAndMonthCard = c.monthCards;

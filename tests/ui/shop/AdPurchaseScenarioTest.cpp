@@ -10,7 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Files.h"
 #include "tests/engine/TempDir.h"
 #include "tests/support/RunCommand.h"
 
@@ -35,7 +34,7 @@ testsupport::CommandResult Play(const Script& run, const std::filesystem::path& 
 }
 
 std::string Golden(const std::string& script) {
-    return engine::Files::ReadAllText(script.substr(0, script.size() - 9) + ".golden.txt").value_or("");
+    return testsupport::ReadFile(script.substr(0, script.size() - 9) + ".golden.txt");
 }
 
 TEST(AdPurchaseScenario, AGemPackPaysItsGemsAndFirstPurchaseBonusThenShowsTheRewardScreen) {
