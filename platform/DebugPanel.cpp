@@ -221,10 +221,10 @@ void DrawTabs() {
     for (std::size_t i = 0; i < p.tabs.size(); ++i) {
         const bool chosen = static_cast<int>(i) == p.selected;
         const std::string title = p.tabs[i].title;
-        row.Button("tab_" + Clean(title), title,
-                   chosen ? engine::Color{200, 140, 50, 255} : engine::Color{60, 70, 100, 255})
-            .Layout(220, 90)
-            .OnClick([title] { DebugPanel::Select(title); });
+        engine::UINode tab = row.Button("tab_" + Clean(title), title,
+                                        chosen ? engine::Color{200, 140, 50, 255} : engine::Color{60, 70, 100, 255});
+        tab.OnClick([title] { DebugPanel::Select(title); });
+        tab.Child("Label").FontSize(30);
     }
 }
 
@@ -271,9 +271,10 @@ void Build() {
         .Pos(-16, 0)
         .Size(180, 90)
         .OnClick([] { DebugPanel::Close(); });
-    engine::UINode tabs = window.Row("Tabs", 12).Top(110, 130).Padding(16, 16, 10, 10);
-    tabs.ChildAlignment(engine::TextAnchor::MiddleLeft).ControlChildSize(true, true);
-    engine::UINode body = window.ScrollView("Body").Stretch(10, 10, 10, 250);
+    // Three tabs a row: two rows hold the SDK's, the game's and the ad network's tabs.
+    engine::UINode tabs = window.Grid("Tabs", {318, 84}, {10, 10}, 3).Top(190, 126).Padding(16, 16, 4, 4);
+    tabs.ChildAlignment(engine::TextAnchor::UpperLeft);
+    engine::UINode body = window.ScrollView("Body").Stretch(10, 10, 10, 326);
     engine::UINode content = body.Child("Viewport/Content");
     auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = 8;
