@@ -37,26 +37,34 @@ std::string Golden(const std::string& script) {
     return testsupport::ReadFile(script.substr(0, script.size() - 9) + ".golden.txt");
 }
 
-TEST(AdPurchaseScenario, AGemPackPaysItsGemsAndFirstPurchaseBonusThenShowsTheRewardScreen) {
-    TempDir dir;
-    const Script run{"tests/ui/shop/scenarios/gem_pack.scenario",
-                     "shop-device",
-                     {{"ab_items.json", R"({"FirstChargeABConfig": {"Open": true}})"}},
-                     ""};
-    const auto result = Play(run, dir.path());
+void ExpectGolden(const Script& run, const std::filesystem::path& dir) {
+    SCOPED_TRACE(run.script);
+    const auto result = Play(run, dir);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, Golden(run.script));
 }
 
-TEST(AdPurchaseScenario, DeferredAndUnknownPurchasesCloseTheWaitingScreenWithTheirTips) {
-    TempDir dir;
-    const Script run{"tests/ui/shop/scenarios/deferred_unknown.scenario",
-                     "shop-device",
-                     {{"store.json", R"({"products": {"promo.unknown": {"type": "Consumable", "price": "$1.99"}}})"}},
-                     ""};
-    const auto result = Play(run, dir.path());
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, Golden(run.script));
+// A gem pack pays its gems and first-purchase bonus, then the reward screen shows; a deferred and
+// an unknown purchase close the waiting screen with their tips; a battle's result road shows the
+// ad break, then the ad, and goes on home; the debug panel's hot-key shows the tabs and the GM
+// tab adds money the top bar shows.
+TEST(AdPurchaseScenario, EachScriptPlaysThroughAndMatchesItsGoldenFile) {
+    const Script scripts[] = {
+        {"tests/ui/shop/scenarios/gem_pack.scenario",
+         "shop-device",
+         {{"ab_items.json", R"({"FirstChargeABConfig": {"Open": true}})"}},
+         ""},
+        {"tests/ui/shop/scenarios/deferred_unknown.scenario",
+         "shop-device",
+         {{"store.json", R"({"products": {"promo.unknown": {"type": "Consumable", "price": "$1.99"}}})"}},
+         ""},
+        {"tests/ui/shop/scenarios/result_interstitial.scenario", "shop-device", {}, ""},
+        {"tests/ui/common/debug_panel.scenario", "gm-device", {}, ""},
+    };
+    for (const Script& run : scripts) {
+        TempDir dir;
+        ExpectGolden(run, dir.path());
+    }
 }
 
 // The store account's ledger outlives the install: the second run starts from an empty data
@@ -64,30 +72,8 @@ TEST(AdPurchaseScenario, DeferredAndUnknownPurchasesCloseTheWaitingScreenWithThe
 TEST(AdPurchaseScenario, ARestoreAfterAFreshInstallGivesBackExactlyTheNonConsumables) {
     TempDir account, first, fresh;
     const std::string ledger = "KEEPLINE_STORE_LEDGER=" + testsupport::Quoted((account.path() / "owned.json").string());
-    const Script buy{"tests/ui/shop/scenarios/first_install.scenario", "first-device", {}, ledger};
-    const auto bought = Play(buy, first.path());
-    EXPECT_EQ(bought.exitCode, 0);
-    EXPECT_EQ(bought.out, Golden(buy.script));
-    const Script restore{"tests/ui/shop/scenarios/fresh_install.scenario", "fresh-device", {}, ledger};
-    const auto restored = Play(restore, fresh.path());
-    EXPECT_EQ(restored.exitCode, 0);
-    EXPECT_EQ(restored.out, Golden(restore.script));
-}
-
-TEST(AdPurchaseScenario, ABattlesResultRoadShowsTheAdBreakThenTheAdAndGoesOnHome) {
-    TempDir dir;
-    const Script run{"tests/ui/shop/scenarios/result_interstitial.scenario", "shop-device", {}, ""};
-    const auto result = Play(run, dir.path());
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, Golden(run.script));
-}
-
-TEST(AdPurchaseScenario, TheDebugPanelsHotKeyShowsTheTabsAndTheGmTabAddsMoneyTheTopBarShows) {
-    TempDir dir;
-    const Script run{"tests/ui/common/debug_panel.scenario", "gm-device", {}, ""};
-    const auto result = Play(run, dir.path());
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, Golden(run.script));
+    ExpectGolden({"tests/ui/shop/scenarios/first_install.scenario", "first-device", {}, ledger}, first.path());
+    ExpectGolden({"tests/ui/shop/scenarios/fresh_install.scenario", "fresh-device", {}, ledger}, fresh.path());
 }
 
 }  // namespace
