@@ -2,12 +2,12 @@
 
 #include "battle/board/BoardTemplates.h"
 #include "battle/skills/BulletTemplates.h"
+#include "battle/units/UnitTemplates.h"
 #include "core/GameScenes.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuilder.h"
-#include "battle/units/UnitTemplates.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/common/UICommonInfo.h"
@@ -20,6 +20,7 @@
 #include "ui/common/UIMoneyInfo.h"
 #include "ui/common/UITip.h"
 #include "ui/home/HomeScreens.h"
+#include "ui/progression/EquipScreens.h"
 
 void GameBoot::RegisterScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
@@ -34,6 +35,7 @@ void GameBoot::RegisterScreens() {
     catalogue.RegisterTemplate(UILogo::Key, &UILogo::Build);
     // The home and meta screens (the hub and bar are preloaded with the label "main").
     HomeScreens::Register();
+    EquipScreens::Register();
     RegisterBattleScreens();
     BoardTemplates::Register();
     UnitTemplates::Register();

@@ -209,3 +209,18 @@ EFFECT_MOTION = {
 CARD_STARS = {"Texture/Game/choose/star_on.png": GOLD, "Texture/Game/choose/star_off.png": (150, 140, 160)}
 # The archer minion as an archer (an elf), not as a bow lying on the field.
 UNITS["m_gongjb"] = "man-elf"
+
+# --- The equipment screens ---------------------------------------------------------------------
+# The King's first look (one skin per position), and the screens' arrows and the all-parts filter.
+SKINS.update({101: "crown", 201: "cloak", 301: "broadsword", 701: "sparkles"})
+# The parts the King's preview wears (Sprites/King/skin<id>.png), by skin id: the icon and its
+# colour; a suit is the King's own figure in its colour.
+KING_PARTS = {101: ("crown", GOLD), 11: ("crown", (255, 225, 120)), 12: ("laurel-crown", GREEN),
+              201: ("cloak", (150, 110, 80)), 21: ("cloak", RED), 22: ("angel-wings", (235, 235, 255)),
+              301: ("broadsword", (210, 210, 220)), 31: ("sword-brandish", GOLD),
+              701: ("sparkles", GOLD), 41: ("mustache", WOOD)}
+UI_ICONS.update({
+    "Texture/Equip/ui_arrow_up.png": (TW, "up-arrow", 64, None),
+    "Texture/Equip/ui_arrow_right.png": (TW, "right-arrow", 96, None),
+    "Texture/Equip/ui_filter_all.png": (GI, "stack", 96, None),
+})

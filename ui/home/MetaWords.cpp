@@ -9,6 +9,7 @@
 #include "engine/WallClock.h"
 #include "engine/ui/UITest.h"
 #include "player/UserData.h"
+#include "ui/progression/EquipWords.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ bool TextOf(const std::string& line, std::string& text) {
 }  // namespace
 
 void MetaWords::Register() {
+    EquipWords::Register();
     ScenarioScript::RegisterCommand("ui-texts", [](const ScenarioScript::Args& a, std::string& error) {
         if (a.size() != 1) {
             error = "ui-texts needs one UI path";
