@@ -39,20 +39,6 @@ void EquipList::Restart(Fill fill) {
     if (auto* line = splitLine.Get()) line->SetActive(false);
     fill_ = std::move(fill);
     filling_ = true;
-    if (!CellPool()) {
-        // The cell template arrives with the hub's preload; until then ask for it once.
-        auto* resources = ResourceManager::Instance();
-        if (!resources) return;
-        engine::Handle<EquipList> self(this);
-        resources->LoadGameObject(UIEquipItem::Key, [self](const std::string&,
-                                                           std::shared_ptr<const engine::ObjectTemplate>,
-                                                           const ParamArray&) {
-            auto* list = self.Get();
-            if (list && list->filling_ && list->gameObject()->activeInHierarchy() && CellPool())
-                list->Restart(list->fill_);
-        });
-        return;
-    }
     cts_ = std::make_unique<engine::CancellationSource>();
     Run(engine::Handle<EquipList>(this), cts_->Token()).Forget();
 }
@@ -71,6 +57,20 @@ void EquipList::Clear() {
 void EquipList::OnDisable() { Clear(); }
 
 engine::Task<void> EquipList::Run(engine::Handle<EquipList> self, engine::CancellationToken token) {
+    // The cell template comes with the hub's preload; before it has (a screen opened first),
+    // it is asked for and awaited a while.
+    if (!CellPool()) {
+        if (auto* resources = ResourceManager::Instance()) resources->LoadGameObject(UIEquipItem::Key, nullptr);
+        for (int wait = 0; !CellPool(); ++wait) {
+            if (wait >= TemplateWaitFrames) co_return;
+            try {
+                co_await engine::NextUpdate(token);
+            } catch (const engine::TaskCanceled&) {
+                co_return;
+            }
+            if (!self.Get() || token.IsCancellationRequested()) co_return;
+        }
+    }
     for (size_t i = 0;; ++i) {
         EquipList* list = self.Get();
         if (!list || token.IsCancellationRequested()) co_return;

@@ -29,6 +29,7 @@ class EquipList : public engine::Component {
 public:
     static constexpr float PopSeconds = 0.2f;
     static constexpr float PopDelay = 0.03f;
+    static constexpr int TemplateWaitFrames = 600;
 
     struct Fill {
         std::vector<EquipData> pieces;
