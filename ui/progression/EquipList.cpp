@@ -168,6 +168,13 @@ std::vector<UIEquipItem*> EquipList::Cells() const {
     return out;
 }
 
+UIEquipItem* EquipList::FirstCell() const {
+    if (auto* parent = equipList.Get())
+        for (engine::GameObject* child : parent->children())
+            if (auto* cell = child->IsAlive() ? child->GetComponent<UIEquipItem>() : nullptr) return cell;
+    return nullptr;
+}
+
 void EquipList::ReleaseCells() {
     Pool* pool = CellPool();
     for (UIEquipItem* cell : Cells()) {

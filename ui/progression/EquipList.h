@@ -50,8 +50,9 @@ public:
     // Cancels and gives every piece cell back to the pool.
     void Clear();
     bool Filling() const { return filling_; }
-    // The piece cells under the list, in order.
+    // The piece cells under the list, in order; the first of them, or none.
     std::vector<UIEquipItem*> Cells() const;
+    UIEquipItem* FirstCell() const;
 
     // A material cell of the template under `parent`: icon, frame and "x" count; `tap` is
     // bound to its button once the frame has arrived (and only while the cell still shows

@@ -210,17 +210,18 @@ void UIEquip::LateUpdate() {
     auto* proxy = firstProxy.Get();
     if (!proxy) return;
     auto* l = list.Get();
-    const auto cells = l ? l->Cells() : std::vector<UIEquipItem*>{};
-    UIEquipItem* first = !cells.empty() && switchType == EquipSwitch::Equip ? cells.front() : nullptr;
-    proxy->gameObject()->SetActive(first != nullptr);
+    UIEquipItem* first = l && switchType == EquipSwitch::Equip ? l->FirstCell() : nullptr;
+    if (proxy->gameObject()->activeSelf() != (first != nullptr)) proxy->gameObject()->SetActive(first != nullptr);
     if (!first) return;
     const engine::RectF r = engine::RectTransform::Of(first->gameObject())->worldRect();
     auto* parent = engine::RectTransform::Of(proxy->gameObject()->parent());
     if (!parent || r.w <= 0) return;
     const engine::Vector2 a = parent->ScreenToLocal({r.x, r.y});
     const engine::Vector2 b = parent->ScreenToLocal({r.x + r.w, r.y + r.h});
-    proxy->anchoredPosition = {(a.x + b.x) / 2, (a.y + b.y) / 2};
-    proxy->sizeDelta = {b.x - a.x, b.y - a.y};
+    // Set only when the cell moved, so a page at rest stays a frame that need not be drawn again.
+    const engine::Vector2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2}, size{b.x - a.x, b.y - a.y};
+    if (proxy->anchoredPosition.x != centre.x || proxy->anchoredPosition.y != centre.y) proxy->anchoredPosition = centre;
+    if (proxy->sizeDelta.x != size.x || proxy->sizeDelta.y != size.y) proxy->sizeDelta = size;
 }
 
 // ---- skin tab ----

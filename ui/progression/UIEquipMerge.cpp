@@ -45,11 +45,36 @@ void UIEquipMerge::StopRefresh() {
 std::vector<RewardData> UIEquipMerge::FilterMaterialsByPart(const std::vector<RewardData>& source, int32_t p) {
     if (p == -1) return source;
     std::vector<RewardData> out;
-    const ConfigManager* config = Home::Config();
+    const ConfigManager* config = UserData::CurrentConfig();
     for (const RewardData& m : source) {
         const auto* row = config ? config->GetMoneyConfig(m.id) : nullptr;
         if (row && row->Part == p) out.push_back(m);
     }
+    return out;
+}
+
+UIEquipMerge::MergeList UIEquipMerge::BuildList(const UserData& user, int32_t part, int32_t targetId,
+                                                const std::vector<MergeMaterial>& needIds) {
+    MergeList out;
+    std::vector<EquipData*> pieces = user.GetEquipDatas();
+    std::vector<RewardData> held = user.SortMaterial(user.GetEquipMaterialDatas(), SortType::Part);
+    // One index of the whole inventory for the tips of this list.
+    EquipMergeIndex index(user.Config(), pieces, user.GetEquipMaterialDatas());
+    if (part > 0) {
+        pieces = user.FilterEquips(pieces, static_cast<EquipPart>(part));
+        held = FilterMaterialsByPart(held, part);
+    }
+    if (targetId > 0) {
+        pieces = user.FilterEquips(pieces, targetId, needIds);
+        std::vector<RewardData> fitting;
+        for (const RewardData* m : user.FilterMaterials(held, targetId, needIds)) fitting.push_back(*m);
+        held = std::move(fitting);
+    }
+    for (const EquipData* e : user.SortEquips(pieces, SortType::Quality, true)) {
+        out.pieces.push_back(*e);
+        out.tips.push_back(index.CanMerge(*e));
+    }
+    out.materials = std::move(held);
     return out;
 }
 
@@ -59,30 +84,16 @@ void UIEquipMerge::RestartList() {
     if (!user || !l) return;
     if (auto* icons = go_filterIcon.Get())
         for (engine::GameObject* icon : icons->children()) icon->SetActive(icon->name() == std::to_string(part));
-    std::vector<EquipData*> pieces = user->GetEquipDatas();
-    std::vector<RewardData> held = user->SortMaterial(user->GetEquipMaterialDatas(), SortType::Part);
-    // One index of the whole inventory for the tips of this refresh.
-    auto index = std::make_shared<EquipMergeIndex>(Home::Config(), pieces, user->GetEquipMaterialDatas());
-    if (part > 0) {
-        pieces = user->FilterEquips(pieces, static_cast<EquipPart>(part));
-        held = FilterMaterialsByPart(held, part);
-    }
-    if (targetId > 0) {
-        pieces = user->FilterEquips(pieces, targetId, needIds);
-        std::vector<RewardData> fitting;
-        for (const RewardData* m : user->FilterMaterials(held, targetId, needIds)) fitting.push_back(*m);
-        held = std::move(fitting);
-    }
-    equips.clear();
-    for (const EquipData* e : user->SortEquips(pieces, SortType::Quality, true)) equips.push_back(*e);
-    materials = held;
+    MergeList shown = BuildList(*user, part, targetId, needIds);
+    equips = shown.pieces;
+    materials = shown.materials;
     EquipList::Fill fill;
-    fill.pieces = equips;
-    fill.materials = materials;
+    fill.pieces = std::move(shown.pieces);
+    fill.materials = std::move(shown.materials);
     engine::Handle<UIEquipMerge> self(this);
-    fill.piece = [self, index](UIEquipItem& cell, const EquipData& piece, size_t) {
+    fill.piece = [self, tips = std::move(shown.tips)](UIEquipItem& cell, const EquipData& piece, size_t index) {
         cell.SetData(piece, false, true, false, false, true);
-        cell.ShowMergeTips(index->CanMerge(piece));
+        cell.ShowMergeTips(index < tips.size() && tips[index]);
         cell.ShowEquipped();
         const int32_t id = piece.id;
         cell.SetTap([self, id] {

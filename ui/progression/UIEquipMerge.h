@@ -28,6 +28,8 @@
 #include "ui/home/UITop.h"
 #include "ui/progression/EquipList.h"
 
+class UserData;
+
 class UIEquipMerge : public UIBase {
 public:
     static constexpr const char* Key = "UIEquipMerge";
@@ -65,6 +67,14 @@ public:
     // The effect is playing: taps change nothing.
     bool Merging() const { return merging_; }
 
+    // What the list shows for a choice: the pieces that fit it (dressed first, then by
+    // quality), each with its merge tip, and the materials that fit it.
+    struct MergeList {
+        std::vector<EquipData> pieces;
+        std::vector<bool> tips;
+        std::vector<RewardData> materials;
+    };
+    static MergeList BuildList(const UserData& user, int32_t part, int32_t targetId, const std::vector<MergeMaterial>& needIds);
     // part -1: the same list; otherwise the entries of that part.
     static std::vector<RewardData> FilterMaterialsByPart(const std::vector<RewardData>& list, int32_t part);
     // The quick merge's pass over the player's pieces: each White, Green or Blue piece that has

@@ -130,8 +130,7 @@ engine::GameObject* UIEquip::Build(engine::GameObject* parent) {
     first.go()->AddComponent<engine::Button>()->onClick.AddListener([self] {
         auto* s = self.Get();
         auto* l = s ? s->list.Get() : nullptr;
-        const auto cells = l ? l->Cells() : std::vector<UIEquipItem*>{};
-        if (!cells.empty()) cells.front()->OnClickEquip();
+        if (UIEquipItem* cell = l ? l->FirstCell() : nullptr) cell->OnClickEquip();
     });
     screen->firstProxy = first.rect();
 
