@@ -91,7 +91,8 @@ EQUIP = {
     "1401": "leather-armor", "1402": "chain-mail", "1501": "visored-helm", "1502": "horned-helm",
     "1601": "boots", "1602": "winged-leg",
 }
-EQUIP_PARTS = {"A": "broadsword", "B": "gem-pendant", "C": "ring", "D": "chest-armor", "E": "crested-helmet",
+# The letters follow the parts' icon table (Constants::EquipType): D the helmet, E the armor.
+EQUIP_PARTS = {"A": "broadsword", "B": "gem-pendant", "C": "ring", "D": "crested-helmet", "E": "chest-armor",
                "F": "boots"}
 
 # Cards: the icons cycle through these, each card its own colour by its group.

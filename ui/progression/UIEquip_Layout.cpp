@@ -72,11 +72,12 @@ engine::GameObject* UIEquip::Build(engine::GameObject* parent) {
     engine::UINode heroImage = engine::UIBuilder::Wrap(Hero(hero, "img_hero", 440)->gameObject()->parent());
     heroImage.Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -10);
     screen->img_hero = engine::Handle<engine::RawImage>(heroImage.Child("img_hero").Get<engine::RawImage>());
-    // Weapon, necklace and ring on the left; armor, helmet and shoes on the right.
+    // Weapon, necklace and ring on the left; helmet, armor and shoes on the right, head to foot.
+    const int rowOf[] = {0, 0, 1, 2, 1, 0, 2};  // by part
     for (int part = 1; part <= 6; ++part) {
         const bool left = part <= 3;
         const float x = left ? 40 : -40;
-        const float y = -10 - static_cast<float>((part - 1) % 3) * 210;
+        const float y = -10 - static_cast<float>(rowOf[part]) * 210;
         const engine::Vector2 anchor{left ? 0.f : 1.f, 1};
         engine::UINode slot = hero.Panel("slot" + std::to_string(part), {30, 36, 56, 255}).Anchors(anchor, anchor);
         slot.Pivot({anchor.x, 1}).Pos(x, y).Size(190, 190).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();
