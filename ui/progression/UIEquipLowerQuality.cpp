@@ -10,6 +10,7 @@
 #include "ui/common/UICommonItem.h"
 #include "ui/common/UIEquipItem.h"
 #include "ui/home/HomeUtils.h"
+#include "ui/progression/EquipLayout.h"
 
 namespace {
 constexpr int kRewardCells = 4;
@@ -135,22 +136,7 @@ engine::GameObject* UIEquipLowerQuality::Build(engine::GameObject* parent) {
     tabs.ControlChildSize(true, true).ExpandChildren(true, true);
     auto* group = tabs.go()->AddComponent<UISwitch>();
     screen->uiTypeSwitch = engine::Handle<UISwitch>(group);
-    for (int id = 0; id < 2; ++id) {
-        engine::UINode tab = Home::Button(tabs, "tab" + std::to_string(id),
-                                          "UIEquipLowerQualityScript" + std::to_string(7 + id), {60, 80, 120, 255});
-        engine::UINode mark =
-            tab.Panel("select", {255, 210, 80, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 10);
-        mark.RaycastTarget(false);
-        auto* tabItem = tab.go()->AddComponent<UISwitchItem>();
-        tabItem->id = id;
-        tabItem->group = engine::Handle<engine::Component>(group);
-        tabItem->select = engine::Handle<engine::GameObject>(mark.go());
-        group->Reg(tabItem);
-        engine::Handle<UISwitchItem> handle(tabItem);
-        tab.OnClick([handle] {
-            if (auto* it = handle.Get()) it->OnClick();
-        });
-    }
+    for (int id = 0; id < 2; ++id) EquipLayout::Tab(tabs, group, id, "UIEquipLowerQualityScript" + std::to_string(7 + id));
     auto text = [&](const char* name, float y, float height, int size) {
         engine::UINode t =
             panel.Text(name, "", size, kInk).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, y).Size(-80, height);
@@ -159,22 +145,9 @@ engine::GameObject* UIEquipLowerQuality::Build(engine::GameObject* parent) {
     };
     screen->txt_t1 = text("txt_t1", -150, 70, 44);
     screen->txt_t2 = text("txt_t2", -220, 100, 32);
-    auto cell = [&](const char* name, float x) {
-        engine::UINode holder =
-            panel.Panel(std::string(name) + "Slot", {255, 255, 255, 255}).Anchors({0.5f, 1}, {0.5f, 1});
-        holder.Pivot({0.5f, 1}).Pos(x, -340).Size(230, 230).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();
-        UIEquipItem* c = UIEquipItem::Build(holder, name);
-        engine::UIBuilder::Wrap(c->gameObject()).Stretch(10, 10, 10, 10);
-        return engine::Handle<UIEquipItem>(c);
-    };
-    screen->item = cell("item", -230);
-    screen->splitEquipItem = cell("splitEquipItem", 230);
-    panel.Image("arrow", "Assets/Texture/Equip/ui_arrow_right.png")
-        .Anchors({0.5f, 1}, {0.5f, 1})
-        .Pivot({0.5f, 1})
-        .Pos(0, -405)
-        .Size(120, 100)
-        .RaycastTarget(false);
+    screen->item = EquipLayout::FramedCell(panel, "item", -230, -340, 230);
+    screen->splitEquipItem = EquipLayout::FramedCell(panel, "splitEquipItem", 230, -340, 230);
+    EquipLayout::Arrow(panel, -405);
     screen->txt_t3 = text("txt_t3", -600, 60, 34);
     engine::UINode rewards =
         panel.Row("splitItems", 20).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -670).Size(-80, 190);

@@ -192,13 +192,7 @@ void UIEquipMerge::RefreshUI() {
         if (slot < needIds.size()) {
             const MergeMaterial m = needIds[slot];
             auto remove = [self, m] {
-                auto* s = self.Get();
-                if (!s || s->merging_) return;
-                const auto it = std::find(s->needIds.begin(), s->needIds.end(), m);
-                if (it == s->needIds.end()) return;
-                s->PlaySound("ui_unequip");
-                s->needIds.erase(it);
-                s->RefreshUI();
+                if (auto* s = self.Get()) s->RemoveChosen(m);
             };
             const EquipData* piece = m.kind == MergeMaterial::Kind::Equip ? user->GetEquipData(m.id) : nullptr;
             if (piece) {
@@ -233,15 +227,18 @@ void UIEquipMerge::ShowMaterialSlot(size_t slot, int32_t moneyId) {
     engine::Handle<UIEquipMerge> self(this);
     const MergeMaterial m = MergeMaterial::Money(moneyId);
     engine::GameObject* cell = EquipList::MakeMaterialCell(templ, holder, moneyId, 1, [self, m] {
-        auto* s = self.Get();
-        if (!s || s->merging_) return;
-        const auto it = std::find(s->needIds.begin(), s->needIds.end(), m);
-        if (it == s->needIds.end()) return;
-        s->PlaySound("ui_unequip");
-        s->needIds.erase(it);
-        s->RefreshUI();
+        if (auto* s = self.Get()) s->RemoveChosen(m);
     });
     engine::UIBuilder::Wrap(cell).Stretch();
+}
+
+void UIEquipMerge::RemoveChosen(const MergeMaterial& m) {
+    if (merging_) return;
+    const auto it = std::find(needIds.begin(), needIds.end(), m);
+    if (it == needIds.end()) return;
+    PlaySound("ui_unequip");
+    needIds.erase(it);
+    RefreshUI();
 }
 
 void UIEquipMerge::OnPieceTap(int32_t id) {

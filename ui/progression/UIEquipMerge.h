@@ -64,6 +64,8 @@ public:
     void OnPieceTap(int32_t id);
     void OnMaterialTap(int32_t moneyId);
     void OnTargetTap();
+    // A chosen unit tapped in the merge area: its first occurrence leaves the choice.
+    void RemoveChosen(const MergeMaterial& m);
     // The effect is playing: taps change nothing.
     bool Merging() const { return merging_; }
 

@@ -9,6 +9,7 @@
 #include "ui/common/UIEquipItem.h"
 #include "ui/home/HomeUtils.h"
 #include "ui/home/UITop.h"
+#include "ui/progression/EquipLayout.h"
 #include "ui/progression/EquipList.h"
 #include "ui/progression/UIEquipMerge.h"
 
@@ -47,21 +48,10 @@ engine::GameObject* UIEquipMerge::Build(engine::GameObject* parent) {
         area.Text("txt_name", "", 44, kInk).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -24).Size(-200, 70);
     name.Align(engine::TextAnchor::MiddleCenter);
     screen->txt_name = engine::Handle<engine::Text>(name.Get<engine::Text>());
-    auto bigCell = [&](const char* n, float x) {
-        engine::UINode holder = area.Panel(std::string(n) + "Slot", {255, 255, 255, 255}).Anchors({0.5f, 1}, {0.5f, 1});
-        holder.Pivot({0.5f, 1}).Pos(x, -110).Size(240, 240).Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();
-        UIEquipItem* cell = UIEquipItem::Build(holder, n);
-        engine::UIBuilder::Wrap(cell->gameObject()).Stretch(10, 10, 10, 10).Active(false);
-        return engine::Handle<UIEquipItem>(cell);
-    };
-    screen->equip_current = bigCell("equip_current", -250);
-    screen->equip_target = bigCell("equip_target", 250);
-    area.Image("arrow", "Assets/Texture/Equip/ui_arrow_right.png")
-        .Anchors({0.5f, 1}, {0.5f, 1})
-        .Pivot({0.5f, 1})
-        .Pos(0, -180)
-        .Size(120, 100)
-        .RaycastTarget(false);
+    screen->equip_current = EquipLayout::FramedCell(area, "equip_current", -250, -110, 240);
+    screen->equip_target = EquipLayout::FramedCell(area, "equip_target", 250, -110, 240);
+    for (const auto* cell : {&screen->equip_current, &screen->equip_target}) (*cell)->gameObject()->SetActive(false);
+    EquipLayout::Arrow(area, -180);
     engine::UINode eff = area.Image("go_mergeEff", "Assets/Sprites/Effect/merge.png").Anchors({0.5f, 1}, {0.5f, 1});
     eff.Pivot({0.5f, 1}).Pos(0, -60).Size(360, 340).RaycastTarget(false);
     screen->anim_mergeEff = engine::Handle<engine::Animator>(Home::AddAnimator(eff.go(), {"run"}, 0.8f));

@@ -8,6 +8,7 @@
 #include "ui/common/UIEquipItem.h"
 #include "ui/home/HomeUtils.h"
 #include "ui/home/UITop.h"
+#include "ui/progression/EquipLayout.h"
 #include "ui/progression/EquipList.h"
 #include "ui/progression/UIEquip.h"
 #include "ui/progression/UIEquipSkinItem.h"
@@ -15,24 +16,6 @@
 namespace {
 
 constexpr engine::Color kInk{62, 39, 25, 255};
-constexpr engine::Color kTab{60, 80, 120, 255};
-
-// A tab of a group: a button with a selection bar, registered with the group.
-engine::UINode Tab(engine::UINode row, UISwitch* group, int id, const std::string& labelKey) {
-    engine::UINode tab = Home::Button(row, "tab" + std::to_string(id), labelKey, kTab);
-    engine::UINode mark = tab.Panel("select", {255, 210, 80, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 10);
-    mark.RaycastTarget(false);
-    auto* item = tab.go()->AddComponent<UISwitchItem>();
-    item->id = id;
-    item->group = engine::Handle<engine::Component>(group);
-    item->select = engine::Handle<engine::GameObject>(mark.go());
-    group->Reg(item);
-    engine::Handle<UISwitchItem> handle(item);
-    tab.OnClick([handle] {
-        if (auto* it = handle.Get()) it->OnClick();
-    });
-    return tab;
-}
 
 engine::UINode FromTop(engine::UINode node, float y, float height, float margin = 30) {
     return node.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -y).Size(-2 * margin, height);
@@ -62,8 +45,8 @@ engine::GameObject* UIEquip::Build(engine::GameObject* parent) {
     tabs.ControlChildSize(true, true).ExpandChildren(true, true);
     auto* equipSwitch = tabs.go()->AddComponent<UISwitch>();
     screen->uiEquipSwitch = engine::Handle<UISwitch>(equipSwitch);
-    Tab(tabs, equipSwitch, 0, "UIEquipScript10");
-    Tab(tabs, equipSwitch, 1, "UIEquipScript11");
+    EquipLayout::Tab(tabs, equipSwitch, 0, "UIEquipScript10");
+    EquipLayout::Tab(tabs, equipSwitch, 1, "UIEquipScript11");
 
     // ---- the gear tab ----
     engine::UINode equips = page.Empty("go_equips").Stretch(0, 0, 0, 130);
@@ -169,7 +152,7 @@ engine::GameObject* UIEquip::Build(engine::GameObject* parent) {
     auto* posSwitch = positions.go()->AddComponent<UISwitch>();
     screen->uiSkinPosSwitch = engine::Handle<UISwitch>(posSwitch);
     for (int p = 0; p < 5; ++p)
-        Tab(positions, posSwitch, p, "UIEquipSkinPos" + std::to_string(p)).Child("Label").FontSize(28);
+        EquipLayout::Tab(positions, posSwitch, p, "UIEquipSkinPos" + std::to_string(p)).Child("Label").FontSize(28);
 
     engine::RecyclingGridView* grid = skins.GridView("skinList");
     engine::UIBuilder::Wrap(grid->gameObject()).Stretch(80, 20, 80, 700);

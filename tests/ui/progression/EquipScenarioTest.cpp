@@ -6,28 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/engine/TempDir.h"
-#include "tests/support/RunCommand.h"
+#include "tests/support/ScenarioRun.h"
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream text;
-    text << f.rdbuf();
-    return text.str();
-}
+using testsupport::ReadText;
 
 testsupport::CommandResult Play(const std::string& script, bool errors = false) {
-    TempDir dir;
-    return testsupport::RunCommand(std::string(KEEPLINE_BIN) +
-                                   " --headless --offline --seed 42 --frame-time 0.0166667 --clock 1767268800"
-                                   " --device-id equip-device --data-dir '" +
-                                   dir.path().string() + "' --script '" + script + "'" +
-                                   (errors ? " 2>&1" : " 2>/dev/null"));
+    return testsupport::PlayScenario(script, "equip-device", errors);
 }
 
 class EquipScenario : public testing::TestWithParam<const char*> {};
@@ -36,7 +25,7 @@ TEST_P(EquipScenario, MatchesItsGoldenFile) {
     const std::string base = std::string("tests/ui/progression/scenarios/") + GetParam();
     const auto run = Play(base + ".scenario");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, Read(base + ".golden.txt"));
+    EXPECT_EQ(run.out, ReadText(base + ".golden.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EquipScenario,
