@@ -106,6 +106,8 @@ void SystemInfo::SetVersion(std::string version) {
     S().version = std::move(version);
 }
 
+std::string SystemInfo::engineVersion() { return "1.0.0"; }
+
 bool SystemInfo::isDebugBuild() {
 #ifdef NDEBUG
     return false;

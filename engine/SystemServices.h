@@ -31,6 +31,8 @@ public:
 
     static std::string version();
     static void SetVersion(std::string version);
+    // This engine's own version (SDKs report it beside the application's).
+    static std::string engineVersion();
     static bool isDebugBuild();
 
     static NetworkReachability internetReachability();

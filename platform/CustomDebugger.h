@@ -19,15 +19,16 @@
 // One widget of a debug tab.
 struct DebugWidget {
     enum class Kind { Label, Button, InputField, Toggle, CopyToClipboard, OpenFoldout, CloseFoldout };
+    // Every member has an initialiser, so the short brace forms below leave the rest empty.
     Kind kind = Kind::Label;
-    std::string label;                               // caption, button text or foldout title
-    std::string value;                               // a label's value, an input's placeholder, the text to copy
-    bool on = false;                                 // a toggle's state, a foldout's opened state
-    std::function<void()> onClick;                   // Button
-    std::function<void(const std::string&)> onText;  // InputField: the entered text
-    std::function<void(bool)> onToggle;              // Toggle: the new state
-    std::function<std::string()> refreshText;        // InputField: refreshes the shown text
-    std::function<bool()> refreshToggle;             // Toggle: refreshes the shown state
+    std::string label{};                               // caption, button text or foldout title
+    std::string value{};                               // a label's value, an input's placeholder, the text to copy
+    bool on = false;                                   // a toggle's state, a foldout's opened state
+    std::function<void()> onClick{};                   // Button
+    std::function<void(const std::string&)> onText{};  // InputField: the entered text
+    std::function<void(bool)> onToggle{};              // Toggle: the new state
+    std::function<std::string()> refreshText{};        // InputField: refreshes the shown text
+    std::function<bool()> refreshToggle{};             // Toggle: refreshes the shown state
 };
 
 // The widget list of one tab.

@@ -402,6 +402,20 @@ public:
     int32_t ManorLv() const;
     void OpenManorReward();
     void ResetTalentManorRewardTime();
+    // The manor's income as its popup shows it: each clock's span (seconds, at most the cap,
+    // never below 0: a clock set ahead earns nothing), the gold of its whole minutes and the
+    // gems of its whole hours at the current manor level's rates. All zero while it is locked.
+    struct ManorIncome {
+        int64_t goldSeconds = 0, gemSeconds = 0;
+        int32_t gold = 0, gems = 0;
+        int32_t coin = 0, gem = 0;  // the rates: per minute, per hour
+    };
+    // The cap of both spans in minutes: the base and the talent bonus rounded half to even.
+    int32_t ManorCapMinutes() const;
+    ManorIncome GetManorIncome() const;
+    // Pays the income now (gold, then gems; placement manor_reward) and restarts the clocks;
+    // returns what was paid, in that order. Nothing is paid or restarted while both are 0.
+    std::vector<RewardData> ClaimManorIncome();
     void ActiveRelicsTalent(int32_t id);
     void SetTalentRelicsClassLevel(int32_t id, int32_t lv);
     bool CheckRelicsTalent(int32_t id) const;
@@ -421,6 +435,16 @@ public:
     bool FacilityCanUpgrade(int32_t propId, const QuickType::Prop* prop = nullptr) const;
     // Any kind taking part in the game (Weight > 0) can be upgraded: the facility tab's badge.
     bool FacilityCanUpgrade() const;
+    // The row whose prices buy the kind's next level (the row of its level), or none: at the
+    // top level, and for a level the sheet has no row for, which reads as the top as well.
+    const QuickType::PropUpgrades* GetFacilityUpgradePrice(int32_t propId) const;
+    // The next level can be paid now: the first price from its money, plus the universal shards
+    // when they may stand in, and the second price.
+    bool FacilityUpgradeAffordable(int32_t propId, bool useUniShard) const;
+    // Pays the next level (shards first for the part of the first price not held, when they may
+    // stand in) and raises it; re-checked here, so a stale button or a second tap spends
+    // nothing. True when the level rose.
+    bool BuyFacilityUpgrade(int32_t propId, bool useUniShard);
     // The moneys the upgrades of unlocked kinds use, first use first.
     std::vector<int32_t> GetFacilityUpgradeMoneyIds() const;
     // Upgraded kinds of type 0 when type is 0, else of the types above 0.

@@ -139,6 +139,40 @@ bool UserData::FacilityCanUpgrade(int32_t propId, const Prop* prop) const {
     return GetMoneyNum(row.Money1) >= row.Money1Num() && GetMoneyNum(row.Money2) >= row.Money2Num;
 }
 
+const PropUpgrades* UserData::GetFacilityUpgradePrice(int32_t propId) const {
+    const ConfigManager* config = Config();
+    const auto* rows = config ? config->PropUpgreads().TryGet(propId) : nullptr;
+    const int32_t level = GetFacilityLevel(propId);
+    if (!rows || level < 1 || level >= static_cast<int32_t>(rows->size())) return nullptr;
+    return (*rows)[static_cast<size_t>(level - 1)];
+}
+
+bool UserData::FacilityUpgradeAffordable(int32_t propId, bool useUniShard) const {
+    const PropUpgrades* row = GetFacilityUpgradePrice(propId);
+    if (!row) return false;
+    int64_t available = GetMoneyNum(row->Money1);
+    if (useUniShard) available += GetMoneyNum(static_cast<int32_t>(MoneyType::UniversalShard));
+    return available >= row->Money1Num() && GetMoneyNum(row->Money2) >= row->Money2Num;
+}
+
+bool UserData::BuyFacilityUpgrade(int32_t propId, bool useUniShard) {
+    if (!FacilityUpgradeAffordable(propId, useUniShard)) return false;
+    const PropUpgrades& row = *GetFacilityUpgradePrice(propId);
+    const auto placement = ItemTransactionPlacement::facility_upgrade;
+    const int32_t held = GetMoneyNum(row.Money1);
+    const int32_t shortfall = row.Money1Num() - held;
+    if (useUniShard && shortfall >= 1) {
+        AddMoney(static_cast<int32_t>(MoneyType::UniversalShard), -shortfall, placement);
+        AddMoney(row.Money1, -held, placement);
+    } else {
+        AddMoney(row.Money1, -row.Money1Num(), placement);
+    }
+    // A row without a second price names no money to take.
+    if (row.Money2Num != 0) AddMoney(row.Money2, -row.Money2Num, placement);
+    UpgradeFacility(propId);
+    return true;
+}
+
 bool UserData::FacilityCanUpgrade() const {
     const ConfigManager* config = Config();
     if (!config || !config->GetProps()) return false;

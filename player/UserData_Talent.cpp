@@ -4,7 +4,9 @@
 // The properties are read every frame by the battle, so the sums are kept for the experience
 // they were built from and rebuilt when it changes.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
@@ -177,7 +179,7 @@ void UserData::ResetTalentManorRewardTime() {
         return;
     }
     const auto now = static_cast<int32_t>(services_.clock.NowSeconds());
-    const int64_t cap = Constants::TalentManorRewardMaxTime + RoundHalfEven(AddOfflineRewardMaxTime());
+    const int64_t cap = ManorCapMinutes();
     const auto minutesSince = [now](int32_t since) { return (int64_t{now} - since) / 60; };
     record->talentManorRewardTime =
         minutesSince(record->talentManorRewardTime) >= cap ? now : Utils::GetMinuteStartTimestamp(now);
@@ -185,6 +187,47 @@ void UserData::ResetTalentManorRewardTime() {
         minutesSince(record->talentManorRewardGemTime) >= cap ? now : Utils::GetHourStartTimestamp(now);
     if (auto* events = Events()) events->EmitTalentManorRewardChanged();
     record->Save();
+}
+
+int32_t UserData::ManorCapMinutes() const {
+    return Constants::TalentManorRewardMaxTime + RoundHalfEven(AddOfflineRewardMaxTime());
+}
+
+UserData::ManorIncome UserData::GetManorIncome() const {
+    ManorIncome income;
+    const auto* row = Config() ? Config()->GetManorLevel(ManorLv()) : nullptr;
+    if (!row || ManorLv() <= 0) return income;
+    const int64_t now = services_.clock.NowSeconds();
+    const int64_t cap = int64_t{ManorCapMinutes()} * 60;
+    const auto span = [now, cap](int32_t since) { return std::clamp<int64_t>(now - since, 0, cap); };
+    income.goldSeconds = span(talentManorRewardTime());
+    income.gemSeconds = span(talentManorRewardGemTime());
+    income.coin = row->Coin;
+    income.gem = row->Gem;
+    // In 64 bits: a large rate times a full span stays exact before it is cut to the wallet's size.
+    const auto pay = [](int64_t units, int32_t rate) {
+        return static_cast<int32_t>(std::clamp<int64_t>(units * rate, 0, INT32_MAX));
+    };
+    income.gold = pay(income.goldSeconds / 60, row->Coin);
+    income.gems = pay(income.gemSeconds / 3600, row->Gem);
+    return income;
+}
+
+std::vector<RewardData> UserData::ClaimManorIncome() {
+    const ManorIncome income = GetManorIncome();
+    std::vector<RewardData> paid;
+    if (income.gold <= 0 && income.gems <= 0) return paid;
+    const auto placement = ItemTransactionPlacement::manor_reward;
+    if (income.gold > 0) {
+        AddMoney(static_cast<int32_t>(MoneyType::Gold), income.gold, placement);
+        paid.emplace_back(static_cast<int32_t>(MoneyType::Gold), income.gold);
+    }
+    if (income.gems > 0) {
+        AddMoney(static_cast<int32_t>(MoneyType::Gem), income.gems, placement);
+        paid.emplace_back(static_cast<int32_t>(MoneyType::Gem), income.gems);
+    }
+    ResetTalentManorRewardTime();
+    return paid;
 }
 
 void UserData::ActiveRelicsTalent(int32_t id) {

@@ -17,6 +17,7 @@
 #include "player/GameCloudDataConfig.h"
 #include "player/GameConfigState.h"
 #include "player/UserData.h"
+#include "sdk/zeph/ZephAdLayer.h"
 #include "ui/GameSeams.h"
 #include "ui/ServerLayer.h"
 
@@ -110,6 +111,8 @@ void GameRoot::StepB() {
     // The player's name is made at the first start and saved: a later start that shows the same
     // name found the earlier saves.
     Note(userData ? "player data ready, player " + userData->UserName() : std::string("player data ready"));
+    // The running game's publisher SDK starts its ad network once the game can be played.
+    if (ownConfig_) ZephAdLayer::StartWhenSdkReady([](const std::string& step) { Note(step); });
 }
 
 void GameRoot::LoadMain() {

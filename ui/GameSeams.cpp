@@ -13,6 +13,10 @@
 #include "player/ServerRecords.h"
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
+#include "sdk/zeph/ZephAdLayer.h"
+#include "sdk/zeph/ZephLogger.h"
+#include "sdk/zeph/ZephSdk.h"
+#include "sdk/zeph/ZephSdkAndroid.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/battle/UIVideoOffers.h"
@@ -146,6 +150,11 @@ std::vector<GameSeam> GameSeams::List() {
          false,
          {}},
         {"UserData::SetCurrent", [] { return UserData::Current() != nullptr; }, false, {}},
+        // The publisher SDK's ad layer: the plugin behind the Android bridge, its logger, the
+        // client started on it.
+        Seam("ZephSdkAndroid::Bridge", ZephSdkAndroid::Bridge),
+        {"ZephLogger::SetCustomLogger", [] { return ZephLogger::CustomLogger() != nullptr; }, false, {}},
+        {"ZephSdk::Initialize", [] { return ZephAdLayer::Started() && ZephSdk::IsSdkInitialized(); }, false, {}},
     };
     const auto awaiting = [&](GameSeam seam, std::string by) {
         seam.awaiting = std::move(by);

@@ -140,6 +140,55 @@ TEST_F(FacilityFixture, UpgradeNeedsTheKindOnTheBoardBothPricesAndALevelBelowThe
     EXPECT_FALSE(user->FacilityCanUpgrade(999)) << "a kind without rows";
 }
 
+// The detail screen's upgrade: shards stand in only for the part of the first price not held,
+// the second price is always paid, and every call checks again, so a stale tap spends nothing.
+TEST_F(FacilityFixture, AnUpgradeIsPaidWithShardsForTheShortfallAndCheckedOnEveryCall) {
+    PutOnBoard(101);
+    struct Case {
+        int32_t gold, shards, ore;
+        bool useShards;
+        bool bought;
+        int32_t goldAfter, shardsAfter, oreAfter;
+    };
+    const Case cases[] = {
+        {100, 50, 2, false, true, 0, 50, 0},  // enough gold: no shard spent even when allowed
+        {100, 50, 2, true, true, 0, 50, 0},   {0, 100, 2, true, true, 0, 0, 0},  // shards for the whole first price
+        {40, 70, 2, true, true, 0, 10, 0},     // shards for the 60 short, then the 40 held
+        {40, 70, 2, false, false, 40, 70, 2},  // switch off: shards do not count
+        {40, 59, 2, true, false, 40, 59, 2},   // together short
+        {100, 0, 1, true, false, 100, 0, 1},   // second price short
+    };
+    for (const Case& c : cases) {
+        user->facilityLevel()[101] = 1;
+        Hold(2, c.gold);
+        Hold(16, c.shards);
+        Hold(17, c.ore);
+        EXPECT_EQ(user->FacilityUpgradeAffordable(101, c.useShards), c.bought) << c.gold << "/" << c.shards;
+        EXPECT_EQ(user->BuyFacilityUpgrade(101, c.useShards), c.bought) << c.gold << "/" << c.shards;
+        EXPECT_EQ(user->GetFacilityLevel(101), c.bought ? 2 : 1);
+        EXPECT_EQ(user->GetMoneyNum(2), c.goldAfter);
+        EXPECT_EQ(user->GetMoneyNum(16), c.shardsAfter);
+        EXPECT_EQ(user->GetMoneyNum(17), c.oreAfter);
+    }
+    EXPECT_EQ(Transactions().back()["placement"], "facility_upgrade");
+
+    // Level 2 to 3, then the top (3 rows): no price row, nothing to buy.
+    user->facilityLevel()[101] = 2;
+    Hold(2, 10'000);
+    Hold(18, 10);
+    EXPECT_NE(user->GetFacilityUpgradePrice(101), nullptr);
+    EXPECT_TRUE(user->BuyFacilityUpgrade(101, false));
+    EXPECT_EQ(user->GetFacilityUpgradePrice(101), nullptr);
+    EXPECT_FALSE(user->BuyFacilityUpgrade(101, true));
+    EXPECT_EQ(user->GetFacilityLevel(101), 3);
+    EXPECT_EQ(user->GetMoneyNum(2), 10'000 - 200);
+    // A level the sheet has no row for (content shrunk under a save) reads as the top.
+    user->facilityLevel()[101] = 7;
+    EXPECT_EQ(user->GetFacilityUpgradePrice(101), nullptr);
+    EXPECT_FALSE(user->BuyFacilityUpgrade(101, true));
+    EXPECT_EQ(user->GetFacilityUpgradePrice(999), nullptr);
+}
+
 TEST_F(FacilityFixture, TheTabBadgeCountsOnlyKindsInTheGame) {
     Hold(20, 5);
     PutOnBoard(201);

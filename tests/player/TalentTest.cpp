@@ -106,6 +106,51 @@ TEST_F(Talents, ManorClocksOpenAndMoveToMinuteAndHourStarts) {
     EXPECT_EQ(user->talentManorRewardTime(), static_cast<int32_t>(nowMs / 1000));
 }
 
+// The popup's numbers: whole minutes of gold and whole hours of gems, each span capped, and the
+// claim pays both and restarts both clocks (the unpaid part of the running minute and hour kept).
+TEST_F(Talents, ManorIncomeCountsWholeMinutesAndHoursUpToTheCapAndIsClaimedOnce) {
+    EXPECT_EQ(user->GetManorIncome().gold, 0);  // locked
+    EXPECT_TRUE(user->ClaimManorIncome().empty());
+    user->talentExp(2);  // manor level 1: 3 gold a minute, 2 gems an hour
+    const int32_t start = static_cast<int32_t>(kNoon / 1000);
+    user->OpenManorReward();
+    struct Case {
+        int64_t after;
+        int32_t gold, gems;
+    };
+    const Case cases[] = {{59, 0, 0}, {60, 3, 0}, {90 * 60, 270, 2}, {10 * 3600, 480 * 3, 8 * 2}, {-600, 0, 0}};
+    for (const Case& c : cases) {
+        nowMs = kNoon + c.after * 1000;
+        const UserData::ManorIncome income = user->GetManorIncome();
+        EXPECT_EQ(income.gold, c.gold) << c.after;
+        EXPECT_EQ(income.gems, c.gems) << c.after;
+        EXPECT_EQ(income.coin, 3);
+    }
+    EXPECT_EQ(user->ManorCapMinutes(), 480);
+
+    nowMs = kNoon + 59 * 1000;
+    EXPECT_TRUE(user->ClaimManorIncome().empty());
+    EXPECT_EQ(user->talentManorRewardTime(), start) << "an empty claim restarts nothing";
+    nowMs = kNoon + (90 * 60 + 25) * 1000;
+    EXPECT_EQ(user->ClaimManorIncome(), (std::vector<RewardData>{{2, 270}, {6, 2}}));
+    EXPECT_EQ(user->GetMoneyNum(2), 100 + 270);
+    EXPECT_EQ(user->GetMoneyNum(6), 2);
+    EXPECT_EQ(Transactions().back()["placement"], "manor_reward");
+    EXPECT_EQ(user->talentManorRewardTime(), start + 90 * 60);
+    EXPECT_EQ(user->talentManorRewardGemTime(), start + 3600);
+    EXPECT_EQ(user->GetManorIncome().gold, 0);
+    EXPECT_EQ(user->GetManorIncome().gems, 0);
+}
+
+TEST_F(Talents, TheManorCapAddsTheTalentBonusRoundedHalfToEven) {
+    for (const auto& [bonus, cap] : {std::pair{"59.5", 540}, {"58.5", 538}, {"0", 480}}) {
+        ASSERT_TRUE(config->LoadConfigText(
+            std::string(R"({"TalentReward":[{"expMax":1,"choose":"OfflineRewardMaxTime","value":)") + bonus + "}]}"));
+        user->talentExp(1);
+        EXPECT_EQ(user->ManorCapMinutes(), cap) << bonus;
+    }
+}
+
 TEST_F(Talents, RelicTalentsAndWorkers) {
     EXPECT_EQ(user->GetTalentRelicsClassLevel(9), 1);
     int active = 0;

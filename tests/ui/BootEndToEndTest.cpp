@@ -108,6 +108,10 @@ TEST(BootEndToEnd, OfflineTwiceOnOneDataFolder) {
     ExpectHome(first);
     // The shipped environments stay: the production check has its Prod entry.
     EXPECT_EQ(first.Errors(), std::vector<std::string>{}) << first.log;
+    // The publisher SDK's ad layer started its ad network on the in-process plugin.
+    EXPECT_NE(first.out.find("start-up: ad network client started (standalone, consent 1, native SDK running)"),
+              std::string::npos)
+        << first.out;
     const Start second = StartGame(dir.path(), "--offline");
     ExpectHome(second);
     EXPECT_EQ(second.Player(), first.Player());

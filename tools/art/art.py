@@ -650,6 +650,7 @@ def jobs():
         "Texture/UI/Common/bar_back.png": ((48, 24), (60, 44, 36), T.INK, 11),
         "Texture/UI/Common/bar_fill.png": ((48, 24), T.GREEN, T.INK, 11),
     }
+    chrome.update(T.NINE_SLICES)
     for path, (size, face, edge, radius) in chrome.items():
         add(path, "drawn", "nine-slice", nine_slice(size, face, edge, radius))
     return out

@@ -225,3 +225,48 @@ UI_ICONS.update({
     "Texture/Equip/ui_arrow_right.png": (TW, "right-arrow", 96, None),
     "Texture/Equip/ui_filter_all.png": (GI, "stack", 96, None),
 })
+
+# --- The facility and talent screens ----------------------------------------------------------
+# Skins of the facility skin tab (game-icons), by skin id.
+PROP_SKINS.update({10103: "crown", 10202: "sword-clash", 10203: "dragon-head", 10302: "pine-tree",
+                   10402: "wizard-face", 10403: "star-formation"})
+UI_ICONS.update({
+    # The facility list's upgrade hint and the stat rows' icons.
+    "Texture/UI/Main/Facility/arrow_up.png": (TW, "up-arrow", 64, None),
+    "Texture/Icon/Buff_tb/atk.png": (TW, "crossed-swords", 64, None),
+    "Texture/Icon/Buff_tb/hp.png": (TW, "red-heart", 64, None),
+    "Texture/Icon/Buff_tb/wallHp.png": (TW, "brick", 64, None),
+    "Texture/Icon/Buff_tb/cdAtk.png": (TW, "hourglass-done", 64, None),
+    "Texture/Icon/Buff_tb/atkDelta.png": (TW, "shield", 64, None),
+    "Texture/Icon/Buff_tb/time.png": (TW, "stopwatch", 64, None),
+    "Texture/Icon/Buff_tb/atkRange1.png": (GI, "archery-target", 64, None),
+    "Texture/Icon/Buff_tb/bombRange.png": (TW, "bomb", 64, None),
+    # The talent screen: the three tracks, the manor's marker and income button, the walkers.
+    "Texture/Talent/type1.png": (TW, "brick", 140, None),
+    "Texture/Talent/type2.png": (TW, "crossed-swords", 140, None),
+    "Texture/Talent/type3.png": (TW, "red-heart", 140, None),
+    "Texture/Talent/ui_tfjm7.png": (TW, "castle", 64, None),
+    "Texture/Talent/manor_btn.png": (TW, "money-bag", 160, None),
+    "Texture/Talent/npc1.png": (TW, "man-farmer", 128, None),
+    "Texture/Talent/npc2.png": (TW, "woman-farmer", 128, None),
+    "Texture/Talent/npc3.png": (TW, "old-man", 128, None),
+    # The talent properties of the half-way rewards.
+    "Texture/Icon/Talent/OfflineRewardMaxTime.png": (TW, "alarm-clock", 128, None),
+    "Texture/Icon/Talent/AddBattleGoldDelta.png": (TW, "money-bag", 128, None),
+    "Texture/Icon/Talent/AddExpDelta.png": (TW, "books", 128, None),
+})
+# The manor's buildings by resource name: each node grows from a plot to its last building.
+MANOR_RES = {
+    "tower_1": "building-construction", "tower_2": "house", "tower_3": "classical-building",
+    "house_1": "derelict-house", "house_2": "house-with-garden", "farm_1": "seedling", "farm_2": "sheaf-of-rice",
+    "garden_1": "herb", "garden_2": "fountain",
+}
+UI_ICONS.update({"Texture/Talent/Manor/%s.png" % res: (TW, icon, 200, None) for res, icon in MANOR_RES.items()})
+# Nine-sliced rows of the facility detail (borders in assets/manifest.json): milestone and star
+# level rows, reached and not yet, and their level badges.
+NINE_SLICES = {
+    "Texture/UI/Main/Facility/Detail/ui_ssxq8.png": ((96, 64), CREAM, INK, 20),
+    "Texture/UI/Main/Facility/Detail/ui_ssxq9.png": ((96, 64), (176, 170, 160), (70, 64, 60), 20),
+    "Texture/UI/Main/Facility/Detail/lv_unlock.png": ((64, 48), ORANGE, INK, 18),
+    "Texture/UI/Main/Facility/Detail/lv_lock.png": ((64, 48), GREY, (70, 64, 60), 18),
+}

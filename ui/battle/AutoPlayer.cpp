@@ -408,6 +408,8 @@ void AutoPlayer::Strengthen() {
     if (!user || !config) return;
     for (TalentType type : {TalentType::WallHp, TalentType::Atk, TalentType::Hp})
         for (int i = 0; i < 20 && !user->TalentMaxLevel(type); ++i) user->AddTalentLevel(type);
+    // The talent rewards reached are paid with their marks; their pop-ups would cover the battle.
+    if (auto* ui = UIManager::Instance()) ui->CloseUI("UITalentRewardPop");
     if (const auto* props = config->GetProps())
         for (const QuickType::Prop& prop : *props)
             for (int i = user->GetFacilityLevel(prop.Id); i < 8; ++i) user->UpgradeFacility(prop.Id);

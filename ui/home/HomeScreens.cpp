@@ -43,8 +43,6 @@ struct StandIn {
 
 const std::vector<StandIn>& StandInList() {
     static const std::vector<StandIn> list{
-        {"UITalent", 0, StandIn::Tab, "UIBottom1", "Assets/Texture/UI/Bottom/ButtonTalent.png"},
-        {"UIFacility", 0, StandIn::Tab, "UIBottom5", "Assets/Texture/UI/Bottom/ButtonFacility.png"},
         {"UIStore", 0, StandIn::Tab, "UIBottom4", "Assets/Texture/UI/Bottom/ButtonStore.png"},
         {"UINoAds", 2, StandIn::Popup, "UIMainScript13", "Assets/Texture/UI/Main/noAdBtn.png"},
         {"UIInterstitialSkip", 2, StandIn::PopupContinues, "UIMainScript13", "Assets/Texture/UI/Main/noAdBtn.png"},

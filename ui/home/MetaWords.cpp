@@ -10,6 +10,7 @@
 #include "engine/ui/UITest.h"
 #include "player/UserData.h"
 #include "ui/progression/EquipWords.h"
+#include "ui/progression/FacilityTalentWords.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ bool TextOf(const std::string& line, std::string& text) {
 
 void MetaWords::Register() {
     EquipWords::Register();
+    FacilityTalentWords::Register();
     ScenarioScript::RegisterCommand("ui-texts", [](const ScenarioScript::Args& a, std::string& error) {
         if (a.size() != 1) {
             error = "ui-texts needs one UI path";

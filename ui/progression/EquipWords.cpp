@@ -7,7 +7,6 @@
 
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
-#include "core/UIManager.h"
 #include "core/UtilsText.h"
 #include "engine/GameObject.h"
 #include "engine/ScenarioScript.h"
@@ -112,15 +111,6 @@ void EquipWords::Register() {
             return false;
         }
         PrintState(*user);
-        return true;
-    });
-    ScenarioScript::RegisterCommand("close-ui", [](const ScenarioScript::Args& a, std::string& error) {
-        auto* ui = UIManager::Instance();
-        if (a.size() != 1 || !ui || !ui->GetUI(a[0])) {
-            error = "close-ui needs the name of an open screen";
-            return false;
-        }
-        ui->CloseUI(a[0]);
         return true;
     });
 }

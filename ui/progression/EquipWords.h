@@ -1,5 +1,5 @@
-// Scenario-script words for the equipment screens: a prepared save's pieces and skins, the
-// player's equipment as one printout (for golden files), and closing a screen by name.
+// Scenario-script words for the equipment screens: a prepared save's pieces and skins, and the
+// player's equipment as one printout (for golden files).
 #pragma once
 
 namespace EquipWords {
@@ -10,7 +10,6 @@ namespace EquipWords {
 // equip-state                         prints every owned piece (id, equipment, quality, level,
 //                                     tier, worn), the dressed skins, the parts the King's
 //                                     preview shows and the equipment tasks
-// close-ui NAME                       closes the open screen of that name (fails when none is)
 void Register();
 
 }  // namespace EquipWords

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr engine::Color kInk{62, 39, 25, 255};
-constexpr float kArea = 860;  // height of the merge area under the top bar
+constexpr float kArea = 900;  // height of the merge area under the top bar
 
 const char* PartIcon(int part) {
     static const char* const icons[] = {"Assets/Texture/Equip/ui_filter_all.png",
@@ -64,21 +64,22 @@ engine::GameObject* UIEquipMerge::Build(engine::GameObject* parent) {
     engine::UINode content =
         band.Text("txt_mergeContent", "", 34).Stretch(20, 0, 20, 0).Align(engine::TextAnchor::MiddleCenter);
     screen->txt_mergeContent = engine::Handle<engine::Text>(content.Get<engine::Text>());
-    engine::UINode property =
-        area.Empty("go_property").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -436).Size(-80, 60);
+    // The two gains one under the other: the stat's name left of the middle, the gain right of it.
+    engine::UINode property = area.Empty("go_property").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
+    property.Pos(0, -440).Size(-80, 96);
     screen->go_property = engine::Handle<engine::GameObject>(property.go());
-    auto gain = [&](const char* label, const char* value, float x) {
-        engine::UINode l = property.Text(label, "", 32, kInk).Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({1, 0.5f});
-        l.Pos(x, 0).Size(270, 56).Align(engine::TextAnchor::MiddleRight);
-        engine::UINode v = property.Text(value, "", 34, {60, 150, 60, 255}).Anchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        v.Pivot({0, 0.5f}).Pos(x + 12, 0).Size(170, 56).Align(engine::TextAnchor::MiddleLeft);
+    auto gain = [&](const char* label, const char* value, float y) {
+        engine::UINode l = property.Text(label, "", 32, kInk).Anchors({0, 1}, {0.5f, 1}).Pivot({1, 1}).Pos(-8, y);
+        l.Size(0, 48).Align(engine::TextAnchor::MiddleRight);
+        engine::UINode v = property.Text(value, "", 34, {60, 150, 60, 255}).Anchors({0.5f, 1}, {1, 1}).Pivot({0, 1});
+        v.Pos(8, y).Size(0, 48).Align(engine::TextAnchor::MiddleLeft);
         return std::make_pair(engine::Handle<engine::Text>(l.Get<engine::Text>()),
                               engine::Handle<engine::Text>(v.Get<engine::Text>()));
     };
-    std::tie(screen->txt_p1Name, screen->txt_p1) = gain("txt_p1Name", "txt_p1", -170);
-    std::tie(screen->txt_p2Name, screen->txt_p2) = gain("txt_p2Name", "txt_p2", 290);
+    std::tie(screen->txt_p1Name, screen->txt_p1) = gain("txt_p1Name", "txt_p1", 0);
+    std::tie(screen->txt_p2Name, screen->txt_p2) = gain("txt_p2Name", "txt_p2", -48);
 
-    engine::UINode needs = area.Row("needs", 16).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -510).Size(-60, 170);
+    engine::UINode needs = area.Row("needs", 16).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -550).Size(-60, 170);
     needs.ChildAlignment(engine::TextAnchor::MiddleCenter).ControlChildSize(false, false).ExpandChildren(false, false);
     for (int i = 0; i < Slots; ++i) {
         engine::UINode slot = needs.Panel("need" + std::to_string(i), {255, 255, 255, 255}).Size(170, 170);

@@ -36,7 +36,7 @@ TEST(EquipWords, RefuseBadValues) {
     TempDir dir;
     const std::string script = (dir.path() / "words.scenario").string();
     for (const char* bad : {"equip-add 99999\n", "equip-add 1101 0\n", "equip-add 1101 5 2000\n", "equip-add x\n",
-                            "skin-add 5\n", "equip-state now\n", "close-ui UIEquipMerge\n"}) {
+                            "skin-add 5\n", "equip-state now\n"}) {
         std::ofstream(script) << "wait-for home\n" << bad;
         const auto run = Play(script, true);
         EXPECT_EQ(run.exitCode, 1) << bad << run.out;

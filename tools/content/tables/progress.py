@@ -3,11 +3,28 @@ from curve import cost
 from text import t
 
 TALENT_LEVELS = 30
+DICE_SQUARES = 28
+
+
+# --- Talents and the manor --------------------------------------------------------------------
+# Five talent stages of ten levels per track; the stage count is the number of manor levels (the
+# talent stage never passes the highest manor level, so the tree ends with its last stage). Each
+# stage is one span of the experience bar (30 points: one a level bought) with two rewards: a
+# gift or a talent property half-way, and the next manor level when the stage is complete.
 TALENT_STAGES = 5
 TALENT_STAGE_LEVELS = 10
-MANOR_LEVELS = 10
+MANOR_LEVELS = TALENT_STAGES
+SPAN = 3 * TALENT_STAGE_LEVELS
 MANOR_NODES = {1: ("house", "house_1"), 2: ("farm", "farm_1"), 3: ("tower", "tower_1"), 4: ("garden", "garden_1")}
-DICE_SQUARES = 28
+# The node each manor level rebuilds, in turn: the tower first, then the house, the farm, the garden.
+MANOR_ORDER = [3, 1, 2, 4]
+# Half-way rewards that raise a talent property: stage -> (property, value, format, name, text).
+# Format 1 fills {0} with the property's total as a percentage; 0 shows the text as it is.
+TALENT_PROPERTIES = {
+    2: ("OfflineRewardMaxTime", 60.0, 0, "Long Harvest", "The manor collects for one hour longer."),
+    3: ("AddBattleGoldDelta", 0.1, 1, "Gold Rush", "Battles pay more gold: {0} in all."),
+    5: ("AddExpDelta", 0.1, 1, "Quick Study", "Battles give more experience: {0} in all."),
+}
 
 
 def talents():
@@ -18,19 +35,33 @@ def talents():
     levels = [{"stage": s, "level": lv, "cost": cost(300, (s - 1) * TALENT_STAGE_LEVELS + lv + 1), "wallHp": 50 * lv,
                "atk": round(0.01 * lv * s, 3), "hp": round(0.01 * lv * s, 3)}
               for s in range(1, TALENT_STAGES + 1) for lv in range(0, TALENT_STAGE_LEVELS + 1)]
-    rewards, exp = [], 0
-    for n in range(1, MANOR_LEVELS + 1):
-        span = cost(100, n)
-        rewards.append({"expMin": exp, "expMax": exp + span - 1, "showMin": exp, "showMax": exp + span - 1,
-                        "moneyId": [2, 6, 5][n % 3], "moneyNum": cost([2000, 50, 5][n % 3], n), "choose": "",
-                        "value": 0.0, "manorLevel": n, "name": t("TalentRewardName%d" % n, "Manor Level %d" % n),
-                        "icon": "Assets/Texture/Icon/Manor/%d.png" % n,
-                        "desc": t("TalentRewardDesc%d" % n, "Reach manor level %d." % n), "format": 0})
-        exp += span
+    rewards = []
+    for k in range(1, MANOR_LEVELS + 1):
+        low, mid, high = SPAN * (k - 1), SPAN * (k - 1) + SPAN // 2, SPAN * k
+        row = {"expMin": low, "expMax": mid, "showMin": low, "showMax": high, "moneyId": 0, "moneyNum": 0,
+               "choose": "", "value": 0.0, "manorLevel": 0, "format": 0}
+        if k in TALENT_PROPERTIES:
+            prop, value, fmt, name, text = TALENT_PROPERTIES[k]
+            row.update({"choose": prop, "value": value, "format": fmt, "name": t("TalentRewardName%d_1" % k, name),
+                        "icon": "Assets/Texture/Icon/Talent/%s.png" % prop,
+                        "desc": t("TalentRewardDesc%d_1" % k, text)})
+        else:
+            row.update({"moneyId": 6, "moneyNum": cost(50, k), "name": t("TalentRewardGemName", "Gem Gift"),
+                        "icon": "Assets/Texture/Icon/Money/6.png",
+                        "desc": t("TalentRewardGemDesc", "A gift of gems for your progress.")})
+        rewards.append(row)
+        rewards.append({"expMin": mid, "expMax": high, "showMin": low, "showMax": high, "moneyId": 0, "moneyNum": 0,
+                        "choose": "", "value": 0.0, "manorLevel": k,
+                        "name": t("TalentRewardName%d" % k, "Manor Level %d" % k),
+                        "icon": "Assets/Texture/Icon/Manor/%d.png" % k,
+                        "desc": t("TalentRewardManorDesc", "The manor earns {0} gold a minute and {1} gems an hour."),
+                        "format": 2})
     manor = []
+    built = {nid: 1 for nid in MANOR_NODES}
     for lv in range(1, MANOR_LEVELS + 1):
-        node = 1 + (lv - 1) % len(MANOR_NODES)
-        manor.append({"level": lv, "node": [node], "res": "%s_%d" % (MANOR_NODES[node][0], 1 + (lv - 1) // len(MANOR_NODES) + 1),
+        node = MANOR_ORDER[(lv - 1) % len(MANOR_ORDER)]
+        built[node] += 1
+        manor.append({"level": lv, "node": [node], "res": "%s_%d" % (MANOR_NODES[node][0], built[node]),
                       "coin": cost(10, lv), "gem": cost(1, lv)})
     nodes = [{"id": nid, "node": name, "default": default} for nid, (name, default) in sorted(MANOR_NODES.items())]
     return {"Talent": talent, "TalentLevel": levels, "TalentReward": rewards, "ManorLevel": manor, "ManorNode": nodes}

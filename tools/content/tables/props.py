@@ -57,16 +57,38 @@ def upgrade_rows():
     for pid, (ptype, *_rest) in sorted(PROPS.items()):
         for lv in range(1, UPGRADE_LEVELS + 1):
             fighting = ptype in (1, 2)
-            rows.append({"id": pid, "level": lv,
-                         "desc": t("PropUpgradeDesc%d_%d" % (pid, lv), "Level %d: stronger units." % lv if fighting
-                                   else "Level %d: a stronger facility." % lv),
+            cards = UPGRADE_CARDS.get(pid, {}).get(lv)
+            desc = (t("PropUpgradeCards%d" % lv, UPGRADE_CARDS_TEXT % lv) if cards else
+                    t("PropUpgradeDesc%d_%d" % (pid, lv), "Level %d: stronger units." % lv if fighting
+                      else "Level %d: a stronger facility." % lv))
+            unlock, extend, related = cards or ([], [], [])
+            rows.append({"id": pid, "level": lv, "desc": desc,
                          "hp": cost(20, lv) if fighting else 0, "atk": cost(3, lv) if fighting else 0,
                          "atkPer": 0.0, "hpPer": 0.0, "wallHp": cost(100, lv), "wallHpPer": 0.0,
-                         "unlockChoose": [], "unlockChoose2": [], "unlockChoose3": [], "chooseId": 0,
+                         "unlockChoose": unlock, "unlockChoose2": extend, "unlockChoose3": related, "chooseId": 0,
                          "money1": 2, "money1NumA": cost(200, lv), "money1NumB": cost(160, lv),
                          "money2": PIECE_OF.get(pid, 0), "money2Num": cost(2, lv) if pid in PIECE_OF else 0,
-                         "property": ["atk", "hp", "wallHp"] if fighting else ["wallHp"]})
+                         "property": UPGRADE_STATS[ptype]})
     return rows
+
+
+# --- Facility upgrades as the facility screens show them -------------------------------------
+# The stat rows of the upgrade panel by facility type (0 other, 1 barracks, 2 building): the
+# minion's attack and hit points, its attack cooldown and the wall bonus; a facility with one
+# stat row shows its description instead.
+UPGRADE_STATS = {0: ["wallHp"], 1: ["atk", "hp", "cdAtk", "wallHp"], 2: ["atk", "cdAtk", "wallHp"]}
+# The battle cards an upgrade level unlocks, as the unlock pop-up deals them:
+# prop id -> level -> (new cards, cards they extend, related cards).
+UPGRADE_CARDS = {
+    101: {3: ([1001], [], [1006]), 6: ([1013], [1301], [1018]), 9: ([1104], [], [1010, 1020])},
+    102: {3: ([1002], [], [1006]), 6: ([1015], [], [1014]), 9: ([1019], [], [1010, 1020])},
+    103: {3: ([1003], [], [1006]), 6: ([1059], [1302], [1022]), 9: ([1105], [], [1016, 1020])},
+    104: {3: ([1004], [], [1006]), 6: ([1017], [], [1016]), 9: ([1106], [], [1020])},
+    201: {3: ([1101], [], [])}, 202: {3: ([1023], [], []), 6: ([1102], [], [])}, 203: {3: ([1103], [], [])},
+    1: {3: ([1024], [], [])}, 2: {3: ([1048], [], [])}, 6: {3: ([1025], [], [])}, 7: {3: ([1027], [], [])},
+    9: {3: ([1026], [], [])},
+}
+UPGRADE_CARDS_TEXT = "Level %d: stronger, with new battle cards."
 
 
 PIECE_OF = {}

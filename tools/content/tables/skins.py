@@ -27,6 +27,29 @@ PROP_SKINS = {10101: (101, 1, 1, 0, "m_dunb", "Shield Camp"), 10102: (101, 0, 3,
               20102: (201, 0, 4, 1200, "", "Golden Ballista")}
 SKIN_LEVELS = 5
 
+# --- Facility skins of the skin tab -------------------------------------------------------------
+# More looks for the barracks: skin id -> (prop id, quality, price in gems or 0, minion, English
+# name, unlock type (0 free, 1 paid in gems, 2 bought in the store), star levels).
+PROP_SKINS_MORE = {
+    10103: (101, 5, 0, "m_dunb", "Royal Bastion", 2, 5),
+    10202: (102, 3, 600, "m_jianb", "Blade Camp", 1, 4),
+    10203: (102, 5, 0, "m_jianb", "Dragon Camp", 2, 5),
+    10302: (103, 3, 600, "m_gongjb", "Forest Camp", 1, 4),
+    10402: (104, 2, 0, "m_fas", "Apprentice Tower", 0, 3),
+    10403: (104, 4, 0, "m_fas", "Star Tower", 2, 5),
+}
+# The store product of a skin bought for real money.
+PROP_SKIN_PRODUCT = "propskin%d"
+
+
+def skin_level_desc(prop, lv, stars):
+    """What a star level grants, as the skin tab lists it."""
+    if lv == SKIN_CARD_LEVEL and prop in SKIN_CARD_OF_PROP:
+        return t("PropSkinLevelCard", "Star %d: a battle card of its own for the camp." % SKIN_CARD_LEVEL)
+    if lv == stars:
+        return t("PropSkinLevelShared", "Top star: its bonus stays with every look of the camp.")
+    return t("PropSkinLevelDesc%d" % lv, "Skin level %d: the facility grows stronger." % lv)
+
 
 def sheets():
     skins, nodes = [], []
@@ -38,17 +61,22 @@ def sheets():
                       "speed": 0.0, "HurtReduce": 0.0, "critRatio": 0.0, "crit": 0.0})
     bones = [{"mid": mid, "name": name, "path": path} for mid, name, path in BONES]
     prop_skins, levels = [], []
-    for sid, (prop, default, quality, price, minion, name) in sorted(PROP_SKINS.items()):
+    looks = {sid: (prop, default, quality, price, minion, name, 0 if default else 1, SKIN_LEVELS)
+             for sid, (prop, default, quality, price, minion, name) in PROP_SKINS.items()}
+    looks.update({sid: (prop, 0, quality, price, minion, name, unlock, stars)
+                  for sid, (prop, quality, price, minion, name, unlock, stars) in PROP_SKINS_MORE.items()})
+    for sid, (prop, default, quality, price, minion, name, unlock, stars) in sorted(looks.items()):
         prop_skins.append({"skinId": sid, "propId": prop, "default": default, "name": t("PropSkinName%d" % sid, name),
-                           "unlockType": 0 if default else 1, "productId": "", "moneyId": 6 if price else 0,
+                           "unlockType": unlock, "productId": PROP_SKIN_PRODUCT % sid if unlock == 2 else "",
+                           "moneyId": 6 if price else 0,
                            "moneyNum": price, "quality": quality, "icon": "Assets/Texture/Icon/PropSkin/%d.png" % sid,
                            "viewPrefab": "Assets/Prefab/UI/PropSkin/%d.prefab" % sid, "minion": minion,
                            "desc": t("PropSkinDesc%d" % sid, "A look for the %s." % name.lower()),
                            "chooseIcon": "Assets/Texture/Icon/PropSkin/%d.png" % sid})
-        for lv in range(1, SKIN_LEVELS + 1):
+        for lv in range(1, stars + 1):
             levels.append({"skinId": sid, "level": lv, "moneyId": 16, "moneyNum": cost(5, lv),
                            # The top level also acts while another skin of the kind is worn.
-                           "forProp": 1 if lv == SKIN_LEVELS else 0,
+                           "forProp": 1 if lv == stars else 0,
                            "chooseId": SKIN_CARD_OF_PROP.get(prop, 0) if lv == SKIN_CARD_LEVEL else 0,
-                           "desc": t("PropSkinLevelDesc%d" % lv, "Skin level %d: the facility grows stronger." % lv)})
+                           "desc": skin_level_desc(prop, lv, stars)})
     return {"Skin": skins, "SkinNode": nodes, "Bone": bones, "PropSkin": prop_skins, "PropSkinLevel": levels}
