@@ -15,8 +15,10 @@ int RunConfigTool(const std::vector<std::string>& args, std::ostream& out, std::
     std::string command;
     std::string path = DefaultConfigDocument();
     engine::OptionParser parser("config_tool", "Summaries and reference checks of a configuration document.");
-    parser.AddArgument("COMMAND", "summary: the sheets, their row counts and those in force under the A/B items' "
-                                  "defaults; validate: the references that name nothing (exit code 1 when any)",
+    parser.AddArgument("COMMAND",
+                       "summary: the sheets, their row counts and those in force under the A/B items' "
+                       "defaults; validate: the references that name nothing and the box pools that draw "
+                       "nothing (exit code 1 when any)",
                        true, [&command](std::string_view v) -> std::string {
                            if (v != "summary" && v != "validate") return "expects summary or validate";
                            command = std::string(v);
@@ -50,5 +52,9 @@ int RunConfigTool(const std::vector<std::string>& args, std::ostream& out, std::
     const auto problems = ConfigValidator::Validate(*read.root);
     for (const ConfigProblem& p : problems) out << p.ToString() << "\n";
     out << problems.size() << (problems.size() == 1 ? " dangling reference\n" : " dangling references\n");
-    return hollow.empty() && problems.empty() ? 0 : 1;
+    // A box that draws nothing would take the player's price for nothing; the game refuses it.
+    const auto pools = ConfigValidator::EmptyBoxPools(*read.root);
+    for (const ConfigProblem& p : pools) out << p.ToString() << "\n";
+    out << pools.size() << (pools.size() == 1 ? " empty box pool\n" : " empty box pools\n");
+    return hollow.empty() && problems.empty() && pools.empty() ? 0 : 1;
 }

@@ -230,3 +230,61 @@ private:
 std::vector<ConfigProblem> ConfigValidator::Validate(const ConfigObject& root, const IConfigGameState& game) {
     return Checker(root, game).Run();
 }
+
+namespace {
+
+// The weights a draw adds up: those at the places of the candidates, 0 or less counting 0.
+int64_t PoolWeight(std::size_t candidates, const List<int32_t>& weights) {
+    int64_t total = 0;
+    for (std::size_t i = 0; i < candidates && i < weights.size(); ++i) total += weights[i] > 0 ? weights[i] : 0;
+    return total;
+}
+
+// Names the row by its place, or by its id when the place is not known.
+ConfigProblem BoxProblem(const char* sheet, int row, int id, const char* key, const std::string& message) {
+    return {sheet, row, key, row >= 0 ? message : "box " + std::to_string(id) + ": " + message};
+}
+
+}  // namespace
+
+std::vector<ConfigProblem> ConfigValidator::EmptyBoxPools(const ConfigObject& root) {
+    std::vector<ConfigProblem> out;
+    auto add = [&out](std::vector<ConfigProblem> found) {
+        for (ConfigProblem& p : found) out.push_back(std::move(p));
+    };
+    for (std::size_t i = 0; i < root.EquipStore.size(); ++i)
+        add(EmptyBoxPools(root.EquipStore[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < root.FacilityStore.size(); ++i)
+        add(EmptyBoxPools(root.FacilityStore[i], static_cast<int>(i)));
+    return out;
+}
+
+std::vector<ConfigProblem> ConfigValidator::EmptyBoxPools(const EquipStore& s, int row) {
+    std::vector<ConfigProblem> out;
+    const int64_t normal =
+        PoolWeight(s.Weights.size(), s.Weights) + PoolWeight(s.OtherMoneyID.size(), s.OtherMoneyWeights);
+    if (normal <= 0)
+        out.push_back(
+            BoxProblem("EquipStore", row, s.Id, "weights", "the normal pool's weights sum to 0: it draws nothing"));
+    if (s.MustNum > 0 && PoolWeight(s.MustWeights.size(), s.MustWeights) <= 0)
+        out.push_back(BoxProblem("EquipStore", row, s.Id, "mustWeights",
+                                 "the guaranteed pool's weights sum to 0: its draw gives nothing"));
+    return out;
+}
+
+std::vector<ConfigProblem> ConfigValidator::EmptyBoxPools(const FacilityStore& s, int row) {
+    std::vector<ConfigProblem> out;
+    auto pool = [&](const char* numsKey, const char* weightsKey, const List<int32_t>& nums, const List<int32_t>& ids,
+                    const List<int32_t>& weights) {
+        if (nums.size() != 2 || nums[0] > nums[1]) {
+            out.push_back(BoxProblem("FacilityStore", row, s.Id, numsKey, "is not a count range [least, most]"));
+            return;
+        }
+        if (nums[1] > 0 && PoolWeight(ids.size(), weights) <= 0)
+            out.push_back(
+                BoxProblem("FacilityStore", row, s.Id, weightsKey, "the pool's weights sum to 0: it draws nothing"));
+    };
+    pool("nums1", "weights1", s.Nums1, s.Ids1, s.Weights1);
+    pool("nums2", "weights2", s.Nums2, s.Ids2, s.Weights2);
+    return out;
+}

@@ -1,7 +1,8 @@
 // Checks and summaries of a configuration document for the content tool and the loader: every
 // sheet with its row count, the sheets in force under given A/B items, a document too hollow to
-// play, and the references between sheets that name nothing (wave rows to units, skills and
-// buffs, stages to wave sheets and cell templates, money ids, equipment templates).
+// play, the references between sheets that name nothing (wave rows to units, skills and
+// buffs, stages to wave sheets and cell templates, money ids, equipment templates), and the store
+// boxes' pools that can draw nothing.
 #pragma once
 
 #include <cstddef>
@@ -39,4 +40,12 @@ public:
     // Dangling references, in sheet order; an id of 0 (or an empty text) names nothing on purpose.
     static std::vector<ConfigProblem> Validate(const QuickType::ConfigObject& root,
                                                const IConfigGameState& game = IConfigGameState{});
+    // The store boxes' pools that could draw nothing, in sheet order (EquipStore, FacilityStore).
+    static std::vector<ConfigProblem> EmptyBoxPools(const QuickType::ConfigObject& root);
+    // The pools of a store box that could draw nothing, whose weights sum to 0 or less: the
+    // equipment box's normal pool, and its guaranteed pool while it has a period (mustNum > 0);
+    // each facility pool that draws more than 0 pieces (or whose count is not [least, most]).
+    // `row` is the row's place in its sheet (-1: not known, the id names it).
+    static std::vector<ConfigProblem> EmptyBoxPools(const QuickType::EquipStore& store, int row = -1);
+    static std::vector<ConfigProblem> EmptyBoxPools(const QuickType::FacilityStore& store, int row = -1);
 };

@@ -21,6 +21,7 @@
 #include "ui/common/UITip.h"
 #include "ui/home/HomeScreens.h"
 #include "ui/progression/EquipScreens.h"
+#include "ui/shop/ShopScreens.h"
 #include "ui/progression/FacilityTalentScreens.h"
 
 void GameBoot::RegisterScreens() {
@@ -37,6 +38,7 @@ void GameBoot::RegisterScreens() {
     // The home and meta screens (the hub and bar are preloaded with the label "main").
     HomeScreens::Register();
     EquipScreens::Register();
+    ShopScreens::Register();
     FacilityTalentScreens::Register();
     RegisterBattleScreens();
     BoardTemplates::Register();

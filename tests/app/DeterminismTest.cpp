@@ -41,6 +41,8 @@ const Script kScripts[] = {
     {"Equipment", "a prepared save's quick merge and merges on the equipment screens, then the hub on those saves",
      {std::string(kClock) + " --script tests/ui/progression/scenarios/equip_merge.scenario",
       std::string(kClock) + " --frames 150"}},
+    {"ShopDraws", "the store's boxes drawn from the seeded random source, then a start a day later",
+     {std::string(kClock) + " --script tests/ui/shop/scenarios/boxes.scenario", std::string(kNextDay) + " --frames 150"}},
 };
 
 // How the test lists a script (the test's name carries its id).

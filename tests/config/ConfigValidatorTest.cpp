@@ -23,8 +23,9 @@ const char* kCleanDoc = R"({
     "newDifficultyStageProperty11": [{"stage": 1, "template": "Lm1", "freeCellTemplates": [1], "adCellTemplates": []}],
     "MoneyConfig": [{"id": 2}, {"id": 501, "propId": 1}], "Prop": [{"id": 1}],
     "Equip": [{"id": 1, "func1": 0}], "EquipTemplate": [{"id": 7, "equipId": 1}],
-    "EquipStore": [{"equipTemplateIds": [7], "otherMoneyID": [2]}],
-    "FacilityStore": [{"ids1": [501]}]
+    "EquipStore": [{"equipTemplateIds": [7], "weights": [10], "otherMoneyID": [2], "otherMoneyWeights": [0],
+                    "mustNum": 10, "mustEquipTemplateIds": [7], "mustWeights": [1]}],
+    "FacilityStore": [{"ids1": [501], "weights1": [5], "nums1": [1, 2], "nums2": [0, 0]}]
 })";
 
 const char* kBrokenDoc = R"({
@@ -37,6 +38,16 @@ const char* kBrokenDoc = R"({
     "EquipTemplate": [{"id": 7, "equipId": 4}],
     "EquipStore": [{"mustEquipTemplateIds": [8]}],
     "FacilityStore": [{"ids1": [501, 502]}]
+})";
+
+// Box pools that draw nothing: weights of 0 (or none), a count that is no range.
+const char* kEmptyPoolsDoc = R"({
+    "EquipStore": [{"equipTemplateIds": [7], "weights": [10]},
+                   {"equipTemplateIds": [7], "weights": [0], "otherMoneyID": [2], "otherMoneyWeights": [-3],
+                    "mustNum": 10, "mustEquipTemplateIds": [7], "mustWeights": [0]},
+                   {"otherMoneyWeights": [9], "mustNum": 0}],
+    "FacilityStore": [{"ids1": [501], "weights1": [0], "nums1": [1, 2], "ids2": [501], "weights2": [0], "nums2": [0, 0]},
+                      {"ids1": [501], "weights1": [4], "nums1": [3], "nums2": [2, 1]}]
 })";
 
 std::string WriteTemp(const std::string& name, const std::string& text) {
@@ -73,6 +84,28 @@ TEST(ConfigValidator, ListsEveryDanglingReferenceWithItsPlace) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST(ConfigValidator, ListsEveryBoxPoolThatDrawsNothing) {
+    ConfigReadResult read = ConfigReader::Read(kEmptyPoolsDoc);
+    ASSERT_TRUE(read.ok());
+    std::vector<std::string> lines;
+    for (const ConfigProblem& p : ConfigValidator::EmptyBoxPools(*read.root)) lines.push_back(p.ToString());
+    // A weight without its candidate counts nothing; a pool that draws no piece may be empty.
+    const std::vector<std::string> expected = {
+        "EquipStore[1].weights: the normal pool's weights sum to 0: it draws nothing",
+        "EquipStore[1].mustWeights: the guaranteed pool's weights sum to 0: its draw gives nothing",
+        "EquipStore[2].weights: the normal pool's weights sum to 0: it draws nothing",
+        "FacilityStore[0].weights1: the pool's weights sum to 0: it draws nothing",
+        "FacilityStore[1].nums1: is not a count range [least, most]",
+        "FacilityStore[1].nums2: is not a count range [least, most]",
+    };
+    EXPECT_EQ(lines, expected);
+    // Without its place the box is named by its id.
+    QuickType::EquipStore box;
+    box.Id = 4;
+    EXPECT_EQ(ConfigValidator::EmptyBoxPools(box).at(0).ToString(),
+              "EquipStore.weights: box 4: the normal pool's weights sum to 0: it draws nothing");
+}
+
 TEST(ConfigValidator, SummaryCountsEverySheetAndNamesTheSheetsInForce) {
     ConfigReadResult read = ConfigReader::Read(kCleanDoc);
     ASSERT_TRUE(read.ok());
@@ -95,6 +128,7 @@ TEST(ConfigTool, ExitCodesFollowTheOutcome) {
     const std::string unreadable = WriteTemp("keepline-unreadable-config.json", "{\"Buff\": 3");
     const std::string empty = WriteTemp("keepline-empty-config.json", "{}");
     // Stages, but not in the sheet in force under the items' defaults.
+    const std::string pools = WriteTemp("keepline-pools-config.json", kEmptyPoolsDoc);
     const std::string stageless = WriteTemp("keepline-stageless-config.json",
                                             R"({"newStageProperty": [{"stage": 1}], "newDifficultyStageProperty11": []})");
     struct Case {
@@ -105,6 +139,9 @@ TEST(ConfigTool, ExitCodesFollowTheOutcome) {
     const Case cases[] = {
         {{"validate", clean}, 0, "0 dangling references"},
         {{"validate", broken}, 1, "10 dangling references"},
+        {{"validate", clean}, 0, "0 empty box pools"},
+        {{"validate", pools}, 1, "EquipStore[1].mustWeights: the guaranteed pool's weights sum to 0"},
+        {{"validate", pools}, 1, "6 empty box pools"},
         {{"validate", empty}, 1, "cannot be played: the document holds none of the game's sheets"},
         {{"validate", stageless}, 1, "cannot be played: NewDifficultyStageProperty11: has no stages"},
         {{"summary", empty}, 0, "138 sheets"},
@@ -122,5 +159,5 @@ TEST(ConfigTool, ExitCodesFollowTheOutcome) {
             EXPECT_FALSE(err.str().empty());
         }
     }
-    for (const auto& p : {clean, broken, unreadable, empty, stageless}) std::filesystem::remove(p);
+    for (const auto& p : {clean, broken, unreadable, empty, stageless, pools}) std::filesystem::remove(p);
 }

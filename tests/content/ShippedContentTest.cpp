@@ -483,13 +483,17 @@ TEST_F(ShippedContent, EveryLookupAnswersWithoutAFault) {
         config->GetFacilityUnluckItem(s);
         EXPECT_FALSE(config->GetFacilityStoreReward(s).empty());
         EXPECT_FALSE(config->GetFacilityStoreAllReward(s).empty());
+        EXPECT_TRUE(ConfigValidator::EmptyBoxPools(s).empty()) << "FacilityStore " << s.Id;
     }
     for (const EquipStore& s : root.EquipStore) {
         EXPECT_EQ(config->GetEquipStore(s.Id), &s);
+        // A box without a guaranteed draw (mustNum 0) has no guaranteed pool.
         for (bool must : {false, true}) {
+            if (must && s.MustNum <= 0) continue;
             EXPECT_FALSE(config->GetEquipStoreReward(s, must).empty());
             EXPECT_FALSE(config->GetEquipStoreAllReward(s, must).empty());
         }
+        EXPECT_TRUE(ConfigValidator::EmptyBoxPools(s).empty()) << "EquipStore " << s.Id;
     }
     for (int type : {1, 2}) EXPECT_FALSE(config->GetGachaInfoData(type).empty());
     for (const LuckyReward& r : root.LuckyReward) EXPECT_EQ(config->GetLuckyReward(r.Id), &r);

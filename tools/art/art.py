@@ -588,6 +588,8 @@ def jobs():
             add(path, "drawn", "glow", glow(size, colour))
         else:
             add(path, s, icon, plain(s, icon, size))
+    for path, (s, icon, size, colour) in T.SHOP_ART.items():
+        add(path, s, icon, badge(s, icon, size, colour))
     # Avatars: a coloured back (the head row's picture), the face (its name's alias) and a frame.
     for aid, icon in T.AVATARS.items():
         add("Texture/Avatar/head%d.png" % aid, "drawn", "back",

@@ -270,3 +270,18 @@ NINE_SLICES = {
     "Texture/UI/Main/Facility/Detail/lv_unlock.png": ((64, 48), ORANGE, INK, 18),
     "Texture/UI/Main/Facility/Detail/lv_lock.png": ((64, 48), GREY, (70, 64, 60), 18),
 }
+
+# --- The shop's pictures: store boxes, the later stage packs, the pass purchase art -------------
+# file -> (set, icon, size, badge colour), each drawn as a badge.
+SHOP_ART = {
+    "Texture/Store/box_facility1.png": (TW, "package", 256, TEAL),
+    "Texture/Store/box_facility2.png": (TW, "toolbox", 256, (190, 190, 200)),
+    "Texture/Store/box_equip1.png": (TW, "treasure-chest", 256, GOLD),
+    "Texture/Store/box_equip2.png": (TW, "crystal-ball", 256, PURPLE),
+    "Texture/Pack/chapter5.png": (TW, "wrapped-gift", 200, PURPLE),
+    "Texture/Pack/chapter6.png": (TW, "wrapped-gift", 200, PURPLE),
+    "Texture/Pass/buy2.png": (TW, "trophy", 420, BLUE), "Texture/Pass/buy3.png": (TW, "crown", 420, BLUE),
+    "Texture/Pass/buy5.png": (TW, "trophy", 420, PURPLE), "Texture/Pass/buy6.png": (TW, "crown", 420, PURPLE),
+    "Texture/Pass/buy8.png": (TW, "trophy", 420, RED), "Texture/Pass/buy9.png": (TW, "crown", 420, RED),
+    "Texture/Pass/buy11.png": (TW, "spiral-shell", 420, TEAL),
+}

@@ -20,10 +20,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
-from tables import board, cards, equipment, money, progress, props, skills, skins, stages, stores, units  # noqa: E402
+from tables import board, cards, equipment, money, progress, props, shop, skills, skins, stages, stores, units  # noqa: E402
 from text import TEXTS  # noqa: E402
 
-AREAS = [stages, units, skills, props, cards, equipment, skins, stores, progress, money]
+AREAS = [stages, units, skills, props, cards, equipment, skins, stores, shop, progress, money]
 
 
 def build():

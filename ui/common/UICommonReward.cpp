@@ -114,9 +114,9 @@ void UICommonReward::AddEquipCell(const EquipData& equip, int index) {
     auto* list = listRect.Get();
     if (!templ || !list) return;
     engine::GameObject* cell = engine::Instantiate(templ, list->gameObject());
+    cell->SetName("equip" + std::to_string(index));
     auto* equipCell = cell->GetComponent<UIEquipItem>();
     if (equipCell) equipCell->SetData(equip, true, false, false, false, true);
-    cell->SetName("equip" + std::to_string(index));  // the cell names itself after the piece
     engine::Handle<UIEquipItem> target(equipCell);
     Appear(cell, index).OnStart([target] {
         if (auto* e = target.Get()) e->ShowGetEquipEff();

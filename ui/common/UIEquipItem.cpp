@@ -83,7 +83,6 @@ void UIEquipItem::SetData(const EquipData& item, bool detail, bool tools, bool g
     data = item;
     hasData = true;
     gameObject()->SetActive(true);
-    gameObject()->SetName(std::to_string(item.id));
     Show(go_gray, gray);
     Show(go_got, got);
     if (auto* t = txt_lv.Get()) {

@@ -50,6 +50,7 @@ public:
 
     // openDetail: a tap opens "UIEquipDetail" with [piece, openTools]; gray draws the cell grey
     // without its level; got marks it as got; showS shows the S mark of a piece that has it.
+    // The cell keeps its object's name (the lists name their cells after the pieces).
     void SetData(const EquipData& item, bool openDetail, bool openTools, bool gray, bool got, bool showS);
     // The empty slot of a part: its icon in the neutral box, no badge.
     void SetPart(EquipPart part);

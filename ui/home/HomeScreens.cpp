@@ -43,13 +43,9 @@ struct StandIn {
 
 const std::vector<StandIn>& StandInList() {
     static const std::vector<StandIn> list{
-        {"UIStore", 0, StandIn::Tab, "UIBottom4", "Assets/Texture/UI/Bottom/ButtonStore.png"},
-        {"UINoAds", 2, StandIn::Popup, "UIMainScript13", "Assets/Texture/UI/Main/noAdBtn.png"},
         {"UIInterstitialSkip", 2, StandIn::PopupContinues, "UIMainScript13", "Assets/Texture/UI/Main/noAdBtn.png"},
         {"UILuckySpin", 2, StandIn::Popup, "UIMainScript14", "Assets/Texture/UI/Main/luckBtn.png"},
         {"UIDiceGame", 2, StandIn::Popup, "UIMainScript15", "Assets/Texture/UI/Main/diceBtn.png"},
-        {"UIPack", 2, StandIn::Popup, "UIMainScript16", "Assets/Texture/UI/Main/packBtn.png"},
-        {"UILevelPass", 2, StandIn::Popup, "UIMainScript17", "Assets/Texture/UI/Main/levelPassBtn.png"},
         {"UIGift3D", 2, StandIn::PopupContinues, "UIMainScript18", "Assets/Texture/UI/Main/gift3DBtn.png"},
         {"UIPowerExchange", 2, StandIn::Popup, "Money5", "Assets/Texture/Icon/Money/5.png"},
         {"UISweepExchange", 2, StandIn::Popup, "UIMainScript7", "Assets/Texture/Icon/Money/14.png"},

@@ -10,6 +10,7 @@
 #include "engine/ui/UITest.h"
 #include "player/UserData.h"
 #include "ui/progression/EquipWords.h"
+#include "ui/shop/ShopWords.h"
 #include "ui/progression/FacilityTalentWords.h"
 
 namespace {
@@ -96,4 +97,5 @@ void MetaWords::Register() {
         engine::WallClock::Fix(engine::WallClock::NowMilliseconds() + seconds * 1000);
         return true;
     });
+    ShopWords::Register();
 }

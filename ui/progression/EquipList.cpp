@@ -103,6 +103,7 @@ void EquipList::PlacePiece(size_t index) {
     engine::Tweens::Scale(t, 1.0f, PopSeconds).SetDelay(static_cast<float>(index) * PopDelay + PopDelay).SetUnscaled();
     t->SetLocalPosition({0, 0, 0});
     const EquipData& piece = fill_.pieces[index];
+    go->SetName(std::to_string(piece.id));
     // A pooled cell comes with the marks of its last screen.
     for (auto* mark :
          {cell->go_mergeTips.Get(), cell->go_levelUpTips.Get(), cell->go_equiped.Get(), cell->go_equipedTips.Get()})

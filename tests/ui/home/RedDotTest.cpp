@@ -48,468 +48,345 @@ struct Case {
 TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
     const std::vector<Case> cases{
         {T::None, "any player", [](RedDotTest& t) { t.Rich(); }, false},
-        {T::Equip, "owning and wearing equipment", [](RedDotTest& t) { t.user->DressedEquip(t.AddEquip(1102)); },
-         false},
+        {T::Equip, "owning and wearing equipment", [](RedDotTest& t) { t.user->DressedEquip(t.AddEquip(1102)); }, false},
 
-        {T::Talent, "stage 2, talent tutorial done, rich",
-         [](RedDotTest& t) {
+        {T::Talent, "stage 2, talent tutorial done, rich", [](RedDotTest& t) {
              t.user->level(2);
              t.user->talentLv()[TalentType::Atk] = 1;
              t.user->FinishTutorial(TutorialType::Talent);
              t.Rich();
-         },
-         true},
-        {T::Talent, "stage 2, every track fresh at level 0, rich",
-         [](RedDotTest& t) {
+         }, true},
+        {T::Talent, "stage 2, every track fresh at level 0, rich", [](RedDotTest& t) {
              t.user->level(2);
              t.user->FinishTutorial(TutorialType::Talent);
              t.Rich();
-         },
-         true},
-        {T::Talent, "stage 1 (the unlock stage itself)",
-         [](RedDotTest& t) {
+         }, true},
+        {T::Talent, "stage 1 (the unlock stage itself)", [](RedDotTest& t) {
              t.user->FinishTutorial(TutorialType::Talent);
              t.Rich();
-         },
-         false},
-        {T::Talent, "talent tutorial not done",
-         [](RedDotTest& t) {
+         }, false},
+        {T::Talent, "talent tutorial not done", [](RedDotTest& t) {
              t.user->level(2);
              t.Rich();
-         },
-         false},
+         }, false},
 
-        {T::Collect, "stage 3, a level unlocked, its gems not taken",
-         [](RedDotTest& t) {
+        {T::Collect, "stage 3, a level unlocked, its gems not taken", [](RedDotTest& t) {
              t.user->level(3);
              t.user->UnlockProp(*t.config->GetPropLevels().front());
-         },
-         true},
-        {T::Collect, "stage 2 with the same entry",
-         [](RedDotTest& t) {
+         }, true},
+        {T::Collect, "stage 2 with the same entry", [](RedDotTest& t) {
              t.user->level(2);
              t.user->UnlockProp(*t.config->GetPropLevels().front());
-         },
-         false},
-        {T::Collect, "its gems taken",
-         [](RedDotTest& t) {
+         }, false},
+        {T::Collect, "its gems taken", [](RedDotTest& t) {
              t.user->level(3);
              const auto* level = t.config->GetPropLevels().front();
              t.user->UnlockProp(*level);
              t.user->GetUnlockPropReward(*level);
-         },
-         false},
+         }, false},
 
-        {T::Facility, "facility 101 unlocked and affordable",
-         [](RedDotTest& t) {
+        {T::Facility, "facility 101 unlocked and affordable", [](RedDotTest& t) {
              t.UnlockFacility101();
              t.Rich();
-         },
-         true},
+         }, true},
         {T::Facility, "facility 101 unlocked, no money", [](RedDotTest& t) { t.UnlockFacility101(); }, false},
         {T::Facility, "a new account", [](RedDotTest&) {}, false},
 
         {T::PassReward, "stage 3, milestone 1 (stage 1) reached", [](RedDotTest& t) { t.user->level(3); }, true},
         {T::PassReward, "stage 2 (the unlock stage)", [](RedDotTest& t) { t.user->level(2); }, false},
 
-        {T::AvoidAdDailyReward, "stage 4, no-ads card open, not taken",
-         [](RedDotTest& t) {
+        {T::AvoidAdDailyReward, "stage 4, no-ads card open, not taken", [](RedDotTest& t) {
              t.user->level(4);
              t.Card(PrivilegeCardType::AvoidAd, false);
-         },
-         true},
-        {T::AvoidAdDailyReward, "the day's reward taken",
-         [](RedDotTest& t) {
+         }, true},
+        {T::AvoidAdDailyReward, "the day's reward taken", [](RedDotTest& t) {
              t.user->level(4);
              t.Card(PrivilegeCardType::AvoidAd, true);
-         },
-         false},
-        {T::AvoidAdDailyReward, "stage 3",
-         [](RedDotTest& t) {
+         }, false},
+        {T::AvoidAdDailyReward, "stage 3", [](RedDotTest& t) {
              t.user->level(3);
              t.Card(PrivilegeCardType::AvoidAd, false);
-         },
-         false},
+         }, false},
 
-        {T::DressedEquipCanLevelUp, "stage 4, a worn weapon and the money",
-         [](RedDotTest& t) {
+        {T::DressedEquipCanLevelUp, "stage 4, a worn weapon and the money", [](RedDotTest& t) {
              t.user->level(4);
              t.user->DressedEquip(t.AddEquip(1102));
              t.Rich();
-         },
-         true},
-        {T::DressedEquipCanLevelUp, "the same piece not worn",
-         [](RedDotTest& t) {
+         }, true},
+        {T::DressedEquipCanLevelUp, "the same piece not worn", [](RedDotTest& t) {
              t.user->level(4);
              t.AddEquip(1102);
              t.Rich();
-         },
-         false},
+         }, false},
 
-        {T::ManorRewardFull, "manor level 1, 481 minutes since the last collection",
-         [](RedDotTest& t) {
+        {T::ManorRewardFull, "manor level 1, 481 minutes since the last collection", [](RedDotTest& t) {
              t.user->talentExp(30);
              t.user->talentManorRewardTime(static_cast<int32_t>(t.now - 481 * 60));
-         },
-         true},
-        {T::ManorRewardFull, "exactly the 480 minutes of the cap",
-         [](RedDotTest& t) {
+         }, true},
+        {T::ManorRewardFull, "exactly the 480 minutes of the cap", [](RedDotTest& t) {
              t.user->talentExp(30);
              t.user->talentManorRewardTime(static_cast<int32_t>(t.now - 480 * 60));
-         },
-         false},
-        {T::ManorRewardFull, "manor level 0, a long time",
-         [](RedDotTest& t) { t.user->talentManorRewardTime(static_cast<int32_t>(t.now - 100000 * 60)); }, false},
+         }, false},
+        {T::ManorRewardFull, "manor level 0, a long time", [](RedDotTest& t) {
+             t.user->talentManorRewardTime(static_cast<int32_t>(t.now - 100000 * 60));
+         }, false},
 
-        {T::Store, "stage 3, a golden key",
-         [](RedDotTest& t) {
+        {T::Store, "stage 3, a golden key", [](RedDotTest& t) {
              t.user->level(3);
              t.user->moneys()[7] = 1;
-         },
-         true},
-        {T::Store, "stage 3, a crystal (equipment store still locked), the facility video watched",
-         [](RedDotTest& t) {
+         }, true},
+        {T::Store, "stage 3, a crystal (equipment store still locked), the facility videos watched", [](RedDotTest& t) {
              t.user->level(3);
-             t.user->storeFacilityVideoCount(1);
+             t.user->storeFacilityVideoCount(3);
              t.user->moneys()[10] = 1;
-         },
-         false},
-        {T::Store, "stage 4, a crystal",
-         [](RedDotTest& t) {
+         }, false},
+        {T::Store, "stage 4, a crystal", [](RedDotTest& t) {
              t.user->level(4);
              t.user->moneys()[10] = 1;
-         },
-         true},
-        {T::Store, "stage 3, the day's video of the second facility box not watched",
+         }, true},
+        {T::Store, "stage 3, the day's videos of the second facility box not watched",
          [](RedDotTest& t) { t.user->level(3); }, true},
-        {T::Store, "stage 4, that video watched (equipment videos 0 of 0)",
-         [](RedDotTest& t) {
+        {T::Store, "stage 4, the facility videos watched, the equipment ones not", [](RedDotTest& t) {
              t.user->level(4);
-             t.user->storeFacilityVideoCount(1);
-         },
-         false},
-        {T::Store, "stage 2 with keys",
-         [](RedDotTest& t) {
+             t.user->storeFacilityVideoCount(3);
+         }, true},
+        {T::Store, "stage 4, every store video of the day watched (3 of 3 each)", [](RedDotTest& t) {
+             t.user->level(4);
+             t.user->storeFacilityVideoCount(3);
+             t.user->storeEquipVideoCount(3);
+         }, false},
+        {T::Store, "stage 2 with keys", [](RedDotTest& t) {
              t.user->level(2);
              t.user->moneys()[7] = 1;
-         },
-         false},
+         }, false},
 
-        {T::CanEquipByQuality, "stage 4, an unworn weapon and no weapon worn",
-         [](RedDotTest& t) {
+        {T::CanEquipByQuality, "stage 4, an unworn weapon and no weapon worn", [](RedDotTest& t) {
              t.user->level(4);
              t.AddEquip(1102);
-         },
-         true},
-        {T::CanEquipByQuality, "stage 3",
-         [](RedDotTest& t) {
+         }, true},
+        {T::CanEquipByQuality, "stage 3", [](RedDotTest& t) {
              t.user->level(3);
              t.AddEquip(1102);
-         },
-         false},
+         }, false},
 
-        {T::MonthCardDailyReward, "stage 4, Month card open, not taken",
-         [](RedDotTest& t) {
+        {T::MonthCardDailyReward, "stage 4, Month card open, not taken", [](RedDotTest& t) {
              GameLanuch::samcConfig.SweepAndMonthCard = true;
              t.user->level(4);
              t.Card(PrivilegeCardType::Month, false);
-         },
-         true},
-        {T::MonthCardDailyReward, "sweep-and-month switch off",
-         [](RedDotTest& t) {
+         }, true},
+        {T::MonthCardDailyReward, "sweep-and-month switch off", [](RedDotTest& t) {
              t.user->level(4);
              t.Card(PrivilegeCardType::Month, false);
              GameLanuch::samcConfig.SweepAndMonthCard = false;
-         },
-         false},
+         }, false},
 
-        {T::FreeDailyReward, "stage 4, EveryDay record not taken",
-         [](RedDotTest& t) {
+        {T::FreeDailyReward, "stage 4, EveryDay record not taken", [](RedDotTest& t) {
              t.user->level(4);
              t.Card(PrivilegeCardType::EveryDay, false);
-         },
-         true},
-        {T::FreeDailyReward, "no EveryDay record",
-         [](RedDotTest& t) {
+         }, true},
+        {T::FreeDailyReward, "no EveryDay record", [](RedDotTest& t) {
              t.user->level(4);
              t.user->cards().erase(PrivilegeCardType::EveryDay);
-         },
-         false},
+         }, false},
 
-        {T::RaidTicketExchange, "a video exchange left",
-         [](RedDotTest& t) {
+        {T::RaidTicketExchange, "a video exchange left", [](RedDotTest& t) {
              t.NoPowerExchanges();
              t.user->videoExchangePowerRemainCount(1);
-         },
-         true},
-        {T::RaidTicketExchange, "an everyday exchange left",
-         [](RedDotTest& t) {
+         }, true},
+        {T::RaidTicketExchange, "an everyday exchange left", [](RedDotTest& t) {
              t.NoPowerExchanges();
              t.user->everydayExchangePowerRemainCount(1);
-         },
-         true},
-        {T::RaidTicketExchange, "a gem exchange left, gems short of its price",
-         [](RedDotTest& t) {
+         }, true},
+        {T::RaidTicketExchange, "a gem exchange left, gems short of its price", [](RedDotTest& t) {
              RedDot::diamondExchangePowerDiamondNum = [] { return 50; };
              t.NoPowerExchanges();
              t.user->diamondExchangePowerRemainCount(1);
              t.user->moneys()[6] = 49;
-         },
-         false},
-        {T::RaidTicketExchange, "a gem exchange left, gems at its price",
-         [](RedDotTest& t) {
+         }, false},
+        {T::RaidTicketExchange, "a gem exchange left, gems at its price", [](RedDotTest& t) {
              RedDot::diamondExchangePowerDiamondNum = [] { return 50; };
              t.NoPowerExchanges();
              t.user->diamondExchangePowerRemainCount(1);
              t.user->moneys()[6] = 50;
-         },
-         true},
+         }, true},
 
         {T::Raid, "one sweep ticket", [](RedDotTest& t) { t.user->moneys()[14] = 1; }, true},
         {T::Raid, "no sweep ticket", [](RedDotTest&) {}, false},
 
-        {T::LifeTimeDailyReward, "stage 5, LifeTime card open, not taken",
-         [](RedDotTest& t) {
+        {T::LifeTimeDailyReward, "stage 5, LifeTime card open, not taken", [](RedDotTest& t) {
              GameLanuch::samcConfig.SweepAndMonthCard = true;
              t.user->level(5);
              t.Card(PrivilegeCardType::LifeTime, false);
-         },
-         true},
-        {T::LifeTimeDailyReward, "stage 4",
-         [](RedDotTest& t) {
+         }, true},
+        {T::LifeTimeDailyReward, "stage 4", [](RedDotTest& t) {
              GameLanuch::samcConfig.SweepAndMonthCard = true;
              t.user->level(4);
              t.Card(PrivilegeCardType::LifeTime, false);
-         },
-         false},
+         }, false},
 
         {T::PackFreeDailyReward, "stage 5, free pack not bought today", [](RedDotTest& t) { t.user->level(5); }, true},
-        {T::PackFreeDailyReward, "free pack bought",
-         [](RedDotTest& t) {
+        {T::PackFreeDailyReward, "free pack bought", [](RedDotTest& t) {
              t.user->level(5);
              t.user->BuyEverydayStore(1);
-         },
-         false},
+         }, false},
 
-        {T::Lucky, "event open, a free spin",
-         [](RedDotTest& t) {
+        {T::Lucky, "event open, a free spin", [](RedDotTest& t) {
              t.user->luckyStatus(1);
              t.user->luckyFreeCount(1);
-         },
-         true},
-        {T::Lucky, "event open, lucky grass for a spin",
-         [](RedDotTest& t) {
+         }, true},
+        {T::Lucky, "event open, lucky grass for a spin", [](RedDotTest& t) {
              t.user->luckyStatus(1);
              t.user->moneys()[11] = 5;
-         },
-         true},
-        {T::Lucky, "event closed",
-         [](RedDotTest& t) {
+         }, true},
+        {T::Lucky, "event closed", [](RedDotTest& t) {
              t.user->luckyStatus(0);
              t.user->luckyFreeCount(1);
-         },
-         false},
+         }, false},
 
-        {T::LevelPass123, "stage 25, pass 1 bought, its points unclaimed",
-         [](RedDotTest& t) {
+        {T::LevelPass123, "stage 25, pass 1 bought, its points unclaimed", [](RedDotTest& t) {
              GameLanuch::lpabConfig.Open = true;
              t.user->level(25);
              t.user->OpenPass(1);
-         },
-         true},
-        {T::LevelPass123, "level-pass switch off",
-         [](RedDotTest& t) {
+         }, true},
+        {T::LevelPass123, "level-pass switch off", [](RedDotTest& t) {
              t.user->level(25);
              t.user->OpenPass(1);
              GameLanuch::lpabConfig.Open = false;
-         },
-         false},
-        {T::LevelPass456, "stage 25, the free pass 4 unclaimed",
-         [](RedDotTest& t) {
+         }, false},
+        {T::LevelPass456, "stage 25, the free pass 4 unclaimed", [](RedDotTest& t) {
              GameLanuch::lpabConfig.Open = true;
              t.user->level(25);
-         },
-         true},
-        {T::LevelPass456, "stage 25, every row of the free pass 4 claimed, 5 and 6 not bought",
-         [](RedDotTest& t) {
+         }, true},
+        {T::LevelPass456, "stage 25, every row of the free pass 4 claimed, 5 and 6 not bought", [](RedDotTest& t) {
              GameLanuch::lpabConfig.Open = true;
              t.user->level(25);
              for (const Structure::LevelPass& row : t.config->GetLevelPass({4, 5, 6}))
                  t.user->GetPassReward(4, (*row.passPoints.TryGet(4))->Id);
-         },
-         false},
-        {T::LevelPass789, "stage 25, relics on, the free pass 7 unclaimed",
-         [](RedDotTest& t) {
+         }, false},
+        {T::LevelPass789, "stage 25, relics on, the free pass 7 unclaimed", [](RedDotTest& t) {
              GameLanuch::lpabConfig.Open = true;
              GameLanuch::rmConfig.Open = true;
              t.user->level(25);
-         },
-         true},
-        {T::LevelPass789, "relics off",
-         [](RedDotTest& t) {
+         }, true},
+        {T::LevelPass789, "relics off", [](RedDotTest& t) {
              GameLanuch::lpabConfig.Open = true;
              t.user->level(25);
-         },
-         false},
+         }, false},
 
         {T::BagCard, "a card-bag coin", [](RedDotTest& t) { t.user->moneys()[22] = 1; }, true},
         {T::BagCard, "none", [](RedDotTest&) {}, false},
 
-        {T::RelicsTalent, "stage 9, the class money of a first talent",
-         [](RedDotTest& t) {
+        {T::RelicsTalent, "stage 9, the class money of a first talent", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(9);
              t.user->moneys()[23] = 5;
-         },
-         true},
-        {T::RelicsTalent, "one short of its price",
-         [](RedDotTest& t) {
+         }, true},
+        {T::RelicsTalent, "one short of its price", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(9);
              t.user->moneys()[23] = 4;
-         },
-         false},
-        {T::RelicsTalent, "stage 8 (the unlock stage)",
-         [](RedDotTest& t) {
+         }, false},
+        {T::RelicsTalent, "stage 8 (the unlock stage)", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(8);
              t.user->moneys()[23] = 5;
-         },
-         false},
-        {T::RelicsTalent1, "type 1 at stage 9",
-         [](RedDotTest& t) {
+         }, false},
+        {T::RelicsTalent1, "type 1 at stage 9", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(9);
              t.user->moneys()[23] = 5;
-         },
-         true},
-        {T::RelicsTalent1, "relics switched off",
-         [](RedDotTest& t) {
+         }, true},
+        {T::RelicsTalent1, "relics switched off", [](RedDotTest& t) {
              t.user->level(9);
              t.user->moneys()[23] = 5;
-         },
-         false},
-        {T::RelicsTalent2, "type 2 with only type 1's money",
-         [](RedDotTest& t) {
+         }, false},
+        {T::RelicsTalent2, "type 2 with only type 1's money", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(9);
              t.user->moneys()[23] = 5;
-         },
-         false},
-        {T::RelicsTalent2, "type 2 with its class money",
-         [](RedDotTest& t) {
+         }, false},
+        {T::RelicsTalent2, "type 2 with its class money", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(9);
              t.user->moneys()[24] = 1000;
-         },
-         true},
-        {T::RelicsTalent3, "type 3 with its class money",
-         [](RedDotTest& t) {
+         }, true},
+        {T::RelicsTalent3, "type 3 with its class money", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(9);
              t.user->moneys()[25] = 1000;
-         },
-         true},
-        {T::RelicsTalent4, "type 4 with its class money",
-         [](RedDotTest& t) {
+         }, true},
+        {T::RelicsTalent4, "type 4 with its class money", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(9);
              t.user->moneys()[26] = 1000;
-         },
-         true},
-        {T::RelicsTalent5, "type 5 with its class money",
-         [](RedDotTest& t) {
+         }, true},
+        {T::RelicsTalent5, "type 5 with its class money", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(9);
              t.user->moneys()[27] = 1000;
-         },
-         true},
-        {T::RelicsTalent5, "type 5, the first level taken, the second's price not held",
-         [](RedDotTest& t) {
+         }, true},
+        {T::RelicsTalent5, "type 5, the first level taken, the second's price not held", [](RedDotTest& t) {
              GameLanuch::rmConfig.Open = true;
              t.user->level(9);
              for (const auto* row : t.config->GetRelicsTalentList(5))
                  if (row->Lv == 1) t.user->ActiveRelicsTalent(row->Id);
-         },
-         false},
+         }, false},
 
-        {T::Gift3D, "stage 10, gift 1 bought, a day waiting",
-         [](RedDotTest& t) {
+        {T::Gift3D, "stage 10, gift 1 bought, a day waiting", [](RedDotTest& t) {
              t.user->level(10);
              t.user->BuyGift(1);
-         },
-         true},
+         }, true},
         {T::Gift3D, "stage 10, nothing bought", [](RedDotTest& t) { t.user->level(10); }, false},
 
         {T::Avatar, "stage 5 cleared, the head it unlocks not seen", [](RedDotTest& t) { t.user->level(6); }, true},
-        {T::Avatar, "every head and frame seen",
-         [](RedDotTest& t) {
+        {T::Avatar, "every head and frame seen", [](RedDotTest& t) {
              for (int id = 1; id <= 4; ++id) t.user->SetHeadRedViewed(id);
              for (int id = 1; id <= 3; ++id) t.user->SetFrameRedViewed(id);
-         },
-         false},
+         }, false},
 
-        {T::DiceFund, "dice open, shells enough for the free fund's first row",
-         [](RedDotTest& t) {
+        {T::DiceFund, "dice open, shells enough for the free fund's first row", [](RedDotTest& t) {
              t.user->DiceOpenStatus(1);
              t.user->moneys()[29] = 5;
-         },
-         true},
-        {T::DiceFund, "dice open, one shell short of it",
-         [](RedDotTest& t) {
+         }, true},
+        {T::DiceFund, "dice open, one shell short of it", [](RedDotTest& t) {
              t.user->DiceOpenStatus(1);
              t.user->moneys()[29] = 4;
-         },
-         false},
+         }, false},
 
-        {T::DiceTask, "dice open, task 1101 at its 100 kills",
-         [](RedDotTest& t) {
+        {T::DiceTask, "dice open, task 1101 at its 100 kills", [](RedDotTest& t) {
              t.user->DiceOpenStatus(1);
              t.user->DoneTaskType(TaskType::KillZombie, 100);
-         },
-         true},
-        {T::DiceTask, "99 kills",
-         [](RedDotTest& t) {
+         }, true},
+        {T::DiceTask, "99 kills", [](RedDotTest& t) {
              t.user->DiceOpenStatus(1);
              t.user->DoneTaskType(TaskType::KillZombie, 99);
-         },
-         false},
-        {T::DiceTask, "dice closed",
-         [](RedDotTest& t) {
+         }, false},
+        {T::DiceTask, "dice closed", [](RedDotTest& t) {
              t.user->DiceOpenStatus(0);
              t.user->DoneTaskType(TaskType::KillZombie, 100);
-         },
-         false},
+         }, false},
 
         {T::DiceGift, "dice open, free gifts not taken", [](RedDotTest& t) { t.user->DiceOpenStatus(1); }, true},
-        {T::DiceGift, "every free gift of system 1 taken",
-         [](RedDotTest& t) {
+        {T::DiceGift, "every free gift of system 1 taken", [](RedDotTest& t) {
              t.user->DiceOpenStatus(1);
              for (const auto* gift : t.config->GetActivityGifts(1)) t.user->BuyActivityGift(gift->Id);
-         },
-         false},
+         }, false},
 
-        {T::TrailChallenge, "stage 4, a difficulty won, its reward not taken",
-         [](RedDotTest& t) {
+        {T::TrailChallenge, "stage 4, a difficulty won, its reward not taken", [](RedDotTest& t) {
              GameLanuch::trailChallengeConfig.Open = true;
              t.user->level(4);
              t.user->GetTrailDiffAllWinState()[1] = 1;
-         },
-         true},
-        {T::TrailChallenge, "stage 3 with the same win",
-         [](RedDotTest& t) {
+         }, true},
+        {T::TrailChallenge, "stage 3 with the same win", [](RedDotTest& t) {
              GameLanuch::trailChallengeConfig.Open = true;
              t.user->level(3);
              t.user->GetTrailDiffAllWinState()[1] = 1;
-         },
-         false},
-        {T::TrailChallenge, "stage 4, a wave reward arrived",
-         [](RedDotTest& t) {
+         }, false},
+        {T::TrailChallenge, "stage 4, a wave reward arrived", [](RedDotTest& t) {
              GameLanuch::trailChallengeConfig.Open = true;
              t.user->level(4);
              t.user->GetTrailAllDiffRewardState()[1][2] = false;
-         },
-         true},
+         }, true},
 
         {T::Announcement, "gift not claimed", [](RedDotTest&) {}, true},
         {T::Announcement, "gift claimed", [](RedDotTest& t) { t.user->AnnouncementRewardClaimed(true); }, false},
@@ -550,6 +427,7 @@ TEST_F(RedDotTest, AMissingRowIsSaidOnceAndOnlyDarkensItsCondition) {
     ASSERT_TRUE(config->LoadConfigText(doc.dump()));
     ASSERT_EQ(config->GetFacilityStore(2), nullptr);
     user->level(4);
+    user->storeEquipVideoCount(3);
     engine::LogCapture log;
     EXPECT_FALSE(RedDot::Show(T::Store));
     EXPECT_FALSE(RedDot::Show(T::Store));

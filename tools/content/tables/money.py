@@ -47,4 +47,10 @@ def sheets():
                      "desc": t("MoneyDesc%d" % mid, "Merges and upgrades equipment."),
                      "icon": "Assets/Texture/Icon/Money/%d.png" % mid, "type": 4, "quality": 3,
                      "max": "", "equipMaterial": 1, "part": part, "propId": 0})
+    # King skins as they stand in reward lists: their own name, icon and quality.
+    from tables.skins import SKINS, SKIN_MONEY
+    for sid, (_pos, quality, _price, _name) in sorted(SKINS.items()):
+        rows.append({"id": SKIN_MONEY + sid, "name": "SkinName%d" % sid, "desc": t("MoneyDescSkin", "A look for the king."),
+                     "icon": "Assets/Texture/Icon/Skin/%d.png" % sid, "type": 5, "quality": quality,
+                     "max": "", "equipMaterial": 0, "part": 0, "propId": 0})
     return {"MoneyConfig": rows}

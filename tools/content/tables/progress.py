@@ -79,17 +79,26 @@ def passes():
     for group, (ids, levels) in sorted(PASS_GROUPS.items()):
         for pos, pid in enumerate(ids):
             pass_rows.append({"id": pid, "name": t("PassName%d" % pid, ["Battle Pass", "Stage Pass", "Royal Pass"][pos] + ["", " II", " III"][group - 1]),
-                              "productId": "" if pos == 0 else "pass%d" % pid, "buyBg": ""})
+                              "productId": "" if pos == 0 else "pass%d" % pid,
+                              "buyBg": "" if pos == 0 else "Assets/Texture/Pass/buy%d.png" % pid})
             # The rows share their ids across a group so the screen lays the passes side by side.
             # Free pays gold, the paid ones gems; the royal pass of the first group ends on a skin.
             for sort, level in enumerate(levels, 1):
                 last = sort == len(levels)
-                points.append({"id": sort, "sort": sort, "point": level, "type": pid,
-                               "ids": [[2, 6, 6][pos]], "nums": [cost([500, 30, 60][pos], level)],
+                money, num = [2, 6, 6][pos], cost([500, 30, 60][pos], level)
+                # Every few rows a pass pays something else: power, golden keys, grade stones.
+                if pos == 0 and sort % 5 == 0:
+                    money, num = 5, 5 * (sort // 5)
+                elif pos == 1 and sort % 3 == 0:
+                    money, num = 7, 1
+                elif pos == 2 and sort % 4 == 0:
+                    money, num = 13, 10 * (sort // 4)
+                points.append({"id": sort, "sort": sort, "point": level, "type": pid, "ids": [money], "nums": [num],
                                "skinId": 2 if pid == 3 and last else 0})
     for pos, pid in enumerate(FUND_PASSES):
         pass_rows.append({"id": pid, "name": t("PassName%d" % pid, ["Event Fund", "Premium Fund"][pos]),
-                          "productId": "" if pos == 0 else "fund%d" % pid, "buyBg": ""})
+                          "productId": "" if pos == 0 else "fund%d" % pid,
+                          "buyBg": "" if pos == 0 else "Assets/Texture/Pass/buy%d.png" % pid})
         for sort in range(1, FUND_ROWS + 1):
             points.append({"id": sort, "sort": sort, "point": 5 * sort, "type": pid,
                            "ids": [[2, 6][pos]], "nums": [cost([300, 20][pos], sort)], "skinId": 0})

@@ -26,6 +26,11 @@ PROP_SKINS = {10101: (101, 1, 1, 0, "m_dunb", "Shield Camp"), 10102: (101, 0, 3,
               10401: (104, 1, 1, 0, "m_fas", "Mage Tower"), 20101: (201, 1, 1, 0, "", "Ballista"),
               20102: (201, 0, 4, 1200, "", "Golden Ballista")}
 SKIN_LEVELS = 5
+# Each king skin stands in reward lists as a money row of its own (money.py): 500 + skin id.
+SKIN_MONEY = 500
+# How the skins of the shop's offers are had (the skin's channel text).
+CHANNELS = {2: ("SkinChannel2", "A reward of the Royal Pass."), 12: ("SkinChannel12", "In the Starter Pack."),
+            21: ("SkinChannel21", "In the Starter Pack."), 31: ("SkinChannel31", "In the Starter Pack.")}
 
 # --- Facility skins of the skin tab -------------------------------------------------------------
 # More looks for the barracks: skin id -> (prop id, quality, price in gems or 0, minion, English
@@ -55,9 +60,10 @@ def sheets():
     skins, nodes = [], []
     for sid, (pos, quality, price, name) in sorted(SKINS.items()):
         nodes.append({"id": sid, "bone": BONE_OF[pos], "name": "skin%d" % sid})
-        skins.append({"id": sid, "name": t("SkinName%d" % sid, name), "mid": "k1", "moneyId": 6 if price else 0,
+        skins.append({"id": sid, "name": t("SkinName%d" % sid, name), "mid": "k1", "moneyId": SKIN_MONEY + sid,
                       "icon": "Assets/Texture/Icon/Skin/%d.png" % sid, "quality": quality, "type": pos, "anim": "",
-                      "skinNodeIds": [sid], "channel": t(*SKIN_CHANNEL) if price else "", "order": sid, "hp": 10 * quality, "atk": 2 * quality,
+                      "skinNodeIds": [sid], "order": sid, "hp": 10 * quality, "atk": 2 * quality,
+                      "channel": t(*CHANNELS[sid]) if sid in CHANNELS else t(*SKIN_CHANNEL) if price else "",
                       "speed": 0.0, "HurtReduce": 0.0, "critRatio": 0.0, "crit": 0.0})
     bones = [{"mid": mid, "name": name, "path": path} for mid, name, path in BONES]
     prop_skins, levels = [], []
