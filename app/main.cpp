@@ -20,6 +20,7 @@
 #include "online/NakamaLoginState.h"
 #include "online/NakamaUtils.h"
 #include "platform/CorvaneBrume.h"
+#include "platform/DeveloperTools.h"
 #include "ui/GameBoot.h"
 #include "ui/GameRoot.h"
 #include "ui/ServerLayer.h"
@@ -93,7 +94,11 @@ int main(int argc, char** argv) {
         });
     } else {
         CorvaneBrumeOptions sdk;
-        sdk.debugPurchases = engine::SystemInfo::isDebugBuild();
+        // The offline store is open in developer builds; its answers take a moment, as a store's
+        // do, and in a window an ad runs a second and a half (headless ads end at once).
+        sdk.iapEnabled = platform::DeveloperTools;
+        sdk.store.frames = 30;
+        sdk.rewardedVideo.frames = sdk.interstitial.frames = host.options().headless ? 0 : 90;
         CorvaneBrume::Initialize(sdk);
         if (offline) {
             ServerLayer::settings = NakamaServerSettings::LoadDefault();

@@ -47,6 +47,9 @@ KeyCode FromSdl(SDL_Keycode k) {
         case SDLK_DELETE: return KeyCode::Delete;
         default:
             if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return static_cast<KeyCode>(k);
+            // F1 … F12 are consecutive in both numberings.
+            if (k >= SDLK_F1 && k <= SDLK_F12)
+                return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
             return KeyCode::None;
     }
 }

@@ -38,6 +38,9 @@ enum class KeyCode : int {
     DownArrow = 274,
     RightArrow = 275,
     LeftArrow = 276,
+    F1 = 282,
+    F9 = 290,
+    F12 = 293,
 };
 
 class Input {

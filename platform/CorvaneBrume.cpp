@@ -1,38 +1,26 @@
 #include "platform/CorvaneBrume.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <map>
+#include <limits>
+#include <system_error>
 
 #include "engine/Files.h"
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/WallClock.h"
+#include "platform/CorvaneBrumeAdScreen.h"
+#include "platform/CorvaneBrumeAnalytics.h"
+#include "platform/CorvaneBrumeState.h"
+
+namespace corvane {
 
 namespace {
 
-struct State {
-    CorvaneBrumeOptions options;
-    bool initStarted = false;
-    bool initialized = false;
-    InitResult result;
-    std::vector<std::function<void(const InitResult&)>> subscribers;
-    nlohmann::json items = nlohmann::json::object();
-    std::vector<IPurchaseListener*> listeners;
-    std::map<std::string, std::string> prices;
-    std::vector<AnalyticsRecord> records;
-    SdkContext session;
-    bool iapEnabled = false;
-    bool debugPurchases = false;
-    bool videosFail = false;
-    uint64_t generation = 0;  // drops init posts made before a Reset
-};
-
-State& S() {
-    static State state;
-    return state;
-}
+// The stand-in's files are a few hundred bytes; anything far bigger is no file of ours.
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 nlohmann::json ToJson(const SdkValue& v) {
     return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
@@ -42,24 +30,6 @@ nlohmann::json ToJson(const SdkContext& context) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [k, v] : context) out[k] = ToJson(v);
     return out;
-}
-
-std::string AnalyticsFile() { return engine::Files::PathInData("CorvaneBrume/analytics.jsonl"); }
-
-void Record(std::string kind, nlohmann::json data) {
-    auto& s = S();
-    if (!s.session.empty()) data["session"] = ToJson(s.session);
-    AnalyticsRecord record{std::move(kind), std::move(data)};
-    if (s.options.writeAnalyticsFile) {
-        nlohmann::json line = {{"kind", record.kind},
-                               {"time", engine::WallClock::NowMilliseconds()},
-                               {"data", record.data}};
-        const std::string path = AnalyticsFile();
-        engine::Files::CreateDirectories(std::filesystem::path(path).parent_path());
-        std::ofstream out(path, std::ios::app);
-        if (out) out << line.dump() << '\n';
-    }
-    s.records.push_back(std::move(record));
 }
 
 void FinishInit(uint64_t generation) {
@@ -72,37 +42,112 @@ void FinishInit(uint64_t generation) {
 }
 
 void LoadItems(const std::string& file) {
-    auto& s = S();
-    auto text = engine::Files::ReadAllText(file);
-    if (!text) return;
-    auto parsed = engine::ParseJsonWithinLimit(*text);
-    if (!parsed.is_object()) {
-        engine::Log::Warning("CorvaneBrume: A/B items file is not a JSON object, items keep their defaults: " + file);
-        return;
-    }
-    for (auto& [name, fields] : parsed.items())
-        if (fields.is_object()) s.items[name] = fields;
+    auto parsed = ReadObjectFile(file);
+    if (!parsed) return;
+    for (auto& [name, fields] : parsed->items())
+        if (fields.is_object()) S().items[name] = fields;
 }
 
 }  // namespace
+
+State& S() {
+    static State state;
+    return state;
+}
+
+int ClampFrames(long long frames) {
+    return static_cast<int>(std::clamp<long long>(frames, 0, CorvaneBrume::MaxFrames));
+}
+
+std::string DataFile(const char* name) { return engine::Files::PathInData(std::string("CorvaneBrume/") + name); }
+
+std::optional<nlohmann::json> ReadObjectFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (std::filesystem::file_size(path, ec) > kMaxFileBytes || ec) {
+        engine::Log::Warning("CorvaneBrume: " + path + " is too big to be a settings file; ignored");
+        return std::nullopt;
+    }
+    auto text = engine::Files::ReadAllText(path);
+    if (!text) return std::nullopt;
+    auto parsed = engine::ParseJsonWithinLimit(*text);
+    if (!parsed.is_object()) {
+        engine::Log::Warning("CorvaneBrume: " + path + " is not a JSON object; ignored");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+void Record(std::string kind, nlohmann::json data) {
+    auto& s = S();
+    if (!s.session.empty()) data["session"] = ToJson(s.session);
+    AnalyticsRecord record{std::move(kind), std::move(data)};
+    if (s.options.writeAnalyticsFile) {
+        nlohmann::json line = {{"kind", record.kind},
+                               {"time", engine::WallClock::NowMilliseconds()},
+                               {"data", record.data}};
+        const std::string path = DataFile("analytics.jsonl");
+        engine::Files::CreateDirectories(std::filesystem::path(path).parent_path());
+        std::ofstream out(path, std::ios::app);
+        if (out) out << line.dump() << '\n';
+    }
+    s.records.push_back(std::move(record));
+}
+
+void After(int frames, std::function<void(int left)> tick, std::function<void()> end) {
+    if (frames <= 0) {
+        if (end) end();
+        return;
+    }
+    struct Step {
+        uint64_t generation;
+        int left;
+        std::function<void(int)> tick;
+        std::function<void()> end;
+        void operator()() {
+            if (generation != S().generation) return;
+            --left;
+            if (tick) tick(left);
+            if (left > 0) {
+                engine::MainThread::Post(std::move(*this));
+                return;
+            }
+            if (end) end();
+        }
+    };
+    engine::MainThread::Post(
+        Step{S().generation, std::min(frames, CorvaneBrume::MaxFrames), std::move(tick), std::move(end)});
+}
+
+}  // namespace corvane
+
+using corvane::Record;
+using corvane::S;
 
 void CorvaneBrume::Initialize(const CorvaneBrumeOptions& options) {
     auto& s = S();
     if (s.initStarted) return;
     s.initStarted = true;
     s.options = options;
-    s.iapEnabled = options.iapEnabled || options.debugPurchases;
-    s.debugPurchases = options.debugPurchases;
     s.result = {options.initSucceeds, options.initSucceeds ? "initialized" : "initialization failed"};
-    LoadItems(options.abItemsFile.empty() ? engine::Files::PathInData("CorvaneBrume/ab_items.json")
-                                          : options.abItemsFile);
-    s.videosFail = options.rewardedVideoFails;
-    if (auto text = engine::Files::ReadAllText(engine::Files::PathInData("CorvaneBrume/ads.json"))) {
-        auto ads = nlohmann::json::parse(*text, nullptr, false);
-        if (ads.is_object() && ads.value("rewardedVideoFails", false)) s.videosFail = true;
-    }
+    corvane::LoadItems(options.abItemsFile.empty() ? corvane::DataFile("ab_items.json") : options.abItemsFile);
+    corvane::LoadAdPolicies();
+    corvane::LoadStore();
     const uint64_t generation = s.generation;
-    engine::MainThread::Post([generation] { FinishInit(generation); });
+    engine::MainThread::Post([generation] { corvane::FinishInit(generation); });
+}
+
+bool CorvaneBrume::SplitPolicyWord(const std::string& text, std::string& word, std::optional<int>& frames) {
+    const auto colon = text.find(':');
+    word = text.substr(0, colon);
+    frames.reset();
+    if (colon == std::string::npos) return !word.empty();
+    const std::string digits = text.substr(colon + 1);
+    if (word.empty() || digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    frames = corvane::ClampFrames(std::stoll(digits));
+    return true;
 }
 
 bool CorvaneBrume::IsInitialized() { return S().initialized; }
@@ -140,11 +185,27 @@ void CorvaneBrume::AddLUMOSessionContextParameter(const std::string& key, SdkVal
 }
 
 void CorvaneBrume::OnGameStarted(const std::string& level, const SdkContext& context) {
-    Record("game_started", {{"level", level}, {"context", ToJson(context)}});
+    S().gameStartedAt = engine::WallClock::NowMilliseconds();
+    Record("game_started", {{"level", level}, {"context", corvane::ToJson(context)}});
 }
 
 void CorvaneBrume::OnGameFinished(bool won, float score, const std::string& level, const SdkContext& context) {
-    Record("game_finished", {{"won", won}, {"score", score}, {"level", level}, {"context", ToJson(context)}});
+    auto& s = S();
+    GameFinishedParameters game;
+    game.status = won;
+    game.score = score;
+    game.level = level;
+    // From the game's start to its end; 0 for an end without a start (a resumed battle's).
+    if (s.gameStartedAt >= 0)
+        game.gameDuration = static_cast<int>(std::clamp<int64_t>(engine::WallClock::NowMilliseconds() - s.gameStartedAt,
+                                                                 0, std::numeric_limits<int>::max()));
+    s.gameStartedAt = -1;
+    Record("game_finished", {{"won", won},
+                             {"score", score},
+                             {"level", level},
+                             {"duration", game.gameDuration},
+                             {"context", corvane::ToJson(context)}});
+    AnalyticsManager::TrackGameFinished(game);
 }
 
 void CorvaneBrume::OnGamePauseButtonClicked(bool opened) { Record("game_pause", {{"opened", opened}}); }
@@ -166,7 +227,7 @@ void CorvaneBrume::TrackCustomEventWithContext(const std::string& name, const st
                                                const std::optional<std::string>& eventType,
                                                const std::optional<std::vector<AnalyticsProvider>>& providers) {
     nlohmann::json data = {{"name", name}};
-    if (context) data["context"] = ToJson(*context);
+    if (context) data["context"] = corvane::ToJson(*context);
     if (eventType) data["type"] = *eventType;
     if (providers) {
         nlohmann::json list = nlohmann::json::array();
@@ -176,84 +237,22 @@ void CorvaneBrume::TrackCustomEventWithContext(const std::string& name, const st
     Record("custom_event", std::move(data));
 }
 
-bool CorvaneBrume::IsIAPEnabled() { return S().iapEnabled; }
-
-void CorvaneBrume::RegisterIAPListener(IPurchaseListener* listener) {
-    auto& l = S().listeners;
-    if (listener && std::find(l.begin(), l.end(), listener) == l.end()) l.push_back(listener);
-}
-
-void CorvaneBrume::UnregisterIAPListener(IPurchaseListener* listener) {
-    auto& l = S().listeners;
-    l.erase(std::remove(l.begin(), l.end(), listener), l.end());
-}
-
-void CorvaneBrume::Purchase(const std::string& productId, std::nullptr_t, std::nullptr_t) {
-    auto& s = S();
-    ProductReceivedInfo info{productId, false};
-    auto listeners = s.listeners;  // a listener may unregister while it is told
-    Record("purchase", {{"productId", productId}, {"completed", s.iapEnabled && s.debugPurchases}});
-    if (s.iapEnabled && s.debugPurchases) {
-        for (auto* l : listeners) l->OnPurchaseComplete(info);
-        return;
-    }
-    const char* why = s.iapEnabled ? "the store is not available offline" : "purchases are disabled";
-    for (auto* l : listeners) l->OnPurchaseFailure(1, info, why);
-}
-
-void CorvaneBrume::RestorePurchases(std::function<void(bool, const std::string&)> done) {
-    const bool enabled = S().iapEnabled;
-    Record("restore_purchases", {{"enabled", enabled}});
-    if (!done) return;
-    // Nothing was bought through this stand-in's store, so nothing comes back.
-    engine::MainThread::Post([done = std::move(done), enabled] {
-        done(enabled, enabled ? "No purchases to restore" : "Purchases are disabled");
-    });
-}
-
 void CorvaneBrume::ShowGDPRSettings(std::function<void()> closed) {
     Record("gdpr_settings", nlohmann::json::object());
     if (closed) engine::MainThread::Post(std::move(closed));
 }
 
-std::string CorvaneBrume::GetLocalizedProductPrice(const std::string& productId) {
-    auto& prices = S().prices;
-    auto it = prices.find(productId);
-    return it == prices.end() ? std::string() : it->second;
-}
-
-void CorvaneBrume::SetLocalizedProductPrice(const std::string& productId, const std::string& price) {
-    S().prices[productId] = price;
-}
-
 bool CorvaneBrume::IsPremium() { return false; }
-
-void CorvaneBrume::SetIAPEnabled(bool enabled) { S().iapEnabled = enabled; }
-
-void CorvaneBrume::SetDebugPurchases(bool enabled) {
-    S().debugPurchases = enabled;
-    if (enabled) S().iapEnabled = true;
-}
 
 void CorvaneBrume::SetItem(const std::string& typeName, nlohmann::json fields) { S().items[typeName] = std::move(fields); }
 
 const std::vector<AnalyticsRecord>& CorvaneBrume::RecordedAnalytics() { return S().records; }
 const SdkContext& CorvaneBrume::SessionContext() { return S().session; }
 
-void CorvaneBrume::PreloadRewardedVideo(const std::string& placement) { Record("rewarded_video_preload", {{"placement", placement}}); }
-
-void CorvaneBrume::ShowRewardedVideo(const std::string& placement, std::function<void(bool)> done) {
-    auto& s = S();
-    const bool completed = !s.videosFail;
-    Record("rewarded_video", {{"placement", placement}, {"completed", completed}});
-    if (done) done(completed);
-}
-
-void CorvaneBrume::SetRewardedVideoFails(bool fails) { S().videosFail = fails; }
-
 void CorvaneBrume::Reset() {
     auto& s = S();
     const uint64_t generation = s.generation + 1;
-    s = State{};
+    CorvaneBrumeAdScreen::Hide();
+    s = corvane::State{};
     s.generation = generation;
 }

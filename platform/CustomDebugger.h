@@ -34,40 +34,49 @@ struct DebugWidget {
 // The widget list of one tab.
 class Screen {
 public:
-    void Label(const std::string& text) { Add({DebugWidget::Kind::Label, text}); }
-    void Label(const std::string& text, const std::string& value) { Add({DebugWidget::Kind::Label, text, value}); }
+    void Label(const std::string& text) { Add(Make(DebugWidget::Kind::Label, text)); }
+    void Label(const std::string& text, const std::string& value) { Add(Make(DebugWidget::Kind::Label, text, value)); }
     void Button(const std::string& label, std::function<void()> callback) {
-        DebugWidget w{DebugWidget::Kind::Button, label};
+        DebugWidget w = Make(DebugWidget::Kind::Button, label);
         w.onClick = std::move(callback);
         Add(std::move(w));
     }
     void InputField(const std::string& label, const std::string& placeholderText,
                     std::function<void(const std::string&)> callback, std::function<std::string()> refreshFunc = {}) {
-        DebugWidget w{DebugWidget::Kind::InputField, label, placeholderText};
+        DebugWidget w = Make(DebugWidget::Kind::InputField, label, placeholderText);
         w.onText = std::move(callback);
         w.refreshText = std::move(refreshFunc);
         Add(std::move(w));
     }
     void Toggle(const std::string& label, bool value, std::function<void(bool)> callback,
                 std::function<bool()> refreshFunc = {}) {
-        DebugWidget w{DebugWidget::Kind::Toggle, label, {}, value};
+        DebugWidget w = Make(DebugWidget::Kind::Toggle, label, {}, value);
         w.onToggle = std::move(callback);
         w.refreshToggle = std::move(refreshFunc);
         Add(std::move(w));
     }
     void CopyToClipboard(const std::string& label, const std::string& value) {
-        Add({DebugWidget::Kind::CopyToClipboard, label, value});
+        Add(Make(DebugWidget::Kind::CopyToClipboard, label, value));
     }
     void OpenFoldout(const std::string& foldoutTitle, bool opened) {
-        Add({DebugWidget::Kind::OpenFoldout, foldoutTitle, {}, opened});
+        Add(Make(DebugWidget::Kind::OpenFoldout, foldoutTitle, {}, opened));
     }
-    void CloseFoldout() { Add({DebugWidget::Kind::CloseFoldout}); }
+    void CloseFoldout() { Add(Make(DebugWidget::Kind::CloseFoldout, {})); }
 
     const std::vector<DebugWidget>& widgets() const { return widgets_; }
     std::vector<DebugWidget>& widgets() { return widgets_; }
     void Clear() { widgets_.clear(); }
 
 private:
+    static DebugWidget Make(DebugWidget::Kind kind, const std::string& label, const std::string& value = {},
+                            bool on = false) {
+        DebugWidget w;
+        w.kind = kind;
+        w.label = label;
+        w.value = value;
+        w.on = on;
+        return w;
+    }
     void Add(DebugWidget w) { widgets_.push_back(std::move(w)); }
     std::vector<DebugWidget> widgets_;
 };

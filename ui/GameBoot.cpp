@@ -8,8 +8,11 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuilder.h"
+#include "platform/DebugPanel.h"
+#include "sdk/PurchaseDelegate.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
+#include "ui/common/GMDebugger.h"
 #include "ui/common/UICommonInfo.h"
 #include "ui/common/UICommonItemAcquisition.h"
 #include "ui/common/UICommonMessage.h"
@@ -21,8 +24,9 @@
 #include "ui/common/UITip.h"
 #include "ui/home/HomeScreens.h"
 #include "ui/progression/EquipScreens.h"
-#include "ui/shop/ShopScreens.h"
 #include "ui/progression/FacilityTalentScreens.h"
+#include "ui/shop/AdPopups.h"
+#include "ui/shop/ShopScreens.h"
 
 void GameBoot::RegisterScreens() {
     auto& catalogue = engine::AssetCatalogue::Main();
@@ -37,6 +41,7 @@ void GameBoot::RegisterScreens() {
     catalogue.RegisterTemplate(UILogo::Key, &UILogo::Build);
     // The home and meta screens (the hub and bar are preloaded with the label "main").
     HomeScreens::Register();
+    AdPopups::Register();
     EquipScreens::Register();
     ShopScreens::Register();
     FacilityTalentScreens::Register();
@@ -49,6 +54,11 @@ void GameBoot::RegisterScreens() {
 void GameBoot::Register() {
     engine::UIBuilder::ButtonSkin() = "Assets/Texture/UI/Common/button.png";
     RegisterScreens();
+    // The SDK's debug panel with the game's tabs, in developer builds only.
+    if (DebugPanel::Available()) {
+        GMDebugger::Register();
+        DebugPanel::Install();
+    }
     GameScenes::Register();
     GameScenes::onMainSceneBuilt = [](engine::GameObject* root) {
         if (!engine::Camera::main()) {
@@ -64,6 +74,8 @@ void GameBoot::Register() {
         camera->depth = -10;
         camera->clearFlags = engine::CameraClearFlags::SolidColor;
         preview->transform()->SetPosition({1000, 0, -10});
+        // Purchases are delivered while the main scene lives.
+        root->AddComponent<PurchaseDelegate>();
         root->AddComponent<GameRoot>();
     };
 }

@@ -17,6 +17,7 @@
 #include "player/GameCloudDataConfig.h"
 #include "player/GameConfigState.h"
 #include "player/UserData.h"
+#include "sdk/StoreCatalogue.h"
 #include "sdk/zeph/ZephAdLayer.h"
 #include "ui/GameSeams.h"
 #include "ui/ServerLayer.h"
@@ -89,6 +90,8 @@ void GameRoot::Start() {
 void GameRoot::StepA() {
     startupLog.push_back("config");
     Note("configuration indexed");
+    // Every product id of the sheets goes on sale at the publisher SDK's store.
+    if (auto* config = ConfigManager::Instance()) StoreCatalogue::Register(*config);
     auto self = engine::Handle<engine::Component>(this);
     auto stepB = [self] {
         if (auto* me = static_cast<GameRoot*>(self.Get())) me->StepB();

@@ -127,15 +127,9 @@ BattleFlow& GameRoot::Battle() {
     return *battleFlow_;
 }
 
-void GameRoot::LoadGame(int32_t lv, int32_t battleType) {
-    SDKManager::userData = userData.get();
-    Battle().LoadGame(lv, static_cast<EBattleType>(battleType));
-}
+void GameRoot::LoadGame(int32_t lv, int32_t battleType) { Battle().LoadGame(lv, static_cast<EBattleType>(battleType)); }
 
-void GameRoot::LoadRecoveryGame(std::shared_ptr<GameRecoveryData> data) {
-    SDKManager::userData = userData.get();
-    Battle().LoadRecoveryGame(std::move(data));
-}
+void GameRoot::LoadRecoveryGame(std::shared_ptr<GameRecoveryData> data) { Battle().LoadRecoveryGame(std::move(data)); }
 
 void GameRoot::InitGame() { Battle().InitGame(); }
 void GameRoot::InitGameTrail() { Battle().InitGameTrail(); }

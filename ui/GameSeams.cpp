@@ -1,7 +1,9 @@
 #include "ui/GameSeams.h"
 
+#include "battle/BattleRoot.h"
 #include "battle/GameRecovery.h"
 #include "battle/UserDataBattlePlayer.h"
+#include "battle/board/GameData.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
@@ -81,6 +83,14 @@ void GameSeams::Install() {
     RewardVideos::show = [](std::function<void(bool)> done, RewardVideoType type) {
         SDKManager::ShowRewardVideo(std::move(done), type);
     };
+    // The ad rules read the battle's type and count its interstitials.
+    SDKManager::battleType = [] {
+        auto* root = GameRoot::Instance();
+        return root ? static_cast<EBattleType>(root->BattleType) : EBattleType::Normal;
+    };
+    SDKManager::battleInterstitialShown = [] {
+        if (GameData* battle = BattleRoot::Current().gameData) ++battle->InterstitialCount;
+    };
     // A stage button starts the battle road of the root object.
     HomeBattle::loadGame = [](int32_t level, EBattleType type) {
         if (auto* root = GameRoot::Instance()) root->LoadGame(level, static_cast<int32_t>(type));
@@ -109,6 +119,8 @@ void GameSeams::Uninstall() {
     HomeBattle::deleteRecord = nullptr;
     RewardVideos::preLoad = nullptr;
     RewardVideos::show = nullptr;
+    SDKManager::battleType = nullptr;
+    SDKManager::battleInterstitialShown = nullptr;
     BattleScreenSeams::Uninstall();
 }
 
@@ -138,6 +150,8 @@ std::vector<GameSeam> GameSeams::List() {
         Seam("HomeBattle::deleteRecord", HomeBattle::deleteRecord),
         Seam("RewardVideos::preLoad", RewardVideos::preLoad),
         Seam("RewardVideos::show", RewardVideos::show),
+        Seam("SDKManager::battleType", SDKManager::battleType),
+        Seam("SDKManager::battleInterstitialShown", SDKManager::battleInterstitialShown),
         Seam("TutorialBattle::dragSuccess", TutorialBattle::dragSuccess),
         Seam("TutorialBattle::kingRealtime", TutorialBattle::kingRealtime),
         Seam("TutorialBattle::kingPlay", TutorialBattle::kingPlay),

@@ -60,6 +60,8 @@ public:
     float waveTime = 0;
     MoneyMap rewards;
     bool isWin = false;
+    // Set by the GM tab of the debug panel; nothing reads it yet.
+    static inline bool DEBUG_SHOW_PLAYER_HIT_NUM = false;
     engine::Dictionary<int32_t, std::vector<const QuickType::Lm1*>> waveZombie;
     engine::Dictionary<int32_t, float> waveMaxTime;
     std::vector<const QuickType::Lm1*> summoned;

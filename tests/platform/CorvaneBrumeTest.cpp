@@ -8,9 +8,14 @@
 
 #include "core/GameLanuch.h"
 #include "engine/Files.h"
-#include "tests/engine/TempDir.h"
 #include "engine/MainThread.h"
+#include "engine/SceneManager.h"
+#include "engine/WallClock.h"
+#include "engine/ui/UITest.h"
 #include "platform/CorvaneBrume.h"
+#include "platform/CorvaneBrumeAdScreen.h"
+#include "platform/CorvaneBrumeAnalytics.h"
+#include "tests/engine/TempDir.h"
 
 namespace {
 
@@ -28,11 +33,13 @@ protected:
         CorvaneBrume::Reset();
         GameLanuch::ResetStatics();
         engine::MainThread::Clear();
+        engine::SceneManager::Reset();
         dir_.reset();
     }
-    void WriteItems(const std::string& json) {
+    void WriteItems(const std::string& json) { WriteFile("ab_items.json", json); }
+    void WriteFile(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(dir_->path() / "CorvaneBrume");
-        std::ofstream(dir_->path() / "CorvaneBrume" / "ab_items.json") << json;
+        std::ofstream(dir_->path() / "CorvaneBrume" / name) << text;
     }
     std::unique_ptr<TempDir> dir_;
 };
@@ -134,28 +141,6 @@ TEST_F(CorvaneBrumeTest, AnalyticsAreKeptInMemoryAndAppendedAsJsonLines) {
     EXPECT_EQ(count, 2);
 }
 
-TEST_F(CorvaneBrumeTest, PurchasesAreOffUntilTheDebugSwitch) {
-    CorvaneBrume::Initialize(InMemory());
-    Listener listener;
-    CorvaneBrume::RegisterIAPListener(&listener);
-    EXPECT_FALSE(CorvaneBrume::IsIAPEnabled());
-    CorvaneBrume::Purchase("gem_pack_1");
-    EXPECT_EQ(listener.seen, std::vector<std::string>{"failure:gem_pack_1"});
-
-    CorvaneBrume::SetDebugPurchases(true);
-    EXPECT_TRUE(CorvaneBrume::IsIAPEnabled());
-    CorvaneBrume::Purchase("gem_pack_1");
-    EXPECT_EQ(listener.seen.back(), "complete:gem_pack_1");
-
-    CorvaneBrume::UnregisterIAPListener(&listener);
-    CorvaneBrume::Purchase("gem_pack_2");
-    EXPECT_EQ(listener.seen.size(), 2u);
-
-    EXPECT_EQ(CorvaneBrume::GetLocalizedProductPrice("gem_pack_1"), "");
-    CorvaneBrume::SetLocalizedProductPrice("gem_pack_1", "$0.99");
-    EXPECT_EQ(CorvaneBrume::GetLocalizedProductPrice("gem_pack_1"), "$0.99");
-}
-
 }  // namespace
 
 namespace {
@@ -173,12 +158,247 @@ TEST_F(CorvaneBrumeTest, RewardedVideosCompleteAtOnceUnlessSetToFail) {
     EXPECT_EQ(recorded, 2);
     // The setting file of the data folder makes them fail from the start.
     CorvaneBrume::Reset();
-    std::filesystem::create_directories(dir_->path() / "CorvaneBrume");
-    std::ofstream(dir_->path() / "CorvaneBrume" / "ads.json") << R"({"rewardedVideoFails": true})";
+    WriteFile("ads.json", R"({"rewardedVideoFails": true})");
     CorvaneBrume::Initialize(InMemory());
     seen.clear();
     CorvaneBrume::ShowRewardedVideo("BattleAdvancedFacility", [&](bool done) { seen.push_back(done); });
     EXPECT_EQ(seen, std::vector<bool>{false});
+}
+
+// Each kind and outcome answers once, after its frames, with the ad screen up meanwhile; an ad
+// asked for while one runs fails at once and leaves the running one alone.
+TEST_F(CorvaneBrumeTest, AdsAnswerOnceAfterTheirFramesAsTheirPolicySays) {
+    CorvaneBrume::Initialize(InMemory());
+    engine::MainThread::Pump();
+    struct Case {
+        bool rewarded;
+        AdOutcome outcome;
+        bool answer;
+    } cases[] = {{true, AdOutcome::Rewarded, true}, {true, AdOutcome::Aborted, false},
+                 {true, AdOutcome::Failed, false},  {false, AdOutcome::Rewarded, true},
+                 {false, AdOutcome::Aborted, true}, {false, AdOutcome::Failed, false}};
+    for (const Case& c : cases) {
+        const AdPolicy policy{c.outcome, 3};
+        c.rewarded ? CorvaneBrume::SetRewardedVideoPolicy(policy) : CorvaneBrume::SetInterstitialPolicy(policy);
+        std::vector<bool> seen;
+        auto record = [&](bool v) { seen.push_back(v); };
+        if (c.rewarded)
+            CorvaneBrume::ShowRewardedVideo("BagCard", record);
+        else
+            CorvaneBrume::ShowInterstitial(record, false, "EndGame");
+        const bool shows = c.outcome != AdOutcome::Failed;
+        EXPECT_EQ(CorvaneBrumeAdScreen::Shown(), shows) << CorvaneBrume::NameOf(c.outcome);
+        if (shows) {
+            std::vector<bool> second;
+            CorvaneBrume::ShowInterstitial([&](bool v) { second.push_back(v); }, false, "GamePlay");
+            EXPECT_EQ(second, std::vector<bool>{false});
+        }
+        engine::MainThread::Pump();
+        engine::MainThread::Pump();
+        EXPECT_TRUE(seen.empty());
+        engine::MainThread::Pump();
+        EXPECT_EQ(seen, std::vector<bool>{c.answer}) << c.rewarded << " " << CorvaneBrume::NameOf(c.outcome);
+        EXPECT_FALSE(CorvaneBrumeAdScreen::Shown());
+        EXPECT_FALSE(CorvaneBrume::IsShowingAd());
+        for (int i = 0; i < 5; ++i) engine::MainThread::Pump();
+        EXPECT_EQ(seen.size(), 1u);
+    }
+    EXPECT_EQ(CorvaneBrumeAdScreen::CountdownText(true, 61), "Reward in 2");
+    EXPECT_EQ(CorvaneBrumeAdScreen::CountdownText(false, 60), "Closes in 1");
+}
+
+// The policy comes from the options, then ads.json, then KEEPLINE_ADS; a value that is none of
+// the words is logged and leaves the one before it.
+TEST_F(CorvaneBrumeTest, AdPoliciesLayerTheOptionsTheFileAndTheVariable) {
+    WriteFile("ads.json", R"({"rewardedVideo": {"outcome": "aborted", "frames": 40},
+                              "interstitial": {"outcome": "sideways", "frames": 99999999}})");
+    ::setenv("KEEPLINE_ADS", "fs=failed:12,rv=bogus,xx=rewarded", 1);
+    CorvaneBrumeOptions o = InMemory();
+    o.interstitial = {AdOutcome::Aborted, 5};
+    CorvaneBrume::Initialize(o);
+    ::unsetenv("KEEPLINE_ADS");
+    EXPECT_EQ(CorvaneBrume::RewardedVideoPolicy().outcome, AdOutcome::Aborted);
+    EXPECT_EQ(CorvaneBrume::RewardedVideoPolicy().frames, 40);
+    EXPECT_EQ(CorvaneBrume::InterstitialPolicy().outcome, AdOutcome::Failed);
+    EXPECT_EQ(CorvaneBrume::InterstitialPolicy().frames, 12);
+}
+
+// An ad's life reaches the SDK's analytics as a network raises it: the load request, the load
+// with its CPM, the show (counted since install), the impression with its revenue, a tap on the
+// ad as a click, and the close with its duration and reward flag; a failure is a failed show.
+TEST_F(CorvaneBrumeTest, AdsRaiseTheirAnalyticsEvents) {
+    CorvaneBrume::Initialize(InMemory());
+    std::vector<std::string> seen;
+    auto log = [&](const char* what) {
+        return [&seen, what](const auto& e) { seen.push_back(std::string(what) + " " + e.ImpressionId); };
+    };
+    AnalyticsManager::OnRewardedVideoLoadRequestEvent.Subscribe(log("rv-request"));
+    AnalyticsManager::OnRewardedVideoLoadedEvent.Subscribe([&](const AdLoadedEventAnalyticsInfo& e) {
+        seen.push_back("rv-loaded cpm " + std::to_string(e.RewardedVideoCpm.value_or(-1)).substr(0, 5));
+    });
+    AnalyticsManager::OnRewardedVideoShownEvent.Subscribe(log("rv-shown"));
+    AnalyticsManager::OnImpressionTrackedEvent.Subscribe([&](const ImpressionAnalyticsInfo& e) {
+        seen.push_back("impression " + e.ImpressionId + " " + std::to_string(e.Revenue.value_or(-1)).substr(0, 5) +
+                       " " + std::to_string(static_cast<int>(e.AdUnitFormat.value_or(AdUnitFormat::Banner))));
+    });
+    AnalyticsManager::OnRewardedVideoClickedEvent.Subscribe(log("rv-click"));
+    AnalyticsManager::OnRewardedVideoClosedEvent.Subscribe([&](const AdClosedEventAnalyticsInfo& e) {
+        seen.push_back("rv-closed " + std::to_string(e.AdDuration) + " ms reward " +
+                       (e.AdReward.value_or(false) ? "1" : "0"));
+    });
+    AnalyticsManager::OnInterstitialShowFailedEvent.Subscribe([&](const AdShowFailedEventAnalyticsInfo& e) {
+        seen.push_back("fs-failed " + e.ImpressionId + " " + e.ErrorMessage);
+    });
+    const int shownBefore = AnalyticsStorageHelper::Instance().GetRewardedVideoCount();
+    CorvaneBrume::SetRewardedVideoPolicy({AdOutcome::Aborted, 6});
+    CorvaneBrume::ShowRewardedVideo("BagCard", {});
+    engine::MainThread::Pump();
+    ASSERT_TRUE(engine::UITest::Click(std::string(CorvaneBrumeAdScreen::Name) + "/Panel"));
+    for (int i = 0; i < 6; ++i) engine::MainThread::Pump();
+    CorvaneBrume::SetInterstitialPolicy({AdOutcome::Failed, 0});
+    CorvaneBrume::ShowInterstitial({}, false, "EndGame");
+    AnalyticsManager::Reset();
+    EXPECT_EQ(seen, (std::vector<std::string>{"rv-request offline-rv-1", "rv-loaded cpm 0.025", "rv-shown offline-rv-1",
+                                              "impression offline-rv-1 0.025 0", "rv-click offline-rv-1",
+                                              "rv-closed 100 ms reward 0", "fs-failed offline-fs-2 no fill"}));
+    EXPECT_EQ(AnalyticsStorageHelper::Instance().GetRewardedVideoCount(), shownBefore + 1);
+}
+
+// A finished game reaches the analytics with its duration since its start; a completed purchase
+// enters the SDK's list of purchased products with its type and price.
+TEST_F(CorvaneBrumeTest, GamesAndPurchasesReachTheAnalytics) {
+    UserPurchasedProducts::Reset();
+    CorvaneBrume::Initialize(InMemory());
+    std::vector<GameFinishedParameters> games;
+    AnalyticsManager::OnGameFinishedEvent.Subscribe([&](const GameFinishedParameters& g) { games.push_back(g); });
+    engine::WallClock::Fix(1'800'000'000'000);
+    CorvaneBrume::OnGameStarted("3");
+    engine::WallClock::Fix(1'800'000'061'500);
+    CorvaneBrume::OnGameFinished(true, 5, "3");
+    engine::WallClock::Release();
+    AnalyticsManager::Reset();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(games[0].status);
+    EXPECT_EQ(games[0].gameDuration, 61500);
+    EXPECT_EQ(games[0].level, "3");
+
+    CorvaneBrume::RegisterProducts({{"pack", StoreProduct::Type::NonConsumable, "$4.99", 4.99}});
+    CorvaneBrume::SetDebugPurchases(true);
+    CorvaneBrume::Purchase("pack");
+    CorvaneBrume::Purchase("pack");
+    auto all = UserPurchasedProducts::All();
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->size(), 1u);
+    EXPECT_EQ(all->front().type, ProductType::NonConsumable);
+    ASSERT_TRUE(all->front().priceInfo);
+    EXPECT_DOUBLE_EQ(all->front().priceInfo->price, 4.99);
+    EXPECT_EQ(all->front().priceInfo->isoCurrencyCode, "USD");
+    UserPurchasedProducts::Reset();
+}
+
+struct StoreCase : CorvaneBrumeTest {
+    void SetUp() override {
+        CorvaneBrumeTest::SetUp();
+        ledger_ = (ledgerDir_.path() / "owned.json").string();
+    }
+    void Start(CorvaneBrumeOptions o = InMemory()) {
+        o.ledgerFile = ledger_;
+        CorvaneBrume::Initialize(o);
+        CorvaneBrume::RegisterProducts({{"gems", StoreProduct::Type::Consumable, "$0.99", 0.99},
+                                        {"pack", StoreProduct::Type::NonConsumable, "$4.99", 4.99}});
+        CorvaneBrume::RegisterIAPListener(&listener);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::MainThread::Pump();
+    }
+    TempDir ledgerDir_;
+    std::string ledger_;
+    Listener listener;
+};
+
+TEST_F(StoreCase, PurchasesAnswerAfterThePolicysFramesFromTheCatalogue) {
+    Start();
+    EXPECT_FALSE(CorvaneBrume::IsIAPEnabled());
+    CorvaneBrume::Purchase("gems");
+    EXPECT_EQ(listener.seen, std::vector<std::string>{"failure:gems"}) << "a closed store fails at once";
+    CorvaneBrume::SetIAPEnabled(true);
+    CorvaneBrume::SetStorePolicy({StoreOutcome::Complete, 2});
+    CorvaneBrume::Purchase("gems");
+    CorvaneBrume::Purchase("nothing.sold");
+    Frames(1);
+    EXPECT_EQ(listener.seen.size(), 1u) << "nothing before the frames passed";
+    Frames(1);
+    EXPECT_EQ(listener.seen, (std::vector<std::string>{"failure:gems", "complete:gems", "failure:nothing.sold"}));
+    listener.seen.clear();
+    CorvaneBrume::SetStorePolicy({StoreOutcome::Fail, 0});
+    CorvaneBrume::Purchase("pack");
+    CorvaneBrume::SetStorePolicy({StoreOutcome::Defer, 0});
+    CorvaneBrume::Purchase("pack");
+    EXPECT_EQ(listener.seen, (std::vector<std::string>{"failure:pack", "deferred:pack"}));
+    EXPECT_TRUE(CorvaneBrume::OwnedProducts().empty());
+    CorvaneBrume::ApproveDeferredPurchases();
+    EXPECT_EQ(listener.seen.back(), "complete:pack");
+    EXPECT_EQ(CorvaneBrume::OwnedProducts(), std::vector<std::string>{"pack"});
+    EXPECT_TRUE(CorvaneBrume::DeferredPurchases().empty());
+
+    EXPECT_EQ(CorvaneBrume::GetLocalizedProductPrice("pack"), "$4.99");
+    EXPECT_EQ(CorvaneBrume::GetLocalizedProductPrice("nothing.sold"), "");
+    CorvaneBrume::SetLocalizedProductPrice("pack", "4,99 €");
+    EXPECT_EQ(CorvaneBrume::GetLocalizedProductPrice("pack"), "4,99 €");
+    CorvaneBrume::UnregisterIAPListener(&listener);
+    CorvaneBrume::SetStorePolicy({StoreOutcome::Complete, 0});
+    CorvaneBrume::Purchase("gems");
+    EXPECT_EQ(listener.seen.size(), 3u);
+}
+
+// A fresh install keeps the store account: its ledger gives back the non-consumables, as
+// restorations, and never a consumable.
+TEST_F(StoreCase, ARestoreAfterAFreshInstallReplaysExactlyTheOwnedNonConsumables) {
+    Start();
+    CorvaneBrume::SetDebugPurchases(true);
+    CorvaneBrume::Purchase("gems");
+    CorvaneBrume::Purchase("pack");
+    CorvaneBrume::Purchase("pack");
+    CorvaneBrume::Reset();
+    dir_ = std::make_unique<TempDir>();
+    engine::Files::SetPersistentDataPath(dir_->path());
+    listener.seen.clear();
+    Start();
+    CorvaneBrume::SetIAPEnabled(true);
+    std::vector<std::string> done;
+    CorvaneBrume::RestorePurchases(
+        [&](bool ok, const std::string& message) { done.push_back((ok ? "ok: " : "no: ") + message); });
+    EXPECT_TRUE(listener.seen.empty()) << "never inside the call";
+    Frames(1);
+    EXPECT_EQ(listener.seen, std::vector<std::string>{"complete:pack"});
+    EXPECT_EQ(done, std::vector<std::string>{"ok: 1 purchases restored"});
+}
+
+// The store file opens or closes the store, sets its policy and adds products of its own;
+// KEEPLINE_STORE goes over it.
+TEST_F(StoreCase, TheStoreFileAndVariableSetThePolicyAndAddProducts) {
+    WriteFile("store.json", R"({"enabled": true, "outcome": "defer", "frames": 4,
+                              "products": {"promo.extra": {"type": "NonConsumable", "price": "$2.49", "amount": 2.49},
+                                           "bad id!": {"type": "Consumable"}}})");
+    Start();
+    EXPECT_TRUE(CorvaneBrume::IsIAPEnabled());
+    EXPECT_EQ(CorvaneBrume::PurchasePolicy().outcome, StoreOutcome::Defer);
+    EXPECT_EQ(CorvaneBrume::PurchasePolicy().frames, 4);
+    ASSERT_TRUE(CorvaneBrume::GetProduct("promo.extra"));
+    EXPECT_EQ(CorvaneBrume::GetProduct("promo.extra")->type, StoreProduct::Type::NonConsumable);
+    EXPECT_EQ(CorvaneBrume::GetLocalizedProductPrice("promo.extra"), "$2.49");
+    EXPECT_FALSE(CorvaneBrume::GetProduct("bad id!"));
+    CorvaneBrume::Reset();
+    ::setenv("KEEPLINE_STORE", "fail:1", 1);
+    Start();
+    ::unsetenv("KEEPLINE_STORE");
+    EXPECT_EQ(CorvaneBrume::PurchasePolicy().outcome, StoreOutcome::Fail);
+    EXPECT_EQ(CorvaneBrume::PurchasePolicy().frames, 1);
+    CorvaneBrume::Reset();
+    ::setenv("KEEPLINE_STORE", "off", 1);
+    Start();
+    ::unsetenv("KEEPLINE_STORE");
+    EXPECT_FALSE(CorvaneBrume::IsIAPEnabled());
 }
 
 }  // namespace

@@ -190,8 +190,17 @@ void UIGameResult::ShowRewards() {
 }
 
 void UIGameResult::OnOkClick() {
-    // No interstitial is shown in this build: both paths end in the one payment.
-    GetRewards(rewardTimes);
+    // The ad's callback pays and leaves (once: GetRewards ignores a second call).
+    engine::Handle<UIGameResult> self(this);
+    auto pay = [self](bool) {
+        if (auto* s = self.Get()) s->GetRewards(s->rewardTimes);
+    };
+    if (isForceQuit && !SDKManager::CheckSkipInterstitial(InterstitialType::ForceExitGame))
+        SDKManager::TriggerInterstitial(InterstitialType::ForceExitGame, pay);
+    if (SDKManager::CheckSkipInterstitial(InterstitialType::EndGame))
+        GetRewards(rewardTimes);
+    else
+        SDKManager::TriggerInterstitial(InterstitialType::EndGame, pay);
 }
 
 void UIGameResult::Pay(int32_t times) {

@@ -9,9 +9,10 @@
 #include "engine/WallClock.h"
 #include "engine/ui/UITest.h"
 #include "player/UserData.h"
+#include "ui/common/SdkWords.h"
 #include "ui/progression/EquipWords.h"
-#include "ui/shop/ShopWords.h"
 #include "ui/progression/FacilityTalentWords.h"
+#include "ui/shop/ShopWords.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ bool TextOf(const std::string& line, std::string& text) {
 }  // namespace
 
 void MetaWords::Register() {
+    SdkWords::Register();
     EquipWords::Register();
     FacilityTalentWords::Register();
     ScenarioScript::RegisterCommand("ui-texts", [](const ScenarioScript::Args& a, std::string& error) {

@@ -7,6 +7,7 @@
 #include "engine/ObjectCopy.h"
 #include "engine/ui/Selectable.h"
 #include "platform/CorvaneBrume.h"
+#include "sdk/StoreCatalogue.h"
 #include "tests/ui/common/DialogFixture.h"
 #include "ui/common/BottomBtn.h"
 #include "ui/common/PlaceholderScreen.h"
@@ -110,6 +111,8 @@ protected:
         CorvaneBrume::Reset();
         CorvaneBrume::SetIAPEnabled(true);
         CorvaneBrume::SetDebugPurchases(true);
+        // The store sells the configuration's packs, as the game registers them at start.
+        StoreCatalogue::Register(*config);
         CorvaneBrume::RegisterIAPListener(&purchases);
         CorvaneBrume::SetLocalizedProductPrice("packB", "$0.99");
         engine::AssetCatalogue::Main().RegisterTemplate(

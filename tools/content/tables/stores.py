@@ -31,6 +31,10 @@ def sheets():
     # The starter pack dresses the king's preview in one skin of each of three positions.
     vip[4]["skins"] = [12, 21, 31]
     vip[4]["money1List"], vip[4]["money1ListNum"] = [6, 2], [500, 20000]
+    # Ad popups: the interstitial-skip card, offered by the hub's no-interstitial button; it ends
+    # interstitials for good and grants nothing else.
+    vip.append({"id": 7, "name": t("VipCardName7", "No Interstitials"), "productId": "vip7", "limit": -1, "value": "0",
+                "money1List": [], "money1ListNum": [], "money2List": [], "money2ListNum": [], "skins": []})
     gacha = [{"id": n, "type": 1 if n <= 3 else 2, "icon": "", "name": t("GachaInfoName%d" % n, name), "ratio": "%g" % ratio}
              for n, name, ratio in [(1, "Common piece", 0.7), (2, "Rare piece", 0.25), (3, "Epic piece", 0.05),
                                     (4, "Common item", 0.6), (5, "Rare item", 0.3), (6, "Epic item", 0.1)]]
