@@ -2,6 +2,7 @@
 
 #include "engine/Product.h"
 #include "engine/SystemServices.h"
+#include "platform/DeveloperTools.h"
 #include "sdk/zeph/ZephContextSDKDebuggerScreen.h"
 #include "sdk/zeph/ZephPreferences.h"
 #include "sdk/zeph/ZephSdk.h"
@@ -31,9 +32,7 @@ void ZephDebuggerScreen::SetupScreen(Screen& screen) {
     });
 }
 
-bool ZephDebugScreens::Allowed() {
-    return engine::SystemInfo::isDebugBuild() || engine::Product::Env("DEVELOPER") == "1";
-}
+bool ZephDebugScreens::Allowed() { return platform::DeveloperTools; }
 
 bool ZephDebugScreens::Register() {
     if (!Allowed()) return false;

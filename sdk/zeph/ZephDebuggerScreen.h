@@ -17,7 +17,7 @@ private:
 };
 
 struct ZephDebugScreens {
-    // The two tabs exist in debug builds, or with the developer switch (KEEPLINE_DEVELOPER=1).
+    // The two tabs exist in builds with the developer tools (platform/DeveloperTools.h), as the panel does.
     static bool Allowed();
     // Registers them with the panel when allowed; true when it did.
     static bool Register();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/SystemServices.h"
+#include "platform/DeveloperTools.h"
 #include "sdk/zeph/ZephContextSDKDebuggerScreen.h"
 #include "sdk/zeph/ZephDebuggerScreen.h"
 #include "sdk/zeph/ZephPreferences.h"
@@ -107,19 +108,16 @@ TEST_F(ZephDebugScreensTest, TheContextTabShowsTheLastConfigurationAndNeverTheKe
     for (const auto& line : Lines(after)) EXPECT_EQ(line.find("very-secret"), std::string::npos);
 }
 
-TEST_F(ZephDebugScreensTest, TheTabsExistInDebugBuildsOrWithTheDeveloperSwitch) {
+TEST_F(ZephDebugScreensTest, TheTabsExistOnlyInBuildsWithTheDeveloperTools) {
     CustomDebuggerRegistry::Clear();
-    unsetenv("KEEPLINE_DEVELOPER");
-    EXPECT_EQ(ZephDebugScreens::Register(), engine::SystemInfo::isDebugBuild());
-    EXPECT_EQ(CustomDebuggerRegistry::CreateAll().size(), engine::SystemInfo::isDebugBuild() ? 2u : 0u);
-    setenv("KEEPLINE_DEVELOPER", "1", 1);
-    EXPECT_TRUE(ZephDebugScreens::Register());
+    EXPECT_EQ(ZephDebugScreens::Register(), platform::DeveloperTools);
     ZephDebugScreens::Register();  // once each
     const auto tabs = CustomDebuggerRegistry::CreateAll();
-    ASSERT_EQ(tabs.size(), 2u);
-    EXPECT_EQ(tabs[0]->GetTitle(), "ZEPH Debugger");
-    EXPECT_EQ(tabs[1]->GetTitle(), "ContextSDK Debugger");
-    unsetenv("KEEPLINE_DEVELOPER");
+    ASSERT_EQ(tabs.size(), platform::DeveloperTools ? 2u : 0u);
+    if (platform::DeveloperTools) {
+        EXPECT_EQ(tabs[0]->GetTitle(), "ZEPH Debugger");
+        EXPECT_EQ(tabs[1]->GetTitle(), "ContextSDK Debugger");
+    }
     CustomDebuggerRegistry::Clear();
 }
 
