@@ -83,6 +83,7 @@ public:
     bool CheckLevelUpByTier() const;
     bool CheckTier() const;
     bool CheckLowerLevel() const;
+    // The quality level is above 0 and its raise rule allows a split.
     bool CheckLowerQuality() const;
     bool CheckUpQuality() const;
     void LevelUp();

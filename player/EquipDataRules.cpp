@@ -141,8 +141,9 @@ bool EquipData::CheckTier() const {
 bool EquipData::CheckLowerLevel() const { return level >= 2 || tier > 1; }
 
 bool EquipData::CheckLowerQuality() const {
+    // At quality level 0 there is nothing to take back: the split would pay for nothing.
     const auto* row = QualityUpgradeConfig();
-    return row && row->Split != 0;
+    return qualityLv > 0 && row && row->Split != 0;
 }
 
 bool EquipData::CheckUpQuality() const {

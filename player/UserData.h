@@ -15,7 +15,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/Constants.h"
@@ -293,6 +296,7 @@ public:
     // ---- Equipment pieces and privilege cards used by the passes here ----
     // Gives the piece the smallest free id, stores it, raises the change event, saves.
     void AddNewEquip(EquipData newEquip);
+    // The smallest id from 1 up that names no owned piece; read from the free-id index.
     int32_t GetNextAvailableId() const;
     // Owned and in force: a negative configured limit is permanent, else now < endTime.
     bool CheckCardOpen(PrivilegeCardType type) const;
@@ -324,6 +328,10 @@ public:
     std::vector<EquipData*> GetAutoMergeEquip(const std::vector<EquipData*>& datas) const;
     bool CheckAutoMergeEquip() const;
     bool CheckManualMergeEquip() const;
+    // The chosen units still make a raise of targetId: the target owned and below the top,
+    // exactly the rule's count chosen, each piece owned, fitting and chosen once, each currency
+    // the rule's material and held as often as it is chosen.
+    bool CheckMergeMaterials(int32_t targetId, const std::vector<MergeMaterial>& needIds) const;
 
     // ---- Worn equipment summaries (UserData_EquipSummary.cpp) ----
     struct EquipTotalProperty {
@@ -344,6 +352,12 @@ public:
         std::optional<UsedEquipInfo> key_a, key_b, key_c, key_d, key_e, key_f, key_g;
     };
     EquipTotalProperty GetDressedEquipProperty() const;
+    // The King's attack and hit points as the equipment screen and the profile show them: the
+    // worn pieces' level and tier stats on the monster row's base and the owned skins' stats,
+    // raised by the worn pieces' "kingAtk"/"kingHp" and, with a weapon worn, by the unlocked
+    // relic talents' "KingAtkWithWeapon{type}"/"KingHpWithWeapon{type}"; single precision,
+    // rounded half to even.
+    std::pair<int32_t, int32_t> GetKingTotals(std::string_view monsterId) const;
     Structure::EquipPropertyData GetEquipPropertes() const;
     float GetEquipPropertyByChooseKey(const std::string& key) const;
     float GetEquipPropertySkillByChooseKey(int32_t skillId) const;
@@ -469,6 +483,19 @@ public:
     float GetRelicsTalentPropertySkillByChooseKey(int32_t skillId) const;
 
 private:
+    // The ids from 1 to `limit` that name no owned piece (never empty: `limit` is at least one
+    // above the count of pieces), so the smallest free id is the first of the set, whatever
+    // ids a save holds. Built from the equipment record when that record was replaced or
+    // changed behind the facade (its piece count then differs), kept by AddNewEquip and
+    // RemoveEquip otherwise.
+    struct EquipIdIndex {
+        const void* record = nullptr;
+        size_t count = 0;
+        int32_t limit = 0;
+        std::set<int32_t> free;
+    };
+    EquipIdIndex& EquipIds() const;
+    mutable EquipIdIndex equipIds_;
     // Card rows collected from the facility levels and the relic talents, kept while the
     // configuration and the state they follow stay the same.
     struct FacilityCaches;

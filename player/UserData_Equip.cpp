@@ -2,16 +2,16 @@
 // and merge screens, and the merge badges.
 //
 // The badge checks run on every money and equipment change, so they never compare items with
-// items: they count the items of each (part, quality, step) and (type, quality, step) once and
-// read the raise rule of each step once.
+// items: they read the counts of an EquipMergeIndex built once per check.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
-#include <unordered_map>
 
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
 #include "core/EventManager.h"
+#include "player/EquipMergeIndex.h"
 #include "player/UserData.h"
 
 namespace {
@@ -20,54 +20,6 @@ bool Selected(const std::vector<MergeMaterial>& needIds, MergeMaterial::Kind kin
     return std::any_of(needIds.begin(), needIds.end(), [&](const MergeMaterial& m) { return m.kind == kind && m.id == id; });
 }
 
-// Part by equipment type and raise rule by (quality, step), each looked up once per check.
-class EquipLookupCache {
-public:
-    explicit EquipLookupCache(const ConfigManager* config) : config_(config) {}
-    int32_t Part(int32_t equipId) {
-        auto [it, added] = parts_.try_emplace(equipId, 0);
-        if (added && config_)
-            if (const auto* row = config_->GetEquip(equipId)) it->second = row->Part;
-        return it->second;
-    }
-    const QuickType::QualityUpgrade* Rule(int32_t quality, int32_t step) {
-        auto [it, added] = rules_.try_emplace({quality, step}, nullptr);
-        if (added && config_) it->second = config_->GetQualityUpgrade(quality, step);
-        return it->second;
-    }
-
-private:
-    const ConfigManager* config_;
-    std::unordered_map<int32_t, int32_t> parts_;
-    std::map<std::pair<int32_t, int32_t>, const QuickType::QualityUpgrade*> rules_;
-};
-
-// How many items of a list each raise could consume, by the two kinds of grouping.
-class MergeCounts {
-public:
-    MergeCounts(const std::vector<EquipData*>& items, EquipLookupCache& cache) : cache_(cache) {
-        for (const EquipData* e : items) {
-            ++byPart_[{cache.Part(e->equipId), e->quality, e->qualityLv}];
-            ++byType_[{e->equipId, e->quality, e->qualityLv}];
-        }
-    }
-    // Items of the list that a raise of target may consume, target itself excluded when listed.
-    int32_t Consumable(const EquipData& target, bool targetListed) {
-        const auto* rule = cache_.Rule(target.quality, target.qualityLv);
-        const bool same = rule && rule->Equality == 1;
-        const auto& groups = same ? byType_ : byPart_;
-        const Key key{same ? target.equipId : cache_.Part(target.equipId), target.quality, target.qualityLv};
-        const auto it = groups.find(key);
-        const int32_t n = it == groups.end() ? 0 : it->second;
-        return targetListed ? n - 1 : n;
-    }
-
-private:
-    using Key = std::tuple<int32_t, int32_t, int32_t>;
-    EquipLookupCache& cache_;
-    std::map<Key, int32_t> byPart_, byType_;
-};
-
 }  // namespace
 
 void UserData::RemoveEquip(int32_t id) {
@@ -75,7 +27,13 @@ void UserData::RemoveEquip(int32_t id) {
         UndressedEquip(id);
         if (auto* events = Events()) events->EmitEquipDataChange(piece);
     }
-    if (auto record = Get<ServerEquipData>()) record->equipDatas.erase(id);
+    if (auto record = Get<ServerEquipData>()) {
+        EquipIdIndex& index = EquipIds();
+        if (record->equipDatas.erase(id) > 0) {
+            index.count = record->equipDatas.size();
+            if (id >= 1 && id <= index.limit) index.free.insert(id);
+        }
+    }
     SaveEquipData();
 }
 
@@ -178,7 +136,7 @@ std::vector<EquipData*> UserData::FilterEquips(const std::vector<EquipData*>& da
     if (!target) return out;
     const auto* rule = target->QualityUpgradeConfig();
     const bool same = rule && rule->Equality == 1;
-    EquipLookupCache cache(Config());
+    EquipMergeIndex cache(Config(), {});
     const int32_t part = cache.Part(target->equipId);
     for (EquipData* e : datas) {
         if (same && e->equipId != target->equipId) continue;
@@ -192,7 +150,7 @@ std::vector<EquipData*> UserData::FilterEquips(const std::vector<EquipData*>& da
 
 std::vector<EquipData*> UserData::FilterEquips(const std::vector<EquipData*>& datas, EquipPart part) const {
     std::vector<EquipData*> out;
-    EquipLookupCache cache(Config());
+    EquipMergeIndex cache(Config(), {});
     for (EquipData* e : datas)
         if (cache.Part(e->equipId) == static_cast<int32_t>(part)) out.push_back(e);
     return out;
@@ -222,7 +180,7 @@ std::vector<EquipData*> UserData::SortEquips(const std::vector<EquipData*>& equi
         EquipData* piece;
         int32_t dressed, quality, part;
     };
-    EquipLookupCache cache(Config());
+    EquipMergeIndex cache(Config(), {});
     const auto& worn = dressedEquips();
     std::vector<Keyed> keyed;
     keyed.reserve(equips.size());
@@ -286,36 +244,39 @@ std::vector<EquipData*> UserData::GetAutoMergeEquip(const std::vector<EquipData*
 
 bool UserData::CheckAutoMergeEquip() const {
     const auto undressed = GetUndressedEquipDatas();
-    EquipLookupCache cache(Config());
-    MergeCounts counts(undressed, cache);
+    EquipMergeIndex counts(Config(), undressed);
     for (const EquipData* e : GetAutoMergeEquip(undressed)) {
-        const auto* rule = cache.Rule(e->quality, e->qualityLv);
+        const auto* rule = counts.Rule(e->quality, e->qualityLv);
         if (rule && rule->NextQuality > 0 && counts.Consumable(*e, true) >= rule->Num) return true;
     }
     return false;
 }
 
+bool UserData::CheckMergeMaterials(int32_t targetId, const std::vector<MergeMaterial>& needIds) const {
+    const EquipData* target = GetEquipData(targetId);
+    if (!target) return false;
+    const ImproveQualityCondition condition = target->GetImproveQualityCondition();
+    if (condition.nextQuality <= 0 || static_cast<int32_t>(needIds.size()) != condition.count) return false;
+    std::set<int32_t> fitting;
+    for (const EquipData* e : FilterEquips(GetEquipDatas(), targetId, {})) fitting.insert(e->id);
+    const auto* rule = target->QualityUpgradeConfig();
+    const bool materialsAllowed = !(rule && rule->Equality == 1) && condition.materialId > 0;
+    std::set<int32_t> pieces;
+    int32_t units = 0;
+    for (const MergeMaterial& m : needIds) {
+        if (m.kind == MergeMaterial::Kind::Equip) {
+            if (!fitting.contains(m.id) || !pieces.insert(m.id).second) return false;
+        } else if (!materialsAllowed || m.id != condition.materialId) {
+            return false;
+        } else {
+            ++units;
+        }
+    }
+    return units <= GetMoneyNum(condition.materialId);
+}
+
 bool UserData::CheckManualMergeEquip() const {
     const auto all = GetEquipDatas();
-    const ConfigManager* config = Config();
-    EquipLookupCache cache(Config());
-    MergeCounts counts(all, cache);
-    const auto& wallet = moneys();
-    for (const EquipData* e : all) {
-        const auto* rule = cache.Rule(e->quality, e->qualityLv);
-        if (!rule || rule->NextQuality <= 0) continue;  // nothing to raise at the top
-        int32_t usable = counts.Consumable(*e, true);
-        // A held material currency counts once, whatever the amount.
-        if (rule->Equality != 1 && config) {
-            const int32_t index = cache.Part(e->equipId) - 1;
-            if (!rule->SplitMaterials.empty() && index >= 0 && index < static_cast<int32_t>(rule->SplitMaterials.size())) {
-                const int32_t materialId = rule->SplitMaterials[static_cast<size_t>(index)];
-                const int32_t* held = wallet.TryGet(materialId);
-                const auto* money = config->GetMoneyConfig(materialId);
-                if (held && *held > 0 && money && money->EquipMaterial == 1) ++usable;
-            }
-        }
-        if (usable >= rule->Num) return true;
-    }
-    return false;
+    EquipMergeIndex counts(Config(), all, GetEquipMaterialDatas());
+    return std::any_of(all.begin(), all.end(), [&](const EquipData* e) { return counts.CanMerge(*e); });
 }

@@ -4,6 +4,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
+#include "engine/Rounding.h"
 #include "player/UserData.h"
 
 namespace {
@@ -34,6 +35,39 @@ nlohmann::ordered_json ToJson(const std::optional<UserData::UsedEquipInfo>& info
 }
 
 }  // namespace
+
+std::pair<int32_t, int32_t> UserData::GetKingTotals(std::string_view monsterId) const {
+    const ConfigManager* config = Config();
+    if (!config) return {0, 0};
+    float attack = 0, hp = 0;
+    for (const auto& [part, id] : dressedEquips()) {
+        const EquipData* equip = id > 0 ? GetEquipData(id) : nullptr;
+        if (!equip) continue;
+        const float value = config->GetEquipLevelProperty(*equip, true) + config->GetEquipTierProperty(*equip, true);
+        (IsAttackPart(static_cast<int32_t>(part)) ? attack : hp) += value;
+    }
+    const QuickType::Monster* king = config->GetZombie(monsterId);
+    const Structure::SkinProperty skins = GetSkinProperty();
+    std::vector<const QuickType::Choose*> relics;
+    for (const QuickType::RelicsTalent* row : config->GetRelicsTalentList())
+        if (CheckRelicsTalent(row->Id))
+            if (const auto* card = config->GetChoose(row->ChooseId)) relics.push_back(card);
+    const std::vector<const QuickType::Choose*> worn = WornChooses(*this);
+    const EquipData* weapon = GetEquipDataByDressedPart(EquipPart::Weapon);
+    float a = 0, h = 0, b = 0, c = 0;
+    if (weapon && !relics.empty()) {
+        a = config->FilterAttributeByChooses(relics, "KingAtkWithWeapon" + std::to_string(weapon->WeaponType()));
+        h = config->FilterAttributeByChooses(relics, "KingHpWithWeapon" + std::to_string(weapon->WeaponType()));
+    }
+    if (!worn.empty()) {
+        b = config->FilterAttributeByChooses(worn, "kingAtk");
+        c = config->FilterAttributeByChooses(worn, "kingHp");
+    }
+    const float baseAtk = attack + static_cast<float>(king ? king->Atk : 0) + static_cast<float>(skins.Atk);
+    const float baseHp = hp + static_cast<float>(king ? king->Hp : 0) + static_cast<float>(skins.Hp);
+    return {static_cast<int32_t>(engine::RoundToEven((1 + a) * ((1 + b) * baseAtk))),
+            static_cast<int32_t>(engine::RoundToEven((1 + h) * ((1 + c) * baseHp)))};
+}
 
 UserData::EquipTotalProperty UserData::GetDressedEquipProperty() const {
     EquipTotalProperty total;

@@ -198,19 +198,40 @@ bool UserData::GetFrameRedViewed(int32_t id) const {
 
 // ---- equipment pieces and privilege cards ----
 
+UserData::EquipIdIndex& UserData::EquipIds() const {
+    auto record = Get<ServerEquipData>();
+    EquipIdIndex& index = equipIds_;
+    if (!record) {
+        index = {};
+        return index;
+    }
+    const auto& owned = record->equipDatas;
+    if (index.record == &owned && index.count == owned.size()) return index;
+    index.record = &owned;
+    index.count = owned.size();
+    index.limit = static_cast<int32_t>(owned.size()) + 1;
+    index.free.clear();
+    for (int32_t k = 1; k <= index.limit; ++k)
+        if (!owned.contains(k)) index.free.insert(k);
+    return index;
+}
+
 int32_t UserData::GetNextAvailableId() const {
-    const auto& owned = equipDatas();
-    const auto count = static_cast<int32_t>(owned.size());
-    for (int32_t k = 1; k <= count; ++k)
-        if (!owned.contains(k)) return k;
-    return count + 1;
+    const EquipIdIndex& index = EquipIds();
+    return index.free.empty() ? 1 : *index.free.begin();
 }
 
 void UserData::AddNewEquip(EquipData newEquip) {
     auto record = Get<ServerEquipData>();
     if (!record) return;
-    newEquip.id = GetNextAvailableId();
+    EquipIdIndex& index = EquipIds();
+    newEquip.id = *index.free.begin();
     EquipData& stored = record->equipDatas[newEquip.id] = newEquip;
+    index.free.erase(index.free.begin());
+    index.count = record->equipDatas.size();
+    // Keep one free id in range: the next one above the limit that no piece holds.
+    while (index.free.empty())
+        if (!record->equipDatas.contains(++index.limit)) index.free.insert(index.limit);
     if (auto* events = Events()) events->EmitEquipDataChange(&stored);
     SaveRecord<ServerEquipData>();
 }

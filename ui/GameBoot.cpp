@@ -23,6 +23,7 @@
 #include "ui/common/UIMoneyInfo.h"
 #include "ui/common/UITip.h"
 #include "ui/home/HomeScreens.h"
+#include "ui/progression/EquipScreens.h"
 #include "ui/progression/FacilityTalentScreens.h"
 #include "ui/shop/AdPopups.h"
 #include "ui/shop/ShopScreens.h"
@@ -41,6 +42,7 @@ void GameBoot::RegisterScreens() {
     // The home and meta screens (the hub and bar are preloaded with the label "main").
     HomeScreens::Register();
     AdPopups::Register();
+    EquipScreens::Register();
     ShopScreens::Register();
     FacilityTalentScreens::Register();
     RegisterBattleScreens();

@@ -38,6 +38,9 @@ const Script kScripts[] = {
     {"FirstStart", "first start to the home screens", {std::string(kClock) + " --frames 150"}},
     {"NextDay", "a second start a day later plays on from the first one's saves",
      {std::string(kClock) + " --frames 150", std::string(kNextDay) + " --frames 150 --tap 100:270,480"}},
+    {"Equipment", "a prepared save's quick merge and merges on the equipment screens, then the hub on those saves",
+     {std::string(kClock) + " --script tests/ui/progression/scenarios/equip_merge.scenario",
+      std::string(kClock) + " --frames 150"}},
     {"ShopDraws", "the store's boxes drawn from the seeded random source, then a start a day later",
      {std::string(kClock) + " --script tests/ui/shop/scenarios/boxes.scenario", std::string(kNextDay) + " --frames 150"}},
 };

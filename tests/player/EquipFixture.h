@@ -24,7 +24,7 @@ inline const char* kEquipSheets = R"(
         {"quality":1,"level":0,"nextQuality":2,"nextLevel":0,"mergeQuality":1,"mergeLevel":0,"num":2,
          "splitMaterials":[41,42,43,44,45,46],"equality":0},
         {"quality":2,"level":0,"nextQuality":3,"nextLevel":0,"mergeQuality":2,"mergeLevel":0,"num":2,
-         "splitMaterials":[41,42,43,44,45,46],"equality":0},
+         "split":1,"splitNum":2,"splitMaterials":[41,42,43,44,45,46],"equality":0},
         {"quality":3,"level":0,"nextQuality":4,"nextLevel":0,"mergeQuality":3,"mergeLevel":0,"num":2,"equality":1},
         {"quality":4,"level":0,"nextQuality":4,"nextLevel":1,"mergeQuality":4,"mergeLevel":0,"num":1,"equality":1},
         {"quality":4,"level":1,"nextQuality":5,"nextLevel":0,"mergeQuality":4,"mergeLevel":1,"num":1,

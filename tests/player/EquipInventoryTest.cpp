@@ -1,5 +1,6 @@
 // The equipment inventory: free ids, removal, wearing with the level exchange and the weapon
 // skin, the lists, the merge filters, the badge checks and the sort orders.
+#include "player/EquipMergeIndex.h"
 #include "tests/player/EquipFixture.h"
 
 namespace playertest {
@@ -21,6 +22,20 @@ TEST_F(Inventory, NewItemsTakeTheSmallestFreeId) {
     EXPECT_EQ(user->GetNextAvailableId(), 2);
     user->RemoveEquip(99);  // nothing to remove, still saved
     EXPECT_TRUE(Queued("ServerEquipData"));
+
+    // Ids far above the count (a damaged or edited save) leave the low ids to new pieces, and
+    // pieces put into the record behind the facade are seen at the next add.
+    user->equipDatas().clear();
+    Own(2147483647, 11, 1);
+    Own(1, 11, 1);
+    EXPECT_EQ(user->GetNextAvailableId(), 2);
+    for (int i = 0; i < 3; ++i) user->AddNewEquip(fresh);
+    EXPECT_EQ(user->GetNextAvailableId(), 5);
+    Own(5, 11, 1);
+    Own(6, 11, 1);
+    user->AddNewEquip(fresh);
+    EXPECT_NE(user->GetEquipData(7), nullptr);
+    EXPECT_EQ(user->equipDatas().size(), 8u);
 }
 
 TEST_F(Inventory, WearingKeepsTheHigherLevelOnThePartAndDressesTheWeaponSkin) {
@@ -132,6 +147,58 @@ TEST_F(Inventory, MergeBadges) {
     EXPECT_FALSE(user->CheckManualMergeEquip());
     Own(2, 12, 1);
     EXPECT_TRUE(user->CheckManualMergeEquip());
+}
+
+// The check a merge makes again when its effect ends: the choice must still make the raise.
+TEST_F(Inventory, ChosenMergeMaterialsAreCheckedAgainstWhatIsOwnedNow) {
+    Own(1, 11, 1);
+    Own(2, 12, 1);
+    Own(3, 21, 1);  // another part
+    Own(5, 11, 3);  // Blue: the same type only, no material
+    Own(6, 11, 3);
+    Own(7, 12, 3);
+    Own(41, 11, 1);  // an item numbered like the part's material currency
+    user->moneys()[41] = 1;
+    using M = MergeMaterial;
+    struct Case {
+        int32_t target;
+        std::vector<MergeMaterial> chosen;
+        bool valid;
+    };
+    const Case cases[] = {
+        {1, {M::Equip(2), M::Money(41)}, true},
+        {1, {M::Equip(2), M::Equip(41)}, true},
+        {1, {M::Equip(2)}, false},                 // fewer than the rule's count
+        {1, {M::Equip(2), M::Equip(2)}, false},    // one piece twice
+        {1, {M::Equip(2), M::Equip(3)}, false},    // another part
+        {1, {M::Equip(2), M::Equip(1)}, false},    // the target itself
+        {1, {M::Money(41), M::Money(41)}, false},  // one unit held
+        {1, {M::Equip(2), M::Money(42)}, false},   // not the part's material
+        {1, {M::Equip(2), M::Equip(9)}, false},    // a piece no longer owned
+        {5, {M::Equip(6), M::Money(41)}, false},   // same-type rule: no material
+        {5, {M::Equip(7), M::Equip(6)}, false},    // another type
+        {9, {M::Equip(2), M::Money(41)}, false},   // no target
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target * 100 + static_cast<int>(&c - cases));
+        EXPECT_EQ(user->CheckMergeMaterials(c.target, c.chosen), c.valid);
+    }
+    Own(4, 11, 6, 4);  // at the top of the ladder
+    EXPECT_FALSE(user->CheckMergeMaterials(4, {}));
+}
+
+// The merge tips of a list read one index; each answer is the item's own check.
+TEST_F(Inventory, MergeIndexAnswersAsEachItemsOwnCheck) {
+    const int32_t types[] = {11, 12, 21, 41, 51};
+    const int32_t steps[][2] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {6, 4}};
+    for (int32_t id = 1; id <= 60; ++id) Own(id, types[id % 5], steps[id % 6][0], steps[id % 6][1]);
+    for (int32_t materials : {0, 4}) {
+        user->moneys()[41] = materials;
+        user->moneys()[44] = materials;
+        const auto all = user->GetEquipDatas();
+        EquipMergeIndex index(config.get(), all, user->GetEquipMaterialDatas());
+        for (const EquipData* e : all) EXPECT_EQ(index.CanMerge(*e), e->CheckUpQuality()) << e->id << " " << materials;
+    }
 }
 
 TEST_F(Inventory, SortOrdersAreStableAndKeyed) {

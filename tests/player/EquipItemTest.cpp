@@ -99,6 +99,11 @@ TEST_F(EquipItem, SplitReturnsThePartMaterialAndLowersTheStep) {
     EXPECT_TRUE(e.GetSplitMaterials().empty());
     e.LowerQuality();  // at step 0: nothing changes, still saved and announced
     EXPECT_EQ(Changes(), 2);
+    // A row that allows a split offers no lowering at quality level 0: nothing to take back.
+    EquipData& green = Own(2, 11, 2, 0);
+    EXPECT_FALSE(green.CheckLowerQuality());
+    green.qualityLv = 1;  // a level the ladder has no row for: no split either
+    EXPECT_FALSE(green.CheckLowerQuality());
 }
 
 TEST_F(EquipItem, RaiseConsumesTaggedMaterialsAndSumsRefunds) {

@@ -558,6 +558,9 @@ def jobs():
         add("Sprites/Unit/%s.png" % uid, T.TW, icon, plain(T.TW, icon, 96))
     for sid, icon in T.SKINS.items():
         add("Texture/Icon/Skin/%d.png" % sid, T.GI, icon, badge(T.GI, icon, 128, T.PURPLE))
+    for sid, (icon, colour) in T.KING_PARTS.items():
+        add("Sprites/King/skin%d.png" % sid, T.GI, icon,
+            lambda icon=icon, colour=colour: icon_pic(T.GI, icon, 128, tint=colour))
     for sid, icon in T.PROP_SKINS.items():
         add("Texture/Icon/PropSkin/%d.png" % sid, T.GI, icon,
             badge(T.GI, icon, 128, T.GOLD if sid % 100 == 2 else T.BLUE))
@@ -621,8 +624,9 @@ def jobs():
             nine_slice((400, 72), colour, radius=30))
         add("Texture/Equip/Detail/ui_zbxq_title2%s.png" % letter, "drawn", "bar",
             nine_slice((400, 72), shade(colour, 0.8), radius=30))
-    # The frame of a reward the configuration does not know.
+    # The frame of a reward the configuration does not know, and the box of an empty equipment slot.
     add("Texture/UI/Quality/unknown.png", "drawn", "box", nine_slice((128, 128), T.GREY, radius=20))
+    add("Texture/Box/ui_itemBox3.png", "drawn", "box", nine_slice((128, 128), T.NIGHT, radius=20))
     # Card backs of the level-up choice, by card quality (1 is the plain back).
     for n, colour in enumerate([T.SAND, (190, 190, 200), T.GREEN, T.BLUE, T.PURPLE], 1):
         add("Texture/Game/choose/ui_sxy%d.png" % n, "drawn", "card", nine_slice((160, 220), colour, radius=22))

@@ -82,8 +82,13 @@ def sprite_keys():
     for name in sorted(os.listdir(animators)):
         for key in _json_pngs(os.path.join(animators, name)):
             found.setdefault(key, "Animators/" + name)
+    # An equipment row names its icon by address, or one skin per quality whose icon the
+    # format names.
     with open(os.path.join(ASSETS, "config", "config.json"), encoding="utf-8") as f:
-        equip_icons = sorted({row["icon"] for row in json.load(f).get("Equip", []) if row.get("icon")})
+        equip_rows = json.load(f).get("Equip", [])
+    for icon in sorted({row["icon"] for row in equip_rows if row.get("icon")}):
+        found.setdefault(icon, "config/config.json (Equip icons)")
+    equip_icons = sorted({str(skin) for row in equip_rows for skin in row.get("skinId", [])})
     for path, text in _sources():
         for key in PNG_LITERAL.findall(text):
             found.setdefault(key, path)

@@ -91,7 +91,8 @@ EQUIP = {
     "1401": "leather-armor", "1402": "chain-mail", "1501": "visored-helm", "1502": "horned-helm",
     "1601": "boots", "1602": "winged-leg",
 }
-EQUIP_PARTS = {"A": "broadsword", "B": "gem-pendant", "C": "ring", "D": "chest-armor", "E": "crested-helmet",
+# The letters follow the parts' icon table (Constants::EquipType): D the helmet, E the armor.
+EQUIP_PARTS = {"A": "broadsword", "B": "gem-pendant", "C": "ring", "D": "crested-helmet", "E": "chest-armor",
                "F": "boots"}
 
 # Cards: the icons cycle through these, each card its own colour by its group.
@@ -209,6 +210,21 @@ EFFECT_MOTION = {
 CARD_STARS = {"Texture/Game/choose/star_on.png": GOLD, "Texture/Game/choose/star_off.png": (150, 140, 160)}
 # The archer minion as an archer (an elf), not as a bow lying on the field.
 UNITS["m_gongjb"] = "man-elf"
+
+# --- The equipment screens ---------------------------------------------------------------------
+# The King's first look (one skin per position), and the screens' arrows and the all-parts filter.
+SKINS.update({101: "crown", 201: "cloak", 301: "broadsword", 701: "sparkles"})
+# The parts the King's preview wears (Sprites/King/skin<id>.png), by skin id: the icon and its
+# colour; a suit is the King's own figure in its colour.
+KING_PARTS = {101: ("crown", GOLD), 11: ("crown", (255, 225, 120)), 12: ("laurel-crown", GREEN),
+              201: ("cloak", (150, 110, 80)), 21: ("cloak", RED), 22: ("angel-wings", (235, 235, 255)),
+              301: ("broadsword", (210, 210, 220)), 31: ("sword-brandish", GOLD),
+              701: ("sparkles", GOLD), 41: ("mustache", WOOD)}
+UI_ICONS.update({
+    "Texture/Equip/ui_arrow_up.png": (TW, "up-arrow", 64, None),
+    "Texture/Equip/ui_arrow_right.png": (TW, "right-arrow", 96, None),
+    "Texture/Equip/ui_filter_all.png": (GI, "stack", 96, None),
+})
 
 # --- The facility and talent screens ----------------------------------------------------------
 # Skins of the facility skin tab (game-icons), by skin id.

@@ -19,6 +19,8 @@ public:
     bool hiddenUntilArrival = false;  // the loader switched the blank image off
 
     // `nativeSize` sizes the image to the sprite; `arrived` runs after the sprite is set.
+    // `still`, when given, is asked as the sprite arrives: false (the cell shows something
+    // else by now) drops the sprite and `arrived`.
     static void Load(engine::UIImage* image, const std::string& address, bool nativeSize = false,
-                     std::function<void()> arrived = {});
+                     std::function<void()> arrived = {}, std::function<bool()> still = {});
 };

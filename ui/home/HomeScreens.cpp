@@ -43,7 +43,6 @@ struct StandIn {
 
 const std::vector<StandIn>& StandInList() {
     static const std::vector<StandIn> list{
-        {"UIEquip", 0, StandIn::Tab, "UIBottom3", "Assets/Texture/UI/Bottom/ButtonEquip.png"},
         {"UILuckySpin", 2, StandIn::Popup, "UIMainScript14", "Assets/Texture/UI/Main/luckBtn.png"},
         {"UIDiceGame", 2, StandIn::Popup, "UIMainScript15", "Assets/Texture/UI/Main/diceBtn.png"},
         {"UIGift3D", 2, StandIn::PopupContinues, "UIMainScript18", "Assets/Texture/UI/Main/gift3DBtn.png"},

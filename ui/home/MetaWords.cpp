@@ -10,6 +10,7 @@
 #include "engine/ui/UITest.h"
 #include "player/UserData.h"
 #include "ui/common/SdkWords.h"
+#include "ui/progression/EquipWords.h"
 #include "ui/progression/FacilityTalentWords.h"
 #include "ui/shop/ShopWords.h"
 
@@ -40,6 +41,7 @@ bool TextOf(const std::string& line, std::string& text) {
 
 void MetaWords::Register() {
     SdkWords::Register();
+    EquipWords::Register();
     FacilityTalentWords::Register();
     ScenarioScript::RegisterCommand("ui-texts", [](const ScenarioScript::Args& a, std::string& error) {
         if (a.size() != 1) {

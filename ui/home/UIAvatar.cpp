@@ -226,38 +226,7 @@ void UIAvatar::ViewGrid(ETagType type) {
 
 std::pair<int32_t, int32_t> UIAvatar::KingValues() const {
     const UserData* user = Home::User();
-    const ConfigManager* config = Home::Config();
-    if (!user || !config) return {0, 0};
-    float attack = 0, hp = 0;
-    for (const auto& [part, id] : user->dressedEquips()) {
-        const EquipData* equip = user->GetEquipData(id);
-        if (!equip) continue;
-        const float value = config->GetEquipLevelProperty(*equip, true) + config->GetEquipTierProperty(*equip, true);
-        const int p = static_cast<int>(part);
-        (p <= static_cast<int>(EquipPart::Ring) ? attack : hp) += value;
-    }
-    const QuickType::Monster* king = config->GetZombie("k1");
-    const Structure::SkinProperty skins = user->GetSkinProperty();
-    std::vector<const QuickType::Choose*> relics, equips;
-    for (const QuickType::RelicsTalent* row : config->GetRelicsTalentList())
-        if (user->CheckRelicsTalent(row->Id))
-            if (const auto* card = config->GetChoose(row->ChooseId)) relics.push_back(card);
-    for (int32_t id : user->GetEquipPropertes().ChooseIds)
-        if (const auto* card = config->GetChoose(id)) equips.push_back(card);
-    const EquipData* weapon = user->GetEquipDataByDressedPart(EquipPart::Weapon);
-    float a = 0, c = 0, b = 0, d = 0;
-    if (weapon && !relics.empty()) {
-        a = config->FilterAttributeByChooses(relics, "KingAtkWithWeapon" + std::to_string(weapon->WeaponType()));
-        c = config->FilterAttributeByChooses(relics, "KingHpWithWeapon" + std::to_string(weapon->WeaponType()));
-    }
-    if (!equips.empty()) {
-        b = config->FilterAttributeByChooses(equips, "kingAtk");
-        d = config->FilterAttributeByChooses(equips, "kingHp");
-    }
-    const float baseAtk = attack + static_cast<float>(king ? king->Atk : 0) + static_cast<float>(skins.Atk);
-    const float baseHp = hp + static_cast<float>(king ? king->Hp : 0) + static_cast<float>(skins.Hp);
-    return {static_cast<int32_t>(engine::RoundToEven((a + 1) * ((b + 1) * baseAtk))),
-            static_cast<int32_t>(engine::RoundToEven((c + 1) * ((d + 1) * baseHp)))};
+    return user ? user->GetKingTotals("k1") : std::pair<int32_t, int32_t>{0, 0};
 }
 
 void UIAvatar::ViewKing() {

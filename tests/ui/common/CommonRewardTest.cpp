@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UtilsText.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "tests/ui/common/DialogFixture.h"
@@ -82,7 +83,7 @@ TEST_F(CommonRewardTest, RewardsThenEquipmentGrowInTurnOnABackgroundOfRowsPlusOn
     EXPECT_EQ(cells[0]->name(), "item0");
     EXPECT_EQ(cells[1]->name(), "item1");
     EXPECT_EQ(cells[4]->name(), "equip4");
-    EXPECT_EQ(TextOf(cells[2]->FindChild("go/lv")), "Lv.1");
+    EXPECT_EQ(TextOf(cells[2]->FindChild("go/lv")), Utils::FormatLanguage("UIFacilityItemScript1", 1));
 
     const float unit = dialog->layout->cellSize.y + dialog->layout->spacing.y;
     EXPECT_FLOAT_EQ(dialog->bgRect->sizeDelta.y, 3 * unit);

@@ -6,34 +6,24 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/engine/TempDir.h"
-#include "tests/support/RunCommand.h"
+#include "tests/support/ScenarioRun.h"
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream text;
-    text << f.rdbuf();
-    return text.str();
-}
+using testsupport::ReadText;
 
 // Runs the script; stdout only, or with stderr when `errors` (a failed step's line is there).
 testsupport::CommandResult Play(const std::string& script, bool errors = false) {
-    TempDir dir;
-    return testsupport::RunCommand(std::string(KEEPLINE_BIN) +
-                                   " --headless --offline --seed 42 --frame-time 0.0166667 --clock 1767268800"
-                                   " --device-id home-device --data-dir '" + dir.path().string() + "' --script '" +
-                                   script + "'" + (errors ? " 2>&1" : " 2>/dev/null"));
+    return testsupport::PlayScenario(script, "home-device", errors);
 }
 
 TEST(HomeScenario, HubEntriesLocksAndTutorialByStageMatchTheirGoldenFile) {
     const auto run = Play("tests/ui/home/scenarios/hub_by_stage.scenario");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, Read("tests/ui/home/scenarios/hub_by_stage.golden.txt"));
+    EXPECT_EQ(run.out, ReadText("tests/ui/home/scenarios/hub_by_stage.golden.txt"));
 }
 
 // The hub's words fail where the screens differ from the script: an entry out of its place, a

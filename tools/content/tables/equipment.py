@@ -3,11 +3,14 @@ them), the 16 stat sheets, level and tier costs and the quality ladder."""
 from curve import cost, nice
 from text import t
 
+ICON = "Assets/Texture/Icon/Equip/%d.png"
 MAX_LEVEL = 60
 TIERS = 10
 # (quality, quality level) in ladder order; the stat columns are named after them.
 LADDER = [(1, 0), (2, 0), (3, 0), (4, 0), (4, 1), (4, 2), (5, 0), (5, 1), (5, 2), (5, 3),
           (6, 0), (6, 1), (6, 2), (6, 3), (6, 4)]
+# Templates of raised steps (quality, quality level), ids equipment id * 100 + quality * 10 + level.
+RAISED_TEMPLATES = [(4, 1), (5, 2), (6, 3)]
 QUALITY_MULT = {1: 1.0, 2: 1.3, 3: 1.7, 4: 2.2, 5: 2.9, 6: 3.8}
 
 # id: (part, weapon type, skill, rage skill, English name)
@@ -40,16 +43,19 @@ PART_FUNCS = {1: [1, 2, 6, 8, 10], 2: [5, 2, 9, 6, 1], 3: [2, 10, 5, 9, 6], 4: [
 
 STAT_SHEETS = {  # sheet suffix -> base value at level 1, white
     "KingWeaponAtk": 20, "KingOtherAtk": 8, "KingArmorHp": 120, "KingOtherHp": 50,
-    "MinionAtk": 6, "MinionOtherAtk": 3, "MinionHp": 40, "MinionOtherHp": 20,
 }
+# The minions' bonus is a share of their own stat (the piece popup shows it as a percentage):
+# percent at level 1, white.
+MINION_SHEETS = {"MinionAtk": 2.0, "MinionOtherAtk": 1.0, "MinionHp": 2.0, "MinionOtherHp": 1.0}
 
 
-def stat_rows(base, levels, per):
+def stat_rows(base, levels, per, share=False):
     rows = []
     for lv in range(1, levels + 1):
         row = {"level": lv}
         for q, qlv in LADDER:
-            row["q%d%d" % (q, qlv)] = float(nice(base * (1 + per * (lv - 1)) * QUALITY_MULT[q] * (1 + 0.1 * qlv)))
+            value = base * (1 + per * (lv - 1)) * QUALITY_MULT[q] * (1 + 0.1 * qlv)
+            row["q%d%d" % (q, qlv)] = round(value / 100, 4) if share else float(nice(value))
         rows.append(row)
     return rows
 
@@ -58,7 +64,7 @@ def sheets():
     equips = []
     for eid, (part, wtype, skill, rage, name) in sorted(ITEMS.items()):
         funcs = PART_FUNCS[part]
-        row = {"id": eid, "name": t("EquipName%d" % eid, name), "icon": "%d" % eid, "skinId": [], "part": part,
+        row = {"id": eid, "name": t("EquipName%d" % eid, name), "icon": ICON % eid, "skinId": [], "part": part,
                "type": wtype, "skillId": skill, "specialSkillId": rage}
         for k, fid in enumerate(funcs, start=1):
             row["func%d" % k] = fid
@@ -73,13 +79,21 @@ def sheets():
     templates = [{"id": eid, "equipId": eid, "quality": 1, "qualityLv": 0, "level": 1, "tier": 1, "s": 0}
                  for eid in sorted(ITEMS)]
     for eid in sorted(ITEMS):
-        for q in (2, 3, 4, 5):
+        for q in (2, 3, 4, 5, 6):
             templates.append({"id": eid * 10 + q, "equipId": eid, "quality": q, "qualityLv": 0, "level": 1,
-                              "tier": 1, "s": 1 if q == 5 and ITEMS[eid][0] == 1 else 0})
+                              "tier": 1, "s": 1 if q >= 5 and ITEMS[eid][0] == 1 else 0})
+    # Raised steps of the upper qualities, as boxes, events and the debug saves give them.
+    for eid in sorted(ITEMS):
+        for q, qlv in RAISED_TEMPLATES:
+            templates.append({"id": eid * 100 + q * 10 + qlv, "equipId": eid, "quality": q, "qualityLv": qlv,
+                              "level": 1, "tier": 1, "s": 1 if q >= 5 and ITEMS[eid][0] == 1 else 0})
     out = {"Equip": equips, "EquipProperty": properties, "EquipTemplate": templates}
     for suffix, base in STAT_SHEETS.items():
         out["Level" + suffix] = stat_rows(base, MAX_LEVEL, 0.08)
         out["Tier" + suffix] = stat_rows(base, TIERS, 0.5)
+    for suffix, base in MINION_SHEETS.items():
+        out["Level" + suffix] = stat_rows(base, MAX_LEVEL, 0.08, share=True)
+        out["Tier" + suffix] = stat_rows(base, TIERS, 0.5, share=True)
     out["EquipUpgrade"] = [{"level": lv, "moneyId": 2, "moneyNum": cost(100, 1 + lv // 3)} for lv in range(1, MAX_LEVEL + 1)]
     out["EquipStage"] = [{"id": tier, "maxLevel": tier * (MAX_LEVEL // TIERS), "moneyId": 13,
                           "moneyNum": cost(5, tier)} for tier in range(1, TIERS + 1)]
@@ -87,8 +101,10 @@ def sheets():
     for i, (q, qlv) in enumerate(LADDER):
         nq, nlv = LADDER[i + 1] if i + 1 < len(LADDER) else (0, 0)
         ladder.append({"quality": q, "level": qlv, "nextQuality": nq, "nextLevel": nlv,
-                       "mergeQuality": q, "mergeLevel": qlv if q < 4 else 0, "num": 3 if q < 4 else 2,
-                       "split": 1 if i > 0 else 0, "splitNum": i + 1, "splitMaterials": [401, 402, 403, 404, 405, 406],
+                       "mergeQuality": q, "mergeLevel": qlv, "num": 3 if q < 4 else 2,
+                       # Lowering a raised step gives back a blueprint for each piece its raises took.
+                       "split": 1 if qlv > 0 else 0, "splitNum": 2 * qlv,
+                       "splitMaterials": [401, 402, 403, 404, 405, 406],
                        "equality": 1 if q < 4 else 0})
     out["QualityUpgrade"] = ladder
     return out

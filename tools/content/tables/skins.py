@@ -7,6 +7,12 @@ from text import t
 SKINS = {1: (0, 1, 0, "Royal Robe"), 2: (0, 3, 600, "Knight Plate"), 3: (0, 5, 1800, "Dragon Armor"),
          11: (1, 1, 0, "Crown"), 12: (1, 3, 400, "Laurel"), 21: (2, 2, 300, "Red Cape"), 22: (2, 4, 900, "Angel Wings"),
          31: (3, 2, 500, "Golden Sword"), 41: (4, 2, 200, "Moustache")}
+# The King's first look, one skin per position (the saves dress these and own them from the
+# start), and how a skin not owned yet is got.
+SKINS.update({101: (1, 1, 0, "Golden Circlet"), 201: (2, 1, 0, "Travel Cloak"), 301: (3, 1, 0, "Short Sword"),
+              701: (4, 1, 0, "Royal Smile")})
+SKIN_CHANNEL = ("SkinChannel1", "Get it from packs, passes and events.")
+
 BONES = [("k1", "body", "Body"), ("k1", "head", "Body/Head"), ("k1", "back", "Body/Back"),
          ("k1", "weapon", "Body/ArmR/Weapon"), ("k1", "face", "Body/Head/Face")]
 BONE_OF = {0: "body", 1: "head", 2: "back", 3: "weapon", 4: "face"}
@@ -56,7 +62,8 @@ def sheets():
         nodes.append({"id": sid, "bone": BONE_OF[pos], "name": "skin%d" % sid})
         skins.append({"id": sid, "name": t("SkinName%d" % sid, name), "mid": "k1", "moneyId": SKIN_MONEY + sid,
                       "icon": "Assets/Texture/Icon/Skin/%d.png" % sid, "quality": quality, "type": pos, "anim": "",
-                      "skinNodeIds": [sid], "channel": t(*CHANNELS[sid]) if sid in CHANNELS else "", "order": sid, "hp": 10 * quality, "atk": 2 * quality,
+                      "skinNodeIds": [sid], "order": sid, "hp": 10 * quality, "atk": 2 * quality,
+                      "channel": t(*CHANNELS[sid]) if sid in CHANNELS else t(*SKIN_CHANNEL) if price else "",
                       "speed": 0.0, "HurtReduce": 0.0, "critRatio": 0.0, "crit": 0.0})
     bones = [{"mid": mid, "name": name, "path": path} for mid, name, path in BONES]
     prop_skins, levels = [], []
