@@ -38,7 +38,8 @@ def main(argv):
     base = merge_base(repo)
     if not base:  # a repository without a commit: nothing was changed
         return 0
-    run = git(repo, "clang-format", "--binary", binary, "--diff", base)
+    # C++ only: clang-format would also lay out the JSON documents and language files.
+    run = git(repo, "clang-format", "--binary", binary, "--extensions", "h,hpp,cpp,cc", "--diff", base)
     out = (run.stdout + run.stderr).strip()
     if run.returncode == 0 and (not out or out in QUIET):
         print("format check: the changed lines keep the layout (against %s)" % base[:12])

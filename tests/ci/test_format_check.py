@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """CI's layout check over small repositories: a branch whose changed lines are off the layout
-fails, the same lines laid out pass, untouched badly laid-out lines on main never count, and a
-clone with no main or remote to compare to passes."""
+fails, the same lines laid out pass, untouched badly laid-out lines on main never count, JSON
+documents are not C++, and a clone with no main or remote to compare to passes."""
 import os
 import pathlib
 import shutil
@@ -47,6 +47,8 @@ def main():
         expect("a branch off the layout", check(main_repo), 1)
         commit(main_repo, "b.cpp", "int added() { return 2; }\n", "laid out")
         expect("the branch laid out", check(main_repo), 0)
+        commit(main_repo, "c.json", '{"a":[1,2]}\n', "a document")
+        expect("a JSON document is no C++", check(main_repo), 0)
         (main_repo / "b.cpp").write_text("int added() { return 2; }\nint  more ( ) {return 3;}\n")
         expect("an uncommitted change off the layout", check(main_repo), 1)
         sh(main_repo, "git", "checkout", "-q", "--", "b.cpp")
