@@ -8,6 +8,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Files.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MainThread.h"
 #include "engine/Random.h"
@@ -73,7 +74,8 @@ void AddDisplayOptions(OptionParser& p, GraphicsOptions& graphics, bool& dumpUi,
          return std::string();
      }).Default("0,0");
     p.AddFlag("--dump-ui", "print the visible UI tree of the last frame", &dumpUi);
-    p.AddText("--click", "PATH", "tap the UI element at this path once the app has started", &click).Default("none");
+    p.AddText("--click", "PATH", "tap the UI element at this path once it is shown (waits at most 3600 frames)", &click)
+        .Default("none");
 }
 
 }  // namespace
@@ -130,6 +132,14 @@ AppHost::~AppHost() {
 bool AppHost::Click() {
     if (click_.empty()) return true;
     if (app_->framesRun() == 0) app_->Step();
+    // A screen still on its way (the game's hub opens after its loading screen) is waited for,
+    // as a scenario's wait-for does, at most a minute of frames.
+    constexpr int kWaitFrames = 3600;
+    auto shown = [this] {
+        GameObject* go = UITest::Find(click_);
+        return go && go->activeInHierarchy();
+    };
+    for (int i = 0; i < kWaitFrames && !shown(); ++i) app_->Step();
     if (!UITest::Find(click_)) {
         std::fprintf(stderr, "%s: --click: %s names no UI element\n", program_.c_str(), click_.c_str());
         return false;
