@@ -84,6 +84,9 @@ public:
     bool mute = false;
 
     virtual bool IsTargetReady() { return true; }
+    // True where IsTargetReady draws from the battle's random stream: its readiness then keeps
+    // the order that asks for the target first, so that the draws stay where they were.
+    virtual bool TargetCheckDraws() const { return false; }
     // Binds the skill to its owner; its data is the registry's shared entry of the skill id.
     virtual void Init(int32_t id, UnitType unitType, MinionType minionType, int32_t skillId, CampType camp,
                       const QuickType::Lm1* cfg);
