@@ -127,11 +127,9 @@ void GraphicsSystem::Render() {
     renderer_->BeginFrame();
     DrawScene();
     const bool drawn = renderer_->EndFrame();
-    if (!options_.headless) {
-        if (drawn) renderer_->Present();
-        return;
-    }
+    // Read before presenting: a window's pixels are undefined once presented.
     if (drawn && !options_.screenshotPath.empty()) lastFrame_ = renderer_->ReadPixels();
+    if (drawn && !options_.headless) renderer_->Present();
 }
 
 }  // namespace engine
