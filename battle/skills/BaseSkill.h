@@ -74,8 +74,12 @@ public:
     int32_t roundAtkNum = 0;
     bool MustRun = false;
     bool isFiring = false;
+    // Kept across a resume by the battle snapshot; no rule reads these three.
+    float cdAttack = 0;
     int32_t round = 0;
     int32_t roundLimit = 0;
+    float roundInterval = 0;
+    int32_t counter = 0;
     int32_t rageNum = 0;
     const QuickType::Lm1* Cfg = nullptr;
     float CdTime = 2147483648.0f;  // a new skill is ready at once
