@@ -59,7 +59,8 @@ FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 10
 # The beam and strike kinds' own columns, at level 1 (later levels add nothing to them); their
 # strikes are single blows (aoe 0: an area strike would take the row's bomb attack).
 BEAM_COLUMNS = {
-    1071: {"aoe": 0, "num": 1, "passNum": 3, "passAttenuation": 0.7, "time": 3.0, "interval": 0.5, "param1": 0.1,
+    # The beam hums for as long as it fires.
+    1071: {"atkSound": "ui_Igniting", "aoe": 0, "num": 1, "passNum": 3, "passAttenuation": 0.7, "time": 3.0, "interval": 0.5, "param1": 0.1,
            "param2": 0.5, "param3": 0.2, "param4": 0.4, "reboundRatio": 0.3, "reboundNum": 2.0,
            "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
     1051: {"aoe": 0, "passNum": 3, "passAttenuation": 0.8, "param1": 3.0, "param2": 1.0, "param3": 0.1, "param4": 0.3,

@@ -12,12 +12,14 @@ UNITS = [
     ("m_gongjb", "Archer", 2, 1, 0, 1021, 10111, 0, [10112], 220, 22, 1.5, 0.9),
     ("m_fas", "Mage", 3, 1, 0, 1041, 10411, 0, [10412, 10413, 10414, 10415], 200, 30, 1.3, 0.9),
     ("m_feix", "Flyer", 4, 1, 0, 1022, 0, 0, [], 180, 20, 2.2, 0.8),
+    # A facility fires its default skill; its thunder and holy light are passives, which fire as
+    # the default skill does (a facility has no special skill).
     ("t_ballista", "Ballista", 201, 1, 0, 1011, 0, 0, [], 1, 24, 0, 1.0),
     ("t_trebuchet", "Trebuchet", 202, 1, 0, 1031, 1032, 1033, [], 1, 40, 0, 1.0),
-    ("t_lightning", "Lightning Rod", 203, 1, 0, 1051, 10512, 0, [], 1, 32, 0, 1.0),
+    ("t_lightning", "Lightning Rod", 203, 1, 0, 1051, 0, 0, [10512], 1, 32, 0, 1.0),
     ("t_birdnest", "Bird Nest", 204, 1, 0, 1023, 0, 0, [30006], 1, 18, 0, 1.0),
     ("t_seesaw", "Seesaw", 205, 1, 0, 1081, 0, 0, [], 1, 36, 0, 1.0),
-    ("t_mirror", "Mirror", 206, 1, 0, 1071, 10712, 0, [], 1, 28, 0, 1.0),
+    ("t_mirror", "Mirror", 206, 1, 0, 1071, 0, 0, [10712], 1, 28, 0, 1.0),
     ("e01", "Zombie", 0, 0, 0, 2001, 0, 0, [], 100, 10, 0.8, 1.0),
     ("e02", "Runner", 1, 0, 0, 2002, 0, 0, [], 70, 8, 1.4, 0.9),
     ("e03", "Brute", 0, 0, 0, 2003, 0, 0, [], 260, 18, 0.6, 1.2),
