@@ -9,6 +9,8 @@
 // left while the shelf is used up and the board has room, then press start
 // (a trail battle places while it runs, after its two-card picks); decline the revive offer, so
 // that a result measures the battle without second chances.
+// Read the King's first speech through and summon him once his summon points are full (through
+// the summon step when it opens).
 // It reads only what a player sees (the shelf, the board, the offered cards).
 #pragma once
 

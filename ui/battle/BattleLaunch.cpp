@@ -208,6 +208,8 @@ const std::vector<std::pair<const char*, std::function<std::optional<long long>(
         {"shelf", [] { return V(static_cast<long long>(EditPropController::Items().size())); }},
         {"struck", [] { return ZombieController::Current() ? V(static_cast<long long>(strikes.enemies.size())) : V(); }},
         {"prop-strikes", [] { return ZombieController::Current() ? V(strikes.byProps) : V(); }},
+        {"summon-points", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->KingSummonPoint) : V(); }},
+        {"king", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(static_cast<long long>(g->KingStatus)) : V(); }},
     };
     return values;
 }
@@ -237,6 +239,11 @@ void RegisterScriptWords() {
         for (const auto& card : choose->cards)
             if (!card || !card->Interactable()) return false;
         return true;
+    });
+    // The King's summon points are full: he can be summoned (or has been since).
+    ScenarioScript::RegisterCondition("summon", [] {
+        const GameData* game = BattleRoot::Current().gameData;
+        return game && game->KingStatus != KingStatus::Stay;
     });
     for (const char* name : {"UIReborn", "UIGameResult", "UIPause"})
         ScenarioScript::RegisterCondition(name, [name] { return Open(name); });
