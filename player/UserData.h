@@ -573,8 +573,8 @@ public:
     virtual void CheckLimitedTimeActivity();
     virtual void OpenLuckySpin();
     virtual void UpdateLuckySpin();
-    // The credits of one spin; passed stages pay at once and are shown in "UICommonReward" once
-    // the track's run (the returned seconds, 0 when no stage was passed) is over.
+    // The credits of one spin; passed stages are shown in "UICommonReward" once the track's
+    // run (the returned seconds, 0 when no stage was passed) is over.
     float LuckyCreditsAdd(int32_t num);
     void LuckyStageUpgrade();
     bool CheckLuckyMax() const;

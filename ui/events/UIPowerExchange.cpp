@@ -163,13 +163,13 @@ ExchangeRowParts ExchangeRow(engine::UINode panel, const std::string& name, cons
         .Pos(110, -85)
         .Size(180, 50)
         .Align(engine::TextAnchor::MiddleCenter);
-    row.Text("title", "", 40, kInk)
+    row.Text("title", "", 34, kInk)
         .Key(titleKey)
         .Anchors({0, 0.5f}, {0, 0.5f})
         .Pivot({0, 0.5f})
         .Pos(220, 40)
         .Size(330, 60);
-    row.Text("txt_count", "", 30, kInk).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(220, -30).Size(330, 50);
+    row.Text("txt_count", "", 28, kInk).Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Pos(220, -30).Size(330, 50);
     engine::UINode done = row.Empty("go_done").Anchors({1, 0.5f}, {1, 0.5f}).Pos(-160, 0).Size(260, 100);
     Shop::HeldMark(done, "UIPowerExchange5", 34);
     engine::UINode button = Home::Button(row, "btn_" + name, buttonKey, color)
