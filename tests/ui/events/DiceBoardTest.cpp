@@ -102,7 +102,10 @@ TEST_F(DiceBoardRules, RollsWrapPastTheLastTileAndNeverReturnToTheStart) {
 
 TEST_F(DiceBoardRules, ARollPaysItsDiceSavesTheEndAndCreditsTheLandingAtOnce) {
     const DiceBoard::Layout board = Load(2);
-    user->AddMoney(28, 20, ItemTransactionPlacement::dice_activity);
+    user->moneys()[28] = 20;
+    user->moneys()[6] = 0;
+    user->moneys()[29] = 0;
+    user->moneys()[2] = 0;
     // From 27, a 4 at x3: three dice, position 3 saved, 3 x 3 gems.
     auto roll = DiceBoard::Play(*user, board, 27, 3, 4);
     ASSERT_TRUE(roll);

@@ -15,6 +15,7 @@ protected:
         user->videoExchangePowerRemainCount(2);
         user->diamondExchangePowerRemainCount(4);
         user->everydayExchangePowerRemainCount(1);
+        user->moneys()[14] = 0;
         screen = Open<UIPowerExchange>(UIPowerExchange::Key);
         ASSERT_NE(screen, nullptr);
     }
