@@ -47,6 +47,7 @@ public:
     const LaunchOptions& options() const { return options_; }
     const std::string& program() const { return program_; }
     bool dumpUi() const { return dumpUi_; }
+    bool screenshot() const { return !graphics_.screenshotPath.empty(); }
 
     // Taps the UI element at the --click path, after a first frame: true when no path was given
     // or the tap landed; false, after a message, when the path names nothing or the tap was

@@ -61,12 +61,13 @@ void AddLaunchOptions(OptionParser& parser, LaunchOptions& options) {
     parser.AddText("--data-dir", "DIR", "where saves and preferences are kept", &options.dataDir)
         .Default(Files::DefaultPersistentDataPath());
     parser.AddUnsigned("--seed", "seed of the random source", &options.seed).Default("random");
-    parser.AddValue("--lang", "CODE", "the system language, such as en or zh-Hans",
-                    [&options](std::string_view v) -> std::string {
-                        if (!IsLanguageCode(v)) return "expects a language code";
-                        options.lang = std::string(v);
-                        return {};
-                    })
+    parser
+        .AddValue("--lang", "CODE", "the system language, such as en, de or ja",
+                  [&options](std::string_view v) -> std::string {
+                      if (!IsLanguageCode(v)) return "expects a language code";
+                      options.lang = std::string(v);
+                      return {};
+                  })
         .Default("the environment's");
     parser
         .AddValue("--clock", "UNIX_SECONDS",

@@ -81,7 +81,9 @@ TEST_F(RewardScreensTest, ASweepGrantsTheRewardsTimesItsMultiplier) {
     for (const RewardData& r : granted)
         if (r.id == 2)
             for (const RewardData& o : once)
-                if (o.id == 2) EXPECT_EQ(r.num, o.num * 5);
+                if (o.id == 2) {
+                    EXPECT_EQ(r.num, o.num * 5);
+                }
     int gold = 0;
     for (const RewardData& r : granted) gold += r.id == 2 ? r.num : 0;
     EXPECT_EQ(user->GetMoneyNum(2), goldBefore + gold);
