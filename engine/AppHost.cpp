@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/InputFiles.h"
 #include "engine/MainThread.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -92,12 +93,26 @@ AppHost::AppHost(AppHostSetup setup, int argc, const char* const* argv) {
     if (!setup.version.empty())
         parser.SetVersion((setup.program.empty() ? setup.product.name : setup.program) + " " + setup.version);
     if ((exitCode_ = parser.ParseOrExit(argc, argv))) return;
+    if (setup.completeOptions) {
+        if (const std::string error = setup.completeOptions(options_); !error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", program_.c_str(), error.c_str());
+            exitCode_ = 2;
+            return;
+        }
+    }
 
     if (!options_.dataDir.empty()) Files::SetPersistentDataPath(options_.dataDir);
     const std::string dataDir = Files::persistentDataPath();
     if (std::string why; !Files::CheckWritableDirectory(dataDir, &why)) {
         std::fprintf(stderr, "%s: the data folder %s cannot be written (%s); choose another with --data-dir\n",
                      program_.c_str(), dataDir.c_str(), why.c_str());
+        exitCode_ = 1;
+        return;
+    }
+    if (std::string why;
+        !graphics_.screenshotPath.empty() && !InputFiles::CanWriteFile(graphics_.screenshotPath, why)) {
+        std::fprintf(stderr, "%s: --screenshot: %s cannot be written: %s\n", program_.c_str(),
+                     graphics_.screenshotPath.c_str(), why.c_str());
         exitCode_ = 1;
         return;
     }

@@ -28,6 +28,9 @@ struct AppHostSetup {
     std::string description;  // a line or two atop the usage
     bool audio = false;       // opens the audio device unless headless
     std::function<void(OptionParser&)> addOptions;  // the executable's own
+    // After the command line is read and before it is applied: may complete the launch options
+    // (from a file an option named); an error text stops the start with exit code 2.
+    std::function<std::string(LaunchOptions&)> completeOptions;
 };
 
 class AppHost {

@@ -443,6 +443,7 @@ public:
     }
 
     void Flush() override { Execute(true); }
+    void ForgetLastFrame() override { lastFrameValid_ = false; }
 
     void SetShortcuts(bool on) override {
         Execute(true);

@@ -58,7 +58,7 @@ TEST_F(RewardScreensTest, SweepOffersItsMultipliersAndPricesThemInTickets) {
     // Short of tickets: the ticket screen, nothing else.
     sweep->OnStartBtnClick();
     Frames(3);
-    EXPECT_TRUE(IsOpen("UISweepExchange"));
+    EXPECT_TRUE(IsOpen("UIPowerExchange"));
     EXPECT_EQ(user->GetMoneyNum(14), 4);
     user->moneys()[14] = 5;
     events->EmitMoneyChanged();
