@@ -76,10 +76,16 @@ float BaseSkill::Cd() const {
 }
 
 bool BaseSkill::IsReady() {
-    const bool target = IsTargetReady();
-    if (isFiring) return false;
-    if (!target || !CdFinish()) return false;
-    return !(data && data->Rage == 1) || rageNum > 99;
+    if (TargetCheckDraws()) {
+        const bool target = IsTargetReady();
+        if (isFiring) return false;
+        if (!target || !CdFinish()) return false;
+        return !(data && data->Rage == 1) || rageNum > 99;
+    }
+    // The target search costs a pass over the units: asked last, once the cheap checks pass.
+    if (isFiring || !CdFinish()) return false;
+    if (data && data->Rage == 1 && rageNum <= 99) return false;
+    return IsTargetReady();
 }
 
 void BaseSkill::OnKillUnit() {

@@ -76,8 +76,12 @@ public:
     int32_t roundAtkNum = 0;
     bool MustRun = false;
     bool isFiring = false;
+    // Kept across a resume by the battle snapshot; no rule reads these three.
+    float cdAttack = 0;
     int32_t round = 0;
     int32_t roundLimit = 0;
+    float roundInterval = 0;
+    int32_t counter = 0;
     int32_t rageNum = 0;
     const QuickType::Lm1* Cfg = nullptr;
     float CdTime = 2147483648.0f;  // a new skill is ready at once
@@ -88,6 +92,9 @@ public:
     engine::Handle<engine::AudioSource> audioSource;
 
     virtual bool IsTargetReady() { return true; }
+    // True where IsTargetReady draws from the battle's random stream: its readiness then keeps
+    // the order that asks for the target first, so that the draws stay where they were.
+    virtual bool TargetCheckDraws() const { return false; }
     // Binds the skill to its owner; its data is the registry's shared entry of the skill id.
     virtual void Init(int32_t id, UnitType unitType, MinionType minionType, int32_t skillId, CampType camp,
                       const QuickType::Lm1* cfg);

@@ -26,5 +26,5 @@ TZ=UTC "$game" --headless --offline --frame-time 0.02 --clock 1767268800 --devic
     2>/dev/null > tests/app/challenge1.golden.txt
 
 # The rules trace and the balance table.
-build/battle_trace --seed 7 > tests/tools/battle_trace/seed7.golden.txt
+build/battle_trace --seed 7 tests/tools/rules_document.json > tests/tools/battle_trace/seed7.golden.txt
 [ "${1:-}" = "--goldens" ] || python3 tools/content/balance.py

@@ -339,6 +339,7 @@ struct Watch {
     int32_t lastGold = 0;
     int64_t goldEarned = 0;
     double battleTime = 0;
+    double heldTime = 0;  // since the battle opened, paused phases included
 };
 
 Watch& W() {
@@ -365,13 +366,16 @@ void Frame() {
     GameRoot* root = GameRoot::Instance();
     if (root && root->isGaming) {
         w.battleTime += engine::Time::deltaTime();
+        // The limit counts the paused phases too (edit phase, card choices): a battle held there
+        // is as stalled as one whose wave never ends.
+        w.heldTime += engine::Time::unscaledDeltaTime();
         if (const GameData* game = BattleRoot::Current().gameData) {
             if (game->Gold() > w.lastGold) w.goldEarned += game->Gold() - w.lastGold;
             w.lastGold = game->Gold();
         }
     }
     auto* ui = UIManager::Instance();
-    const bool stalled = AutoPlayer::battleLimit > 0 && w.battleTime > AutoPlayer::battleLimit;
+    const bool stalled = AutoPlayer::battleLimit > 0 && w.heldTime > AutoPlayer::battleLimit;
     if (stalled || (ui && ui->GetUI("UIGameResult"))) {
         w.ended = true;
         Summarise(stalled);

@@ -43,7 +43,8 @@ public:
     // The battle's final state as a number: board, battle values, every living unit.
     static uint64_t StateHash();
     static inline Save save = Save::Fresh;
-    // Game seconds after which a battle that has not ended counts as stalled (it is then given
-    // up: the result line says "stalled"); 0: no limit.
+    // Game seconds since the battle opened (its paused edit phase and choices count) after which
+    // a battle that has not ended counts as stalled (it is then given up: the result line says
+    // "stalled"); 0: no limit.
     static inline double battleLimit = 0;
 };

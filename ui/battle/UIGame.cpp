@@ -266,7 +266,12 @@ void UIGame::RefreshHp() {
     Home::SetText(topHpTxt, std::to_string(game->Hp()) + "/" + std::to_string(game->HpMax()));
 }
 
-void UIGame::RefreshExp() { SetWidth(expProgress, expWidth * curExp / static_cast<float>(std::max(1, curExpMax))); }
+// At the last battle level the experience keeps growing past the level's need: the bar stays full
+// inside its frame.
+void UIGame::RefreshExp() {
+    const float fill = std::clamp(curExp / static_cast<float>(std::max(1, curExpMax)), 0.0f, 1.0f);
+    SetWidth(expProgress, expWidth * fill);
+}
 
 void UIGame::RefreshLevel() {
     if (GameData* game = Game()) Home::SetText(levelTxt, Utils::FormatLanguage("UIFacilityItemScript1", game->Level()));

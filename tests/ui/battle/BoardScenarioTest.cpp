@@ -1,8 +1,8 @@
 // The edit phase of stage 1 played through the game's real start-up and input path by the
 // scenario runner: the board after every action matches the golden file (grid, registries, shelf
 // with x positions, events). After a deliberate change of the board's rules or content:
-//   build/keepline --headless --offline --seed 42 --frame-time 0.0166667 --data-dir "$(mktemp -d)" \
-//       --script tests/ui/battle/board_edit.scenario > tests/ui/battle/board_edit.golden.txt
+//   D=$(mktemp -d); S=tests/ui/battle/board_edit; O="--headless --offline --seed 42 --frame-time 0.0166667"
+//   build/keepline $O --data-dir "$D" --script $S.scenario > $S.golden.txt
 #include <gtest/gtest.h>
 
 #include <cstdio>
