@@ -156,7 +156,7 @@ TEST(BoardScenario, TheRefreshCardPaysItsGoldAndDealsANewOfferDuringTheWave) {
                              "wait 30\ngold 25\nexpect gold >= 25\ncard 1009\nscreens\nwait 15\nscreens\n";
     const auto run = Play("--script '" + script + "'");
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    // Learned during the wave: time runs on, then the new offer stops it.
+    // Learned in the battle: no offer at once, a new one ten frames later with time stopped.
     const std::size_t first = run.out.find("screens: ");
     ASSERT_NE(first, std::string::npos) << run.out;
     const std::size_t second = run.out.find("screens: ", first + 1);
