@@ -140,7 +140,9 @@ TEST_F(BattleFlowTest, ExitGameLeavesNoObjectAndNoPooledObjectOut) {
     EXPECT_EQ(BattleRoot::Current().gameData, nullptr);
     EXPECT_EQ(EditPropController::gameController, nullptr);
     for (const auto& [key, pool] : pools->otherPoos)
-        if (Pool* p = pool.Get()) EXPECT_EQ(p->objectPool().CountAll(), p->objectPool().CountInactive()) << key;
+        if (Pool* p = pool.Get()) {
+            EXPECT_EQ(p->objectPool().CountAll(), p->objectPool().CountInactive()) << key;
+        }
     EXPECT_EQ(bus->PickUp.Count(), 0u);
     EXPECT_EQ(bus->DragPos.Count(), 0u);
     EXPECT_EQ(engine::Time::timeScale(), 1);
@@ -331,7 +333,8 @@ TEST_F(ResumeTest, ADamagedRecordIsNoRecord) {
         EXPECT_FALSE(GameRecovery::Read(damaged.dump(), &error)) << why;
         EXPECT_NE(error.find(why), std::string::npos) << why << " / " << error;
     }
-    for (const std::string text : {std::string("{\"gameData\":"), std::string(""), std::string(400, '[') + std::string(400, ']')}) {
+    for (const std::string& text :
+         {std::string("{\"gameData\":"), std::string(""), std::string(400, '[') + std::string(400, ']')}) {
         std::string error;
         EXPECT_FALSE(GameRecovery::Read(text, &error)) << text.substr(0, 20);
     }

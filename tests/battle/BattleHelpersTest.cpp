@@ -37,7 +37,9 @@ TEST(BattleMath, MissingListEntriesReadZeroWithOneErrorLine) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(battle::ConfigAt(weights, 6, "ChooseWeight", 3, "Placed"), 0);
     const std::vector<std::string_view> values{"0.5"};
-    EXPECT_EQ(battle::ConfigAt(values, 2, "Choose", 1009, "FuncValue"), "");
+    // Read at run time: with the index a constant, the compiler flags the guarded read past the end.
+    volatile std::size_t past = 2;
+    EXPECT_EQ(battle::ConfigAt(values, past, "Choose", 1009, "FuncValue"), "");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
     EXPECT_TRUE(log.Contains("Choose 1009: FuncValue has no entry 2"));
 }

@@ -10,7 +10,8 @@ the table of results to tools/content/BALANCE.md.
 A full run takes minutes, too slow for CI, so --check is cheap: the table keeps a fingerprint of
 the content it was played on (the configuration document and the stage layouts) and --check
 compares it, then plays stage 1 with the fresh save again and compares its row. Rerun the tool
-after changing the battle's rules or its content (the battle issues change the numbers)."""
+after changing the battle's rules or its content (the battle issues change the numbers).
+Each battle played prints its wall time (how fast the headless game played it) on stderr."""
 import argparse
 import concurrent.futures
 import hashlib
@@ -19,6 +20,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TABLE = os.path.join(ROOT, "tools", "content", "BALANCE.md")
@@ -55,9 +57,14 @@ def fingerprint():
 
 def play(game, mode, stage, save):
     with tempfile.TemporaryDirectory() as data:
+        started = time.monotonic()
         run = subprocess.run([game] + FIXED + ["--data-dir", data, "--mode", mode, "--stage", str(stage), "--save", save],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=1800,
                              env=dict(os.environ, TZ="UTC"))
+        wall = time.monotonic() - started
+    # The machine's time, not the game's: how fast the headless game plays it (not in the table,
+    # which must read the same on every machine).
+    print("balance: %s stage %d (%s save) played in %.2f s wall time" % (mode, stage, save, wall), file=sys.stderr)
     found = RESULT.search(run.stdout)
     if run.returncode != 0 or not found:
         # A battle that never ends (or stops early) is a finding of the table, not its end.
