@@ -69,7 +69,8 @@ TEST(InputBounds, HelpStatesTheRangeOfEveryNumericOption) {
         const auto at = run.out.find(line);
         ASSERT_NE(at, std::string::npos) << line << "\n" << run.out;
         const std::string text = run.out.substr(at, run.out.find('\n', at) - at);
-        EXPECT_NE(text.find(" to "), std::string::npos) << text;
+        // A closed range reads "A to B"; one open at its foot, "above A, at most B".
+        EXPECT_TRUE(text.find(" to ") != std::string::npos || text.find("at most ") != std::string::npos) << text;
     }
 }
 

@@ -120,7 +120,7 @@ TEST(OptionParser, PositionalArgumentsShortFormsAndTheHelpText) {
     EXPECT_NE(usage.find("Does one thing."), std::string::npos);
     EXPECT_NE(usage.find("FILE"), std::string::npos);
     EXPECT_NE(usage.find("the input (default: shipped.json)"), std::string::npos) << usage;
-    EXPECT_NE(usage.find("how many (default: 3)"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("how many, 1 to 9 (default: 3)"), std::string::npos) << usage;
     EXPECT_NE(usage.find("-h, --help"), std::string::npos) << usage;
 }
 

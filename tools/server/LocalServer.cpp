@@ -87,6 +87,8 @@ LocalServer::LocalServer(const ServerSettings& settings)
             body.append(data, size);
             return true;
         });
+        // The library refuses a declared length past the payload limit before any byte reaches us.
+        if (!whole && res.status == 413) tooLarge = true;
         if (!whole) {
             SendError(res, GrpcCode::InvalidArgument,
                       tooLarge ? "Request body is larger than 8 MB." : "Request body could not be read.");

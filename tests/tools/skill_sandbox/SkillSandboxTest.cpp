@@ -74,7 +74,7 @@ TEST(SkillSandboxLines, ABadLineStopsTheRunWithItsNumber) {
                           Case{"unit a e03 0 1\nspecial a 999999\n", "line 2: no skill 999999"},
                           Case{"unit k k1 0 -4\nbeam k\n", "line 2: beam NAME (a unit whose staff skill has fired)"},
                           Case{"jump 3\n", "line 1: unknown command jump"},
-                          Case{"unit a e03 0 1\nwait soon\n", "line 2: wait needs a number of frames"},
+                          Case{"unit a e03 0 1\nwait soon\n", "line 2: wait needs a number of frames from 0 to 216000"},
                           // An expectation that does not hold stops the run like a bad line.
                           Case{"unit a e03 0 1\nexpect strikes a >= 1\n", "line 2: expected strikes a >= 1, it is 0"},
                           Case{"unit a e03 0 1\nexpect heals >= 1\n", "line 2: expected heals >= 1, it is 0"},

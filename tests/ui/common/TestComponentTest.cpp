@@ -14,12 +14,14 @@ class TestComponentTest : public enginetest::UIFixture {};
 TEST_F(TestComponentTest, TheSliderMovesEachMarkerAlongItsCurveAndLabelsItsQuadrant) {
     engine::UINode canvas = PixelCanvas();
     engine::UINode slider = canvas.Slider("Slider");
+    // Markers are placed once the canvas has laid them out, as a developer drags them in a scene.
+    std::vector<std::pair<engine::Transform*, engine::Vector3>> placed;
     auto marker = [&](const char* name, engine::Vector3 at) {
         engine::UINode node = canvas.Image(name);
-        node.go()->transform()->SetPosition(at);
+        placed.emplace_back(node.go()->transform(), at);
         return engine::Handle<engine::Transform>(node.go()->transform());
     };
-    auto* bench = canvas.go()->AddComponent<Test>();
+    auto* bench = canvas.go()->AddComponent<::Test>();
     bench->slider = engine::Handle<engine::Slider>(slider.Get<engine::Slider>());
     // Two curves: one to the upper right, one to the lower left.
     const engine::Vector3 starts[] = {{100, 100, 0}, {500, 400, 0}};
@@ -35,10 +37,12 @@ TEST_F(TestComponentTest, TheSliderMovesEachMarkerAlongItsCurveAndLabelsItsQuadr
         bench->colors.push_back(i == 0 ? engine::Color{255, 0, 0, 255} : engine::Color{0, 0, 255, 255});
     }
     Frames(1);  // Start binds the slider
+    for (auto& [transform, at] : placed) transform->SetPosition(at);
 
     auto text = [&](int i) {
         return bench->movingPoints[i]->Find("text")->gameObject()->GetComponent<engine::Text>()->text();
     };
+    slider.Get<engine::Slider>()->SetValue(0.25f);  // a move: the slider starts at 0
     slider.Get<engine::Slider>()->SetValue(0);
     for (int i = 0; i < 2; ++i) {
         EXPECT_NEAR(bench->movingPoints[i]->position().x, starts[i].x, 0.5f);
@@ -49,10 +53,10 @@ TEST_F(TestComponentTest, TheSliderMovesEachMarkerAlongItsCurveAndLabelsItsQuadr
         EXPECT_NEAR(bench->movingPoints[i]->position().x, ends[i].x, 2.f);
         EXPECT_NEAR(bench->movingPoints[i]->position().y, ends[i].y, 2.f);
     }
-    EXPECT_EQ(text(0), Test::UpRight);
-    EXPECT_EQ(text(1), Test::DownLeft);
-    EXPECT_EQ(Test::Quadrant({0, 0, 0}, {-1, 1, 0}), std::string(Test::UpLeft));
-    EXPECT_EQ(Test::Quadrant({0, 0, 0}, {1, -1, 0}), std::string(Test::DownRight));
+    EXPECT_EQ(text(0), ::Test::UpRight);
+    EXPECT_EQ(text(1), ::Test::DownLeft);
+    EXPECT_EQ(::Test::Quadrant({0, 0, 0}, {-1, 1, 0}), std::string(::Test::UpLeft));
+    EXPECT_EQ(::Test::Quadrant({0, 0, 0}, {1, -1, 0}), std::string(::Test::DownRight));
     // Halfway along, the marker lies between its start and end, off the straight line.
     slider.Get<engine::Slider>()->SetValue(0.5f);
     const engine::Vector3 mid = bench->movingPoints[0]->position();

@@ -53,7 +53,7 @@ TEST_F(PowerExchangeTest, GemExchangesCostMoreThroughTheDayAndStopAfterTheFourth
     EXPECT_EQ(UIPowerExchange::GetDiamondExchangePowerDiamondNum(), 140);
     screen->DiamondExchange();
     CloseReward();
-    EXPECT_EQ(user->GetMoneyNum(6), 1000 - 120 - 140);
+    EXPECT_EQ(user->GetMoneyNum(6), 1000 - 100 - 120 - 140);
     // None left: the button goes, the price stays 140, a tap is refused.
     EXPECT_FALSE(Shown(UIPowerExchange::Key, "Panel/gem/btn_gem"));
     EXPECT_TRUE(Shown(UIPowerExchange::Key, "Panel/gem/go_done"));
