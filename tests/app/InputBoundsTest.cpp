@@ -159,7 +159,10 @@ TEST(InputBounds, EveryBattleOfAWonStageEnds) {
     ASSERT_EQ(first.exitCode, 0) << first.out;
     ASSERT_NE(first.out.find("result: win"), std::string::npos) << first.out;
     std::vector<int> seeds = {1011, 1025, 1034};
+#ifndef KEEPLINE_SANITIZED
+    // The sweep's wider seeds: a sanitized game plays a battle many times slower.
     for (int seed = 1000; seed < 1010; ++seed) seeds.push_back(seed);
+#endif
     for (int seed : seeds) {
         const auto run = Game("--seed " + std::to_string(seed) + " --stage 1 --auto --battle-limit 900" + folder);
         EXPECT_EQ(run.exitCode, 0) << seed << "\n" << run.out.substr(0, 2000);
