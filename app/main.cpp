@@ -11,7 +11,9 @@
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/DemoScene.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/InputFiles.h"
 #include "engine/SceneManager.h"
 #include "engine/SystemServices.h"
 #include "engine/ui/UIDemo.h"
@@ -74,13 +76,28 @@ int main(int argc, char** argv) {
                        return server ? std::string() : std::string("expects HOST:PORT on a loopback host");
                    })
             .Default("the shipped environments");
-        p.AddText("--device-id", "ID", "the device id of a new installation (tests)", &deviceId)
+        // The id names save folders: only what the id file itself may hold.
+        p.AddValue("--device-id", "ID", "the device id of a new installation: 1 to 64 letters, digits, - or _ (tests)",
+                   [&](std::string_view v) {
+                       if (!NakamaLoginState::IsDeviceId(std::string(v)))
+                           return std::string("expects 1 to 64 letters, digits, - or _");
+                       deviceId = std::string(v);
+                       return std::string();
+                   })
             .Default("a fresh random id");
         BattleLaunch::AddOptions(p);
+    };
+    setup.completeOptions = [&](engine::LaunchOptions& options) {
+        return BattleLaunch::TakeReplaySettings(options, deviceId);
     };
     engine::AppHost host(setup, argc, argv);
     if (auto exitCode = host.exitCode()) return *exitCode;
     // What the determinism run fixes besides the engine's seed, clock and threads.
+    if (std::string why;
+        !BattleLaunch::record.empty() && !engine::InputFiles::CanWriteFile(BattleLaunch::record, why)) {
+        std::fprintf(stderr, "--record: cannot write %s: %s\n", BattleLaunch::record.c_str(), why.c_str());
+        return 1;
+    }
     if (host.options().seed) NakamaUtils::SeedGuids(host.options().seed);
     if (host.options().threads > 0) ConfigReader::SetThreads(static_cast<unsigned>(host.options().threads));
     NakamaLoginState::newInstallationId = deviceId;

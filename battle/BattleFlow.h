@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct PlayerSkillState {
     float cdDelta = 0;
     int32_t round = 0, roundLimit = 0, roundAtkNum = 0, comboNum = 0, rageNum = 0;
     bool combo = false, killCombo = false, MustRun = false, TimeSkill = false;
+    float cdAttack = 0, roundInterval = 0;
+    int32_t counter = 0;
+    // The rolling logs' row (unset: the skill keeps its own).
+    std::optional<float> bulletScaleX, bulletOffset;
 };
 
 // A battle snapshot as the flow resumes it: the battle state, the board half, the card half,

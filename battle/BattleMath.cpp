@@ -29,4 +29,9 @@ void LogMissingEntry(std::string_view sheet, int64_t id, std::string_view column
                        std::to_string(index) + "; 0 is used");
 }
 
+float BossAttackWallRatio(bool trail, int32_t playerLevel, const BossWallRatios& ratios) {
+    if (trail) return static_cast<float>(ratios.trail);
+    return playerLevel < ratios.fromLevel ? 1.0f : static_cast<float>(ratios.normal);
+}
+
 }  // namespace battle

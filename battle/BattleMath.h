@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/Constants.h"
+
 namespace battle {
 
 // NaN → 0; +∞ and values past the int32 range → the int32 maximum; −∞ and values below it →
@@ -31,6 +33,15 @@ auto ConfigAt(const List& list, std::size_t index, std::string_view sheet, int64
     LogMissingEntry(sheet, id, column, index);
     return typename List::value_type{};
 }
+
+// How many times harder a boss hits the wall than its row says: a normal or challenge battle
+// from the player's stage progress `fromLevel` on (1 before it), a trail battle always.
+struct BossWallRatios {
+    int32_t normal = Constants::BOSS_ATTACK_WALL_RATIO;
+    int32_t trail = Constants::BOSS_TRAIL_ATTACK_WALL_RATIO;
+    int32_t fromLevel = Constants::BOSS_WALL_MORE_ATTACK_LEVEL;
+};
+float BossAttackWallRatio(bool trail, int32_t playerLevel, const BossWallRatios& ratios = {});
 
 }  // namespace battle
 

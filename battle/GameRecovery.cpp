@@ -4,6 +4,7 @@
 
 #include "battle/board/GameData.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/RollingwoodSkill.h"
 #include "battle/units/SkillData.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
@@ -125,7 +126,7 @@ Json Skill(const SkillData* data) {
     return j;
 }
 
-Json PlayerSkill(BaseSkill& s) {
+Json PlayerSkillFields(BaseSkill& s) {
     return {{"data", Skill(s.data.get())},
             {"combo", s.combo},
             {"killCombo", s.killCombo},
@@ -140,8 +141,11 @@ Json PlayerSkill(BaseSkill& s) {
             {"TimeSkill", s.TimeSkill},
             {"roundAtkNum", s.roundAtkNum},
             {"MustRun", s.MustRun},
+            {"cdAttack", s.cdAttack},
             {"round", s.round},
             {"roundLimit", s.roundLimit},
+            {"roundInterval", s.roundInterval},
+            {"counter", s.counter},
             {"rageNum", s.rageNum},
             {"Cfg", nullptr},
             {"CdTime", s.CdTime},
@@ -153,6 +157,15 @@ Json PlayerSkill(BaseSkill& s) {
             {"Cd", s.Cd()},
             {"IsReady", s.IsReady()},
             {"IsFiring", s.IsFiring()}};
+}
+
+Json PlayerSkill(BaseSkill& s) {
+    Json j = PlayerSkillFields(s);
+    if (const auto* logs = dynamic_cast<const RollingwoodSkill*>(&s)) {
+        j["bulletScaleX"] = logs->bulletScaleX;
+        j["bulletOffset"] = logs->bulletOffset;
+    }
+    return j;
 }
 
 Json Cell(const CellData& c) {
@@ -385,6 +398,13 @@ void GameRecovery::RestorePlayerSkills(GameData& game, const std::vector<PlayerS
             skill->killCombo = s.killCombo;
             skill->MustRun = s.MustRun;
             skill->TimeSkill = s.TimeSkill;
+            skill->cdAttack = s.cdAttack;
+            skill->roundInterval = s.roundInterval;
+            skill->counter = s.counter;
+            if (auto* logs = dynamic_cast<RollingwoodSkill*>(skill.get())) {
+                if (s.bulletScaleX) logs->bulletScaleX = *s.bulletScaleX;
+                if (s.bulletOffset) logs->bulletOffset = *s.bulletOffset;
+            }
             break;
         }
     }

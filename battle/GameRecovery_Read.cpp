@@ -229,6 +229,16 @@ void ReadPlayerSkills(const Obj& game, std::vector<PlayerSkillState>& out) {
         o.Bool("killCombo", s.killCombo);
         o.Bool("MustRun", s.MustRun);
         o.Bool("TimeSkill", s.TimeSkill);
+        o.Float("cdAttack", s.cdAttack);
+        o.Float("roundInterval", s.roundInterval);
+        o.Int("counter", s.counter);
+        for (auto [key, slot] :
+             {std::pair{"bulletScaleX", &s.bulletScaleX}, std::pair{"bulletOffset", &s.bulletOffset}})
+            if (o.Find(key)) {
+                float v = 0;
+                o.Float(key, v);
+                *slot = v;
+            }
         if (const Json* data = o.Find("data"); data && data->is_object()) {
             Obj d(*data, o.At("data"));
             if (const Json* props = d.Find("specialProperties"); props && props->is_object())

@@ -1,11 +1,11 @@
 // A cold start of the real game as a player waits for it: the executable started headless and
 // offline (its frame in memory, UI, configuration, saves, the loading screen), on its own clock
 // at 60 frames a second, until the home screens ("UIMain" and "UIBottom") are shown, and
-// ended. Beside it, in the same loop, a process that only starts SDL: this benchmark started
-// again, making the same headless frame and leaving. "ratio" is the game over that.
+// ended. Beside it, in the same loop, a process that only starts SDL: a small program linked
+// with SDL alone (bench/sdl_only), making the same headless frame and leaving. "ratio" is the
+// game over that.
 // Argument 0: a first start, with a fresh data folder; 1: a returning player's, on the saves
 // of a first start. Goal: at most 300 ms.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -23,21 +23,6 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kSdlOnly = "KEEPLINE_BENCH_SDL_ONLY";
-
-// Started with kSdlOnly set, the benchmark is the baseline process: it starts SDL as the game's
-// headless display does and leaves before any benchmark runs.
-[[maybe_unused]] const bool gBaselineProcess = [] {
-    if (!std::getenv(kSdlOnly)) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    const bool ok = renderer && SDL_RenderClear(renderer) == 0;
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
-    SDL_Quit();
-    std::_Exit(ok ? 0 : 1);
-}();
-
 struct Run {
     bool ok = false;
     double seconds = 0;
@@ -45,13 +30,12 @@ struct Run {
 };
 
 // Starts the program, its output thrown away, and waits for it to end.
-Run Start(const std::vector<std::string>& args, bool sdlOnly) {
+Run Start(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) envText.emplace_back(*e);
-    if (sdlOnly) envText.push_back(std::string(kSdlOnly) + "=1");
     std::vector<char*> env;
     for (std::string& e : envText) env.push_back(e.data());
     env.push_back(nullptr);
@@ -82,14 +66,14 @@ void BM_ColdStartToHome(benchmark::State& state) {
     const std::vector<std::string> game = {KEEPLINE_BIN,   "--headless",    "--offline",
                                            "--data-dir",   data.string(),   "--until-shown",
                                            "UILayer0/UIMain,UILayer1/UIBottom"};
-    const std::vector<std::string> sdl = {"/proc/self/exe"};
+    const std::vector<std::string> sdl = {KEEPLINE_SDL_ONLY_BIN};
     std::filesystem::remove_all(data);
-    if (returning && !Start(game, false).ok) state.SkipWithError("the first start failed");
+    if (returning && !Start(game).ok) state.SkipWithError("the first start failed");
     double gameSeconds = 0, gameCpu = 0, sdlSeconds = 0;
     for (auto _ : state) {
         if (!returning) std::filesystem::remove_all(data);
-        const Run g = Start(game, false);
-        const Run s = Start(sdl, true);
+        const Run g = Start(game);
+        const Run s = Start(sdl);
         if (!g.ok || !s.ok) {
             state.SkipWithError(g.ok ? "the SDL start failed" : "the game did not reach the home screens");
             break;

@@ -156,22 +156,34 @@ void BM_ConfigLoadRatio(benchmark::State& state) {
     ConfigReader::SetThreads(static_cast<unsigned>(state.range(1)));
     simdjson::padded_string padded(text);
     double bare = 0, load = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        {
-            simdjson::dom::parser parser;
-            simdjson::dom::element doc;
-            if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
-            benchmark::DoNotOptimize(doc);
-        }
-        auto t1 = std::chrono::steady_clock::now();
+    auto parse = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        simdjson::dom::parser parser;
+        simdjson::dom::element doc;
+        if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(doc);
+        bare += Seconds(std::chrono::steady_clock::now() - t0);
+    };
+    auto loadAndIndex = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
         auto manager = std::make_unique<ConfigManager>();
         if (!manager->LoadConfigText(text)) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(manager->RootData());
-        auto t2 = std::chrono::steady_clock::now();
+        load += Seconds(std::chrono::steady_clock::now() - t0);
         manager.reset();  // tearing down is not part of start-up
-        bare += Seconds(t1 - t0);
-        load += Seconds(t2 - t1);
+    };
+    // The two take turns at going first, so that neither always runs in the wake of the other
+    // (the reader threads winding down, the caches the load left).
+    bool parseFirst = true;
+    for (auto _ : state) {
+        if (parseFirst) {
+            parse();
+            loadAndIndex();
+        } else {
+            loadAndIndex();
+            parse();
+        }
+        parseFirst = !parseFirst;
     }
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());

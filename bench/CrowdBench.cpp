@@ -1,6 +1,7 @@
-// One step of the battle's crowd core at 250, 1,000 and 4,000 agents walking across a
-// battlefield-sized area (goal: at most 1 ms at 1,000), beside the bare all-pairs step at 250
-// (every agent checked against every other, no tree, no linear program) in the same run.
+// One step of the battle's crowd core at 250, 1,000 and 4,000 agents of two camps walking at each
+// other, started apart (goals: at most 1 ms at 1,000, at most 4.5× that at 4,000), beside the
+// bare all-pairs step at 250 (every agent checked against every other, no tree, no linear
+// program) in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,14 +12,25 @@
 
 namespace {
 
+// Two camps walking at each other, as a wave meets the defenders: agents start apart (a grid
+// 0.8 apart with a little jitter, their radius 0.35), 12 abreast across the battlefield's
+// width, the first half below walking up and the second half above walking down, 2 apart.
+// The column grows with the count, so the density every agent meets stays the same.
 orca::Simulator Crowd(int n) {
     std::mt19937 rng(11);
-    std::uniform_real_distribution<float> x(-4.5f, 4.5f), y(-8, 12);
+    std::uniform_real_distribution<float> jitter(-0.04f, 0.04f);
+    constexpr int kAbreast = 12;
+    constexpr float kSpacing = 0.8f;
     orca::Simulator sim;
+    const int half = n / 2;
     for (int i = 0; i < n; ++i) {
+        const bool up = i < half;
+        const int k = up ? i : i - half;
+        const float x = -4.4f + kSpacing * static_cast<float>(k % kAbreast);
+        const float row = kSpacing * static_cast<float>(k / kAbreast);
         orca::Agent a;
-        a.position = {x(rng), y(rng)};
-        a.prefVelocity = {0, i % 2 ? -1.0f : 1.0f};
+        a.position = {x + jitter(rng), (up ? -1 - row : 1 + row) + jitter(rng)};
+        a.prefVelocity = {0, up ? 1.0f : -1.0f};
         a.radius = 0.35f;
         a.maxSpeed = 1.2f;
         a.neighborDist = 2;

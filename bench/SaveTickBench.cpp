@@ -1,9 +1,10 @@
 // The save tick as the game runs it: the twenty record kinds loaded (offline, from defaults),
 // each saved, then one DataManager::Tick writes them to their files and flushes the
 // preferences with their saved times. Beside it, in the same loop so machine noise hits both
-// alike, the bare baseline: the same twenty file texts written to a temporary file and renamed
-// over the record's file with plain system calls. fsync is stubbed out in both (the shipped
-// path keeps it): a shared disk's flush times would swamp the work being measured.
+// alike, the bare baseline: the same twenty-one file texts (the records and the preferences)
+// written to a temporary file and renamed over their files with plain system calls. fsync is
+// stubbed out in both (the shipped path keeps it): a shared disk's flush times would swamp the
+// work being measured.
 // Argument 0 writes in the temporary folder (a disk), 1 in /dev/shm (memory): on ext4 a rename
 // over an existing file starts the writeback of the renamed file itself when nothing flushed
 // it before, which costs the bare baseline as much as the tick; in memory only the work of
@@ -16,7 +17,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,16 @@ void BM_SaveTickRatio(benchmark::State& state) {
             paths.push_back(bareFolder + "/" + record->TypeName() + ".data");
             temps.push_back(paths.back() + ".temp");
         }
+        // The tick also flushes the preferences with their saved times: the baseline writes a
+        // file of the same text, so that both write as many files.
+        {
+            std::ifstream prefs(engine::Files::PathInData(engine::PlayerPrefs::FileName), std::ios::binary);
+            std::ostringstream text;
+            text << prefs.rdbuf();
+            texts.push_back(text.str());
+            paths.push_back(bareFolder + "/" + engine::PlayerPrefs::FileName);
+            temps.push_back(paths.back() + ".temp");
+        }
         double bare = 0, tick = 0;
         std::size_t bytes = 0;
         for (const auto& t : texts) bytes += t.size();
@@ -99,6 +112,7 @@ void BM_SaveTickRatio(benchmark::State& state) {
         }
         const double n = static_cast<double>(state.iterations());
         state.counters["records"] = static_cast<double>(records.size());
+        state.counters["files"] = static_cast<double>(texts.size());
         state.counters["KB"] = static_cast<double>(bytes) / 1024;
         state.counters["bare_us"] = bare * 1e6 / n;
         state.counters["tick_us"] = tick * 1e6 / n;

@@ -1,5 +1,6 @@
 #include "engine/AppHost.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -8,7 +9,9 @@
 
 #include "engine/Audio.h"
 #include "engine/Files.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/InputFiles.h"
 #include "engine/MainThread.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -73,7 +76,9 @@ void AddDisplayOptions(OptionParser& p, GraphicsOptions& graphics, bool& dumpUi,
          return std::string();
      }).Default("0,0");
     p.AddFlag("--dump-ui", "print the visible UI tree of the last frame", &dumpUi);
-    p.AddText("--click", "PATH", "tap the UI element at this path once the app has started", &click).Default("none");
+    p.AddText("--click", "PATH",
+              "tap the UI element at this path once it is shown (waits at most 3600 frames or --frames)", &click)
+        .Default("none");
 }
 
 }  // namespace
@@ -88,12 +93,26 @@ AppHost::AppHost(AppHostSetup setup, int argc, const char* const* argv) {
     if (!setup.version.empty())
         parser.SetVersion((setup.program.empty() ? setup.product.name : setup.program) + " " + setup.version);
     if ((exitCode_ = parser.ParseOrExit(argc, argv))) return;
+    if (setup.completeOptions) {
+        if (const std::string error = setup.completeOptions(options_); !error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", program_.c_str(), error.c_str());
+            exitCode_ = 2;
+            return;
+        }
+    }
 
     if (!options_.dataDir.empty()) Files::SetPersistentDataPath(options_.dataDir);
     const std::string dataDir = Files::persistentDataPath();
     if (std::string why; !Files::CheckWritableDirectory(dataDir, &why)) {
         std::fprintf(stderr, "%s: the data folder %s cannot be written (%s); choose another with --data-dir\n",
                      program_.c_str(), dataDir.c_str(), why.c_str());
+        exitCode_ = 1;
+        return;
+    }
+    if (std::string why;
+        !graphics_.screenshotPath.empty() && !InputFiles::CanWriteFile(graphics_.screenshotPath, why)) {
+        std::fprintf(stderr, "%s: --screenshot: %s cannot be written: %s\n", program_.c_str(),
+                     graphics_.screenshotPath.c_str(), why.c_str());
         exitCode_ = 1;
         return;
     }
@@ -130,6 +149,15 @@ AppHost::~AppHost() {
 bool AppHost::Click() {
     if (click_.empty()) return true;
     if (app_->framesRun() == 0) app_->Step();
+    // A screen still on its way (the game's hub opens after its loading screen) is waited for,
+    // as a scenario's wait-for does: at most a minute of frames, and no more than --frames.
+    constexpr int64_t kWaitFrames = 3600;
+    const int64_t limit = options_.frames >= 0 ? std::min(kWaitFrames, options_.frames) : kWaitFrames;
+    auto shown = [this] {
+        GameObject* go = UITest::Find(click_);
+        return go && go->activeInHierarchy();
+    };
+    while (app_->framesRun() < limit && !shown()) app_->Step();
     if (!UITest::Find(click_)) {
         std::fprintf(stderr, "%s: --click: %s names no UI element\n", program_.c_str(), click_.c_str());
         return false;

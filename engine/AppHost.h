@@ -28,6 +28,9 @@ struct AppHostSetup {
     std::string description;  // a line or two atop the usage
     bool audio = false;       // opens the audio device unless headless
     std::function<void(OptionParser&)> addOptions;  // the executable's own
+    // After the command line is read and before it is applied: may complete the launch options
+    // (from a file an option named); an error text stops the start with exit code 2.
+    std::function<std::string(LaunchOptions&)> completeOptions;
 };
 
 class AppHost {
@@ -44,6 +47,7 @@ public:
     const LaunchOptions& options() const { return options_; }
     const std::string& program() const { return program_; }
     bool dumpUi() const { return dumpUi_; }
+    bool screenshot() const { return !graphics_.screenshotPath.empty(); }
 
     // Taps the UI element at the --click path, after a first frame: true when no path was given
     // or the tap landed; false, after a message, when the path names nothing or the tap was

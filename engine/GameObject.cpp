@@ -75,6 +75,7 @@ void GameObject::DetachFromParent() {
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end()) list.erase(it);
     parent_ = nullptr;
+    transform_->ForgetWorld();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
@@ -128,6 +129,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     DetachFromParent();
     parent_ = parent;
+    transform_->ForgetWorld();
     SiblingList().push_back(this);
     if (parent)
         SetDontDestroy(this, parent->dontDestroyOnLoad_, [](GameObject* g, bool v) { g->dontDestroyOnLoad_ = v; });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
 
@@ -81,7 +82,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -93,7 +94,7 @@ public:
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     template <class T>
     std::vector<T*> GetComponents() const {

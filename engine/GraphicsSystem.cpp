@@ -117,16 +117,19 @@ void GraphicsSystem::Render() {
     if (!renderer_) return;
     // A headless run that writes no screenshot shows its frames to nobody (script runs opt in).
     if (skipUnseenFrames_ && options_.headless && options_.screenshotPath.empty()) return;
-    // Headless, nobody sees a frame until it is read: one that repeats the last is left as it
-    // is (a screenshot still gets the last frame's pixels). A window shows every frame.
-    if (!options_.headless) {
-        DrawFrame();
-        renderer_->Present();
-        return;
+    // A frame that repeats the last is left as it is: headless nobody sees it until it is read
+    // (a screenshot still gets the last frame's pixels); a window keeps showing it, unless a
+    // window event may have spoilt what it shows. An idle hub so costs next to nothing.
+    if (!options_.headless && InputDriver::WindowEvents() != windowEventsSeen_) {
+        windowEventsSeen_ = InputDriver::WindowEvents();
+        renderer_->ForgetLastFrame();
     }
     renderer_->BeginFrame();
     DrawScene();
-    if (renderer_->EndFrame() && !options_.screenshotPath.empty()) lastFrame_ = renderer_->ReadPixels();
+    const bool drawn = renderer_->EndFrame();
+    // Read before presenting: a window's pixels are undefined once presented.
+    if (drawn && !options_.screenshotPath.empty()) lastFrame_ = renderer_->ReadPixels();
+    if (drawn && !options_.headless) renderer_->Present();
 }
 
 }  // namespace engine

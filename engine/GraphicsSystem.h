@@ -1,8 +1,8 @@
 // The window (or, headless, a frame in memory), its events and its drawing, as one frame-loop
 // system: BeginFrame reads input, Render draws every camera (render-texture cameras first, then
-// the screen's by depth) and then the screen overlays (the UI), and presents. Headless, a frame
-// whose drawing repeats the last one's is not drawn again. With a screenshot path set, the last
-// frame drawn is written as PNG when the system shuts down.
+// the screen's by depth) and then the screen overlays (the UI), and presents. A frame whose
+// drawing repeats the last one's is not drawn again (nor, in a window, presented again). With
+// a screenshot path set, the last frame drawn is written as PNG when the system shuts down.
 #pragma once
 
 #include <functional>
@@ -39,8 +39,8 @@ public:
 
     // Draws what the camera films onto the renderer's current target.
     static void DrawCamera(Renderer& renderer, const Camera& camera);
-    // Draws a whole frame now, whether or not it repeats the last (Render draws through this
-    // with a window; headless it keeps a frame that repeats).
+    // Draws a whole frame now, whether or not it repeats the last (Render keeps a frame that
+    // repeats).
     void DrawFrame();
     // The last frame drawn (kept only while a screenshot is wanted).
     const Image& lastFrame() const { return lastFrame_; }
@@ -59,6 +59,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     Image lastFrame_;
     bool skipUnseenFrames_ = false;
+    uint64_t windowEventsSeen_ = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ struct State {
     std::set<int> keysHeld, keysDown, keysUp;
     std::string text;
     std::multimap<int64_t, std::function<void()>> scheduled;
+    uint64_t windowEvents = 0;
 };
 
 State& S() {
@@ -152,6 +153,8 @@ void InputDriver::Tap(Vector2 p) {
 
 void InputDriver::Schedule(int64_t frame, std::function<void()> event) { S().scheduled.emplace(frame, std::move(event)); }
 
+uint64_t InputDriver::WindowEvents() { return S().windowEvents; }
+
 bool InputDriver::PumpSdlEvents(int h) {
     bool open = true;
     SDL_Event e;
@@ -184,6 +187,7 @@ bool InputDriver::PumpSdlEvents(int h) {
                 if (!e.key.repeat) Key(FromSdl(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
             case SDL_TEXTINPUT: Text(e.text.text); break;
+            case SDL_WINDOWEVENT: ++S().windowEvents; break;
             case SDL_AUDIODEVICEADDED:
             case SDL_AUDIODEVICEREMOVED: Audio::RaiseConfigurationChanged(); break;
             default: break;

@@ -4,6 +4,7 @@
 // line through InputDriver; both go through the same calls.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ public:
     // Reads the window's pending SDL events into the state above; false when the window was
     // asked to close. screenHeight flips SDL's top-left y.
     static bool PumpSdlEvents(int screenHeight);
+    // Window events read so far (shown, exposed, resized...): each may have spoilt its pixels.
+    static uint64_t WindowEvents();
 };
 
 }  // namespace engine

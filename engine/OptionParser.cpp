@@ -78,25 +78,29 @@ OptionParser& OptionParser::AddValue(std::string name, std::string valueName, st
 }
 
 OptionParser& OptionParser::AddInt(std::string name, std::string help, int64_t* out, int64_t min, int64_t max) {
+    help += ", " + std::to_string(min) + " to " + std::to_string(max);
     return AddValue(std::move(name), "N", std::move(help), WholeNumber(out, min, max)).Default(std::to_string(*out));
 }
 
 OptionParser& OptionParser::AddInt(std::string name, std::string help, int* out, int min, int max) {
+    help += ", " + std::to_string(min) + " to " + std::to_string(max);
     return AddValue(std::move(name), "N", std::move(help), WholeNumber(out, min, max)).Default(std::to_string(*out));
 }
 
 OptionParser& OptionParser::AddUnsigned(std::string name, std::string help, std::optional<uint64_t>* out) {
-    AddValue(std::move(name), "N", std::move(help), [out](std::string_view v) -> std::string {
-        uint64_t value = 0;
-        if (!ReadWhole(v, value)) return "expects a whole number of 0 or more";
-        *out = value;
-        return {};
-    });
+    AddValue(std::move(name), "N", std::move(help) + ", 0 to 18446744073709551615",
+             [out](std::string_view v) -> std::string {
+                 uint64_t value = 0;
+                 if (!ReadWhole(v, value)) return "expects a whole number of 0 or more";
+                 *out = value;
+                 return {};
+             });
     if (*out) Default(std::to_string(**out));
     return *this;
 }
 
 OptionParser& OptionParser::AddNumber(std::string name, std::string help, double* out, double exclusiveMin) {
+    help += ", above " + NumberText(exclusiveMin);
     AddValue(std::move(name), "S", std::move(help), [out, exclusiveMin](std::string_view v) -> std::string {
         std::string text(v);
         char* end = nullptr;

@@ -108,6 +108,8 @@ public:
     // whether it drew. Reading the frame in between draws what came so far.
     virtual void BeginFrame() {}
     virtual bool EndFrame() { return true; }
+    // The next frame-loop frame is drawn even if it repeats the last (its pixels were lost).
+    virtual void ForgetLastFrame() {}
     // Off: every call is drawn as it comes, blended, nothing skipped or kept; the reference the
     // shortcuts must match (tests, benchmarks). On by default.
     virtual void SetShortcuts(bool on) { (void)on; }

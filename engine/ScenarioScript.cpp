@@ -1,6 +1,7 @@
 #include "engine/ScenarioScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -28,6 +29,7 @@ struct PointKind {
 struct State {
     std::map<std::string, PointKind> points;
     std::map<std::string, ScenarioScript::Command> commands;
+    std::map<std::string, ScenarioScript::Check> checks;
     std::map<std::string, std::function<bool()>> conditions;
     std::vector<ScriptStep> steps;
     std::size_t next = 0;
@@ -48,6 +50,8 @@ State& S() {
 
 constexpr int kWaitForDefault = 3600;
 constexpr int kDragSteps = 4;
+constexpr int kMaxDragSteps = 600;
+constexpr float kMaxCoordinate = 100000;
 
 bool ParseInt(const std::string& text, int& out) {
     try {
@@ -280,7 +284,13 @@ void ScenarioScript::RegisterPoint(const std::string& kind, int argumentCount, P
     S().points[kind] = {argumentCount, std::move(resolver)};
 }
 
-void ScenarioScript::RegisterCommand(const std::string& name, Command command) { S().commands[name] = std::move(command); }
+void ScenarioScript::RegisterCommand(const std::string& name, Command command, Check check) {
+    S().commands[name] = std::move(command);
+    if (check)
+        S().checks[name] = std::move(check);
+    else
+        S().checks.erase(name);
+}
 
 void ScenarioScript::RegisterCondition(const std::string& name, std::function<bool()> condition) {
     S().conditions[name] = std::move(condition);
@@ -292,6 +302,10 @@ bool ScenarioScript::Load(const std::string& text, std::string& error, int first
     s.next = 0;
     s.framesLeft = 0;
     s.secondsLeft = 0;
+    if (text.size() > kMaxBytes) {
+        error = "a script is at most " + std::to_string(kMaxBytes) + " bytes";
+        return false;
+    }
     std::istringstream lines(text);
     std::string line;
     for (int number = firstLine; std::getline(lines, line); ++number) {
@@ -304,14 +318,15 @@ bool ScenarioScript::Load(const std::string& text, std::string& error, int first
         const std::string where = "line " + std::to_string(number) + ": ";
         int n = 0;
         if (step.name == "wait") {
-            if (step.args.size() != 1 || !ParseInt(step.args[0], n) || n < 0) {
-                error = where + "wait needs a number of frames";
+            if (step.args.size() != 1 || !ParseInt(step.args[0], n) || n < 0 || n > kMaxWaitFrames) {
+                error = where + "wait needs a number of frames from 0 to " + std::to_string(kMaxWaitFrames);
                 return false;
             }
         } else if (step.name == "wait-seconds") {
             float seconds = 0;
-            if (step.args.size() != 1 || !ParseFloat(step.args[0], seconds) || !(seconds >= 0) || seconds > 1e6f) {
-                error = where + "wait-seconds needs a number of seconds";
+            if (step.args.size() != 1 || !ParseFloat(step.args[0], seconds) || !(seconds >= 0) ||
+                seconds > kMaxWaitSeconds) {
+                error = where + "wait-seconds needs a number of seconds from 0 to 3600";
                 return false;
             }
         } else if (step.name == "expect-ui") {
@@ -327,8 +342,9 @@ bool ScenarioScript::Load(const std::string& text, std::string& error, int first
             }
         } else if (step.name == "wait-for") {
             if (step.args.empty() || step.args.size() > 2 || !s.conditions.count(step.args[0]) ||
-                (step.args.size() == 2 && (!ParseInt(step.args[1], n) || n < 1))) {
-                error = where + "wait-for needs a known condition and at most a number of frames";
+                (step.args.size() == 2 && (!ParseInt(step.args[1], n) || n < 1 || n > kMaxWaitFrames))) {
+                error = where + "wait-for needs a known condition and at most a number of frames (1 to " +
+                        std::to_string(kMaxWaitFrames) + ")";
                 return false;
             }
         } else if (step.name == "press" || step.name == "tap" || step.name == "drag") {
@@ -340,8 +356,16 @@ bool ScenarioScript::Load(const std::string& text, std::string& error, int first
                 return false;
             }
             if (step.args.size() > static_cast<std::size_t>(words) &&
-                (!ParseInt(step.args.back(), n) || n < 1)) {
-                error = where + "drag takes a number of frames after the point";
+                (!ParseInt(step.args.back(), n) || n < 1 || n > kMaxDragSteps)) {
+                error = where + "drag takes a number of frames (1 to 600) after the point";
+                return false;
+            }
+            const std::string& kind = step.args[0];
+            float x = 0, y = 0;
+            if ((kind == "screen" || kind == "world") &&
+                (!ParseFloat(step.args[1], x) || !ParseFloat(step.args[2], y) || !(std::fabs(x) <= kMaxCoordinate) ||
+                 !(std::fabs(y) <= kMaxCoordinate))) {
+                error = where + kind + " needs two numbers from -100000 to 100000";
                 return false;
             }
         } else if (step.name == "release") {
@@ -357,6 +381,11 @@ bool ScenarioScript::Load(const std::string& text, std::string& error, int first
         } else if (!s.commands.count(step.name)) {
             error = where + "unknown command " + step.name;
             return false;
+        } else if (auto check = s.checks.find(step.name); check != s.checks.end()) {
+            if (std::string why = check->second(step.args); !why.empty()) {
+                error = where + why;
+                return false;
+            }
         }
         s.steps.push_back(std::move(step));
     }

@@ -3,12 +3,14 @@
 // system), one step per frame, the same in a window and headless.
 //
 // Format: one command a line; '#' starts a comment; words are separated by blanks.
-//   wait N                  let N frames pass
-//   wait-seconds S          let S seconds of simulated time pass (unscaled: a pause counts)
+//   wait N                  let N frames pass (0 to kMaxWaitFrames)
+//   wait-seconds S          let S seconds of simulated time pass (unscaled: a pause counts; at
+//                           most kMaxWaitSeconds)
 //   wait-for NAME [N]       wait until the named condition holds (at most N frames, 3600 by
-//                           default; the script fails when it does not)
+//                           default, kMaxWaitFrames at most; the script fails when it does not)
 //   press POINT             pointer (mouse button 0) down at the point
-//   drag POINT [N]          move the held pointer there in N equal steps, one per frame (4)
+//   drag POINT [N]          move the held pointer there in N equal steps, one per frame (4;
+//                           at most 600)
 //   release                 pointer up where it is
 //   tap POINT               press and release at the point in one frame
 //   click PATH              tap the UI element at this path (as --click does)
@@ -21,12 +23,14 @@
 //                           skill sandbox)
 // A POINT is "screen X Y" (pixels from the bottom left), "world X Y" (through the main camera),
 // "ui PATH" (the middle of a shown UI element) or a kind the game registered (such as
-// "cell X Y"). Points are resolved when their step runs.
+// "cell X Y"). Points are resolved when their step runs; screen and world numbers are finite,
+// at most 100000 from 0. A number out of its range is not understood: Load refuses the script.
 //
 // The game runs a script on its own frames (Start); a tool that steps its own frames loads one
 // and calls Step between them.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,9 +47,17 @@ public:
     using PointResolver = std::function<std::optional<Vector2>(const Args& args, std::string& error)>;
     // A game command; false (with the reason) stops the script.
     using Command = std::function<bool(const Args& args, std::string& error)>;
+    // What a command's words must be, checked as the script is read: the reason they are not
+    // understood (a number out of its range), empty when they are.
+    using Check = std::function<std::string(const Args& args)>;
+
+    // What a script may be, and the longest wait it may ask for (an hour at 60 frames a second).
+    static constexpr std::size_t kMaxBytes = 4u << 20;
+    static constexpr int kMaxWaitFrames = 216000;
+    static constexpr double kMaxWaitSeconds = 3600;
 
     static void RegisterPoint(const std::string& kind, int argumentCount, PointResolver resolver);
-    static void RegisterCommand(const std::string& name, Command command);
+    static void RegisterCommand(const std::string& name, Command command, Check check = nullptr);
     static void RegisterCondition(const std::string& name, std::function<bool()> condition);
 
     // Reads a script whose first line has the number `firstLine`; false with the line and reason

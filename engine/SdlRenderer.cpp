@@ -187,6 +187,13 @@ public:
     }
     bool Headless() const override { return window_ == nullptr; }
 
+    // A window scaled below the design size (a small display) shrinks every picture: filtered,
+    // thin strokes and small letters stay whole. Headless frames keep the plain stretch their
+    // golden pictures were drawn with.
+    void Smooth(SDL_Texture* t) const {
+        if (window_) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+
     TexturePtr CreateTexture(const Image& image) override {
         if (image.Empty()) return nullptr;
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -197,6 +204,7 @@ public:
         }
         SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        Smooth(t);
         bool opaque = true;
         for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
         auto made = std::make_shared<SdlTexture>(t, image.width, image.height, link_, opaque, false);
@@ -212,6 +220,7 @@ public:
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        Smooth(t);
         return std::make_shared<SdlTexture>(t, width, height, link_, false, true);
     }
 
@@ -434,6 +443,7 @@ public:
     }
 
     void Flush() override { Execute(true); }
+    void ForgetLastFrame() override { lastFrameValid_ = false; }
 
     void SetShortcuts(bool on) override {
         Execute(true);

@@ -55,9 +55,16 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
         if (t) t->moved_ = -1;
 }
 
+void Transform::ForgetWorldBelow() {
+    worldKnown_ = false;
+    const GameObject* go = gameObject();
+    for (int i = 0, n = go->childCount(); i < n; ++i) go->GetChild(i)->transform()->ForgetWorld();
+}
+
 void Transform::SetLocalEulerZ(float degrees) {
     if (degrees == localEulerZ_) return;
     MarkMoved();
+    ForgetWorld();
     localEulerZ_ = degrees;
     const float rad = degrees * Mathf::Deg2Rad;
     cos_ = std::cos(rad);
@@ -79,8 +86,15 @@ Affine Transform::LocalMatrix() const {
 }
 
 Affine Transform::localToWorld() const {
+    if (worldKnown_) return world_;
+    const GameObject* parent = gameObject()->parent();
+    // Those above are known first, so that a change above always reaches this one.
+    if (parent) parent->transform()->localToWorld();
+    // Multiplied from this one up, as always: the kept value is the one worked out each time.
     Affine m = LocalMatrix();
-    for (const GameObject* p = gameObject()->parent(); p; p = p->parent()) m = p->transform()->LocalMatrix() * m;
+    for (const GameObject* p = parent; p; p = p->parent()) m = p->transform()->LocalMatrix() * m;
+    world_ = m;
+    worldKnown_ = true;
     return m;
 }
 
@@ -93,6 +107,7 @@ void Transform::SetPosition(Vector3 world) {
     const GameObject* p = gameObject()->parent();
     localPosition_ = p ? p->transform()->InverseTransformPoint(world) : world;
     MarkMoved();
+    ForgetWorld();
 }
 
 float Transform::eulerZ() const {

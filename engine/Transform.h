@@ -1,6 +1,7 @@
 // Position, z rotation and scale of a game object, relative to its parent. Positions are 3D
 // with z as depth (the drawing order), rotation is about z only (degrees), scale is 3D.
-// World values are worked out from the parent chain when read.
+// World values are worked out from the parent chain when first read and kept until this
+// transform or one above it changes (a transform whose world is not known has none known below).
 #pragma once
 
 #include <string_view>
@@ -31,6 +32,7 @@ public:
     void SetLocalPosition(Vector3 p) {
         localPosition_ = p;
         MarkMoved();
+        ForgetWorld();
     }
     // Degrees about z.
     float localEulerZ() const { return localEulerZ_; }
@@ -39,6 +41,7 @@ public:
     void SetLocalScale(Vector3 s) {
         localScale_ = s;
         MarkMoved();
+        ForgetWorld();
     }
 
     Vector3 position() const;
@@ -82,9 +85,18 @@ public:
     }
     // Collider components on this object, so the physics skips the others when walking.
     int colliderCount = 0;
+    // The kept world placement of this transform and of every one below it is worked out again
+    // at its next reading (its placement or its parent changed).
+    void ForgetWorld() {
+        if (worldKnown_) ForgetWorldBelow();
+    }
 
 private:
+    void ForgetWorldBelow();
+
     int moved_ = -1;  // place in Moved(), when listed
+    mutable Affine world_;  // localToWorld(), while worldKnown_
+    mutable bool worldKnown_ = false;
     Vector3 localPosition_{};
     float localEulerZ_ = 0;
     float cos_ = 1, sin_ = 0;  // of localEulerZ_, kept with it: world placement is read often

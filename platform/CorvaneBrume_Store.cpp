@@ -281,8 +281,11 @@ std::optional<StoreProduct> CorvaneBrume::GetProduct(const std::string& productI
 std::vector<StoreProduct> CorvaneBrume::Products() {
     auto& s = S();
     std::vector<StoreProduct> all = s.catalogue;
-    for (const auto& [id, p] : s.fileProducts) {
-        auto it = std::find_if(all.begin(), all.end(), [&](const StoreProduct& c) { return c.id == id; });
+    for (const auto& entry : s.fileProducts) {
+        // Not a structured binding: clang 14 cannot capture one in a lambda.
+        const auto& wanted = entry.first;
+        const auto& p = entry.second;
+        auto it = std::find_if(all.begin(), all.end(), [&](const StoreProduct& c) { return c.id == wanted; });
         if (it != all.end())
             *it = p;
         else

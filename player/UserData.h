@@ -417,6 +417,17 @@ public:
     // returns what was paid, in that order. Nothing is paid or restarted while both are 0.
     std::vector<RewardData> ClaimManorIncome();
     void ActiveRelicsTalent(int32_t id);
+    // A relic talent node: bought, buyable (level 1, or the level above it in its branch is
+    // bought) or still locked; Locked for an id the configuration lacks.
+    enum class RelicsTalentState { Locked, Unlockable, Unlocked };
+    RelicsTalentState GetRelicsTalentState(int32_t id) const;
+    // The talent's price: its MoneyNum in the currency of its own (type, column) class row;
+    // {0, 0} when the talent or its class row is missing.
+    RewardData GetRelicsTalentPrice(int32_t id) const;
+    enum class RelicsTalentBuy { Bought, AlreadyUnlocked, Locked, TooPoor, Unknown };
+    // Buys a buyable talent (placement relics_talent) and unlocks it; anything else returns
+    // before a coin is spent.
+    RelicsTalentBuy BuyRelicsTalent(int32_t id);
     void SetTalentRelicsClassLevel(int32_t id, int32_t lv);
     bool CheckRelicsTalent(int32_t id) const;
     int32_t GetTalentRelicsClassLevel(int32_t id) const;

@@ -2,7 +2,8 @@
 // turns (or the lucky spin runs alone, open then closed, while the dice event is switched off),
 // each opening resets that event, and the lucky track turns spin credits into passed stages.
 //
-// Design note: the track's reward screen waits for the track animation. The rewards are worked
+// Design note: the passed stages pay when the credits arrive; their reward screen waits for the
+// track animation. The rewards are worked
 // out when the credits arrive and the timer's callback captures only values, so a facade or a
 // configuration replaced meanwhile is never touched from the callback.
 #include <algorithm>
@@ -217,6 +218,9 @@ float UserData::LuckyCreditsAdd(int32_t num) {
         }
         Utils::AddRewardToRewards(rewards, RewardData(row->MoneyId, amount));
     }
+    // Each passed stage pays here, once, with the credits that pass it: the track's bars only
+    // show it, so a spin whose animation is cut short still pays.
+    for (const RewardData& r : rewards) AddMoney(r.id, r.num, ItemTransactionPlacement::lucky_spin);
     // On real time: a battle's stopped clock must not hold the home screen's rewards back.
     engine::Tweens::Delay(duration, [open = ScreenOpener(), rewards = std::move(rewards)] {
         open("UICommonReward", {Utils::GetLanguage("UICommonReward1"), rewards});

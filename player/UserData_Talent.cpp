@@ -242,6 +242,36 @@ void UserData::ActiveRelicsTalent(int32_t id) {
     record->Save();
 }
 
+UserData::RelicsTalentState UserData::GetRelicsTalentState(int32_t id) const {
+    const auto* talent = Config() ? Config()->GetRelicsTalent(id) : nullptr;
+    if (!talent) return RelicsTalentState::Locked;
+    if (CheckRelicsTalent(id)) return RelicsTalentState::Unlocked;
+    if (talent->Lv <= 1) return RelicsTalentState::Unlockable;
+    const auto* above = Config()->GetRelicsTalentByTypeAndColAndLv(talent->Type, talent->Col, talent->Lv - 1);
+    return above && CheckRelicsTalent(above->Id) ? RelicsTalentState::Unlockable : RelicsTalentState::Locked;
+}
+
+RewardData UserData::GetRelicsTalentPrice(int32_t id) const {
+    const auto* talent = Config() ? Config()->GetRelicsTalent(id) : nullptr;
+    const auto* cls = talent ? Config()->GetRelicsTalentClassByTypeAndCol(talent->Type, talent->Col) : nullptr;
+    if (!cls) return {};
+    return {cls->MoneyId, talent->MoneyNum};
+}
+
+UserData::RelicsTalentBuy UserData::BuyRelicsTalent(int32_t id) {
+    switch (GetRelicsTalentState(id)) {
+        case RelicsTalentState::Unlocked: return RelicsTalentBuy::AlreadyUnlocked;
+        case RelicsTalentState::Locked: return Config() && Config()->GetRelicsTalent(id) ? RelicsTalentBuy::Locked : RelicsTalentBuy::Unknown;
+        case RelicsTalentState::Unlockable: break;
+    }
+    const RewardData price = GetRelicsTalentPrice(id);
+    if (price.id == 0) return RelicsTalentBuy::Unknown;
+    if (GetMoneyNum(price.id) < price.num) return RelicsTalentBuy::TooPoor;
+    AddMoney(price.id, -price.num, ItemTransactionPlacement::relics_talent);
+    ActiveRelicsTalent(id);
+    return RelicsTalentBuy::Bought;
+}
+
 void UserData::SetTalentRelicsClassLevel(int32_t id, int32_t lv) {
     auto& levels = relicsTalentClassLevel();
     if (int32_t* stored = levels.TryGet(id)) {

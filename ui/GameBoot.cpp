@@ -22,6 +22,7 @@
 #include "ui/common/UIMessageBox.h"
 #include "ui/common/UIMoneyInfo.h"
 #include "ui/common/UITip.h"
+#include "ui/events/EventScreens.h"
 #include "ui/home/HomeScreens.h"
 #include "ui/progression/EquipScreens.h"
 #include "ui/progression/FacilityTalentScreens.h"
@@ -44,6 +45,7 @@ void GameBoot::RegisterScreens() {
     AdPopups::Register();
     EquipScreens::Register();
     ShopScreens::Register();
+    EventScreens::Register();
     FacilityTalentScreens::Register();
     RegisterBattleScreens();
     BoardTemplates::Register();

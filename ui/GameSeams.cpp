@@ -22,6 +22,7 @@
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/battle/UIVideoOffers.h"
+#include "ui/events/UIPowerExchange.h"
 #include "ui/home/HomeBattle.h"
 #include "ui/home/RedDot.h"
 #include "ui/home/TutorialSteps.h"
@@ -49,7 +50,7 @@ std::unique_ptr<IBattlePlayer> RecordPlayer() {
 
 template <class Fn>
 GameSeam Seam(std::string name, const Fn& hook) {
-    return {std::move(name), [&hook] { return static_cast<bool>(hook); }, false, {}};
+    return {std::move(name), [&hook] { return static_cast<bool>(hook); }, false};
 }
 
 }  // namespace
@@ -102,6 +103,8 @@ void GameSeams::Install() {
         if (auto data = GameRecovery::GetRecord(RecordPlayer().get()); data && root) root->LoadRecoveryGame(data);
     };
     HomeBattle::deleteRecord = [] { GameRecovery::Delete(); };
+    // The hub's badge of the sweep-ticket exchange asks the exchange's gem price.
+    RedDot::diamondExchangePowerDiamondNum = &UIPowerExchange::GetDiamondExchangePowerDiamondNum;
     BattleScreenSeams::Install();
     // The top bar replaces this while it is open; until that screen exists nothing flies.
     UserData::PlayFlyMoneyAnim = [](int32_t, int32_t, engine::Vector3) {};
@@ -117,6 +120,7 @@ void GameSeams::Uninstall() {
     HomeBattle::checkRecord = nullptr;
     HomeBattle::loadRecoveryGame = nullptr;
     HomeBattle::deleteRecord = nullptr;
+    RedDot::diamondExchangePowerDiamondNum = nullptr;
     RewardVideos::preLoad = nullptr;
     RewardVideos::show = nullptr;
     SDKManager::battleType = nullptr;
@@ -161,21 +165,16 @@ std::vector<GameSeam> GameSeams::List() {
              auto* config = ConfigManager::Instance();
              return config && dynamic_cast<GameConfigState*>(&config->GameState()) != nullptr;
          },
-         false,
-         {}},
-        {"UserData::SetCurrent", [] { return UserData::Current() != nullptr; }, false, {}},
+         false},
+        {"UserData::SetCurrent", [] { return UserData::Current() != nullptr; }, false},
         // The publisher SDK's ad layer: the plugin behind the Android bridge, its logger, the
         // client started on it.
         Seam("ZephSdkAndroid::Bridge", ZephSdkAndroid::Bridge),
-        {"ZephLogger::SetCustomLogger", [] { return ZephLogger::CustomLogger() != nullptr; }, false, {}},
-        {"ZephSdk::Initialize", [] { return ZephAdLayer::Started() && ZephSdk::IsSdkInitialized(); }, false, {}},
+        {"ZephLogger::SetCustomLogger", [] { return ZephLogger::CustomLogger() != nullptr; }, false},
+        {"ZephSdk::Initialize", [] { return ZephAdLayer::Started() && ZephSdk::IsSdkInitialized(); }, false},
     };
-    const auto awaiting = [&](GameSeam seam, std::string by) {
-        seam.awaiting = std::move(by);
-        seams.push_back(std::move(seam));
-    };
-    awaiting(Seam("RedDot::diamondExchangePowerDiamondNum", RedDot::diamondExchangePowerDiamondNum), "the shop's exchange store");
-    seams.push_back({"ServerAccountData::SendProfile", nullptr, true, {}});
-    seams.push_back({"GameRoot::services", nullptr, true, {}});
+    seams.push_back(Seam("RedDot::diamondExchangePowerDiamondNum", RedDot::diamondExchangePowerDiamondNum));
+    seams.push_back({"ServerAccountData::SendProfile", nullptr, true});
+    seams.push_back({"GameRoot::services", nullptr, true});
     return seams;
 }

@@ -18,10 +18,6 @@ struct GameSeam {
     std::function<bool()> installed;
     // Services whose every member unset means the running game's own: listed, never installed.
     bool unsetIsTheGame = false;
-    // The part of the game that installs it, when that part is not built yet: until then the
-    // seam must stay unset (the caller's fallback is the game), and installing it means
-    // removing this mark.
-    std::string awaiting;
 };
 
 class GameSeams {

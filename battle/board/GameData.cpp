@@ -160,6 +160,7 @@ void GameData::Update() {
         s.FixedUpdate(0);
         if (s.IsReady() && !s.IsFiring()) {
             if (random.Value() > runRatio) {
+                // A failed roll ends the frame's pass: the skills after it wait for the next frame.
                 s.ResetCd();
                 return;
             }

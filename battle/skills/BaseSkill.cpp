@@ -7,6 +7,7 @@
 #include "battle/units/SkillController.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
+#include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/RandomSource.h"
 #include "engine/Log.h"
@@ -47,6 +48,21 @@ void BaseSkill::StartFire() {
     isFiring = true;
     round = 1;
     roundLimit = data ? data->Round : 0;
+    StopLoopSound();
+    if (loopAudio && data && !data->AtkSound.empty())
+        if (AudioManager* audio = AudioManager::Instance())
+            audioSource = engine::Handle<engine::AudioSource>(audio->Play(data->AtkSound.str(), true, true));
+}
+
+void BaseSkill::Update() {
+    engine::AudioSource* playing = audioSource.Get();
+    if (!isFiring || !playing) return;
+    playing->SetVolume(engine::Time::timeScale() <= 0 || mute ? 0.0f : 1.0f);
+}
+
+void BaseSkill::StopLoopSound() {
+    if (engine::AudioSource* playing = audioSource.Get()) playing->Stop();
+    audioSource.Reset();
 }
 
 void BaseSkill::FixedUpdate(float cdDelta_) {
@@ -60,10 +76,16 @@ float BaseSkill::Cd() const {
 }
 
 bool BaseSkill::IsReady() {
-    const bool target = IsTargetReady();
-    if (isFiring) return false;
-    if (!target || !CdFinish()) return false;
-    return !(data && data->Rage == 1) || rageNum > 99;
+    if (TargetCheckDraws()) {
+        const bool target = IsTargetReady();
+        if (isFiring) return false;
+        if (!target || !CdFinish()) return false;
+        return !(data && data->Rage == 1) || rageNum > 99;
+    }
+    // The target search costs a pass over the units: asked last, once the cheap checks pass.
+    if (isFiring || !CdFinish()) return false;
+    if (data && data->Rage == 1 && rageNum <= 99) return false;
+    return IsTargetReady();
 }
 
 void BaseSkill::OnKillUnit() {
@@ -84,6 +106,7 @@ void BaseSkill::EndFire() {
     CdTime = 0;
     OnSkillEnd.Invoke();
     OnSkillEnd.Clear();
+    StopLoopSound();
 }
 
 void BaseSkill::OnTrigger() {

@@ -1,8 +1,8 @@
 // The base of every battle skill: a plain object owned by one unit, prop or the battle state,
 // made by the skill factory and bound to its owner by Init. It keeps the cooldown clock,
 // decides readiness, counts the rounds of one firing, rolls combos and keeps the rage of rage
-// skills. The kinds' own attacks (strikes, bullets, sounds) come with their classes; the base
-// defaults do nothing for them.
+// skills, and plays the looping attack sound of the kinds that set loopAudio. The kinds' own
+// attacks (strikes, bullets, other sounds) come with their classes.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,8 @@
 
 #include "battle/units/SkillData.h"
 #include "battle/units/UnitEnums.h"
+#include "engine/AudioSource.h"
+#include "engine/Handle.h"
 #include "engine/Vector.h"
 
 namespace QuickType {
@@ -74,16 +76,25 @@ public:
     int32_t roundAtkNum = 0;
     bool MustRun = false;
     bool isFiring = false;
+    // Kept across a resume by the battle snapshot; no rule reads these three.
+    float cdAttack = 0;
     int32_t round = 0;
     int32_t roundLimit = 0;
+    float roundInterval = 0;
+    int32_t counter = 0;
     int32_t rageNum = 0;
     const QuickType::Lm1* Cfg = nullptr;
     float CdTime = 2147483648.0f;  // a new skill is ready at once
     float cdDelta = 0;
     bool loopAudio = false;
     bool mute = false;
+    // The row's attack sound looping for the whole firing, when loopAudio is set.
+    engine::Handle<engine::AudioSource> audioSource;
 
     virtual bool IsTargetReady() { return true; }
+    // True where IsTargetReady draws from the battle's random stream: its readiness then keeps
+    // the order that asks for the target first, so that the draws stay where they were.
+    virtual bool TargetCheckDraws() const { return false; }
     // Binds the skill to its owner; its data is the registry's shared entry of the skill id.
     virtual void Init(int32_t id, UnitType unitType, MinionType minionType, int32_t skillId, CampType camp,
                       const QuickType::Lm1* cfg);
@@ -93,7 +104,8 @@ public:
     virtual void StartFire();
     // Advances the cooldown by the engine's delta time unless firing.
     virtual void FixedUpdate(float cdDelta);
-    virtual void Update() {}
+    // Mutes the loop sound while the battle is paused, else as `mute` says.
+    virtual void Update();
     virtual void FireRound() { roundAtkNum = 0; }
     virtual void OnKillUnit();
     virtual void OnDefaultSkillTrigger() {}
@@ -107,8 +119,9 @@ public:
     virtual void OnTriggerEnd();
     // Rolls each kill buff of the row and puts the winners on the killer.
     virtual void OnKillTarget(ZombieObject& owner);
-    virtual void OnDead(engine::Vector3) {}
-    virtual void OnRemove() {}
+    virtual void OnDead(engine::Vector3) { StopLoopSound(); }
+    virtual void OnRemove() { StopLoopSound(); }
+    void StopLoopSound();
 
     // A strike through the battle's damage rules, refused once this round has struck
     // RoundAtkMax targets; aoe < 0 means the row's own.

@@ -24,6 +24,7 @@ public:
     void Init(int32_t id, UnitType unitType, MinionType minionType, int32_t skillId, CampType camp,
               const QuickType::Lm1* cfg) override;
     bool IsTargetReady() override { return skill_field::OwnerSeesTarget(*this); }
+    bool TargetCheckDraws() const override { return true; }
     void OnTrigger() override;
     void StartFire() override;
     void AnimEvent(const std::string& name) override;

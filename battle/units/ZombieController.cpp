@@ -92,9 +92,7 @@ void ZombieController::FixedStep(float dt) {
 }
 
 float ZombieController::GetBossAttackWallRatio() const {
-    return BattleRoot::Current().Player().level() < Constants::BOSS_WALL_MORE_ATTACK_LEVEL
-               ? 1.0f
-               : static_cast<float>(Constants::BOSS_ATTACK_WALL_RATIO);
+    return battle::BossAttackWallRatio(false, BattleRoot::Current().Player().level());
 }
 
 // ---- spawning -------------------------------------------------------------------------------------
@@ -333,7 +331,7 @@ void ZombieController_Trail::ExitGame() {
     ZombieController::ExitGame();
 }
 
-float ZombieController_Trail::GetBossAttackWallRatio() const { return static_cast<float>(Constants::BOSS_ATTACK_WALL_RATIO); }
+float ZombieController_Trail::GetBossAttackWallRatio() const { return battle::BossAttackWallRatio(true, 0); }
 
 void ZombieController_Trail::CheckWaveFinished() {
     if (!waitLmList.empty() || ZombieCount() != 0) return;

@@ -257,7 +257,8 @@ void ZombieController::AttackPlayer(const SkillData& s, float factor, ZombieObje
                                     engine::Vector3 from, const QuickType::Lm1* row) {
     BattleRoot& root = BattleRoot::Current();
     const QuickType::StageProperty* stage = Stage();
-    const double rowF = row ? row->AtkF : 1.0, stageF = stage ? stage->AtkF : 1.0;
+    // Single precision throughout, as every other hit's numbers.
+    const float rowF = row ? row->AtkF : 1.0f, stageF = stage ? stage->AtkF : 1.0f;
     const SkillController* skills = root.skillController;
     int32_t damage = 0;
     float halving = 0;
@@ -265,11 +266,11 @@ void ZombieController::AttackPlayer(const SkillData& s, float factor, ZombieObje
         damage = RoundedDamage(s.Atk3 * s.Atk2 * rowF * s.Atk * stageF * factor);
         halving = skills ? skills->GetFuncAttr("RemoteAtkDeltaRatio") : 0.0f;
     } else if (type == AtkType::Melee) {
-        const double atk = s.Aoe == 1 ? s.BombAtk : s.Atk;
+        const float atk = s.Aoe == 1 ? s.BombAtk : s.Atk;
         damage = RoundedDamage(s.Atk3 * s.Atk2 * rowF * atk * stageF * factor);
         halving = skills ? skills->GetFuncAttr("MeleeAtkDeltaRatio") : 0.0f;
     }
-    if (Roll() < halving) damage = RoundedDamage(damage * 0.5);
+    if (Roll() < halving) damage = RoundedDamage(static_cast<float>(damage) * 0.5f);
     if (attacker && attacker->GetMonster() && attacker->GetMonster()->TElite == 2)
         damage = RoundedDamage(GetBossAttackWallRatio() * damage);
     if (GameData* game = root.gameData) game->AttackPlayer(damage);

@@ -605,7 +605,8 @@ void ZombieObject::OnDead(bool selfKill) {
                 if (root.level < 3) p = 0;
                 else if (root.level == 3 && units && units->curWave() <= 1 && !player.CheckTutorial(kSummonPointTutorial))
                     p = 1;
-                if (!selfKill && p > RandomSource::Current().Value()) {
+                // No draw where nothing can drop (the first stages), so their battles keep their course.
+                if (!selfKill && p > 0 && p > RandomSource::Current().Value()) {
                     if (root.Screens().HasGameHud())
                         root.Screens().PlayFlySummonPointAnim(1, transform()->position(), [] {
                             if (GameData* g = BattleRoot::Current().gameData) g->AddKingSummonPoint(1);

@@ -73,19 +73,19 @@ struct UILayoutPass {
         for (const auto& c : go->components()) {
             Component* comp = c.get();
             if (!comp->IsAlive() || !comp->enabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (auto* g = ComponentCast<Graphic>(comp)) {
                 graphics.push_back(g);
-            } else if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) {
+            } else if (auto* lg = ComponentCast<LayoutGroup>(comp)) {
                 if (!n.group) n.group = lg;
-            } else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp)) {
+            } else if (auto* f = ComponentCast<ContentSizeFitter>(comp)) {
                 n.fitter = f;
-            } else if (auto* e = dynamic_cast<LayoutElement*>(comp)) {
+            } else if (auto* e = ComponentCast<LayoutElement>(comp)) {
                 n.element = e;
-            } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
+            } else if (auto* cg = ComponentCast<CanvasGroup>(comp)) {
                 n.canvasGroup = cg;
-            } else if (dynamic_cast<RectMask2D*>(comp)) {
+            } else if (ComponentCast<RectMask2D>(comp)) {
                 n.mask = true;
-            } else if (dynamic_cast<SafeArea*>(comp)) {
+            } else if (ComponentCast<SafeArea>(comp)) {
                 n.safe = true;
             }
         }

@@ -6,13 +6,14 @@
 
 #include "battle/BattleFlow.h"
 #include "battle/GameRecovery.h"
-#include "battle/skills/BaseSkill.h"
-#include "battle/units/ZombieController.h"
-#include "player/UserData.h"
 #include "battle/board/BoardEffects.h"
-#include "engine/Log.h"
+#include "battle/skills/BaseSkill.h"
+#include "battle/skills/RollingwoodSkill.h"
+#include "battle/units/ZombieController.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "player/UserData.h"
 #include "tests/battle/board/BoardScene.h"
 #include "tests/engine/TempDir.h"
 
@@ -139,7 +140,9 @@ TEST_F(BattleFlowTest, ExitGameLeavesNoObjectAndNoPooledObjectOut) {
     EXPECT_EQ(BattleRoot::Current().gameData, nullptr);
     EXPECT_EQ(EditPropController::gameController, nullptr);
     for (const auto& [key, pool] : pools->otherPoos)
-        if (Pool* p = pool.Get()) EXPECT_EQ(p->objectPool().CountAll(), p->objectPool().CountInactive()) << key;
+        if (Pool* p = pool.Get()) {
+            EXPECT_EQ(p->objectPool().CountAll(), p->objectPool().CountInactive()) << key;
+        }
     EXPECT_EQ(bus->PickUp.Count(), 0u);
     EXPECT_EQ(bus->DragPos.Count(), 0u);
     EXPECT_EQ(engine::Time::timeScale(), 1);
@@ -238,6 +241,34 @@ TEST_F(ResumeTest, ABattleStoppedBetweenWavesContinuesFromItsRecord) {
     for (const auto& relic : flow->gameData->mRelics) EXPECT_GT(prop->id, relic->id);
 }
 
+// The player skill's object holds every key of its format, the rolling logs' row included, and
+// a resume reads each back.
+TEST_F(ResumeTest, ThePlayerSkillKeepsEveryKeyOfItsObject) {
+    SetUpBattle();
+    auto* logs = dynamic_cast<RollingwoodSkill*>(flow->gameData->skills[0].get());
+    ASSERT_NE(logs, nullptr);
+    logs->cdAttack = 1.5f;
+    logs->roundInterval = 0.25f;
+    logs->counter = 3;
+    logs->bulletScaleX = 1.5f;
+    logs->bulletOffset = 0.4f;
+    const std::string text = GameRecovery::Write(flow->root);
+    const nlohmann::json skill = nlohmann::json::parse(text)["gameData"]["skills"][0];
+    for (const char* key : {"cdAttack", "roundInterval", "counter", "bulletScaleX", "bulletOffset"})
+        EXPECT_TRUE(skill.contains(key)) << key;
+    std::string error;
+    auto data = GameRecovery::Read(text, &error);
+    ASSERT_TRUE(data) << error;
+    Resume(data);
+    logs = dynamic_cast<RollingwoodSkill*>(flow->gameData->skills[0].get());
+    ASSERT_NE(logs, nullptr);
+    EXPECT_FLOAT_EQ(logs->cdAttack, 1.5f);
+    EXPECT_FLOAT_EQ(logs->roundInterval, 0.25f);
+    EXPECT_EQ(logs->counter, 3);
+    EXPECT_FLOAT_EQ(logs->bulletScaleX, 1.5f);
+    EXPECT_FLOAT_EQ(logs->bulletOffset, 0.4f);
+}
+
 TEST_F(ResumeTest, CardsReplayedOnResumeActNoMoreAndShowNothing) {
     SetUpBattle();
     const std::string text = GameRecovery::Write(flow->root);
@@ -302,7 +333,8 @@ TEST_F(ResumeTest, ADamagedRecordIsNoRecord) {
         EXPECT_FALSE(GameRecovery::Read(damaged.dump(), &error)) << why;
         EXPECT_NE(error.find(why), std::string::npos) << why << " / " << error;
     }
-    for (const std::string text : {std::string("{\"gameData\":"), std::string(""), std::string(400, '[') + std::string(400, ']')}) {
+    for (const std::string& text :
+         {std::string("{\"gameData\":"), std::string(""), std::string(400, '[') + std::string(400, ']')}) {
         std::string error;
         EXPECT_FALSE(GameRecovery::Read(text, &error)) << text.substr(0, 20);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/BattleMath.h"
+#include "config/Constants.h"
 #include "engine/Log.h"
 
 TEST(BattleMath, ConversionsSaturateAndNaNIsZero) {
@@ -36,7 +37,23 @@ TEST(BattleMath, MissingListEntriesReadZeroWithOneErrorLine) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(battle::ConfigAt(weights, 6, "ChooseWeight", 3, "Placed"), 0);
     const std::vector<std::string_view> values{"0.5"};
-    EXPECT_EQ(battle::ConfigAt(values, 2, "Choose", 1009, "FuncValue"), "");
+    // Read at run time: with the index a constant, the compiler flags the guarded read past the end.
+    volatile std::size_t past = 2;
+    EXPECT_EQ(battle::ConfigAt(values, past, "Choose", 1009, "FuncValue"), "");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
     EXPECT_TRUE(log.Contains("Choose 1009: FuncValue has no entry 2"));
+}
+
+// The trail's boss ratio is its own, even while both ratios are equal in the shipped constants.
+TEST(BattleMath, ABossHitsTheWallByItsModesRatio) {
+    const battle::BossWallRatios ratios{3, 5, 4};
+    struct Case {
+        bool trail;
+        int32_t level;
+        float ratio;
+    };
+    for (const Case& c :
+         {Case{false, 3, 1}, Case{false, 4, 3}, Case{false, 20, 3}, Case{true, 0, 5}, Case{true, 20, 5}})
+        EXPECT_EQ(battle::BossAttackWallRatio(c.trail, c.level, ratios), c.ratio) << c.trail << " " << c.level;
+    EXPECT_EQ(battle::BossAttackWallRatio(true, 0), static_cast<float>(Constants::BOSS_TRAIL_ATTACK_WALL_RATIO));
 }

@@ -80,7 +80,9 @@ TEST_F(ShippedBattle, EveryCardEffectHasACardAndEveryCardIsKnown) {
     for (const std::string& name : names) {
         const bool perMinion = name.rfind("dunb", 0) == 0 || name.rfind("jianb", 0) == 0 ||
                                name.rfind("gongjb", 0) == 0 || name.rfind("fas", 0) == 0;
-        if (!perMinion) EXPECT_TRUE(used.count(name)) << "no shipped card uses " << name;
+        if (!perMinion) {
+            EXPECT_TRUE(used.count(name)) << "no shipped card uses " << name;
+        }
     }
 }
 
@@ -168,7 +170,9 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
                 for (const engine::AnimationEvent& e : state->events) raised.insert(e.name);
                 for (const std::string& e : need.events) EXPECT_TRUE(raised.count(e)) << m.Id.str() << " " << e;
                 for (const std::string& c : need.children) EXPECT_TRUE(go->FindChild(c)) << m.Id.str() << " " << c;
-                if (std::string(need.kind) == "Boss1CaiTa") EXPECT_TRUE(unit->MeleeAoeCollider) << m.Id.str();
+                if (std::string(need.kind) == "Boss1CaiTa") {
+                    EXPECT_TRUE(unit->MeleeAoeCollider) << m.Id.str();
+                }
                 if (need.blast) {
                     engine::GameObject* b = engine::Assets::InstantiateNow(skill->data->BombPrefab.str());
                     BombObject* blast = b ? b->GetComponent<BombObject>() : nullptr;
@@ -200,7 +204,9 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     for (const std::string& key : {Boss3SnowStorm().effect, storm->Prefab.str(), meteor->Prefab.str()}) {
         engine::GameObject* go = engine::Assets::InstantiateNow(key);
         EXPECT_TRUE(go) << key;
-        if (go && key != Boss3SnowStorm().effect) EXPECT_TRUE(go->GetComponent<SnowBullet>()) << key;
+        if (go && key != Boss3SnowStorm().effect) {
+            EXPECT_TRUE(go->GetComponent<SnowBullet>()) << key;
+        }
         if (go) engine::Object::Destroy(go);
     }
     engine::GameObject* burst = engine::Assets::InstantiateNow(meteor->BombPrefab.str());

@@ -291,8 +291,12 @@ TEST_F(ShippedContent, SkillLevelsSumToSensibleTotals) {
         for (const Skill* r : rows) {
             cd += r->CdAtk;
             atk += r->Atk;
-            if (r->Level > 1) EXPECT_TRUE(r->SplitSkill.empty()) << id << " level " << r->Level << " splits again";
-            if (first.CdAtk > 0) EXPECT_GT(cd, 0.0f) << id << " level " << r->Level;
+            if (r->Level > 1) {
+                EXPECT_TRUE(r->SplitSkill.empty()) << id << " level " << r->Level << " splits again";
+            }
+            if (first.CdAtk > 0) {
+                EXPECT_GT(cd, 0.0f) << id << " level " << r->Level;
+            }
             EXPECT_LE(cd, first.CdAtk + 1e-3f) << id << " level " << r->Level;
             EXPECT_GE(atk, first.Atk - 1e-3f) << id << " level " << r->Level;
         }

@@ -44,8 +44,9 @@ TEST(LaunchOptions, RejectsBadCommandLinesWithAClearMessage) {
         {{"--frames"}, "keepline: option '--frames' needs a value"},
         {{"--frames", "-1"}, "keepline: option '--frames' expects a whole number"},
         {{"--frames", "12x"}, "expects a whole number"},
-        {{"--frame-time", "0"}, "keepline: option '--frame-time' expects a number above 0, got '0'"},
+        {{"--frame-time", "0"}, "keepline: option '--frame-time' expects a number above 0 and at most 1, got '0'"},
         {{"--frame-time", "nan"}, "expects a number above 0"},
+        {{"--frame-time", "1e308"}, "expects a number above 0 and at most 1"},
         {{"--seed", "-5"}, "expects a whole number of 0 or more"},
         {{"--lang", "en;rm"}, "expects a language code"},
         {{"--lang", "zh-"}, "expects a language code"},
@@ -119,7 +120,7 @@ TEST(OptionParser, PositionalArgumentsShortFormsAndTheHelpText) {
     EXPECT_NE(usage.find("Does one thing."), std::string::npos);
     EXPECT_NE(usage.find("FILE"), std::string::npos);
     EXPECT_NE(usage.find("the input (default: shipped.json)"), std::string::npos) << usage;
-    EXPECT_NE(usage.find("how many (default: 3)"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("how many, 1 to 9 (default: 3)"), std::string::npos) << usage;
     EXPECT_NE(usage.find("-h, --help"), std::string::npos) << usage;
 }
 

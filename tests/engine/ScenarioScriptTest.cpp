@@ -60,6 +60,10 @@ TEST_F(ScenarioScriptTest, LinesItCannotReadAreRefusedWithTheirNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait", "line 1: wait needs a number of frames"},
         {"wait -2", "line 1: wait needs a number of frames"},
+        {"wait 216001", "line 1: wait needs a number of frames from 0 to 216000"},
+        {"wait-seconds 1e9", "line 1: wait-seconds needs a number of seconds from 0 to 3600"},
+        {"tap screen inf 4", "line 1: screen needs two numbers from -100000 to 100000"},
+        {"drag screen 1 1 601", "line 1: drag takes a number of frames (1 to 600)"},
         {"# fine\nwait-for nothing", "line 2: wait-for needs a known condition"},
         {"press 3 4", "line 1: press needs a point"},
         {"tap screen 1", "line 1: tap needs a point"},
@@ -77,6 +81,17 @@ TEST_F(ScenarioScriptTest, LinesItCannotReadAreRefusedWithTheirNumber) {
     }
     std::string error;
     EXPECT_TRUE(ScenarioScript::Load("  # only a comment\n\nwait 0\ndrag spot 2 3  # steps\n", error)) << error;
+    // Past its size a script is not read at all; a command's own check runs as the script is read.
+    EXPECT_FALSE(ScenarioScript::Load(std::string(5u << 20, '#'), error));
+    EXPECT_EQ(error, "a script is at most 4194304 bytes");
+    ScenarioScript::RegisterCommand(
+        "stage", [](const ScenarioScript::Args&, std::string&) { return true; },
+        [](const ScenarioScript::Args& a) {
+            return a.size() == 1 && a[0] == "1" ? std::string() : std::string("stage 1 only");
+        });
+    EXPECT_TRUE(ScenarioScript::Load("stage 1\n", error)) << error;
+    EXPECT_FALSE(ScenarioScript::Load("wait 1\nstage 100000\n", error));
+    EXPECT_EQ(error, "line 2: stage 1 only");
 }
 
 TEST_F(ScenarioScriptTest, StepsReachTheInputOneFrameAtATime) {

@@ -203,6 +203,29 @@ TEST_F(SceneObjects, ComponentsByTypeInChildrenAndParents) {
     EXPECT_EQ(all.size(), 5u);  // three transforms and two components
 }
 
+// A component reached through a second base: the cast remembered by its type must land on the
+// same part as dynamic_cast, every time, and a type that is not one stays null.
+class Marker {
+public:
+    virtual ~Marker() = default;
+    int mark = 7;
+};
+class Marked : public Component, public Marker {};
+
+TEST_F(SceneObjects, ComponentsByTypeThroughASecondBaseAndRepeated) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    auto* first = a->AddComponent<Marked>();
+    auto* second = b->AddComponent<Marked>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a->GetComponent<Marker>(), static_cast<Marker*>(first));
+        EXPECT_EQ(b->GetComponent<Marker>(), static_cast<Marker*>(second));
+        EXPECT_EQ(a->GetComponent<Marker>()->mark, 7);
+        EXPECT_EQ(a->GetComponent<Idle>(), nullptr);
+        EXPECT_EQ(a->GetComponent<Transform>(), a->transform());
+    }
+}
+
 TEST_F(SceneObjects, HierarchyOrderAndPaths) {
     GameObject* go = GameObject::Create("go");
     GameObject* root = GameObject::Create("root", go);
@@ -259,6 +282,45 @@ TEST_F(SceneObjects, ReparentingKeepsWorldOrLocalValues) {
     Vector3 tp = a->transform()->TransformPoint({1, 0, 0});
     EXPECT_NEAR(tp.x, 10, 1e-4);
     EXPECT_NEAR(tp.y, 2, 1e-4);
+}
+
+// The world placement kept by a transform follows every change above it, and reads to the bit
+// what multiplying the chain from the transform up gives.
+TEST_F(SceneObjects, KeptWorldPlacementFollowsEveryChangeAbove) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* c = GameObject::Create("c", b);
+    GameObject* d = GameObject::Create("d");
+    d->transform()->SetLocalPosition({-3, 4, 0});
+    c->transform()->SetLocalPosition({0.3f, 0.7f, 0.1f});
+    auto chain = [](const Transform* t) {
+        Affine m = t->LocalMatrix();
+        for (const GameObject* p = t->gameObject()->parent(); p; p = p->parent()) m = p->transform()->LocalMatrix() * m;
+        return m;
+    };
+    auto same = [&](const char* after) {
+        const Affine kept = c->transform()->localToWorld(), fresh = chain(c->transform());
+        EXPECT_TRUE(kept.a == fresh.a && kept.b == fresh.b && kept.c == fresh.c && kept.d == fresh.d &&
+                    kept.tx == fresh.tx && kept.ty == fresh.ty && kept.zs == fresh.zs && kept.tz == fresh.tz)
+            << after;
+        const Vector3 p = c->transform()->position(), q = chain(b->transform()).Apply({0.3f, 0.7f, 0.1f});
+        EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << after;
+    };
+    same("first reading");
+    a->transform()->SetLocalPosition({1.1f, -2.3f, 0.5f});
+    same("the top moved");
+    a->transform()->SetLocalEulerZ(33);
+    same("the top turned");
+    b->transform()->SetLocalScale({1.5f, 0.75f, 1});
+    same("the middle scaled");
+    b->transform()->SetPosition({2, 2, 0});
+    same("the middle placed in the world");
+    b->SetParent(d, false);
+    same("the middle under another parent");
+    b->SetParent(nullptr, true);
+    same("the middle made a root");
+    a->transform()->SetLocalPosition({9, 9, 9});
+    same("the old top moved (no longer above)");
 }
 
 TEST_F(SceneObjects, ReparentingUnderAnInactiveParentDisables) {

@@ -55,7 +55,9 @@ TEST_F(DeviceId, ADamagedPreferencesFileNeverMakesANewOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(engine::Files::WriteAtomic(PrefsFile(), c.prefsText));
-        if (c.idFileLost) ASSERT_TRUE(engine::Files::WriteAtomic(IdFile(), std::string("{\"not\": \"an id\"}")));
+        if (c.idFileLost) {
+            ASSERT_TRUE(engine::Files::WriteAtomic(IdFile(), std::string("{\"not\": \"an id\"}")));
+        }
         engine::PlayerPrefs::Discard();
         EXPECT_EQ(StartAndSave(), id);
         std::vector<std::string> folders;
@@ -81,7 +83,7 @@ TEST_F(DeviceId, EverythingThatHoldsItIsForTheUserOnly) {
     EXPECT_EQ(ModeOf(engine::Files::persistentDataPath()), 0700u);
     EXPECT_EQ(ModeOf(folder), 0700u);
     EXPECT_EQ(ModeOf(folder + "/FixtureStageData.data"), 0600u);
-    for (const std::string file : {PrefsFile(), IdFile(), engine::Files::PathInData(engine::SecureStore::FileName)}) {
+    for (const std::string& file : {PrefsFile(), IdFile(), engine::Files::PathInData(engine::SecureStore::FileName)}) {
         EXPECT_EQ(ModeOf(file), 0600u) << file;
     }
 

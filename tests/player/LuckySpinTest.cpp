@@ -21,6 +21,7 @@ TEST_F(LuckySpin, CreditsPassStagesAndShowTheirRewardsAfterTheRun) {
     // The rest of stage 1 (30 of 50 of 60 px), stages 2 and 3 whole, 5/80 of stage 4, at 150 px/s.
     EXPECT_NEAR(duration, (0.6f * 60 + 120 + 90 + 5.0f / 80 * 150) / 150, 1e-5);
     EXPECT_TRUE(RewardScreens().empty());  // the screen waits for the track
+    EXPECT_EQ(user->GetMoneyNum(13), 10);  // the pay does not
     // On real time: a stopped game clock does not hold the screen back.
     engine::Tweens::Update(0, duration * 0.5f);
     EXPECT_TRUE(RewardScreens().empty());
@@ -28,8 +29,9 @@ TEST_F(LuckySpin, CreditsPassStagesAndShowTheirRewardsAfterTheRun) {
     // Gold: stage factor 1.5 x stage 5's 100 gold x 2.5; the two grade-stone stages merge.
     const std::vector<std::vector<RewardData>> expected{{{2, 375}, {13, 10}}};
     EXPECT_EQ(RewardScreens(), expected);
-    // Showing pays nothing: the spin screen pays each stage as its marker passes.
-    EXPECT_EQ(user->GetMoneyNum(2), 0);
+    // Paid when the credits arrived, once: showing them pays nothing more.
+    EXPECT_EQ(user->GetMoneyNum(2), 375);
+    EXPECT_EQ(user->GetMoneyNum(13), 10);
 
     Tick();
     Restart();

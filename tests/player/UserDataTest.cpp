@@ -142,8 +142,9 @@ TEST(PlayerLayer, OnlyTheFacadeResolvesItsServices) {
         if (name == "UserData.cpp") continue;
         EXPECT_EQ(text.find("UIManager::"), std::string::npos) << name;
         EXPECT_EQ(text.find("EventManager::Instance()"), std::string::npos) << name;
-        if (name != "GameConfigState.cpp" && name != "ServerRecords.cpp")
+        if (name != "GameConfigState.cpp" && name != "ServerRecords.cpp") {
             EXPECT_EQ(text.find("ConfigManager::Instance()"), std::string::npos) << name;
+        }
         EXPECT_FALSE(std::regex_search(text, helper)) << name << " defines its own Config() helper";
     }
     EXPECT_GT(files, 20);

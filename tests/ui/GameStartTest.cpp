@@ -117,10 +117,7 @@ TEST_F(GameStart, EverySeamIsInstalled) {
     Boot(Offline());
     for (const GameSeam& seam : GameSeams::List()) {
         if (seam.unsetIsTheGame) continue;
-        if (!seam.awaiting.empty())
-            EXPECT_FALSE(seam.installed()) << seam.name << " is installed: drop its mark of " << seam.awaiting;
-        else
-            EXPECT_TRUE(seam.installed()) << seam.name << " is left unset by the start-up";
+        EXPECT_TRUE(seam.installed()) << seam.name << " is left unset by the start-up";
     }
 }
 

@@ -145,6 +145,8 @@ BOTTOM_BUTTONS = {
 }
 # Single pictures of the screens: file -> (set, icon, size, badge colour or None).
 UI_ICONS = {
+    "Texture/Main/Card/ui_card26.png": (TW, "two-hearts", 128, None),
+    "Texture/Main/Card/ui_card28.png": (TW, "cross-mark", 128, None),
     "Texture/UI/announcement.png": ("panel-picture", None, (760, 380), BLUE),
     "Texture/UI/giftbox.png": (TW, "wrapped-gift", 150, None),
     "Texture/UI/icon_setting.png": (TW, "gear", 96, None),

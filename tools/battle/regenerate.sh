@@ -40,5 +40,5 @@ result: win,"*) break ;; esac
 done > tests/app/campaign.golden.txt
 
 # The rules trace and the balance table.
-build/battle_trace --seed 7 > tests/tools/battle_trace/seed7.golden.txt
+build/battle_trace --seed 7 tests/tools/rules_document.json > tests/tools/battle_trace/seed7.golden.txt
 [ "${1:-}" = "--goldens" ] || python3 tools/content/balance.py

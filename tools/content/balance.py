@@ -11,7 +11,8 @@ to tools/content/BALANCE.md.
 A full run takes a long while, too slow for CI, so --check is cheap: the table keeps a
 fingerprint of the content it was played on (the configuration document and the stage layouts)
 and --check compares it, then plays the campaign's first stage again and compares its row. Rerun
-the tool after changing the battle's rules or its content (the battle issues change the numbers)."""
+the tool after changing the battle's rules or its content (the battle issues change the numbers).
+Each battle played prints its wall time (how fast the headless game played it) on stderr."""
 import argparse
 import concurrent.futures
 import hashlib
@@ -21,6 +22,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TABLE = os.path.join(ROOT, "tools", "content", "BALANCE.md")
@@ -62,9 +64,13 @@ SPENT = re.compile(r"^spent: (.*)$", re.M)
 def play(game, mode, stage, data, seed=1):
     """One battle of the campaign on the save in `data`: the automatic player spends first and
     keeps the battle's rewards (`--campaign`)."""
+    started = time.monotonic()
     run = subprocess.run([game] + FIXED + ["--seed", str(seed), "--campaign", "--data-dir", data, "--mode", mode, "--stage", str(stage)],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=3600,
                          env=dict(os.environ, TZ="UTC"))
+    # The machine's time, not the game's: how fast the headless game plays it (not in the table,
+    # which must read the same on every machine).
+    print("balance: %s stage %d (seed %d) played in %.2f s wall time" % (mode, stage, seed, time.monotonic() - started), file=sys.stderr)
     found = RESULT.search(run.stdout)
     spent = SPENT.search(run.stdout)
     if run.returncode != 0 or not found:

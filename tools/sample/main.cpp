@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
     setup.product = keepline::GameProduct();
     setup.program = "keepline-sample";
     setup.version = keepline::GameVersion();
-    setup.description = "A small demonstration of the online layer: sign-in, saved counters, account merge and\n"
-                        "leaderboard against a game server. Headless without --frames it ends once its work is done.";
+    setup.description =
+        "A small demonstration of the online layer: sign-in, saved counters, account merge and\n"
+        "leaderboard against a game server. Headless or with --screenshot, without --frames it ends\n"
+        "once its work is done.";
     setup.addOptions = [&](engine::OptionParser& p) {
         p.AddValue("--server", "HOST:PORT", "the game server (plain HTTP on a loopback host, such as keepline-server)",
                    [&](std::string_view v) {
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
     }
     int code = 2;
     if (host.Click()) {
-        if (host.options().headless && host.options().frames < 0) {
+        // A run that only reads the result (headless, or a window kept as a picture) ends too.
+        if ((host.options().headless || host.screenshot()) && host.options().frames < 0) {
             // Nothing more to wait for: a frame to show the tap's result, then the end.
             app.Step();
             code = 0;

@@ -72,10 +72,35 @@ LocalServer::LocalServer(const ServerSettings& settings)
     });
     http_.set_read_timeout(10, 0);
     http_.set_write_timeout(10, 0);
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, req.body, res); };
+    // Bodies are read here, not by the library: the limit holds for what a gzip body inflates
+    // to (the payload limit counts only the bytes that arrive), and a form-encoded body is a
+    // body like any other (no separate, smaller limit).
+    auto reading = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        std::string body;
+        bool tooLarge = false;
+        const bool whole = read([&](const char* data, std::size_t size) {
+            if (body.size() + size > kMaxBodyBytes) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, size);
+            return true;
+        });
+        // The library refuses a declared length past the payload limit before any byte reaches us.
+        if (!whole && res.status == 413) tooLarge = true;
+        if (!whole) {
+            SendError(res, GrpcCode::InvalidArgument,
+                      tooLarge ? "Request body is larger than 8 MB." : "Request body could not be read.");
+            if (tooLarge) res.status = 413;
+            res.set_header("Connection", "close");
+            return;
+        }
+        Handle(req, body, res);
+    };
     http_.Get(".*", handler);
-    http_.Post(".*", handler);
-    http_.Put(".*", handler);
+    http_.Post(".*", reading);
+    http_.Put(".*", reading);
     http_.Delete(".*", handler);
 }
 
@@ -177,7 +202,7 @@ void LocalServer::Authorise(const Route& route, RequestContext& ctx) {
     }
 }
 
-void LocalServer::Handle(const httplib::Request& req, httplib::Response& res) {
+void LocalServer::Handle(const httplib::Request& req, const std::string& body, httplib::Response& res) {
     auto started = std::chrono::steady_clock::now();
     std::string path = RawPath(req);
     if (!ApplyFault(res)) {
@@ -185,9 +210,10 @@ void LocalServer::Handle(const httplib::Request& req, httplib::Response& res) {
             RequestContext ctx(req);
             const Route* route = router_.Match(req.method, path, ctx.pathParams);
             if (!route) throw ApiError(GrpcCode::NotFound, "Not Found");
-            if (!req.body.empty()) {
-                if (engine::JsonNestsTooDeep(req.body)) throw ApiError(GrpcCode::InvalidArgument, "Request body nests too deep.");
-                ctx.body = json::parse(req.body, nullptr, false);
+            if (!body.empty()) {
+                if (engine::JsonNestsTooDeep(body))
+                    throw ApiError(GrpcCode::InvalidArgument, "Request body is nested deeper than 128 levels.");
+                ctx.body = json::parse(body, nullptr, false);
                 if (ctx.body.is_null()) ctx.body = json::object();  // a body of null is an empty record
                 if (!ctx.body.is_object()) {
                     throw ApiError(GrpcCode::InvalidArgument, "Request body must be a JSON object.");

@@ -44,7 +44,7 @@ public:
     // Test hooks.
     // One request as the listener would serve it, without a connection (fuzzing).
     void Serve(const httplib::Request& req, httplib::Response& res) {
-        if (!RefuseWithoutServerKey(req, res)) Handle(req, res);
+        if (!RefuseWithoutServerKey(req, res)) Handle(req, req.body, res);
     }
     void SetFaults(const FaultSettings& faults) { faults_.Set(faults); }
     void SetEmailCodeHook(EmailCodeHook hook) { context_.SetEmailCodeHook(std::move(hook)); }
@@ -53,7 +53,8 @@ public:
     ServerLog& Log() { return context_.log; }
 
 private:
-    void Handle(const httplib::Request& req, httplib::Response& res);
+    // `body` is the request's body as read (inflated when it came gzip-encoded).
+    void Handle(const httplib::Request& req, const std::string& body, httplib::Response& res);
     void Authorise(const Route& route, RequestContext& ctx);
     // Throws ApiError unless the Basic authorisation names the server key.
     void CheckServerKey(const std::string& header) const;

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "battle/BattleRoot.h"
@@ -157,14 +159,17 @@ public:
         ZombieController::onStrike = [this](const ZombieObject& target, const BaseSkill* skill, int32_t damage) {
             out_ << Stamp() << "strike " << (skill ? skill->KindName() : "?") << " " << (skill ? skill->skillId : 0)
                  << " -> " << Name(target.id()) << " damage " << damage << "\n";
+            Count("strikes", Name(target.id()));
         };
         ZombieObject::onHeal = [this](const ZombieObject& unit, int32_t amount) {
             out_ << Stamp() << "heal " << Name(unit.id()) << " +" << amount << " hp " << unit.Data()->mHp << "\n";
+            Count("heals", Name(unit.id()));
         };
         BombObject::shown = [this](BombObject& blast) {
             const engine::Vector3 p = blast.transform()->position(), s = blast.Size();
             out_ << Stamp() << "blast " << blast.Key() << " at (" << Num(p.x) << ", " << Num(p.y) << ") size "
                  << Num(s.x) << "\n";
+            Count("blasts", "");
         };
     }
 
@@ -363,6 +368,45 @@ public:
                  << (u->Concealed() ? "hidden" : "visible") << " buffs " << u->buffObjects.size() << "\n";
             return true;
         });
+        // What the scenario is about, checked where it stands and printing nothing: `expect
+        // strikes|heals|blasts [NAME] OP N` counts what was printed so far (strikes on NAME, heals
+        // of NAME), `expect hp NAME OP N` reads a unit's hit points (0 once it is gone).
+        Word("expect", [this](std::istringstream& in, const Fail& fail) {
+            std::vector<std::string> w;
+            for (std::string word; in >> word;) w.push_back(word);
+            const char* usage = "expect strikes|heals|blasts [NAME] OP N, or expect hp NAME OP N";
+            if (w.size() != 3 && w.size() != 4) return fail(usage);
+            const std::string& what = w[0];
+            const std::string name = w.size() == 4 ? w[1] : "";
+            const std::string& op = w[w.size() - 2];
+            int64_t want = 0;
+            try {
+                std::size_t used = 0;
+                want = std::stoll(w.back(), &used);
+                if (used != w.back().size()) return fail(usage);
+            } catch (const std::exception&) {
+                return fail(usage);
+            }
+            int64_t got = 0;
+            if (what == "hp") {
+                if (name.empty() || !names_.count(name)) return fail(usage);
+                const ZombieObject* u = Unit(name);
+                got = u && u->Data() ? u->Data()->mHp : 0;
+            } else if (what == "strikes" || what == "heals" || what == "blasts") {
+                auto it = counts_.find(what + " " + name);
+                got = it == counts_.end() ? 0 : it->second;
+            } else {
+                return fail(usage);
+            }
+            const std::map<std::string, bool> holds{{"==", got == want}, {"!=", got != want}, {"<", got < want},
+                                                    {"<=", got <= want}, {">", got > want},   {">=", got >= want}};
+            auto verdict = holds.find(op);
+            if (verdict == holds.end()) return fail(usage);
+            if (!verdict->second)
+                return fail("expected " + what + (name.empty() ? "" : " " + name) + " " + op + " " +
+                            std::to_string(want) + ", it is " + std::to_string(got));
+            return true;
+        });
         Word("active", [this](std::istringstream&, const Fail&) {
             out_ << Stamp() << "active shots and blasts: " << BaseBullet::ActiveCount() << "\n";
             return true;
@@ -458,6 +502,11 @@ private:
     std::unique_ptr<BaseSkill> battleSkill_;
     BattleRoot root_;
     std::map<std::string, int32_t> names_;
+    std::map<std::string, int64_t> counts_;  // "strikes NAME", "strikes " (all), "heals …", "blasts "
+    void Count(const std::string& what, const std::string& name) {
+        ++counts_[what + " "];
+        if (!name.empty()) ++counts_[what + " " + name];
+    }
     std::map<std::string, int32_t> props_;
     std::ostringstream out_;
     int32_t seed_ = 1;

@@ -30,10 +30,12 @@
 #include "ui/battle/AutoSpender.h"
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
+#include "ui/battle/UIGame.h"
 #include "ui/battle/UIGameResult.h"
 #include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIReborn.h"
 #include "ui/battle/UITrailChoose.h"
+#include "ui/home/TutorialSteps.h"
 
 namespace {
 
@@ -129,6 +131,26 @@ bool Decline() {
     auto* offer = OpenScreen<UIReborn>();
     if (!offer) return false;
     offer->OnExitClick();
+    return true;
+}
+
+// The King's speech at the first summon point, read to its end (it holds the battle till then).
+bool Listen() {
+    auto* ui = UIManager::Instance();
+    auto* step = ui ? dynamic_cast<Tutorial7_0*>(ui->GetUI("Tutorial7_0")) : nullptr;
+    if (!step) return false;
+    step->CloseDialogue();
+    return true;
+}
+
+// The King summoned as his button does, through the summon step when it is open.
+bool Summon() {
+    auto* hud = OpenScreen<UIGame>();
+    const GameData* game = BattleRoot::Current().gameData;
+    const engine::GameObject* button = hud ? hud->go_summon.Get() : nullptr;
+    if (!game || game->KingStatus != KingStatus::CanSummon || !button || !button->activeInHierarchy()) return false;
+    if (auto* ui = UIManager::Instance()) ui->CloseUI("Tutorial8_0");
+    hud->OnSummonBtnClick();
     return true;
 }
 
@@ -262,6 +284,18 @@ std::string NextChoiceMove() {
         if (best >= 0) return "card " + std::to_string(best);
     }
     if (OpenScreen<UIReborn>()) return "decline";
+    if (auto* ui = UIManager::Instance()) {
+        if (ui->GetUI("Tutorial7_0")) return "listen";
+        // The summon step, when it comes, holds the battle: the King waits for it.
+        const GameRoot* root = GameRoot::Instance();
+        const bool stepDone = root && root->userData && root->userData->CheckTutorial(static_cast<int32_t>(TutorialType::SummonKing));
+        const UIGame* hud = OpenScreen<UIGame>();
+        const GameData* game = BattleRoot::Current().gameData;
+        const engine::GameObject* button = hud ? hud->go_summon.Get() : nullptr;
+        if (game && game->KingStatus == KingStatus::CanSummon && button && button->activeInHierarchy() &&
+            (stepDone || ui->GetUI("Tutorial8_0")))
+            return "summon";
+    }
     if (auto* pick = OpenScreen<UITrailChoose>()) {
         // Two cards: props before skills, higher levels and qualities first.
         auto value = [](const TrailCardData& c) { return c.isProp ? 100 + c.propLevel : c.chooseData ? c.chooseData->Quality : 0; };
@@ -309,6 +343,7 @@ struct Watch {
     int32_t lastGold = 0;
     int64_t goldEarned = 0;
     double battleTime = 0;
+    double heldTime = 0;  // since the battle opened, paused phases included
 };
 
 Watch& W() {
@@ -335,13 +370,16 @@ void Frame() {
     GameRoot* root = GameRoot::Instance();
     if (root && root->isGaming) {
         w.battleTime += engine::Time::deltaTime();
+        // The limit counts the paused phases too (edit phase, card choices): a battle held there
+        // is as stalled as one whose wave never ends.
+        w.heldTime += engine::Time::unscaledDeltaTime();
         if (const GameData* game = BattleRoot::Current().gameData) {
             if (game->Gold() > w.lastGold) w.goldEarned += game->Gold() - w.lastGold;
             w.lastGold = game->Gold();
         }
     }
     auto* ui = UIManager::Instance();
-    const bool stalled = AutoPlayer::battleLimit > 0 && w.battleTime > AutoPlayer::battleLimit;
+    const bool stalled = AutoPlayer::battleLimit > 0 && w.heldTime > AutoPlayer::battleLimit;
     auto* result = ui ? dynamic_cast<UIGameResult*>(ui->GetUI(UIGameResult::Key)) : nullptr;
     // A campaign keeps what the battle earned: the rewards are taken once the screen counted them.
     if (!stalled && result && AutoPlayer::campaign && !result->rewardsShown) return;
@@ -412,6 +450,8 @@ bool AutoPlayer::Apply(const std::string& move) {
     else if (word == "trail-pick" && (in >> a)) done = TrailPick(a);
     else if (word == "trail-confirm") done = TrailConfirm();
     else if (word == "decline") done = Decline();
+    else if (word == "listen") done = Listen();
+    else if (word == "summon") done = Summon();
     if (done && W().hooks.moved) W().hooks.moved(engine::Time::frameCount(), move);
     return done;
 }

@@ -9,6 +9,8 @@
 // left while the shelf is used up and the board has room, then press start
 // (a trail battle places while it runs, after its two-card picks); decline the revive offer, so
 // that a result measures the battle without second chances.
+// Read the King's first speech through and summon him once his summon points are full (through
+// the summon step when it opens).
 // It reads only what a player sees (the shelf, the board, the offered cards).
 #pragma once
 
@@ -43,8 +45,9 @@ public:
     // The battle's final state as a number: board, battle values, every living unit.
     static uint64_t StateHash();
     static inline Save save = Save::Fresh;
-    // Game seconds after which a battle that has not ended counts as stalled (it is then given
-    // up: the result line says "stalled"); 0: no limit.
+    // Game seconds since the battle opened (its paused edit phase and choices count) after which
+    // a battle that has not ended counts as stalled (it is then given up: the result line says
+    // "stalled"); 0: no limit.
     static inline double battleLimit = 0;
     // The campaign's way (--campaign): spend like a thrifty player before the battle
     // (AutoSpender) and take the result screen's rewards once they show, then exit.

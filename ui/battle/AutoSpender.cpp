@@ -130,8 +130,8 @@ AutoSpender::Spent& AutoSpender::Spent::operator+=(const Spent& o) {
     return *this;
 }
 
-AutoSpender::Spent AutoSpender::Spend(UserData& user, const ConfigManager& config) {
-    Spent spent;
+static AutoSpender::Spent SpendOnce(UserData& user, const ConfigManager& config) {
+    AutoSpender::Spent spent;
     OpenWithTickets(user, config, spent);
     BuyWithGems(user, config, spent);
     if (user.CheckAutoMergeEquip()) {
@@ -162,5 +162,18 @@ AutoSpender::Spent AutoSpender::Spend(UserData& user, const ConfigManager& confi
             e->TierUp();
             ++spent.tiers;
         }
+    return spent;
+}
+
+AutoSpender::Spent AutoSpender::Spend(UserData& user, const ConfigManager& config) {
+    // An upgrade can pay back (a facility's unlock gems, a talent's reward), and what it pays may
+    // buy another box: spend again until a pass buys nothing.
+    Spent spent;
+    for (int pass = 0; pass < 16; ++pass) {
+        const Spent more = SpendOnce(user, config);
+        spent += more;
+        if (more.gold + more.gems == 0 && more.merges + more.worn + more.tiers + more.equipBoxes + more.facilityBoxes == 0)
+            break;
+    }
     return spent;
 }

@@ -12,42 +12,43 @@
 #include <fstream>
 #include <sstream>
 
+#include <algorithm>
 #include "battle/BattleRoot.h"
 #include "battle/board/BoardDump.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/board/Map.h"
-#include "battle/board/GameData.h"
 #include "battle/board/PropObject.h"
 #include "battle/board/StackCell.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/units/SkillController.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieData.h"
 #include "battle/units/ZombieObject.h"
-#include "battle/units/SkillController.h"
-#include "player/UserData.h"
+#include "config/ConfigManager.h"
 #include "core/UIManager.h"
+#include "core/UtilsText.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/Files.h"
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicsSystem.h"
+#include "engine/InputFiles.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ScenarioScript.h"
 #include "engine/Time.h"
+#include "player/UserData.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/AutoPlayer.h"
+#include "ui/battle/BattleReplay.h"
+#include "ui/battle/BattleScreens.h"
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGame.h"
 #include "ui/battle/UIGameResult.h"
-#include "core/UtilsText.h"
-#include <algorithm>
-#include "ui/battle/AutoPlayer.h"
-#include "ui/battle/BattleReplay.h"
-#include "engine/Files.h"
-#include "ui/battle/BattleScreens.h"
 #include "ui/home/MetaWords.h"
 
 int BattleLaunch::stage = 0;
@@ -58,6 +59,8 @@ std::string BattleLaunch::script;
 bool BattleLaunch::autoPlay = false;
 
 namespace {
+
+using ScenarioScriptArgs = engine::ScenarioScript::Args;
 
 bool Open(const char* screen) {
     auto* ui = UIManager::Instance();
@@ -124,11 +127,44 @@ std::optional<engine::Vector2> ToScreen(engine::Vector3 world, std::string& erro
 
 bool Index(const std::string& text, int& out) {
     try {
-        out = std::stoi(text);
-        return out >= 0;
+        std::size_t used = 0;
+        out = std::stoi(text, &used);
+        return used == text.size() && out >= 0;
     } catch (...) {
         return false;
     }
+}
+
+// Stage numbers, prop ids and levels a script or the command line may name at all; the stages a
+// mode really has are checked when the stage starts.
+constexpr int kMaxStage = 1000;
+constexpr int kMaxPropId = 9999999;
+constexpr int kMaxPropLevel = 99;
+
+std::string StageWord(const ScenarioScriptArgs& a) {
+    int level = 0;
+    if (a.size() != 1 || !Index(a[0], level) || level < 1 || level > kMaxStage)
+        return "stage needs a stage number from 1 to " + std::to_string(kMaxStage);
+    return {};
+}
+
+// The stages of a mode in the stage sheet the game reads now.
+int StageCount(int mode) {
+    ConfigManager* config = ConfigManager::Instance();
+    if (!config) return 0;
+    const auto* sheet = config->GetStageSheet(
+        ConfigManager::StagePropertySheetName(static_cast<EBattleType>(mode), config->GameState().ABItems()));
+    return sheet ? static_cast<int>(sheet->size()) : 0;
+}
+
+const char* const kModeNames[] = {"normal", "challenge", "trail"};
+
+// Empty when the mode has the stage, otherwise what it has.
+std::string MissingStage(int level, int mode) {
+    const int count = StageCount(mode);
+    if (level >= 1 && level <= count) return {};
+    return "the " + std::string(kModeNames[mode >= 0 && mode < 3 ? mode : 0]) + " mode has stages 1 to " +
+           std::to_string(count) + ", not " + std::to_string(level);
 }
 
 // The open screens, layer by layer in the order they were opened.
@@ -208,6 +244,8 @@ const std::vector<std::pair<const char*, std::function<std::optional<long long>(
         {"shelf", [] { return V(static_cast<long long>(EditPropController::Items().size())); }},
         {"struck", [] { return ZombieController::Current() ? V(static_cast<long long>(strikes.enemies.size())) : V(); }},
         {"prop-strikes", [] { return ZombieController::Current() ? V(strikes.byProps) : V(); }},
+        {"summon-points", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->KingSummonPoint) : V(); }},
+        {"king", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(static_cast<long long>(g->KingStatus)) : V(); }},
     };
     return values;
 }
@@ -237,6 +275,11 @@ void RegisterScriptWords() {
         for (const auto& card : choose->cards)
             if (!card || !card->Interactable()) return false;
         return true;
+    });
+    // The King's summon points are full: he can be summoned (or has been since).
+    ScenarioScript::RegisterCondition("summon", [] {
+        const GameData* game = BattleRoot::Current().gameData;
+        return game && game->KingStatus != KingStatus::Stay;
     });
     for (const char* name : {"UIReborn", "UIGameResult", "UIPause"})
         ScenarioScript::RegisterCondition(name, [name] { return Open(name); });
@@ -295,16 +338,19 @@ void RegisterScriptWords() {
         std::fflush(stdout);
         return true;
     });
-    ScenarioScript::RegisterCommand("level", [](const ScenarioScript::Args& a, std::string& error) {
-        int level = 0;
-        GameRoot* root = GameRoot::Instance();
-        if (a.size() != 1 || !Index(a[0], level) || level < 1 || !root || !root->userData) {
-            error = "level needs a stage number and the player's data";
-            return false;
-        }
-        root->userData->level(level);
-        return true;
-    });
+    ScenarioScript::RegisterCommand(
+        "level",
+        [](const ScenarioScript::Args& a, std::string& error) {
+            int level = 0;
+            GameRoot* root = GameRoot::Instance();
+            if (a.size() != 1 || !Index(a[0], level) || level < 1 || !root || !root->userData) {
+                error = "level needs a stage number and the player's data";
+                return false;
+            }
+            root->userData->level(level);
+            return true;
+        },
+        StageWord);
     ScenarioScript::RegisterCommand("card", [](const ScenarioScript::Args& a, std::string& error) {
         int id = 0;
         SkillController* skills = BattleRoot::Current().skillController;
@@ -344,18 +390,34 @@ void RegisterScriptWords() {
         game->AddExp(amount);
         return true;
     });
-    ScenarioScript::RegisterCommand("prop", [](const ScenarioScript::Args& a, std::string& error) {
-        int id = 0, level = 1;
-        GameController* board = BattleRoot::Current().boardController;
-        const bool read = (a.size() == 1 || a.size() == 2) && Index(a[0], id) && (a.size() == 1 || Index(a[1], level));
-        if (!read || level < 1 || !board) {
-            error = "prop needs a prop id, an optional level and a running battle";
-            return false;
-        }
-        EditPropController::AddProps({{id, level}});
-        EditPropController::ShowThings(false);
-        return true;
-    });
+    ScenarioScript::RegisterCommand(
+        "prop",
+        [](const ScenarioScript::Args& a, std::string& error) {
+            int id = 0, level = 1;
+            GameController* board = BattleRoot::Current().boardController;
+            const ConfigManager* config = ConfigManager::Instance();
+            const bool read =
+                (a.size() == 1 || a.size() == 2) && Index(a[0], id) && (a.size() == 1 || Index(a[1], level));
+            if (!read || level < 1 || !board || !config) {
+                error = "prop needs a prop id, an optional level and a running battle";
+                return false;
+            }
+            if (!config->GetPropLevel(id, level)) {
+                error = "prop: no prop " + a[0] + " of level " + std::to_string(level);
+                return false;
+            }
+            EditPropController::AddProps({{id, level}});
+            EditPropController::ShowThings(false);
+            return true;
+        },
+        [](const ScenarioScript::Args& a) -> std::string {
+            int id = 0, level = 1;
+            if (a.empty() || a.size() > 2 || !Index(a[0], id) || id < 1 || id > kMaxPropId ||
+                (a.size() == 2 && (!Index(a[1], level) || level < 1 || level > kMaxPropLevel)))
+                return "prop needs a prop id (1 to " + std::to_string(kMaxPropId) + ") and an optional level (1 to " +
+                       std::to_string(kMaxPropLevel) + ")";
+            return {};
+        });
     ScenarioScript::RegisterCommand("shots", [](const ScenarioScript::Args&, std::string&) {
         std::map<std::string, int> kinds;
         if (engine::Transform* layer = BattleRoot::Current().Layer(BaseBullet::kFlyLayer))
@@ -522,24 +584,34 @@ void RegisterScriptWords() {
         });
         return true;
     });
-    ScenarioScript::RegisterCommand("stage", [](const ScenarioScript::Args& a, std::string& error) {
-        int level = 0;
-        if (a.size() != 1 || !Index(a[0], level) || level < 1) {
-            error = "stage needs a stage number";
-            return false;
-        }
-        StartStage(level);
-        return true;
-    });
+    ScenarioScript::RegisterCommand(
+        "stage",
+        [](const ScenarioScript::Args& a, std::string& error) {
+            int level = 0;
+            if (a.size() != 1 || !Index(a[0], level) || level < 1) {
+                error = "stage needs a stage number";
+                return false;
+            }
+            if (std::string missing = MissingStage(level, 0); !missing.empty()) {
+                error = "stage: " + missing;
+                return false;
+            }
+            StartStage(level);
+            return true;
+        },
+        StageWord);
 }
+
+constexpr int64_t kReplayHeldFrames = 600;
 
 // --replay: the record's battle with its moves fed at their frames.
 bool StartReplay(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error) {
     if (BattleLaunch::replay.empty()) return true;
-    const auto text = engine::Files::ReadAllText(BattleLaunch::replay);
+    std::string why;
+    const auto text = engine::InputFiles::ReadRegularFile(BattleLaunch::replay, BattleReplay::kMaxBytes, why);
     auto kept = std::make_shared<BattleReplay::Record>();
-    if (!text || !BattleReplay::Parse(*text, *kept, error)) {
-        error = "--replay " + BattleLaunch::replay + ": " + (text ? error : std::string("cannot read the file"));
+    if (!text || !BattleReplay::Parse(*text, *kept, why)) {
+        error = "--replay " + BattleLaunch::replay + ": " + why;
         return false;
     }
     int level = 0;
@@ -568,8 +640,20 @@ bool StartReplay(const engine::LaunchOptions& options, const std::string& device
     if (auto* graphics = engine::GraphicsSystem::Current()) graphics->SkipUnseenFrames(true);
     AutoPlayer::Hooks hooks;
     auto next = std::make_shared<std::size_t>(0);
-    hooks.source = [kept, next](int64_t frame) {
+    auto held = std::make_shared<int64_t>(0);
+    hooks.source = [kept, next, held](int64_t frame) {
         std::vector<std::string> moves;
+        // The recorded player answered every pause at once: a battle held this long waits for a
+        // move the record does not have (none at all, or one far past the battle).
+        GameRoot* root = GameRoot::Instance();
+        *held = root && root->isGaming && engine::Time::timeScale() == 0 ? *held + 1 : 0;
+        if (*held > kReplayHeldFrames) {
+            std::printf("replay: the battle waits for a move at frame %lld that the record does not have\n",
+                        static_cast<long long>(frame));
+            std::fflush(stdout);
+            engine::Application::Quit(1);
+            return moves;
+        }
         for (; *next < kept->moves.size() && kept->moves[*next].first <= frame; ++*next) {
             if (kept->moves[*next].first < frame) {
                 std::printf("replay: the move \"%s\" of frame %lld was missed\n", kept->moves[*next].second.c_str(),
@@ -578,6 +662,7 @@ bool StartReplay(const engine::LaunchOptions& options, const std::string& device
                 return std::vector<std::string>{};
             }
             moves.push_back(kept->moves[*next].second);
+            *held = 0;
         }
         if (kept->endFrame >= 0 && frame > kept->endFrame) {
             std::printf("replay: no result by frame %lld, where the record ended\n", static_cast<long long>(kept->endFrame));
@@ -602,12 +687,14 @@ bool StartReplay(const engine::LaunchOptions& options, const std::string& device
 }  // namespace
 
 void BattleLaunch::AddOptions(engine::OptionParser& p) {
-    p.AddValue("--stage", "N", "start stage N once the home screens are open", [](std::string_view v) {
-        int n = 0;
-        if (!Index(std::string(v), n) || n < 1) return std::string("expected a stage number");
-        stage = n;
-        return std::string();
-    }).Default("the home screens");
+    p.AddValue("--stage", "N", "start stage N (1 to the stages of its mode) once the home screens are open",
+               [](std::string_view v) {
+                   if (std::string why = StageWord({std::string(v)}); !why.empty())
+                       return std::string("expects a stage number from 1 to ") + std::to_string(kMaxStage);
+                   Index(std::string(v), stage);
+                   return std::string();
+               })
+        .Default("the home screens");
     p.AddText("--script", "FILE", "run the scenario script FILE, then exit (format in the README)", &script)
         .Default("none");
     p.AddValue("--mode", "MODE", "with --stage: the battle mode, normal, challenge or trail (trail stage = (theme - 1) * 3 + difficulty)",
@@ -628,7 +715,9 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
                    return std::string();
                })
         .Default("fresh");
-    p.AddValue("--battle-limit", "SECONDS", "with --auto: give up a battle still running after SECONDS of game time (result \"stalled\")",
+    p.AddValue("--battle-limit", "SECONDS",
+               "with --auto: give up a battle still open after SECONDS (above 0, at most 10000000) of game time, its "
+               "paused phases included (result \"stalled\")",
                [](std::string_view v) {
                    try {
                        std::size_t used = 0;
@@ -653,6 +742,31 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
         "with --auto: spend the save's money like a thrifty player before the battle and keep the battle's rewards "
         "(one step of tools/content/balance.py's campaign)",
         &AutoPlayer::campaign);
+}
+
+std::string BattleLaunch::TakeReplaySettings(engine::LaunchOptions& options, std::string& deviceId) {
+    if (replay.empty()) return {};
+    std::string why;
+    const auto text = engine::InputFiles::ReadRegularFile(replay, BattleReplay::kMaxBytes, why);
+    BattleReplay::Record kept;
+    if (!text || !BattleReplay::Parse(*text, kept, why)) return "--replay " + replay + ": " + why;
+    const auto given = BattleReplay::Settings(options, deviceId, 1, 0, false);
+    std::string wanted;
+    for (const char* name : {"seed", "frame-time", "clock", "device-id"}) {
+        const auto a = kept.settings.find(name);
+        const auto b = given.find(name);
+        if (b != given.end() && (a == kept.settings.end() || a->second != b->second))
+            wanted += a == kept.settings.end() ? std::string(" (no --") + name + ")"
+                                               : " --" + std::string(name) + " " + a->second;
+    }
+    if (!wanted.empty()) return "--replay " + replay + ": run it with" + wanted;
+    // Parse checked each value's range.
+    if (auto it = kept.settings.find("seed"); it != kept.settings.end()) options.seed = std::stoull(it->second);
+    if (auto it = kept.settings.find("frame-time"); it != kept.settings.end())
+        options.frameTime = std::strtod(it->second.c_str(), nullptr);
+    if (auto it = kept.settings.find("clock"); it != kept.settings.end()) options.clock = std::stoll(it->second);
+    if (auto it = kept.settings.find("device-id"); it != kept.settings.end()) deviceId = it->second;
+    return {};
 }
 
 bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error) {
@@ -682,6 +796,11 @@ bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string
         engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [level, mode, started] {
             if (*started || !AtHome()) return;
             *started = true;
+            if (std::string missing = MissingStage(level, mode); !missing.empty()) {
+                std::fprintf(stderr, "--stage: %s\n", missing.c_str());
+                engine::Application::Quit(2);
+                return;
+            }
             if (AutoPlayer::save == AutoPlayer::Save::Strong) AutoPlayer::Strengthen();
             if (AutoPlayer::campaign) AutoPlayer::SpendBetweenStages();
             StartStage(level, mode);
@@ -708,14 +827,13 @@ bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string
     if (script.empty()) return true;
     // A script prints what it checks; frames that no screenshot keeps need no drawing.
     if (auto* graphics = engine::GraphicsSystem::Current()) graphics->SkipUnseenFrames(true);
-    std::ifstream file(script);
-    if (!file) {
-        error = "--script: cannot read " + script;
+    std::string why;
+    const auto text = engine::InputFiles::ReadRegularFile(script, engine::ScenarioScript::kMaxBytes, why);
+    if (!text) {
+        error = "--script " + script + ": " + why;
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!engine::ScenarioScript::Load(text.str(), error)) {
+    if (!engine::ScenarioScript::Load(*text, error)) {
         error = "--script " + script + ": " + error;
         return false;
     }

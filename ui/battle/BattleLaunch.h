@@ -25,6 +25,9 @@ struct LaunchOptions;
 class BattleLaunch {
 public:
     static void AddOptions(engine::OptionParser& parser);
+    // With --replay: the seed, frame time, clock and device id the record was made with become
+    // the run's; one given otherwise on the command line is an error (its text; empty: fine).
+    static std::string TakeReplaySettings(engine::LaunchOptions& options, std::string& deviceId);
     // After the game's scenes are registered; false (with the reason) for a script that cannot
     // be read.
     static bool Start(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error);

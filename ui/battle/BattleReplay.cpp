@@ -1,9 +1,11 @@
 #include "ui/battle/BattleReplay.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/LaunchOptions.h"
+#include "online/NakamaLoginState.h"
 
 namespace {
 
@@ -23,6 +25,33 @@ bool Number(const std::string& text, int64_t& out) {
     return true;
 }
 
+bool Frame(const std::string& text, int64_t& out) { return Number(text, out) && out <= BattleReplay::kMaxFrame; }
+
+// Empty when the setting's value is in the range of its option, else what it expects.
+std::string CheckSetting(const std::string& name, const std::string& value) {
+    int64_t n = 0;
+    if (name == "seed") {
+        if (value.empty() || value.size() > 20 || value.find_first_not_of("0123456789") != std::string::npos ||
+            (value.size() == 20 && value > "18446744073709551615"))
+            return "a whole number of 0 or more";
+    } else if (name == "frame-time") {
+        char* end = nullptr;
+        const double s = std::strtod(value.c_str(), &end);
+        if (end != value.c_str() + value.size() || !(s > 0) || s > 1) return "seconds above 0, at most 1";
+    } else if (name == "clock") {
+        if (!Number(value, n) || n > 253402300799) return "Unix seconds from 0 to 253402300799";
+    } else if (name == "device-id") {
+        if (!NakamaLoginState::IsDeviceId(value)) return "1 to 64 letters, digits, - or _";
+    } else if (name == "stage") {
+        if (!Number(value, n) || n < 1 || n > 1000) return "a stage number from 1 to 1000";
+    } else if (name == "mode") {
+        if (value != "normal" && value != "challenge" && value != "trail") return "normal, challenge or trail";
+    } else if (name == "save") {
+        if (value != "fresh" && value != "strong") return "fresh or strong";
+    }
+    return {};
+}
+
 }  // namespace
 
 bool BattleReplay::Parse(const std::string& text, Record& out, std::string& error) {
@@ -38,17 +67,26 @@ bool BattleReplay::Parse(const std::string& text, Record& out, std::string& erro
         while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
         int64_t frame = 0;
         if (IsSetting(first) && !rest.empty() && rest.find(' ') == std::string::npos) {
+            if (std::string expected = CheckSetting(first, rest); !expected.empty()) {
+                error = "line " + std::to_string(n) + ": " + first + " expects " + expected;
+                return false;
+            }
             out.settings[first] = rest;
         } else if (first == "end") {
             std::istringstream end(rest);
             std::string f, h;
-            if (!(end >> f >> h) || !Number(f, out.endFrame) || h.size() > 16 ||
+            if (!(end >> f >> h) || !Frame(f, out.endFrame) || h.size() > 16 ||
                 h.find_first_not_of("0123456789abcdef") != std::string::npos) {
-                error = "line " + std::to_string(n) + ": expected end FRAME HASH";
+                error = "line " + std::to_string(n) + ": expected end FRAME HASH (a frame up to " +
+                        std::to_string(kMaxFrame) + ")";
                 return false;
             }
             out.endHash = std::stoull(h, nullptr, 16);
-        } else if (Number(first, frame) && !rest.empty()) {
+        } else if (Frame(first, frame) && !rest.empty()) {
+            if (out.endFrame >= 0) {
+                error = "line " + std::to_string(n) + ": a move after the end";
+                return false;
+            }
             if (!out.moves.empty() && frame < out.moves.back().first) {
                 error = "line " + std::to_string(n) + ": frames go back";
                 return false;
@@ -61,6 +99,10 @@ bool BattleReplay::Parse(const std::string& text, Record& out, std::string& erro
     }
     if (!out.settings.count("stage")) {
         error = "no stage";
+        return false;
+    }
+    if (out.endFrame >= 0 && !out.moves.empty() && out.endFrame < out.moves.back().first) {
+        error = "the end comes before the last move";
         return false;
     }
     return true;

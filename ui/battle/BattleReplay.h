@@ -5,10 +5,12 @@
 //
 // File format, one entry a line ('#' starts a comment):
 //   seed N | frame-time S | clock UNIX_SECONDS | device-id ID | stage N | mode M | save S
+//                        each with the range of its command-line option
 //   FRAME MOVE...        a move of the automatic player (ui/battle/AutoPlayer.h) at that frame
 //   end FRAME HASH       the frame the result showed and AutoPlayer::StateHash() then (hex)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,6 +22,9 @@ struct LaunchOptions;
 
 class BattleReplay {
 public:
+    // What a record may be: its size, and the last frame it may name.
+    static constexpr std::size_t kMaxBytes = 4u << 20;
+    static constexpr int64_t kMaxFrame = 10000000;
     struct Record {
         std::map<std::string, std::string> settings;  // "seed" → "3", ...
         std::vector<std::pair<int64_t, std::string>> moves;

@@ -1,6 +1,7 @@
 #include "ui/battle/BattleScreens.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
@@ -15,6 +16,7 @@
 #include "core/UtilsText.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Camera.h"
+#include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/UIBuilder.h"
@@ -117,6 +119,20 @@ void BattleHud::PlayFlyItemAnim(const std::string& key, engine::Vector3 from, in
     }
 }
 
+void BattleHud::ShowNewCardOfferAfter(int32_t frames) {
+    auto hook = std::make_shared<int>(-1);
+    auto left = std::make_shared<int32_t>(std::max<int32_t>(frames, 0));
+    *hook = engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [hook, left] {
+        if ((*left)-- > 0) return;
+        engine::FrameHooks::Remove(*hook);
+        GameRoot* root = GameRoot::Instance();
+        // A battle that has ended meanwhile gets no offer.
+        if (!root || !root->isGaming) return;
+        root->PauseGame();
+        if (auto* ui = UIManager::Instance()) ui->OpenUI(UIChoose::Key, {});
+    });
+}
+
 void BattleHud::PlayFlyBuff(const std::string& key, engine::Vector3 from, std::function<engine::GameObject*()> target,
                             std::function<void(engine::GameObject*)> arrived) {
     Utils::PlayFlyBuff(key, from, std::move(target), std::move(arrived));
@@ -137,6 +153,23 @@ void BattleHud::PlayFlyRageAnim(const std::string& key, int32_t count, engine::V
         }
         Utils::PlayFlyBuffAnim(key, from, rage->transform()->position(), parent, nullptr, arrived);
     }
+}
+
+void BattleHud::PlayFlySummonPointAnim(int32_t count, engine::Vector3 from, std::function<void()> arrived) {
+    auto* ui = UIManager::Instance();
+    auto* hud = ui ? dynamic_cast<UIGame*>(ui->GetUI(UIGame::Key)) : nullptr;
+    if (!hud || count <= 0) return;
+    engine::Text* counter = hud->txtSummonPoint.Get();
+    auto* panel = counter ? engine::RectTransform::Of(counter->gameObject()->parent()) : nullptr;
+    Pool* pool = PoolManager::Instance() ? PoolManager::Instance()->GetPool(kSummonPointKey) : nullptr;
+    if (!panel || !pool || !panel->gameObject()->activeInHierarchy()) {
+        // Nothing to fly to on screen (the king panel is hidden): the points still count.
+        for (int32_t i = 0; i < count; ++i)
+            if (arrived) arrived();
+        return;
+    }
+    const engine::Vector3 at = counter->transform()->localPosition();
+    Utils::PlayFlySummonPointAnim(kSummonPointKey, count, from, {at.x, at.y}, panel, nullptr, std::move(arrived));
 }
 
 // ---- the dragged thing ----------------------------------------------------------------------------

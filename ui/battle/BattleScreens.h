@@ -28,12 +28,16 @@ public:
 
     bool HasGameHud() const override;
     void PlayFlyItemAnim(const std::string& key, engine::Vector3 from, int32_t count, const std::string& placement) override;
+    void ShowNewCardOfferAfter(int32_t frames) override;
     int32_t RerollCount() const override;
     int32_t BuySlotCount() const override;
     void PlayFlyBuff(const std::string& key, engine::Vector3 from, std::function<engine::GameObject*()> target,
                      std::function<void(engine::GameObject*)> arrived) override;
     void PlayFlyRageAnim(const std::string& key, int32_t count, engine::Vector3 from,
                          std::function<void()> arrived) override;
+    // Summon points fly to the king panel's counter; without the HUD none flies and none counts.
+    static constexpr const char* kSummonPointKey = "Assets/Prefab/UI/Game/summonPoint.prefab";
+    void PlayFlySummonPointAnim(int32_t count, engine::Vector3 from, std::function<void()> arrived) override;
 };
 
 // The label of the dragged thing.

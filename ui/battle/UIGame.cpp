@@ -149,7 +149,9 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     screen->go_speed = speed.go()->handle();
     screen->timeScaleTxt = engine::Handle<engine::Text>(speed.Child("Label").Get<engine::Text>());
     screen->txt_speedRemainTime = Label(speed, "txt_speedRemainTime", 24, 0, -50, 130, 30);
-    Home::Button(side, "Hide", "UIGame3", {70, 80, 100, 255}).Pos(0, -110).Size(170, 70).OnClick(on(&UIGame::OnHideClick));
+    // The hide button stands outside the panel it hides, where the column puts it, so that it
+    // can bring the panel back.
+    Home::Button(top, "Hide", "UIGame3", {70, 80, 100, 255}).Anchors({1, 1}, {1, 1}).Pos(-110, -1150).Size(170, 70).OnClick(on(&UIGame::OnHideClick));
 
     // The king panel: the left column under the shield, beside the board.
     engine::UINode king = root.Panel("go_king", {30, 24, 50, 220}).Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Pos(10, -975).Size(200, 300).Sprite("Assets/Texture/UI/Common/box.png").Sliced();
@@ -264,7 +266,12 @@ void UIGame::RefreshHp() {
     Home::SetText(topHpTxt, std::to_string(game->Hp()) + "/" + std::to_string(game->HpMax()));
 }
 
-void UIGame::RefreshExp() { SetWidth(expProgress, expWidth * curExp / static_cast<float>(std::max(1, curExpMax))); }
+// At the last battle level the experience keeps growing past the level's need: the bar stays full
+// inside its frame.
+void UIGame::RefreshExp() {
+    const float fill = std::clamp(curExp / static_cast<float>(std::max(1, curExpMax)), 0.0f, 1.0f);
+    SetWidth(expProgress, expWidth * fill);
+}
 
 void UIGame::RefreshLevel() {
     if (GameData* game = Game()) Home::SetText(levelTxt, Utils::FormatLanguage("UIFacilityItemScript1", game->Level()));

@@ -12,6 +12,11 @@
 #include "ui/battle/PauseHolders.h"
 #include "ui/home/HomeUtils.h"
 
+namespace {
+// The longest countdown the offer shows; a longer one waits for the player.
+constexpr int kShownCountdown = 99;
+}  // namespace
+
 engine::GameObject* UIReborn::Build(engine::GameObject* parent) {
     engine::UINode root = engine::UIBuilder::Node(Key, parent).Stretch();
     root.Active(false);
@@ -52,9 +57,11 @@ void UIReborn::UpdateData(const ParamArray& param) {
     Home::SetActive(go_gem, showGem);
     Home::SetActive(gem_rv, !showGem);
     Home::SetText(txt_gemRebornNum, std::to_string(Constants::RebornGemCount));
-    // The countdown runs from the offer's opening; at 9999 seconds it waits for the player.
-    Home::SetText(txt_remainTime, std::to_string(remianTime));
-    CoolDown();
+    // A countdown of 9999 seconds is an offer that waits for the player: it shows no number and
+    // runs no clock. A real countdown shows its seconds and gives up at 0.
+    const bool counts = remianTime <= kShownCountdown;
+    if (auto* t = txt_remainTime.Get()) t->gameObject()->SetActive(counts);
+    if (counts) CoolDown();
 }
 
 void UIReborn::CoolDown() {

@@ -374,7 +374,9 @@ engine::GameObject* UICollectItem::Build(engine::GameObject* parent) {
     // The box opens in "run"; the prop's picture is revealed at its end.
     engine::AnimatorController controller;
     controller.defaultState = "idle";
-    controller.states.push_back({"idle", 1, true});
+    engine::AnimatorStateData idle;
+    idle.name = "idle";
+    controller.states.push_back(idle);
     engine::AnimatorStateData run;
     run.name = "run";
     run.length = 0.6f;

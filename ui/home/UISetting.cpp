@@ -6,6 +6,7 @@
 #include "core/GameLanuch.h"
 #include "core/LocalizationManager.h"
 #include "core/ResourceManager.h"
+#include "core/UIManager.h"
 #include "core/UtilsText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,6 +18,7 @@
 #include "ui/common/UIMessageBox.h"
 #include "ui/home/HomeUtils.h"
 #include "ui/home/UILogin.h"
+#include "ui/home/UIMain.h"
 #include "ui/home/UIWaiting.h"
 
 namespace {
@@ -283,6 +285,9 @@ void UILanguage::UpdateData(const ParamArray&) {
 void UILanguage::OnLanguageChange(LanguageType type) {
     PlaySound("ui_select");
     if (auto* localization = LocalizationManager::Instance()) localization->SwitchLanguage(type);
+    // Keyed labels follow the language by themselves; the hub's stage name is written by code.
+    if (auto* screens = UIManager::Instance())
+        if (auto* hub = dynamic_cast<UIMain*>(screens->GetUI("UIMain"))) hub->RefreshLevel();
     Home::Tip(Utils::FormatLanguage("UILanguageScript1", Utils::GetLanguage("UILanguageScript2")));
     Close();
 }

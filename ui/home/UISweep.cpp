@@ -107,7 +107,7 @@ void UISweep::OnStartBtnClick() {
     const UserData* user = Home::User();
     if (!user || user->GetMoneyNum(Ticket) < m) {
         PlaySound("ui_tips");
-        Home::OpenUI("UISweepExchange", {});
+        Home::OpenUI("UIPowerExchange", {});
         return;
     }
     for (engine::Button* b : {btn_minus.Get(), btn_plus.Get()})

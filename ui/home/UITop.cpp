@@ -113,7 +113,7 @@ engine::RectTransform* UITopMoneyItem::GetFlyToRect() const {
     return image ? image->rectTransform() : nullptr;
 }
 
-void UITopMoneyItem::OnSweepTicketClick() { Home::OpenUI("UISweepExchange", {}); }
+void UITopMoneyItem::OnSweepTicketClick() { Home::OpenUI("UIPowerExchange", {}); }
 
 void UITopMoneyItem::OnEnable() {
     if (auto* events = Home::Events()) events->MoneyChanged += EventHandler<>::Bind(this, &UITopMoneyItem::RefreshMoney);

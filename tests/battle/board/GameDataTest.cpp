@@ -303,13 +303,26 @@ protected:
     BaseSkill* skill = nullptr;
 };
 
+// The pass ends with the failed roll, as the battle's rules have it: a skill after the one that
+// failed is not visited in that frame (its cooldown does not move) and goes on in the next.
 TEST_F(PlayerSkillTest, AFailedRunRollResetsTheCooldownAndEndsThePass) {
     skills->AddAttribute("WallCostHpSummonRollingWood", Structure::AttributeValue{Structure::OneFloatOverlay(0.1f)});
+    game->skills.push_back(std::make_unique<BaseSkill>());
+    BaseSkill* second = game->skills.back().get();
+    second->Init(0, UnitType::Prop, MinionType::None, Constants::PlayerSkillIds[0], CampType::Player, nullptr);
+    second->ResetCd();
     game->costHp = game->mHpMax;  // far above the threshold
+    engine::TimeDriver::BeginFrame(0.02f);
     engine::Random::Script({0.9});
     game->Update();
     EXPECT_EQ(skill->CdTime, 0);
     EXPECT_EQ(game->costHp, game->mHpMax);  // the wall check was skipped
+    EXPECT_EQ(second->CdTime, 0);           // and so was the next skill
+    game->costHp = 0;
+    game->Update();
+    EXPECT_FLOAT_EQ(second->CdTime, engine::Time::deltaTime());
+    EXPECT_GT(second->CdTime, 0);
+    engine::TimeDriver::Reset();
     EXPECT_EQ(engine::Random::ScriptRemaining(), 0u);
 }
 

@@ -74,15 +74,32 @@ TEST_F(BaseSkillTest, RageSkillsNeedAHundredAndTriggeringSpendsTheKingsRage) {
     EXPECT_FALSE(s->MustRun);
 }
 
-TEST_F(BaseSkillTest, TheTargetCheckRunsOnEveryQueryEvenWhileFiring) {
+// The target search is asked last, once firing, cooldown and rage allow; a search that draws
+// from the battle's random stream is asked on every query, as before, so its draws stay put.
+TEST_F(BaseSkillTest, TheTargetCheckComesLastUnlessItDraws) {
     struct Counting : BaseSkill {
+        bool draws = false;
         int asked = 0;
         bool IsTargetReady() override { return ++asked, true; }
-    } s;
-    s.Init(1, UnitType::Minion, MinionType::DunBing, 2001, CampType::Enemy, nullptr);
-    s.StartFire();
-    EXPECT_FALSE(s.IsReady());
-    EXPECT_EQ(s.asked, 1);
+        bool TargetCheckDraws() const override { return draws; }
+    };
+    struct Case {
+        bool draws, firing, cooling;
+        int asked;
+        bool ready;
+    };
+    const Case cases[] = {{false, true, false, 0, false}, {false, false, true, 0, false},
+                          {false, false, false, 1, true}, {true, true, false, 1, false},
+                          {true, false, true, 1, false},  {true, false, false, 1, true}};
+    for (const Case& c : cases) {
+        Counting s;
+        s.draws = c.draws;
+        s.Init(1, UnitType::Minion, MinionType::DunBing, 2001, CampType::Enemy, nullptr);
+        if (c.firing) s.StartFire();
+        if (c.cooling) s.ResetCd();
+        EXPECT_EQ(s.IsReady(), c.ready) << c.draws << c.firing << c.cooling;
+        EXPECT_EQ(s.asked, c.asked) << c.draws << c.firing << c.cooling;
+    }
 }
 
 TEST_F(BaseSkillTest, AFiringLastsItsRoundsAndTellsItsListenersOnce) {

@@ -33,7 +33,7 @@ protected:
     std::vector<int32_t> Aims() const {
         std::vector<int32_t> out;
         engine::Transform* layer = root.Layer(1);
-        for (std::size_t i = 0; i < layer->childCount(); ++i)
+        for (int i = 0; i < layer->childCount(); ++i)
             if (auto* b = layer->GetChild(i)->GetComponent<BaseBullet>(); b && !b->removed)
                 out.push_back(b->bulletData.targetId);
         return out;

@@ -64,8 +64,9 @@ TEST_F(DeadBombSkillTest, TheBlastStrikesAtMostRoundAtkMaxAndGrowsWithBombRange)
         int struck = 0;
         for (ZombieObject* u : near) struck += Hp(u) < 100;
         EXPECT_EQ(struck, c.struck) << c.bombRange << " " << c.roundAtkMax;
-        if (c.roundAtkMax == 3)  // the first three the query returned, in creation order
+        if (c.roundAtkMax == 3) {  // the first three the query returned, in creation order
             for (int i = 0; i < 3; ++i) EXPECT_LT(Hp(near[i]), 100) << i;
+        }
         for (ZombieObject* u : near) u->Data()->mHp = 0, u->OnHit(false);
         Run(60);  // the bodies go
     }

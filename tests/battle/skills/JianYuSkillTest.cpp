@@ -56,7 +56,9 @@ TEST_F(JianYuSkillTest, OneAtkMayLayAFieldOnTheTargetThatStrikesTheEnemyCamp) {
         const int before = ground->transform()->childCount();
         rain->AnimEvent("atk");
         EXPECT_FALSE(rain->IsFiring());
-        if (!c.targetAlive) EXPECT_TRUE(random.asked.empty());
+        if (!c.targetAlive) {
+            EXPECT_TRUE(random.asked.empty());
+        }
 
         TrapObject* laid = nullptr;
         for (int i = before; i < ground->transform()->childCount(); ++i)

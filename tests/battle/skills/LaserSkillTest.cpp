@@ -5,6 +5,8 @@
 
 #include "battle/skills/LaserBullet.h"
 #include "battle/skills/LaserSkill.h"
+#include "core/AudioManager.h"
+#include "engine/GameObject.h"
 #include "tests/battle/skills/BeamScene.h"
 
 namespace beamtest {
@@ -14,8 +16,9 @@ using Ids = std::vector<int32_t>;
 
 class LaserTest : public BeamScene {
 protected:
-    LaserSkill& Laser(int32_t num, int32_t pass, float param3 = 0) {
+    LaserSkill& Laser(int32_t num, int32_t pass, float param3 = 0, const char* sound = "") {
         Row(1071, [&](SkillData& d) {
+            d.AtkSound = sound;
             d.Num = num;
             d.PassNum = pass;
             d.PassAttenuation = 0.5f;
@@ -93,6 +96,20 @@ TEST_F(LaserTest, ALineWithoutATargetStaysEmptyAndAGoneOwnerEndsTheFiring) {
     l.OnTrigger();
     EXPECT_FALSE(l.IsFiring());
     EXPECT_TRUE(l.lineTargetIds.empty());
+}
+
+TEST_F(LaserTest, TheBeamsSoundLoopsForTheWholeFiringAndStopsAtItsEnd) {
+    engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+    LaserSkill& l = Laser(1, 1, 0, "hit");
+    Enemy(0, -3, 1000);
+    l.OnTrigger();
+    ASSERT_TRUE(l.IsFiring());
+    engine::AudioSource* hum = l.audioSource.Get();
+    ASSERT_NE(hum, nullptr);
+    EXPECT_TRUE(hum->loop());
+    l.EndFire();
+    EXPECT_EQ(l.audioSource.Get(), nullptr);
+    EXPECT_FALSE(hum->isPlaying());
 }
 
 }  // namespace

@@ -107,5 +107,21 @@ TEST_F(DamageTest, TheWallTakesHalvedAndBossHits) {
     engine::Random::ClearScript();
 }
 
+// The wall's damage is a single-precision product like every other hit's: 0.1 × 25 is 2.5 in
+// float (rounded half to even: 2), a hair above it in double (3).
+TEST_F(DamageTest, TheWallsDamageIsSinglePrecision) {
+    ZombieObject* e = Make("e1", 0, 5);
+    SkillData s = *e->defauleSkill->data;
+    s.Atk3 = 1;
+    s.Atk2 = 1;
+    s.Atk = 0.1f;
+    s.Aoe = 0;
+    const int32_t full = game->mHp;
+    engine::Random::Script({0.9});
+    units->AttackPlayer(s, 25, nullptr, AtkType::Remote, {}, nullptr);
+    EXPECT_EQ(game->mHp, full - 2);
+    engine::Random::ClearScript();
+}
+
 }  // namespace
 }  // namespace unittest

@@ -1,13 +1,13 @@
-// The battle-rule trace over the shipped document matches its golden file; it is the same on
-// a second run, and a document that does not load gives no trace. After a deliberate change of
-// the rules or the content, regenerate the file:
-//   build/battle_trace --seed 7 > tests/tools/battle_trace/seed7.golden.txt
+// The battle-rule trace over the fixed rules document (tests/tools/rules_document.json, so that
+// tuning the shipped content moves no rule golden) matches its golden file; it is the same on a
+// second run, and a document that does not load gives no trace. After a deliberate change of
+// the rules, regenerate the file:
+//   build/battle_trace --seed 7 tests/tools/rules_document.json > tests/tools/battle_trace/seed7.golden.txt
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
 #include "tools/battle_trace/BattleTrace.h"
 
@@ -21,9 +21,8 @@ std::string Read(const std::string& path) {
 }
 
 TEST(BattleTrace, MatchesTheGoldenFileForSeed7) {
-    const engine::CatalogueEntry* entry = engine::AssetCatalogue::Main().Find("config");
-    ASSERT_NE(entry, nullptr);
-    const std::string document = Read(entry->path);
+    const std::string document = Read("tests/tools/rules_document.json");
+    ASSERT_FALSE(document.empty());
     engine::LogCapture quiet;
     const std::string trace = battle_trace::Run(7, document);
     EXPECT_EQ(trace, Read("tests/tools/battle_trace/seed7.golden.txt"));

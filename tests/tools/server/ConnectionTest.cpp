@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "engine/HttpGzip.h"
 #include "tests/tools/server/ServerTestSupport.h"
 
 namespace servertest {
@@ -110,6 +111,36 @@ TEST_F(Connections, OversizedAndDeepBodiesAreRefusedAndTheServerLivesOn) {
     ExpectError(As(token, "PUT", "/v2/storage", inText), 400, 3);
 
     EXPECT_EQ(As(token, "GET", "/v2/account").status, 200);
+}
+
+TEST_F(Connections, TheBodyLimitHoldsForWhatAGzipBodyInflatesToAndForFormBodies) {
+    httplib::Client client("127.0.0.1", server_->Port());
+    const httplib::Headers gzip{{"Authorization", Basic()}, {"Content-Encoding", "gzip"}};
+    const std::string route = "/v2/account/authenticate/device";
+    // About 30 KB on the wire, 20 MB inflated.
+    const std::string bomb = engine::HttpGzip::Encode(R"({"id":")" + std::string(20 << 20, 'a') + R"("})");
+    ASSERT_LT(bomb.size(), 1u << 20);
+    auto inflated = client.Post(route, gzip, bomb, "application/json");
+    ASSERT_TRUE(inflated);
+    EXPECT_EQ(inflated->status, 413);
+    // A small gzip body is read as before.
+    auto small =
+        client.Post(route, gzip, engine::HttpGzip::Encode(R"({"id":"device-bbbbbbbbbb"})"), "application/json");
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->status, 200) << small->body;
+    // A form-encoded body of 20 KB meets the same 8 MB limit: it is refused as a body that is not
+    // a JSON object, not as too large.
+    auto form = client.Post(route, {{"Authorization", Basic()}}, "id=" + std::string(20000, 'a'),
+                            "application/x-www-form-urlencoded");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->status, 400) << form->body;
+    // The nesting limit names itself.
+    auto deep = client.Post(route, {{"Authorization", Basic()}}, std::string(200, '[') + std::string(200, ']'),
+                            "application/json");
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->status, 400);
+    EXPECT_NE(deep->body.find("nested deeper than 128 levels"), std::string::npos) << deep->body;
+    EXPECT_EQ(Key(route, {{"id", "device-aaaaaaaaaa"}}).status, 200);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Every scenario of this folder, run in the skill sandbox over the shipped document, prints its
-// golden file, the same on every run; a bad line stops the run with its number. After a
-// deliberate change of the skills or their content, regenerate the files:
-//   for f in tests/tools/skill_sandbox/*.scenario; do build/skill_sandbox "$f" > "${f%.scenario}.golden.txt"; done
+// Every scenario of this folder, run in the skill sandbox over the fixed rules document
+// (tests/tools/rules_document.json), prints its golden file, the same on every run, and holds
+// its own `expect` lines; a bad line stops the run with its number. After a deliberate change of
+// the skills, regenerate the files:
+//   for f in tests/tools/skill_sandbox/*.scenario; do
+//     build/skill_sandbox --document tests/tools/rules_document.json "$f" > "${f%.scenario}.golden.txt"; done
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
 #include "engine/SourceDir.h"
 #include "tools/skill_sandbox/SkillSandbox.h"
@@ -29,10 +30,8 @@ std::string Read(const std::string& path) {
     return text.str();
 }
 
-std::string Document() {
-    const engine::CatalogueEntry* entry = engine::AssetCatalogue::Main().Find("config");
-    return entry ? Read(entry->path) : std::string();
-}
+// The fixed rules document, not the shipped one: tuning the content moves no sandbox golden.
+std::string Document() { return Read(engine::SourceDir() + "/tests/tools/rules_document.json"); }
 
 std::vector<std::string> Scenarios() {
     std::vector<std::string> names;
@@ -75,7 +74,14 @@ TEST(SkillSandboxLines, ABadLineStopsTheRunWithItsNumber) {
                           Case{"unit a e03 0 1\nspecial a 999999\n", "line 2: no skill 999999"},
                           Case{"unit k k1 0 -4\nbeam k\n", "line 2: beam NAME (a unit whose staff skill has fired)"},
                           Case{"jump 3\n", "line 1: unknown command jump"},
-                          Case{"unit a e03 0 1\nwait soon\n", "line 2: wait needs a number of frames"}}) {
+                          Case{"unit a e03 0 1\nwait soon\n", "line 2: wait needs a number of frames from 0 to 216000"},
+                          // An expectation that does not hold stops the run like a bad line.
+                          Case{"unit a e03 0 1\nexpect strikes a >= 1\n", "line 2: expected strikes a >= 1, it is 0"},
+                          Case{"unit a e03 0 1\nexpect heals >= 1\n", "line 2: expected heals >= 1, it is 0"},
+                          Case{"unit a e03 0 1\nexpect hp b == 1\n",
+                               "line 2: expect strikes|heals|blasts [NAME] OP N, or expect hp NAME OP N"},
+                          Case{"unit a e03 0 1\nexpect strikes a => 1\n",
+                               "line 2: expect strikes|heals|blasts [NAME] OP N, or expect hp NAME OP N"}}) {
         std::string error;
         EXPECT_EQ(skill_sandbox::Run(c.scenario, document, &error), "") << c.scenario;
         EXPECT_EQ(error, c.error);

@@ -109,4 +109,24 @@ TEST(BattleHudLayout, DuringAWaveThePanelsStandBesideTheBoardBelowTheWallApart) 
     }
 }
 
+// One gain of many levels' worth raises one level and leaves far more experience than the next
+// level needs (as the last level does, whose experience keeps growing): the bar stays full
+// inside its frame.
+TEST(BattleHudLayout, TheExperienceBarStaysInsideItsFrame) {
+    const std::vector<Rect> all = Shown(std::string(kToEdit) +
+                                        "press shelf 0\ndrag world -1.6 -6.4 6\nrelease\nwait 20\n"
+                                        "click UILayer1/UIEdit/Buttons/Start\nwait-seconds 2\n"
+                                        "exp 100000\nwait-for choose\nmove card 0\nwait 60\n");
+    const std::string track = "UILayer1/UIGame/Top/topContent/Exp/expProgress";
+    const Rect *frame = nullptr, *fill = nullptr;
+    for (const Rect& r : all) {
+        if (r.path == track) frame = &r;
+        if (r.path == track + "/fill") fill = &r;
+    }
+    ASSERT_TRUE(frame && fill) << "the bar and its fill are shown";
+    EXPECT_GE(fill->x, frame->x);
+    EXPECT_LE(fill->x + fill->w, frame->x + frame->w + 0.5f);
+    EXPECT_GE(fill->w, frame->w - 0.5f) << "the bar is full";
+}
+
 }  // namespace

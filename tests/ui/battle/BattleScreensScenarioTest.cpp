@@ -4,8 +4,8 @@
 // items file), the defeat and the way home match the golden file. After a deliberate change:
 //   D=$(mktemp -d); mkdir -p $D/CorvaneBrume
 //   echo '{"NewRVPointV2ABConfig": {"Select": 2}}' > $D/CorvaneBrume/ab_items.json
-//   build/keepline --headless --offline --seed 7 --frame-time 0.0166667 --data-dir $D \
-//       --script tests/ui/battle/battle_screens.scenario > tests/ui/battle/battle_screens.golden.txt
+//   S=tests/ui/battle/battle_screens; O="--headless --offline --seed 7 --frame-time 0.0166667"
+//   build/keepline $O --data-dir $D --script $S.scenario > $S.golden.txt
 #include <gtest/gtest.h>
 
 #include <cstdio>

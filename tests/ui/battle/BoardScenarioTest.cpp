@@ -1,11 +1,12 @@
 // The edit phase of stage 1 played through the game's real start-up and input path by the
 // scenario runner: the board after every action matches the golden file (grid, registries, shelf
 // with x positions, events). After a deliberate change of the board's rules or content:
-//   build/keepline --headless --offline --seed 42 --frame-time 0.0166667 --data-dir "$(mktemp -d)" \
-//       --script tests/ui/battle/board_edit.scenario > tests/ui/battle/board_edit.golden.txt
+//   D=$(mktemp -d); S=tests/ui/battle/board_edit; O="--headless --offline --seed 42 --frame-time 0.0166667"
+//   build/keepline $O --data-dir "$D" --script $S.scenario > $S.golden.txt
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,8 +31,18 @@ testsupport::CommandResult Play(const std::string& args, int seed = 42) {
                                    " 2>/dev/null");
 }
 
+// The seed that a script's header gives in the command line that plays it.
+int HeaderSeed(const std::string& script) {
+    const std::string text = Read(script);
+    const std::size_t at = text.find("--seed ");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 7);
+}
+
 TEST(BoardScenario, TheEditPhaseOfStageOneMatchesItsGoldenFile) {
-    const auto run = Play("--script tests/ui/battle/board_edit.scenario");
+    // Played as its header says, so that the header's command line gives the golden file.
+    const int seed = HeaderSeed("tests/ui/battle/board_edit.scenario");
+    ASSERT_GT(seed, 0);
+    const auto run = Play("--script tests/ui/battle/board_edit.scenario", seed);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, Read("tests/ui/battle/board_edit.golden.txt"));
 }
@@ -130,6 +141,30 @@ TEST(BoardScenario, TheStartPromptOfTheFirstBattleClosesWhenTheWaveStarts) {
     EXPECT_NE(run.out.find("wave 1 starts"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("screens: UIGame |"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Tutorial1_2"), std::string::npos) << run.out;
+}
+
+TEST(BoardScenario, KillsFillTheKingsSummonPointsAndTheSummonStepSummonsHim) {
+    // Its own expect lines: the points fill and the King comes out through the summon step.
+    const auto run = Play("--auto --script tests/ui/battle/king_summon.scenario");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+}
+
+TEST(BoardScenario, TheRefreshCardPaysItsGoldAndDealsANewOfferDuringTheWave) {
+    TempDir dir;
+    const std::string script = (dir.path() / "refresh.scenario").string();
+    std::ofstream(script) << "wait-for home\nlevel 10\ntutorial 1\ntutorial 4\nstage 1\nwait-for edit\nmove start\n"
+                             "wait 30\ngold 25\nexpect gold >= 25\ncard 1009\nscreens\nwait 15\nscreens\n";
+    const auto run = Play("--script '" + script + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    // Learned in the battle: no offer at once, a new one ten frames later with time stopped.
+    const std::size_t first = run.out.find("screens: ");
+    ASSERT_NE(first, std::string::npos) << run.out;
+    const std::size_t second = run.out.find("screens: ", first + 1);
+    ASSERT_NE(second, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(first, second - first).find("UIChoose"), std::string::npos) << run.out;
+    const std::string after = run.out.substr(second, run.out.find('\n', second) - second);
+    EXPECT_NE(after.find("UIChoose"), std::string::npos) << after;
+    EXPECT_NE(after.find("| time 0"), std::string::npos) << after;
 }
 
 }  // namespace

@@ -147,8 +147,11 @@ TEST_F(GMTab, TheDataCopyKeepsTheMomentTheTabWasFilled) {
     game.User()->AddMoney(2, 12345, ItemTransactionPlacement::gm, false);
     DebugPanel::Open();
     DebugPanel::Close();
-    for (const DebugWidget& w : DebugPanel::ScreenOf("GM")->widgets())
-        if (w.label == "Data:") EXPECT_EQ(w.value, value);
+    for (const DebugWidget& w : DebugPanel::ScreenOf("GM")->widgets()) {
+        if (w.label == "Data:") {
+            EXPECT_EQ(w.value, value);
+        }
+    }
 }
 
 // Outside a battle the battle buttons do nothing; in one, the first sets its gold and the

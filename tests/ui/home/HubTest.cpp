@@ -318,7 +318,7 @@ TEST_F(HubTest, TheSweepTicketCounterActsAndBadgesOnTheHubOnly) {
     EXPECT_TRUE(hubTickets->redDot->dot->activeSelf());
     hubTickets->btnClick->onClick.Invoke();
     Frames(3);
-    EXPECT_TRUE(IsOpen("UISweepExchange"));
+    EXPECT_TRUE(IsOpen("UIPowerExchange"));
     ui->OpenUI("UIPassReward", {});
     Frames(3);
     UITopMoneyItem* popupTickets = UITop::Newest(14);

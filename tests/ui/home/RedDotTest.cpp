@@ -403,8 +403,9 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
     RedDot::diamondExchangePowerDiamondNum = {};
     // The two merge conditions have their own test below.
     for (T type : RedDot::AllTypes())
-        if (type != T::EquipAutoMerge && type != T::EquipManualMerge)
+        if (type != T::EquipAutoMerge && type != T::EquipManualMerge) {
             EXPECT_TRUE(dark.count(type) || lit.count(type)) << static_cast<int>(type) << " untested";
+        }
 }
 
 TEST_F(RedDotTest, MergeConditionsFollowTheEquipmentRules) {

@@ -58,7 +58,7 @@ TEST_F(RewardScreensTest, SweepOffersItsMultipliersAndPricesThemInTickets) {
     // Short of tickets: the ticket screen, nothing else.
     sweep->OnStartBtnClick();
     Frames(3);
-    EXPECT_TRUE(IsOpen("UISweepExchange"));
+    EXPECT_TRUE(IsOpen("UIPowerExchange"));
     EXPECT_EQ(user->GetMoneyNum(14), 4);
     user->moneys()[14] = 5;
     events->EmitMoneyChanged();
@@ -81,7 +81,9 @@ TEST_F(RewardScreensTest, ASweepGrantsTheRewardsTimesItsMultiplier) {
     for (const RewardData& r : granted)
         if (r.id == 2)
             for (const RewardData& o : once)
-                if (o.id == 2) EXPECT_EQ(r.num, o.num * 5);
+                if (o.id == 2) {
+                    EXPECT_EQ(r.num, o.num * 5);
+                }
     int gold = 0;
     for (const RewardData& r : granted) gold += r.id == 2 ? r.num : 0;
     EXPECT_EQ(user->GetMoneyNum(2), goldBefore + gold);

@@ -2,6 +2,7 @@
 // rules are their own.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,34 @@ TEST_F(TutorialTest, EveryNamedStepOpens) {
         ui->CloseUI(setting.name);
         Frames(2);
     }
+    engine::Time::SetTimeScale(1);
+}
+
+// A step whose target its screen does not hold takes any tap as done and leaves its hand where
+// it stood: every named target is a button of its screen's layout. The targets inside lists
+// that fill when their screen opens are found by the screens' own scenarios instead.
+TEST_F(TutorialTest, EveryStepsTargetIsAButtonOfItsScreen) {
+    const std::set<std::string> filledLists{"Tutorial2_1", "Tutorial5_1", "Tutorial6_1", "Tutorial9_1"};
+    // The relic talent screens are still being built; their steps join once they open.
+    const std::set<std::string> screensToCome{"UIRelicsTalent", "UIRelicsTalentInfo", "UIRelicsStatus"};
+    auto& catalogue = engine::AssetCatalogue::Main();
+    int checked = 0;
+    for (const auto& setting : TutorialSteps::Settings()) {
+        if (setting.UIName.empty() || setting.Path.empty() || filledLists.count(setting.name) ||
+            screensToCome.count(setting.UIName))
+            continue;
+        const engine::CatalogueEntry* entry = catalogue.Find(setting.UIName);
+        ASSERT_TRUE(entry && entry->factory) << setting.name << ": no screen " << setting.UIName;
+        engine::GameObject* screen = entry->factory(ui->layers.at(1)->gameObject());
+        ASSERT_NE(screen, nullptr) << setting.UIName;
+        engine::GameObject* target = screen->FindChild(setting.Path);
+        EXPECT_TRUE(target && target->GetComponent<engine::Button>())
+            << setting.name << ": " << setting.UIName << " has no button at " << setting.Path;
+        engine::Object::Destroy(screen);
+        Frames(1);
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
     engine::Time::SetTimeScale(1);
 }
 

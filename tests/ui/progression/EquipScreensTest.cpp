@@ -297,6 +297,8 @@ TEST_F(EquipScreens, TheInventoryFillsAPieceAFrameAndARestartStartsOver) {
     // The sort button: Part saved goes to Quality, and the choice is saved.
     user->SetSort(static_cast<int32_t>(SortType::Part));
     page->OnSortByQuality();
+    // The fill the sort restarted runs out before the screen goes, leaving no task waiting.
+    for (int i = 0; i < 30 && list->Filling(); ++i) Frames(1);
     EXPECT_EQ(user->GetSort(), static_cast<int32_t>(SortType::Quality));
     EXPECT_EQ(page->txt_sort->text(), Utils::GetLanguage("UIEquipScript1"));
 }

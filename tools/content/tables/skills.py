@@ -59,7 +59,8 @@ FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 10
 # The beam and strike kinds' own columns, at level 1 (later levels add nothing to them); their
 # strikes are single blows (aoe 0: an area strike would take the row's bomb attack).
 BEAM_COLUMNS = {
-    1071: {"aoe": 0, "num": 1, "passNum": 3, "passAttenuation": 0.7, "time": 3.0, "interval": 0.5, "param1": 0.1,
+    # The beam hums for as long as it fires.
+    1071: {"atkSound": "ui_Igniting", "aoe": 0, "num": 1, "passNum": 3, "passAttenuation": 0.7, "time": 3.0, "interval": 0.5, "param1": 0.1,
            "param2": 0.5, "param3": 0.2, "param4": 0.4, "reboundRatio": 0.3, "reboundNum": 2.0,
            "reboundAttenuation": 0.5, "reboundAtkRange": 3.0},
     1051: {"aoe": 0, "passNum": 3, "passAttenuation": 0.8, "param1": 3.0, "param2": 1.0, "param3": 0.1, "param4": 0.3,
@@ -92,7 +93,8 @@ OWN = {
 }
 
 # Split skills name the skill their pieces fire.
-SPLITS = {10414: [1041]}
+# The elite mage's split: its own row carries the homing spark (template, attack, range, speed).
+SPLITS = {10414: [10414]}
 
 # The blast of each kind whose shots explode (a stone's landing, a fireball's hit).
 BLASTS = {"stone": "Assets/Prefab/Game/Effect/Bomb/Stone.prefab", "fire": "Assets/Prefab/Game/Effect/Bomb/Fire.prefab"}
@@ -139,7 +141,8 @@ OWN_COLUMNS.update({
     10012: {"prefab": CHARGE}, 10413: {"prefab": CHARGE},
     10022: {"prefab": CHARGE, "param1": 2.0, "atkType": 0, "atkRange1": 3.0, "atkRange": 6.0},
     10112: {"prefab": CHARGE, "param1": 2.0, "atkType": 2, "atkRange1": 3.0, "atkRange": 6.0},
-    10013: {"trapRatio": 0.5}, 10415: {"trapRatio": 0.3}, 10414: {"param1": 0.3},
+    10013: {"trapRatio": 0.5}, 10415: {"trapRatio": 0.3},
+    10414: {"param1": 0.3, "prefab": B % "Homing", "atk": 0.6, "atkRange1": 6.0, "atkRange": 6.0, "speed": 7.0},
     10111: {"trapRatio": 0.4, "atkSound": "hit"}})
 TRAP_SKILLS = (10013, 10415, 10111)
 # The arrow rain's field: a wide patch that strikes often for a short while, without a buff.
