@@ -52,7 +52,7 @@ void UIRelicsStatus::Refresh() {
         Home::SetActive(go_che, true);
         Home::SetActive(go_zeng, true);
         Home::SetActive(go_pai, false);
-        if (auto* add = go_zeng.Get()) Utils::UpdateGray(add->GetComponent<engine::Button>(), noneFree);
+        SetGray(go_zeng, noneFree);
     } else if (data->status == RelicsStatus::Wait) {
         Home::SetText(txt_timeDesc, Utils::GetLanguage("UIRelicsStatusScript1"));
         const auto kind = Constants::RelicsTalentType.find(static_cast<RelicsTalentClassType>(data->relics->ChildType));
@@ -63,9 +63,20 @@ void UIRelicsStatus::Refresh() {
         Home::SetActive(go_pai, true);
         Home::SetActive(go_che, false);
         Home::SetActive(go_zeng, false);
-        if (auto* send = go_pai.Get()) Utils::UpdateGray(send->GetComponent<engine::Button>(), noneFree);
+        SetGray(go_pai, noneFree);
     }
     UpdateTime();
+}
+
+void UIRelicsStatus::SetGray(const engine::Handle<engine::GameObject>& button, bool gray) {
+    engine::GameObject* go = button.Get();
+    if (!go) return;
+    Utils::UpdateGray(go->GetComponent<engine::Button>(), gray);
+    // The grey look reaches the label; the button's own face follows it here.
+    if (auto* face = go->GetComponent<engine::UIImage>()) face->greyScale = gray;
+    // The grey material may still be loading: the look is set again once it has come.
+    const UIGray* look = go->GetComponent<UIGray>();
+    if (look && !look->mt) pendingGray_.push_back({button, gray});
 }
 
 void UIRelicsStatus::UpdateTime() {
@@ -79,6 +90,11 @@ void UIRelicsStatus::UpdateTime() {
 }
 
 void UIRelicsStatus::Update() {
+    if (!pendingGray_.empty()) {
+        auto pending = std::move(pendingGray_);
+        pendingGray_.clear();
+        for (const auto& [button, gray] : pending) SetGray(button, gray);
+    }
     const RelicsObject* obj = Relic();
     const RelicsData* data = obj ? obj->relicsData.get() : nullptr;
     if (data && data->status == RelicsStatus::Work && !data->IsFinish()) UpdateTime();

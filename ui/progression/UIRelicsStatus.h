@@ -3,6 +3,9 @@
 // dispatch a free worker, add one more or withdraw one. Board taps are off while it is shown.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/UIBase.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
@@ -39,4 +42,6 @@ protected:
 
 private:
     void TutorialCheck();
+    void SetGray(const engine::Handle<engine::GameObject>& button, bool gray);
+    std::vector<std::pair<engine::Handle<engine::GameObject>, bool>> pendingGray_;
 };
