@@ -84,6 +84,7 @@ TEST_F(RelicsScreensTest, APairOfDoublesDoublesTheMoneyFlippedBeforeItAndAMultiB
             {T::Money, T::Money, T::Double, T::Double, T::Money, T::X, T::X, T::X, T::Money, T::Money, T::Money,
              T::Money});
     Flip(screen, 0);
+    EXPECT_TRUE(screen->cards.at(0)->go_face->activeSelf());
     Flip(screen, 1);
     Flip(screen, 2);
     Flip(screen, 3, 90);  // the meter fills, the pair doubles
