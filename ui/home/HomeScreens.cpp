@@ -43,9 +43,6 @@ struct StandIn {
 
 const std::vector<StandIn>& StandInList() {
     static const std::vector<StandIn> list{
-        {"UILuckySpin", 2, StandIn::Popup, "UIMainScript14", "Assets/Texture/UI/Main/luckBtn.png"},
-        {"UIDiceGame", 2, StandIn::Popup, "UIMainScript15", "Assets/Texture/UI/Main/diceBtn.png"},
-        {"UIGift3D", 2, StandIn::PopupContinues, "UIMainScript18", "Assets/Texture/UI/Main/gift3DBtn.png"},
         {"UIRelicsTalent", 2, StandIn::Popup, "UIMainScript8", "Assets/Texture/UI/Main/relicsTalentBtn.png"},
         {"UIBattleStandIn", 0, StandIn::FullScreen, "UIBottom2", "Assets/Texture/UI/Bottom/ButtonPlay.png"},
     };
