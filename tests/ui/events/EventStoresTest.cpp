@@ -7,10 +7,10 @@
 
 #include "core/UtilsText.h"
 #include "platform/CorvaneBrume.h"
-#include "ui/home/HomeUtils.h"
 #include "tests/ui/shop/ShopFixture.h"
 #include "ui/events/UIActivityGift.h"
 #include "ui/events/UIExchangeStore.h"
+#include "ui/home/HomeUtils.h"
 
 namespace {
 

@@ -19,13 +19,16 @@ protected:
     std::string Buttons() {
         std::string out;
         for (const char* b : {"go_buy", "go_get", "go_tomorrow", "go_done"})
-            if (Shown(UIGift3D::Key, std::string("Panel/bottom/") + b)) out += (out.empty() ? "" : " ") + std::string(b);
+            if (Shown(UIGift3D::Key, std::string("Panel/bottom/") + b))
+                out += (out.empty() ? "" : " ") + std::string(b);
         return out;
     }
     std::string Lights(int look) {
         std::string out;
         for (int p = 1; p <= 3; ++p)
-            out += Shown(UIGift3D::Key, "Panel/show/template" + std::to_string(look) + "/light" + std::to_string(p)) ? "1" : "0";
+            out += Shown(UIGift3D::Key, "Panel/show/template" + std::to_string(look) + "/light" + std::to_string(p))
+                       ? "1"
+                       : "0";
         return out;
     }
     std::vector<std::string> Tabs(UIGift3D* s) {
