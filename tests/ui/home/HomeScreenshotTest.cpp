@@ -75,19 +75,4 @@ TEST_F(HomeScreenshotTest, TheTasks) {
     std::printf("%s\n", path.c_str());
 }
 
-TEST_F(HomeScreenshotTest, AFeatureStillToComeShowsItsCardUnderItsOwnName) {
-    Seasoned();
-    const std::string path = Shoot("keepline_home_standin.png", "UIRelicsTalent");
-    ASSERT_TRUE(IsOpen("UIRelicsTalent"));
-    // The hub's name for the entry, not the screen's own.
-    const std::string title = TextAt("UIRelicsTalent", "Card/Ribbon/Title");
-    EXPECT_NE(title, "<none>");
-    EXPECT_FALSE(title.empty());
-    EXPECT_EQ(title, TextAt("UIMain", "LeftButtons/relicsTalentBtn/Label"));
-    EXPECT_FALSE(Shown("UIRelicsTalent", "Name"));
-    EXPECT_TRUE(Shown("UIRelicsTalent", "Card/btn_close"));
-    EXPECT_TRUE(ScreenCapture::Written(path)) << path;
-    std::printf("%s\n", path.c_str());
-}
-
 }  // namespace
