@@ -13,10 +13,13 @@
 #include "battle/skills/BombObject.h"
 #include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/BulletTemplates.h"
+#include "battle/skills/DeadSummonSkill.h"
 #include "battle/skills/DiCiSkill.h"
 #include "battle/skills/SkillField.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/SnowBullet.h"
+#include "battle/skills/SummonSkill.h"
+#include "battle/skills/ZhiZhuDanSummonSkill.h"
 #include "battle/units/UnitTemplates.h"
 #include "battle/units/ZombieObject.h"
 #include "config/LookupHelpers.h"
@@ -133,6 +136,39 @@ TEST_F(ShippedBattle, ANewBattleSetsUpAndOffersCardsWithoutFaults) {
     EXPECT_EQ(Faults(log), "");
 }
 
+// The table of skill kinds against the shipped sheet: every shipped skill id makes the class the
+// table names for it, and every id the table names has a shipped row (a mistyped id would send
+// its skill to the melee class without a word); no id sits in two rows.
+TEST_F(ShippedBattle, EverySkillIdMakesTheKindItsTableRowNames) {
+    struct OpenFactory : SkillController {
+        using SkillController::RegisterSkill;
+    } factory;
+    BattleRoot::Current().skillController = &factory;
+    const auto& shipped = config->SkillLevels();
+    ASSERT_GT(shipped.size(), 40u);
+    std::set<std::string> made;
+    for (const auto& [id, levels] : shipped) {
+        factory.RegisterSkill(id, 1);
+        std::unique_ptr<BaseSkill> skill = factory.CreateSkill(id);
+        ASSERT_TRUE(skill) << id;
+        EXPECT_STREQ(skill->KindName(), SkillKinds::Of(id).name) << id;
+        made.insert(skill->KindName());
+    }
+    const std::span<const SkillKind> table = SkillKinds::Table();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SkillKind& row = table[i];
+        EXPECT_LE(row.firstId, row.lastId) << row.name;
+        for (int32_t id = row.firstId; id <= row.lastId; ++id)
+            EXPECT_TRUE(shipped.contains(id)) << row.name << " " << id;
+        for (size_t j = i + 1; j < table.size(); ++j)
+            EXPECT_TRUE(table[j].lastId < row.firstId || table[j].firstId > row.lastId)
+                << row.name << " " << table[j].name;
+    }
+    for (const SkillKind& row : table) EXPECT_TRUE(made.contains(row.name)) << row.name;
+    EXPECT_TRUE(made.contains(SkillKinds::Melee().name));
+    BattleRoot::Current().skillController = skills.get();
+}
+
 // The boss skills act on events of their own animation states: every unit that holds one has
 // the state in its template with those events, and the parts of the body the skill uses.
 TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits) {
@@ -153,7 +189,7 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     int checked = 0;
     for (const QuickType::Monster& m : *config->GetMonsters()) {
         for (int32_t id : {m.SkillId, m.SpecialSkillId, m.SpecialSkillId2}) {
-            const char* kind = SkillController::SkillClassName(id);
+            const char* kind = SkillKinds::Of(id).name;
             for (const Need& need : needs) {
                 if (std::string(kind) != need.kind) continue;
                 std::unique_ptr<BaseSkill> skill = skills->CreateSkill(id);
