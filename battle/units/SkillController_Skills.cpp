@@ -142,7 +142,9 @@ std::unique_ptr<BaseSkill> SkillController::CreateSkill(int32_t id) const {
         engine::Log::Error("CreateSkill: no Skill row for " + std::to_string(id) + "; the owner gets no skill");
         return nullptr;
     }
-    return makers.at(SkillClassName(id))();
+    const char* kind = SkillClassName(id);
+    if (onSkillMade) onSkillMade(kind);
+    return makers.at(kind)();
 }
 
 std::shared_ptr<SkillData> SkillController::GetSkillData(int32_t id) const {

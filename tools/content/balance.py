@@ -32,6 +32,7 @@ FIXED = ["--headless", "--offline", "--frame-time", "0.02", "--seed", "1", "--cl
          "--device-id", "balance-device", "--threads", "1", "--frames", "2000000", "--auto", "--battle-limit", "2400"]
 RESULT = re.compile(r"^result: (win|fail|stalled), waves (\d+)/(\d+), wall (\d+)/(\d+), gold earned (\d+), battle time ([\d.]+) s$",
                     re.M)
+KINDS_MADE = re.compile(r"^skill kinds made:(.*)$", re.M)
 THEMES = len(stages.TRAIL_TEMPLATES)
 DIFFICULTIES = len(stages.TRAIL_DIFFICULTY)
 
@@ -72,8 +73,22 @@ def play(game, mode, stage, save):
               file=sys.stderr)
         return None
     won, wave, waves, wall, wall_max, gold, seconds = found.groups()
+    kinds = KINDS_MADE.search(run.stdout)
     return {"won": won == "win", "outcome": won, "wave": int(wave), "waves": int(waves), "wall": int(wall), "wall_max": int(wall_max),
-            "gold": int(gold), "seconds": float(seconds)}
+            "gold": int(gold), "seconds": float(seconds), "kinds": set(kinds.group(1).split()) if kinds else set()}
+
+
+def built_kinds():
+    """The skill kinds the battle's skill factory builds (battle/skills/SkillKinds.h)."""
+    with open(os.path.join(ROOT, "battle", "skills", "SkillKinds.h"), encoding="utf-8") as f:
+        return set(re.findall(r"^\s*X\((\w+)\)", f.read(), re.M))
+
+
+def kinds_line(results):
+    """The skill kinds that no battle of the table made."""
+    made = set().union(*(r["kinds"] for r in results if r))
+    missing = sorted(built_kinds() - made)
+    return "\nSkill kinds made in no battle of the table: %s.\n" % (", ".join(missing) if missing else "none")
 
 
 def row(mode, label, save, r):
@@ -92,7 +107,8 @@ Written by `python3 tools/content/balance.py` (do not edit): the automatic playe
 seed 1, once with a fresh save and once with a strong save (talents at their top, every facility
 at level 8, the equipment raised). Waves reached counts the wave the battle ended in; wall left
 is the share of the wall's hit points at the end; battle time is game time (minutes:seconds).
-A battle still running after 40 minutes of game time is given up as "stalled".
+A battle still running after 40 minutes of game time is given up as "stalled". The line below
+the table names the skill kinds of the battle's skill factory that no battle made.
 `--check` (the ctest `Content.BalanceIsUpToDate`) compares the content fingerprint below and
 replays normal stage 1 with the fresh save.
 
@@ -108,7 +124,7 @@ def table(game, jobs):
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         results = list(pool.map(lambda w: play(game, w[0], w[1], w[3]), work))
     lines = [row(mode, label, save, r) for (mode, stage, label, save), r in zip(work, results)]
-    return HEADER % fingerprint() + "\n".join(lines) + "\n"
+    return HEADER % fingerprint() + "\n".join(lines) + "\n" + kinds_line(results)
 
 
 def main():

@@ -9,6 +9,10 @@
 #include "battle/board/MainCells.h"
 #include "battle/board/RelicsObject.h"
 #include "battle/units/SkillController.h"
+#include "config/ConfigManager.h"
+#include "player/UserData.h"
+#include "battle/units/ZombieObject.h"
+#include "battle/units/ZombieController.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
@@ -22,6 +26,8 @@
 #include "engine/ui/UIBuilder.h"
 #include "platform/CorvaneBrume.h"
 #include "ui/GameRoot.h"
+#include "ui/common/CustomSkin.h"
+#include "ui/common/KingPreview.h"
 #include "ui/common/UtilsFly.h"
 #include "ui/home/TutorialSteps.h"
 #include "battle/board/CellUnlockObject.h"
@@ -299,6 +305,13 @@ UIGame* Hud() {
 }  // namespace
 
 void BattleScreenSeams::Install() {
+    ZombieController::dressKing = [](ZombieObject& king) {
+        const ConfigManager* config = ConfigManager::Instance();
+        UserData* user = UserData::Current();
+        engine::Animator* body = king.animator.Get();
+        if (!config || !user || !body) return;
+        if (CustomSkin* skin = KingPreview::OnBattleKing(body->gameObject(), *config)) skin->Dressed(user->dressedSkins(), "");
+    };
     TutorialBattle::dragSuccess = [] {
         GameController* board = Battle().boardController;
         if (!board) return false;
@@ -345,6 +358,7 @@ void BattleScreenSeams::Install() {
 }
 
 void BattleScreenSeams::Uninstall() {
+    ZombieController::dressKing = nullptr;
     TutorialBattle::dragSuccess = nullptr;
     TutorialBattle::kingRealtime = nullptr;
     TutorialBattle::kingPlay = nullptr;
