@@ -102,8 +102,10 @@ TEST_F(ShippedContent, StagesGetHarderStageByStage) {
     Root().ForEachSheet([&](std::string_view name, std::string_view, const auto& sheet) {
         if constexpr (std::is_same_v<std::decay_t<decltype(sheet)>, List<StageProperty>>) {
             if (name == "StagePropertyTrail") return;  // ordered by theme, then difficulty
+            // Late stages trade hit points for attack (shorter battles), so the strength is both.
             for (std::size_t i = 1; i < sheet.size(); ++i)
-                EXPECT_GT(sheet[i].HpF, sheet[i - 1].HpF) << name << " stage " << i + 1;
+                EXPECT_GT(sheet[i].HpF * sheet[i].AtkF, sheet[i - 1].HpF * sheet[i - 1].AtkF)
+                    << name << " stage " << i + 1;
         }
     });
     for (int theme = 1; theme <= 4; ++theme)

@@ -147,6 +147,12 @@ BOTTOM_BUTTONS = {
 UI_ICONS = {
     "Texture/Main/Card/ui_card26.png": (TW, "two-hearts", 128, None),
     "Texture/Main/Card/ui_card28.png": (TW, "cross-mark", 128, None),
+    "Texture/Main/Card/ui_card_bag.png": (TW, "flower-playing-cards", 200, None),
+    "Texture/Main/Card/ui_card_ball.png": ("glow", None, 64, GOLD),
+    "Texture/Main/Card/ui_card_xb.png": ("dot", None, 96, GREY),
+    "Texture/Main/Card/ui_card_xf.png": (TW, "cross-mark", 96, None),
+    "Texture/RelicsTalent/node_lock.png": (TW, "locked", 72, None),
+    "Texture/RelicsTalent/node_unlocked.png": (TW, "check-mark-button", 64, None),
     "Texture/UI/announcement.png": ("panel-picture", None, (760, 380), BLUE),
     "Texture/UI/giftbox.png": (TW, "wrapped-gift", 150, None),
     "Texture/UI/icon_setting.png": (TW, "gear", 96, None),
@@ -271,6 +277,10 @@ NINE_SLICES = {
     "Texture/UI/Main/Facility/Detail/ui_ssxq9.png": ((96, 64), (176, 170, 160), (70, 64, 60), 20),
     "Texture/UI/Main/Facility/Detail/lv_unlock.png": ((64, 48), ORANGE, INK, 18),
     "Texture/UI/Main/Facility/Detail/lv_lock.png": ((64, 48), GREY, (70, 64, 60), 18),
+    # The card bag's cards, face down and face up, and a relic talent node's frame.
+    "Texture/Main/Card/ui_card_back.png": ((152, 200), PURPLE, INK, 22),
+    "Texture/Main/Card/ui_card_front.png": ((152, 200), CREAM, INK, 22),
+    "Texture/RelicsTalent/node_frame.png": ((128, 128), SAND, INK, 26),
 }
 
 # --- The shop's pictures: store boxes, the later stage packs, the pass purchase art -------------

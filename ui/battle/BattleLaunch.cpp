@@ -763,6 +763,11 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
         .Default("none");
     p.AddFlag("--auto", "with --stage: play the stage by itself, print each wave's end and the result, then exit",
               &autoPlay);
+    p.AddFlag(
+        "--campaign",
+        "with --auto: spend the save's money like a thrifty player before the battle and keep the battle's rewards "
+        "(one step of tools/content/balance.py's campaign)",
+        &AutoPlayer::campaign);
 }
 
 std::string BattleLaunch::TakeReplaySettings(engine::LaunchOptions& options, std::string& deviceId) {
@@ -796,6 +801,10 @@ bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string
         error = "--replay plays the recorded stage by itself: leave out --auto, --record, --stage and --script";
         return false;
     }
+    if (AutoPlayer::campaign && (!autoPlay || stage <= 0)) {
+        error = "--campaign plays a stage by itself: add --auto and --stage";
+        return false;
+    }
     if (!record.empty() && !autoPlay) {
         error = "--record records the automatic player: add --auto";
         return false;
@@ -819,6 +828,7 @@ bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string
                 return;
             }
             if (AutoPlayer::save == AutoPlayer::Save::Strong) AutoPlayer::Strengthen();
+            if (AutoPlayer::campaign) AutoPlayer::SpendBetweenStages();
             StartStage(level, mode);
         });
     }

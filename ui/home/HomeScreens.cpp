@@ -46,7 +46,6 @@ const std::vector<StandIn>& StandInList() {
         {"UILuckySpin", 2, StandIn::Popup, "UIMainScript14", "Assets/Texture/UI/Main/luckBtn.png"},
         {"UIDiceGame", 2, StandIn::Popup, "UIMainScript15", "Assets/Texture/UI/Main/diceBtn.png"},
         {"UIGift3D", 2, StandIn::PopupContinues, "UIMainScript18", "Assets/Texture/UI/Main/gift3DBtn.png"},
-        {"UIRelicsTalent", 2, StandIn::Popup, "UIMainScript8", "Assets/Texture/UI/Main/relicsTalentBtn.png"},
         {"UIBattleStandIn", 0, StandIn::FullScreen, "UIBottom2", "Assets/Texture/UI/Bottom/ButtonPlay.png"},
     };
     return list;
