@@ -154,6 +154,9 @@ void SeesawBullet::OnBezierEnd() {
     bulletData.startPos = {here.x, here.y};
     ZombieObject* u = Registered(bulletData.targetId);
     ZombieObject* next = u && !u->IsDead() ? Next(*u) : nullptr;
+    // With no other enemy near, the stone rolls into the one it was thrown at: a stone that only
+    // ever struck on a bounce left a lone enemy at the wall unharmed, and its wave never ended.
+    if (!next && u && !u->IsDead()) next = u;
     if (!next) return Remove();
     HeadFor(*next);
     targetMove = true;

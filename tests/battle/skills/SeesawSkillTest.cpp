@@ -71,5 +71,20 @@ TEST_F(SeesawSkillTest, ALandedStoneBouncesTwiceToFurtherEnemiesAndEnds) {
     }
 }
 
+TEST_F(SeesawSkillTest, ALoneEnemyIsStruckByTheStoneThrownAtIt) {
+    // Nothing else near to bounce to: the stone rolls on into its target rather than vanishing.
+    for (float y : {0.0f, 3.0f}) {
+        ZombieObject* lone = Body("e1", 0, y);
+        lone->agent->speed = 0;
+        PropObject* seesaw = Prop("t_seesaw", 0, -3, lone->id());
+        BaseSkill& s = *seesaw->defaultSkill;
+        s.OnTrigger();
+        s.AnimEvent("atk");
+        Run(150);
+        EXPECT_LT(Hp(lone), 100) << y;
+        EXPECT_TRUE(Flying<SeesawBullet>().empty()) << y;
+    }
+}
+
 }  // namespace
 }  // namespace unittest
