@@ -321,9 +321,9 @@ TEST_F(ShippedBattle, EverySkillKindIsMadeBySomeShippedRow) {
     std::set<std::string> kinds;
     for (int32_t id : made)
         if (config->GetSkill(id, 1)) kinds.insert(SkillController::SkillClassName(id));
-#define KEEPLINE_EXPECT_MADE(kind) EXPECT_TRUE(kinds.count(#kind)) << #kind " is made by no shipped row";
-    KEEPLINE_BUILT_SKILL_KINDS(KEEPLINE_EXPECT_MADE)
-#undef KEEPLINE_EXPECT_MADE
+    for (const SkillKind& kind : SkillKinds::Table())
+        EXPECT_TRUE(kinds.count(kind.name)) << kind.name << " is made by no shipped row";
+    EXPECT_TRUE(kinds.count(SkillKinds::Melee().name));
 }
 
 }  // namespace

@@ -105,9 +105,9 @@ def campaign_stage(game, stage, data):
 
 
 def built_kinds():
-    """The skill kinds the battle's skill factory builds (battle/skills/SkillKinds.h)."""
-    with open(os.path.join(ROOT, "battle", "skills", "SkillKinds.h"), encoding="utf-8") as f:
-        return set(re.findall(r"^\s*X\((\w+)\)", f.read(), re.M))
+    """The skill kinds the battle's skill factory builds (the table of battle/skills/SkillKinds.cpp)."""
+    with open(os.path.join(ROOT, "battle", "skills", "SkillKinds.cpp"), encoding="utf-8") as f:
+        return set(re.findall(r"KEEPLINE_SKILL_KIND\(\s*\d+,\s*\d+,\s*(\w+)\)", f.read()))
 
 
 def kinds_line():
