@@ -1,8 +1,9 @@
 // Whole battles played by the automatic player through the real game executable: the same
 // seed prints the same report byte for byte, a whole 10-wave battle matches its golden record,
 // and a recorded battle replays to the same end state and saves with 1 and with 4 worker
-// threads. After a deliberate change of the battle's rules or content, tools/battle/regenerate.sh
-// writes the golden record again (with the other battle goldens and the balance table).
+// threads; the campaign's first stages match their golden record too. After a deliberate change
+// of the battle's rules or content, tools/battle/regenerate.sh writes the golden records again
+// (with the other battle goldens and the balance table).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +65,29 @@ TEST(AutoPlay, ATenWaveChallengeMatchesItsGoldenRecord) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("wave 10: spawned"), std::string::npos) << run.out;
     EXPECT_EQ(run.out, engine::Files::ReadAllText("tests/app/challenge1.golden.txt").value_or("(no golden file)"));
+}
+
+// The campaign's first stages from a fresh save, one battle a run on the same data folder: the
+// spending before each battle, its report and the rewards kept (tools/content/balance.py plays
+// the whole campaign this way).
+TEST(AutoPlay, TheCampaignsFirstStagesMatchTheirGoldenRecord) {
+#ifdef KEEPLINE_SANITIZED
+    GTEST_SKIP() << "played in the plain test pass";
+#endif
+    TempDir data;
+    std::string out;
+    // As balance.py plays it: a lost stage again, try n with seed n, at most five tries.
+    for (int stage = 1; stage <= 3; ++stage)
+        for (int seed = 1; seed <= 5; ++seed) {
+            const auto run = Game(data.path(), "--threads 1 --auto --campaign --battle-limit 2400 --seed " +
+                                                   std::to_string(seed) + " --stage " + std::to_string(stage));
+            ASSERT_EQ(run.exitCode, 0) << run.out;
+            out += run.out;
+            if (run.out.find("\nresult: win,") != std::string::npos) break;
+        }
+    EXPECT_NE(out.find("spent: "), std::string::npos) << out;
+    EXPECT_NE(out.find("rewards: "), std::string::npos) << out;
+    EXPECT_EQ(out, engine::Files::ReadAllText("tests/app/campaign.golden.txt").value_or("(no golden file)"));
 }
 
 TEST(AutoPlay, RecordedStageReplaysToTheSameStateAndSavesOnAnyThreadCount) {

@@ -1,7 +1,10 @@
 #include "ui/battle/AutoPlayer.h"
 
+#include <algorithm>
 #include <bit>
+#include <set>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "battle/BattleRoot.h"
@@ -12,6 +15,7 @@
 #include "battle/board/Map.h"
 #include "battle/board/PropObject.h"
 #include "battle/board/StackCell.h"
+#include "battle/units/SkillController.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieData.h"
 #include "battle/units/ZombieObject.h"
@@ -25,9 +29,11 @@
 #include "engine/Tween.h"
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/AutoSpender.h"
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGame.h"
+#include "ui/battle/UIGameResult.h"
 #include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIReborn.h"
 #include "ui/battle/UITrailChoose.h"
@@ -340,6 +346,7 @@ struct Watch {
     int64_t goldEarned = 0;
     double battleTime = 0;
     double heldTime = 0;  // since the battle opened, paused phases included
+    std::set<std::string> skillKinds;  // made in the battle
 };
 
 Watch& W() {
@@ -358,6 +365,9 @@ void Summarise(bool stalled) {
     if (game) line += ", wall " + std::to_string(game->Hp()) + "/" + std::to_string(game->mHpMax);
     line += ", gold earned " + std::to_string(w.goldEarned) + ", battle time " + time + " s";
     Print(line);
+    std::string kinds = "skill kinds made:";
+    for (const std::string& kind : w.skillKinds) kinds += " " + kind;
+    Print(kinds);
 }
 
 void Frame() {
@@ -376,9 +386,20 @@ void Frame() {
     }
     auto* ui = UIManager::Instance();
     const bool stalled = AutoPlayer::battleLimit > 0 && w.heldTime > AutoPlayer::battleLimit;
-    if (stalled || (ui && ui->GetUI("UIGameResult"))) {
+    auto* result = ui ? dynamic_cast<UIGameResult*>(ui->GetUI(UIGameResult::Key)) : nullptr;
+    // A campaign keeps what the battle earned: the rewards are taken once the screen counted them.
+    if (!stalled && result && AutoPlayer::campaign && !result->rewardsShown) return;
+    if (stalled || result) {
         w.ended = true;
         Summarise(stalled);
+        if (result && AutoPlayer::campaign) {
+            std::map<int32_t, int32_t> sorted;
+            for (const auto& [id, amount] : result->rewards) sorted[id] += amount;
+            std::string line;
+            for (const auto& [id, amount] : sorted) line += " " + std::to_string(id) + " x" + std::to_string(amount);
+            Print("rewards:" + (line.empty() ? std::string(" none") : line));
+            result->GetRewards(result->rewardTimes);
+        }
         engine::Application::Quit(w.hooks.ended ? w.hooks.ended(engine::Time::frameCount(), AutoPlayer::StateHash()) : 0);
         return;
     }
@@ -417,6 +438,7 @@ void Frame() {
 void AutoPlayer::Install(Hooks hooks) {
     W().hooks = std::move(hooks);
     ZombieController::defaultReport = Print;
+    SkillController::onSkillMade = [](const char* kind) { W().skillKinds.insert(kind); };
     engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { Frame(); });
 }
 
@@ -456,6 +478,25 @@ void AutoPlayer::Strengthen() {
     for (EquipData* equip : user->GetEquipDatas()) {
         equip->quality = 3;
         for (int i = 0; i < 30 && !equip->CheckMaxLv(); ++i) equip->LevelUp();
+    }
+    user->SaveAll();
+}
+
+void AutoPlayer::SpendBetweenStages() {
+    GameRoot* root = GameRoot::Instance();
+    UserData* user = root ? root->userData.get() : nullptr;
+    const ConfigManager* config = user ? user->Config() : nullptr;
+    if (!user || !config) return;
+    auto* ui = UIManager::Instance();
+    std::vector<std::string> before;
+    if (ui) before = ui->GetAllUI();
+    Print("spent: " + AutoSpender::Spend(*user, *config).Text());
+    // The pop-ups the rules opened (a talent reward, a new piece) would cover the battle.
+    if (ui) {
+        std::vector<std::string> opened;
+        for (const std::string& name : ui->GetAllUI())
+            if (std::find(before.begin(), before.end(), name) == before.end()) opened.push_back(name);
+        for (const std::string& name : opened) ui->CloseUI(name);
     }
     user->SaveAll();
 }

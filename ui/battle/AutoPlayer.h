@@ -40,6 +40,8 @@ public:
     static bool Apply(const std::string& move);
     // Raises the player's data to the strong save (before the battle starts).
     static void Strengthen();
+    // Spends the save's money through the progression and shop rules and prints what it bought.
+    static void SpendBetweenStages();
     // The battle's final state as a number: board, battle values, every living unit.
     static uint64_t StateHash();
     static inline Save save = Save::Fresh;
@@ -47,4 +49,7 @@ public:
     // a battle that has not ended counts as stalled (it is then given up: the result line says
     // "stalled"); 0: no limit.
     static inline double battleLimit = 0;
+    // The campaign's way (--campaign): spend like a thrifty player before the battle
+    // (AutoSpender) and take the result screen's rewards once they show, then exit.
+    static inline bool campaign = false;
 };

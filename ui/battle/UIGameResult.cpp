@@ -187,6 +187,7 @@ void UIGameResult::ShowRewards() {
     }
     for (; i < cells.size(); ++i) cells[i]->SetActive(false);
     Home::SetActive(rewardParent, !rewards.empty());
+    rewardsShown = true;
 }
 
 void UIGameResult::OnOkClick() {

@@ -24,6 +24,7 @@ public:
     bool isForceQuit = false;
     MoneyMap rewards;
     bool isGet = false;
+    bool rewardsShown = false;  // the rewards are counted and on the screen
 
     static engine::GameObject* Build(engine::GameObject* parent);
     // [isForceQuit] (optional)

@@ -93,4 +93,48 @@ std::vector<RewardData> OpenFacility(const ConfigManager& config, const QuickTyp
     return out;
 }
 
+EquipPurchase BuyEquip(UserData& user, const ConfigManager& config, const QuickType::EquipStore& store, int32_t moneyId,
+                       int32_t price, int times, bool counted) {
+    EquipPurchase out;
+    // A ticket is wanted when none is held, a price when less than it is held.
+    if (user.GetMoneyNum(moneyId) < std::max(price, 1)) {
+        out.refused = Refusal::Money;
+        return out;
+    }
+    if (!EquipPoolsUsable(store, counted)) {
+        out.refused = Refusal::Box;
+        return out;
+    }
+    user.AddMoney(moneyId, -price, ItemTransactionPlacement::equip_store, true);
+    if (counted) {
+        out.draws = CountedDraws(user, config, store, times);
+    } else {
+        out.draws = PlainDraws(config, store, times);
+        std::vector<RewardData> merged;
+        Utils::MergeRewardDatas(merged, out.draws.moneys);
+        out.draws.moneys = merged;
+    }
+    Grant(user, out.draws, ItemTransactionPlacement::equip_store);
+    if (counted) user.DoneTaskType(TaskType::OpenEquipStore, times);
+    return out;
+}
+
+FacilityPurchase BuyFacility(UserData& user, const ConfigManager& config, const QuickType::FacilityStore& store,
+                             int32_t moneyId, int32_t price, int times, int task) {
+    FacilityPurchase out;
+    if (user.GetMoneyNum(moneyId) < std::max(price, 1)) {
+        out.refused = Refusal::Money;
+        return out;
+    }
+    if (!FacilityPoolsUsable(config, store)) {
+        out.refused = Refusal::Box;
+        return out;
+    }
+    user.AddMoney(moneyId, -price, ItemTransactionPlacement::facility_store, true);
+    out.pieces = OpenFacility(config, store, times);
+    Grant(user, out.pieces, ItemTransactionPlacement::facility_store);
+    if (task > 0) user.DoneTaskType(TaskType::OpenFacilityStore, task);
+    return out;
+}
+
 }  // namespace StoreBoxes

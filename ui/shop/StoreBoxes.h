@@ -1,7 +1,8 @@
 // The rules of the store's boxes: the counted draws of the main equipment box with its
 // guaranteed draw, the plain draws of the second equipment box, the opens of the facility boxes,
 // the check that a box's pools can draw anything at all, and the granting of what was drawn.
-// The store's sections charge the price, call these and show the result.
+// The purchases charge, draw, grant and count the store task; the store's sections call them and
+// show the result, and the automatic player buys through them too.
 //
 // Design note: the pity counter counts the main box's draws since its last guaranteed one. A
 // draw is guaranteed once the counter + 1 reaches the period (MustNum), so a counter left at or
@@ -60,5 +61,27 @@ void Grant(UserData& user, const std::vector<RewardData>& moneys, ItemTransactio
 
 // `times` opens of a facility box, merged by id.
 std::vector<RewardData> OpenFacility(const ConfigManager& config, const QuickType::FacilityStore& store, int times);
+
+// Why a purchase took nothing: too little of its money, or a box that could draw nothing.
+enum class Refusal { None, Money, Box };
+
+struct EquipPurchase {
+    Refusal refused = Refusal::None;
+    EquipDraws draws;
+};
+// Pays `price` of `moneyId` (at least one held) and draws `times`: counted draws of the main box
+// (with its guaranteed draw; the store task counts them) or plain draws, whose currencies are
+// merged by id. Grants what was drawn.
+EquipPurchase BuyEquip(UserData& user, const ConfigManager& config, const QuickType::EquipStore& store, int32_t moneyId,
+                       int32_t price, int times, bool counted);
+
+struct FacilityPurchase {
+    Refusal refused = Refusal::None;
+    std::vector<RewardData> pieces;
+};
+// Pays `price` of `moneyId` (at least one held), opens the box `times` times and grants the
+// pieces; `task` opens count for the store task.
+FacilityPurchase BuyFacility(UserData& user, const ConfigManager& config, const QuickType::FacilityStore& store,
+                             int32_t moneyId, int32_t price, int times, int task);
 
 }  // namespace StoreBoxes

@@ -47,76 +47,39 @@ void UIStoreEquip::Refresh() {
     }
 }
 
-void UIStoreEquip::BuyMain(int32_t price, int times) {
+bool UIStoreEquip::Buy(int row, int32_t moneyId, int32_t price, int times, bool counted) {
     UserData* user = Home::User();
     const ConfigManager* config = Home::Config();
-    const QuickType::EquipStore* es = Row(MainRow);
-    if (!user || !config || !es) return;
-    if (user->GetMoneyNum(es->MoneyID) < price) {
-        Shop::RefuseMoney(es->MoneyID);
-        return;
-    }
-    if (!StoreBoxes::EquipPoolsUsable(*es, true)) {
-        Shop::RefuseBox();
-        return;
-    }
-    user->AddMoney(es->MoneyID, -price, kPlacement, true);
-    const StoreBoxes::EquipDraws draws = StoreBoxes::CountedDraws(*user, *config, *es, times);
-    Deliver(*user, draws);
-    user->DoneTaskType(TaskType::OpenEquipStore, times);
+    const QuickType::EquipStore* es = Row(row);
+    if (!user || !config || !es) return false;
+    const StoreBoxes::EquipPurchase bought = StoreBoxes::BuyEquip(*user, *config, *es, moneyId, price, times, counted);
+    if (bought.refused == StoreBoxes::Refusal::Money) Shop::RefuseMoney(moneyId);
+    if (bought.refused == StoreBoxes::Refusal::Box) Shop::RefuseBox();
+    if (bought.refused != StoreBoxes::Refusal::None) return false;
+    // The currency prizes of a ticket draw are listed with its equipment, as every draw's are.
+    Shop::ShowRewards(bought.draws.equips, bought.draws.moneys);
     Refresh();
+    return true;
 }
 
 void UIStoreEquip::OnBuyOneClick() {
-    if (const QuickType::EquipStore* es = Row(MainRow)) BuyMain(es->OnePrice, 1);
+    if (const QuickType::EquipStore* es = Row(MainRow)) Buy(MainRow, es->MoneyID, es->OnePrice, 1, true);
 }
 
 void UIStoreEquip::OnBuyTenClick() {
-    if (const QuickType::EquipStore* es = Row(MainRow)) BuyMain(es->TenPrice, 10);
+    if (const QuickType::EquipStore* es = Row(MainRow)) Buy(MainRow, es->MoneyID, es->TenPrice, 10, true);
 }
 
 void UIStoreEquip::OnExchangeClick() {
-    UserData* user = Home::User();
-    const ConfigManager* config = Home::Config();
-    const QuickType::EquipStore* es = Row(MainRow);
-    if (!user || !config || !es) return;
-    if (user->GetMoneyNum(es->ExchangeId) <= 0) {
-        Shop::RefuseMoney(es->ExchangeId);
-        return;
-    }
-    if (!StoreBoxes::EquipPoolsUsable(*es, true)) {
-        Shop::RefuseBox();
-        return;
-    }
-    user->AddMoney(es->ExchangeId, -1, kPlacement, true);
-    // The currency prizes of a ticket draw are listed with its equipment, as every draw's are.
-    Deliver(*user, StoreBoxes::CountedDraws(*user, *config, *es, 1));
-    user->DoneTaskType(TaskType::OpenEquipStore, 1);
-    Refresh();
+    if (const QuickType::EquipStore* es = Row(MainRow)) Buy(MainRow, es->ExchangeId, 1, 1, true);
 }
 
 void UIStoreEquip::OnSecondExchangeClick() {
-    UserData* user = Home::User();
-    const ConfigManager* config = Home::Config();
     const QuickType::EquipStore* es2 = Row(SecondRow);
-    if (!user || !config || !es2) return;
-    const int32_t held = user->GetMoneyNum(es2->ExchangeId);
-    if (held <= 0) {
-        Shop::RefuseMoney(es2->ExchangeId);
-        return;
-    }
-    if (!StoreBoxes::EquipPoolsUsable(*es2, false)) {
-        Shop::RefuseBox();
-        return;
-    }
-    const int times = SecondBoxTimes(held);
-    user->AddMoney(es2->ExchangeId, -times, kPlacement, true);
-    StoreBoxes::EquipDraws draws = StoreBoxes::PlainDraws(*config, *es2, times);
-    std::vector<RewardData> merged;
-    Utils::MergeRewardDatas(merged, draws.moneys);
-    draws.moneys = merged;
-    Deliver(*user, draws);
-    Refresh();
+    const UserData* user = Home::User();
+    if (!es2 || !user) return;
+    const int times = SecondBoxTimes(user->GetMoneyNum(es2->ExchangeId));
+    Buy(SecondRow, es2->ExchangeId, times, times, false);
 }
 
 void UIStoreEquip::OnVideoClick() {

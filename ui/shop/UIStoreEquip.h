@@ -34,6 +34,7 @@ protected:
     void OnEnable() override;
 
 private:
-    // Charges `price` of the main box's money, then makes `times` counted draws.
-    void BuyMain(int32_t price, int times);
+    // Buys `times` draws of the row for `price` of `moneyId` (refusing when short), shows them;
+    // false when refused.
+    bool Buy(int row, int32_t moneyId, int32_t price, int times, bool counted);
 };

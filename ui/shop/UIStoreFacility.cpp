@@ -46,18 +46,12 @@ bool UIStoreFacility::Open(int row, int32_t moneyId, int32_t cost, int times, in
     const ConfigManager* config = Home::Config();
     const QuickType::FacilityStore* fs = Row(row);
     if (!user || !config || !fs) return false;
-    // A ticket is wanted when none is held, a price when less than it is held.
-    if (user->GetMoneyNum(moneyId) < std::max(cost, 1)) {
-        Shop::RefuseMoney(moneyId);
-        return false;
-    }
-    if (!StoreBoxes::FacilityPoolsUsable(*config, *fs)) {
-        Shop::RefuseBox();
-        return false;
-    }
-    user->AddMoney(moneyId, -cost, kPlacement, true);
-    Deliver(*user, StoreBoxes::OpenFacility(*config, *fs, times));
-    if (task > 0) user->DoneTaskType(TaskType::OpenFacilityStore, task);
+    const StoreBoxes::FacilityPurchase bought =
+        StoreBoxes::BuyFacility(*user, *config, *fs, moneyId, cost, times, task);
+    if (bought.refused == StoreBoxes::Refusal::Money) Shop::RefuseMoney(moneyId);
+    if (bought.refused == StoreBoxes::Refusal::Box) Shop::RefuseBox();
+    if (bought.refused != StoreBoxes::Refusal::None) return false;
+    Shop::ShowRewards(bought.pieces);
     Refresh();
     return true;
 }
