@@ -56,8 +56,15 @@ engine::GameObject* UITip::Build(engine::GameObject* parent) {
     auto* tip = root.go()->AddComponent<UITip>();
     tip->layer = 3;
     tip->group = engine::Handle<engine::CanvasGroup>(root.Get<engine::CanvasGroup>());
-    engine::UINode bar = root.Panel("Bar", {44, 50, 70, 230}).Size(900, 110).Pos(0, 160).RaycastTarget(false);
-    engine::UINode label = bar.Text("Text", "", 38).Stretch(30, 0, 30, 0).Align(engine::TextAnchor::MiddleCenter);
+    // A light card with a dark rim, in the lower third: it stands out from the dark panels and
+    // the field it passes over, and leaves the rows a player has just tapped near the top.
+    engine::UINode bar = root.Image("Bar", "Assets/Texture/UI/Common/panel.png", engine::Color::White())
+                             .Sliced()
+                             .Size(900, 120)
+                             .Pos(0, -620)
+                             .RaycastTarget(false);
+    engine::UINode label = bar.Text("Text", "", 38).Stretch(36, 0, 36, 0).Align(engine::TextAnchor::MiddleCenter);
+    label.Color({60, 40, 24, 255});
     tip->text = engine::Handle<engine::Text>(label.Get<engine::Text>());
     return root.go();
 }

@@ -13,6 +13,7 @@
 #include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
@@ -121,6 +122,13 @@ engine::UINode Button(engine::UINode parent, std::string name, const std::string
     button.Child("Label").Key(labelKey).Preset("Outline");
     button.go()->AddComponent<UIGray>();
     return button;
+}
+
+engine::InputField* HintedField(engine::UINode parent, std::string name, std::string hintKey, float width,
+                                float height) {
+    engine::UINode field = parent.InputField(std::move(name), "").Size(width, height);
+    field.Child("Placeholder").Key(std::move(hintKey));
+    return field.Get<engine::InputField>();
 }
 
 engine::UINode CloseButton(engine::UINode panel, UIBase* screen) {

@@ -12,6 +12,10 @@
 #include "engine/Handle.h"
 #include "engine/ui/UIBuilder.h"
 
+namespace engine {
+class InputField;
+}
+
 class ConfigManager;
 class UIBase;
 class EventManager;
@@ -72,5 +76,8 @@ engine::UINode Button(engine::UINode parent, std::string name, const std::string
                       engine::Color color = {70, 110, 200, 255});
 // A close button at the panel's top right that closes `screen`.
 engine::UINode CloseButton(engine::UINode panel, UIBase* screen);
+// An input field whose hint goes by key, so that a language switch reaches a screen already built.
+engine::InputField* HintedField(engine::UINode parent, std::string name, std::string hintKey, float width,
+                                float height);
 
 }  // namespace Home

@@ -14,6 +14,8 @@
 #include "online/NakamaManager.h"
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
+#include "ui/common/CustomSkin.h"
+#include "ui/common/KingPreview.h"
 #include "ui/common/UICommonAvatar.h"
 #include "ui/common/UIEquipItem.h"
 #include "ui/common/UISpriteLoader.h"
@@ -159,6 +161,9 @@ void UIAvatar::UpdateData(const ParamArray&) {
     Home::SetText(txtChapter, Home::MapName(std::min(Home::Level(), std::max(1, count))));
     if (auto* image = imgHero.Get())
         if (auto* root = GameRoot::Instance()) image->renderTexture = root->rt;
+    // The texture films the King's model: made on first use, dressed as the player dressed him.
+    if (CustomSkin* king = KingPreview::Get(); king && user)
+        king->Dressed(user->dressedSkins(), user->GetCurrentEquipIdleAnim());
     FillFacilities();
     if (auto* tabs = switchBtns.Get()) {
         engine::Handle<UIAvatar> self(this);
@@ -560,7 +565,12 @@ engine::GameObject* UIAvatar::Build(engine::GameObject* parent) {
     screen->goKing = engine::Handle<engine::GameObject>(king.go());
     engine::UINode hero = king.RawImage("imgHero").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(520, 520);
     screen->imgHero = engine::Handle<engine::RawImage>(hero.Get<engine::RawImage>());
-    engine::UINode slots = king.Grid("equipDressed", {180, 180}, {20, 20}, 6).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 220).Size(0, 200);
+    // Six slots in one row within the body's 1040: 6 × 150 + 5 × 16.
+    engine::UINode slots = king.Grid("equipDressed", {150, 150}, {16, 16}, 6)
+                               .Anchors({0, 0}, {1, 0})
+                               .Pivot({0.5f, 0})
+                               .Pos(0, 220)
+                               .Size(0, 200);
     slots.ChildAlignment(engine::TextAnchor::MiddleCenter);
     for (int part = 1; part <= 6; ++part) {
         engine::UINode slot = slots.Panel("part" + std::to_string(part), {30, 36, 56, 255});

@@ -117,13 +117,10 @@ engine::GameObject* UILogin::Build(engine::GameObject* parent) {
     engine::UINode email = login.Column("go_email", 16).Size(640, 340);
     email.ControlChildSize(true, false).ExpandChildren(true, false);
     screen->go_email = engine::Handle<engine::GameObject>(email.go());
-    // The hints go by key, so that a language switch reaches a screen already built.
-    engine::UINode address = email.InputField("input_email", "").Size(640, 90);
-    address.Child("Placeholder").Key("UILogin3");
-    screen->input_email = engine::Handle<engine::InputField>(address.Get<engine::InputField>());
-    engine::UINode password = email.InputField("input_password", "").Size(640, 90);
-    password.Child("Placeholder").Key("UILogin4");
-    screen->input_password = engine::Handle<engine::InputField>(password.Get<engine::InputField>());
+    screen->input_email =
+        engine::Handle<engine::InputField>(Home::HintedField(email, "input_email", "UILogin3", 640, 90));
+    screen->input_password =
+        engine::Handle<engine::InputField>(Home::HintedField(email, "input_password", "UILogin4", 640, 90));
     Home::Button(email, "btn_email", "sign3", {200, 120, 40, 255}).Size(640, 120).OnClick([self] {
         if (auto* s = self.Get()) s->OnLoginBtnClick(2);
     });

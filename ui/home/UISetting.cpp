@@ -239,9 +239,11 @@ engine::GameObject* UISetting::Build(engine::GameObject* parent) {
     engine::UINode email = list.Column("go_bindEmail", 12).Size(840, 330);
     email.ControlChildSize(true, false).ExpandChildren(true, false);
     screen->go_bindEmail = engine::Handle<engine::GameObject>(email.go());
-    screen->input_email = engine::Handle<engine::InputField>(email.InputField("input_email", Utils::GetLanguage("UILogin3")).Size(840, 90).Get<engine::InputField>());
+    // The language switch made from this screen reaches the hints.
+    screen->input_email =
+        engine::Handle<engine::InputField>(Home::HintedField(email, "input_email", "UILogin3", 840, 90));
     screen->input_password =
-        engine::Handle<engine::InputField>(email.InputField("input_password", Utils::GetLanguage("UILogin4")).Size(840, 90).Get<engine::InputField>());
+        engine::Handle<engine::InputField>(Home::HintedField(email, "input_password", "UILogin4", 840, 90));
     engine::UINode emailButton = Home::Button(email, "btn_bindEmail", "", {200, 120, 40, 255}).Size(840, 100);
     emailButton.OnClick([self] {
         if (auto* s = self.Get()) s->OnBindBtnClick(2);

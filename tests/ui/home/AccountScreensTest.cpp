@@ -108,6 +108,25 @@ TEST_F(AccountTest, TheLanguageListMarksTheCurrentOneAndSwitches) {
     EXPECT_EQ(Tip(ui), "Language changed to English");
 }
 
+// The settings screen stays open under the language list: its own texts follow the switch made
+// from it, the e-mail binding's hints among them.
+TEST_F(AccountTest, ALanguageSwitchReachesTheSettingsBehindTheList) {
+    auto* settings = Open<UISetting>(UISetting::Key);
+    auto hint = [settings] {
+        auto* field = settings->input_password.Get();
+        auto* text = field ? dynamic_cast<engine::Text*>(field->placeholder.Get()) : nullptr;
+        return text ? text->shownText() : std::string("<no hint>");
+    };
+    Frames(2);
+    EXPECT_EQ(hint(), "Password");
+    Open<UILanguage>(UILanguage::Key);
+    dynamic_cast<UILanguage*>(ui->GetUI(UILanguage::Key))->OnLanguageChange(LanguageType::French);
+    Frames(3);
+    EXPECT_EQ(hint(), "Mot de passe");
+    EXPECT_EQ(Tip(ui), "Langue : Français");
+    LocalizationManager::Instance()->SwitchLanguage(LanguageType::English);
+}
+
 // ---- with the game's own server layer, offline ----
 
 // The platform's sign-in types for one test (the desktop offers e-mail alone by default).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/ui/home/HomeFixture.h"
+#include "ui/common/CustomSkin.h"
 #include "ui/common/UITip.h"
 #include "ui/home/UIAvatar.h"
 
@@ -115,6 +116,18 @@ TEST_F(AvatarTest, SelectingAnUnseenHeadClearsItsBadgeAndUseChangesOnlyThatTab) 
 }
 
 }  // namespace
+
+// The king tab's picture films the King's model, which opening the profile makes when no other
+// screen has (without it the picture was the camera's empty background).
+TEST_F(AvatarTest, OpeningTheProfileSetsTheKingBeforeItsCamera) {
+    ASSERT_EQ(engine::GameObject::Find("Camera/King"), nullptr);
+    auto* profile = Open<UIAvatar>(UIAvatar::Key);
+    ASSERT_NE(profile, nullptr);
+    engine::GameObject* king = engine::GameObject::Find("Camera/King");
+    ASSERT_NE(king, nullptr);
+    EXPECT_TRUE(king->activeInHierarchy());
+    EXPECT_NE(king->GetComponent<CustomSkin>(), nullptr);
+}
 
 TEST_F(AvatarTest, ANewPlayerWearsAnUnlockedHeadAndFrameAndTheOthersWaitForTheirStage) {
     auto* profile = Open<UIAvatar>(UIAvatar::Key);
