@@ -6,7 +6,7 @@ from text import t
 NORMAL_STAGES = 20
 CHALLENGE_TEMPLATES = ["Lm101", "Lm102", "Lm200", "Lm201", "Lm202"]
 TRAIL_TEMPLATES = ["Lm203", "Lm204", "Lm205", "Sheet1"]  # one per theme
-TRAIL_DIFFICULTY = [0.8, 0.92, 1.3]
+TRAIL_DIFFICULTY = [1.0, 1.35, 1.8]
 # A trail theme's enemies grow by this a theme (their waves already come from later stages).
 TRAIL_GROWTH = 1.03
 # The challenges' factor over their curve stage.
@@ -34,8 +34,9 @@ PASS_SHEETS = ["StagePassReward", "SweepStagePassReward", "newSweepStagePassRewa
 
 
 def waves_of(stage):
-    """5 waves at first, one more every four stages, 10 at stage 20."""
-    return min(10, 5 + stage // 4)
+    """5 waves at first, one more every five stages, 9 at stage 20: a wave of the last stages
+    takes about a minute, and a battle stays within ten."""
+    return min(9, 5 + stage // 5)
 
 
 # Each wave's groups gain this share of hit points and attack over the first wave's.
@@ -82,9 +83,10 @@ def wave_rows(stage, boss_every=5, id_base=None, continuous=False, waves=None, b
 
 # Stages grow harder more slowly than prices: 7.5 % more enemy hit points a stage (attack at half
 # that rate), so that the upgrades a player buys along the curve keep up. After LATE_FROM the
-# growth is only LATE_GROWTH: the last stages already grow by their waves, kinds and boss.
-STAGE_GROWTH = 1.075
-LATE_FROM, LATE_GROWTH = 16, 1.01
+# hit points shrink by LATE_GROWTH a stage while the attack keeps growing: the last stages grow
+# by their waves, kinds and boss, and a battle of ten waves still fits in ten minutes.
+STAGE_GROWTH = 1.12
+LATE_FROM, LATE_GROWTH = 14, 0.98
 
 
 def growth(step, rate=None):
@@ -94,6 +96,11 @@ def growth(step, rate=None):
         return rate ** (step - 1)
     early = min(step, LATE_FROM) - 1
     return STAGE_GROWTH ** early * LATE_GROWTH ** max(0, step - LATE_FROM)
+
+
+def attack_growth(step, rate=None):
+    """The enemies' attack grows on the early curve all the way."""
+    return rate ** (step - 1) if rate is not None else STAGE_GROWTH ** (step - 1)
 
 
 def stage_factor(stage, extra, rate=None):
@@ -112,7 +119,7 @@ def stage_row(stage, template, extra, kind, step=None, rate=None):
             "preview": "Assets/Texture/Stage/preview%d.png" % (1 + (stage - 1) % 4),
             "stageMain": stage * 2 if kind == "challenge" else 0, "bgEffect": "", "fgEffect": "",
             "template": template, "hpF": stage_factor(step, extra, rate),
-            "atkF": round(extra * (1 + (growth(step, rate) - 1) / 2), 2),
+            "atkF": round(extra * (1 + (attack_growth(step, rate) - 1) / 2), 2),
             "specialSkillLevel": min(5, 1 + (stage - 1) // 4), "rewardsF": round(1 + 0.1 * (stage - 1), 2),
             "rewardsF1": round(1 + 0.05 * (stage - 1), 2), "bgm": "battle%d" % (1 + (stage - 1) % 3),
             "propIds": [101, 201] if stage == 1 else [], "summonPoint": 20 + 2 * stage,
