@@ -41,6 +41,41 @@ Affine Affine::Inverse() const {
 
 Transform::~Transform() {
     if (moved_ >= 0) Moved()[static_cast<size_t>(moved_)] = nullptr;
+    if (watcher_) {
+        watcher_->watched_[static_cast<size_t>(watchTag_)] = nullptr;
+        watcher_->Unplaced(watchTag_);
+    }
+}
+
+TransformWatcher::~TransformWatcher() {
+    for (Transform* t : watched_)
+        if (t) t->watcher_ = nullptr;
+}
+
+bool TransformWatcher::Watch(Transform* t, int tag) {
+    if (!t || tag < 0) return false;
+    if (t->watcher_ == this && t->watchTag_ == tag) return true;
+    if (t->watcher_) return false;
+    Unwatch(tag);
+    if (watched_.size() <= static_cast<size_t>(tag)) watched_.resize(static_cast<size_t>(tag) + 1, nullptr);
+    watched_[static_cast<size_t>(tag)] = t;
+    t->watcher_ = this;
+    t->watchTag_ = tag;
+    return true;
+}
+
+void TransformWatcher::Unwatch(int tag) {
+    if (!Watching(tag)) return;
+    Transform*& t = watched_[static_cast<size_t>(tag)];
+    t->watcher_ = nullptr;
+    t->watchTag_ = -1;
+    t = nullptr;
+}
+
+Vector3 TransformWatcher::Position(int tag) const {
+    const Transform* t = watched_[static_cast<size_t>(tag)];
+    t->localToWorld();
+    return t->position();
 }
 
 std::vector<Transform*>& Transform::Moved() {
@@ -57,6 +92,7 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
 
 void Transform::ForgetWorldBelow() {
     worldKnown_ = false;
+    if (watcher_) watcher_->Unplaced(watchTag_);
     const GameObject* go = gameObject();
     for (int i = 0, n = go->childCount(); i < n; ++i) go->GetChild(i)->transform()->ForgetWorld();
 }

@@ -12,6 +12,41 @@
 
 namespace engine {
 
+class Transform;
+
+// Told when the world placement of a transform it watches is forgotten (the transform, its parent
+// or one above changed) and when the transform goes. A transform tells only while its world is
+// known, so a watcher reads a placement through Position, which keeps it known.
+// One watcher per transform; tags are small indexes of the watcher's own.
+class TransformWatcher {
+public:
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+
+    // Watches `t` under `tag` (a tag names one transform at a time); false when another watcher
+    // has it.
+    bool Watch(Transform* t, int tag);
+    void Unwatch(int tag);
+    bool Watching(int tag) const { return Watched(tag) != nullptr; }
+    Transform* Watched(int tag) const {
+        return tag >= 0 && static_cast<std::size_t>(tag) < watched_.size() ? watched_[static_cast<std::size_t>(tag)]
+                                                                           : nullptr;
+    }
+    // The world position of the transform under `tag` (what Transform::position returns), kept
+    // known so that its next change is told.
+    Vector3 Position(int tag) const;
+
+protected:
+    TransformWatcher() = default;
+    virtual ~TransformWatcher();
+    // The placement under `tag` may have changed, or its transform went (Watching is false then).
+    virtual void Unplaced(int tag) = 0;
+
+private:
+    friend class Transform;
+    std::vector<Transform*> watched_;
+};
+
 // The placement of a transform in world space: x' = a x + c y + tx, y' = b x + d y + ty,
 // z' = zs z + tz.
 struct Affine {
@@ -92,8 +127,11 @@ public:
     }
 
 private:
+    friend class TransformWatcher;
     void ForgetWorldBelow();
 
+    TransformWatcher* watcher_ = nullptr;
+    int watchTag_ = -1;
     int moved_ = -1;  // place in Moved(), when listed
     mutable Affine world_;  // localToWorld(), while worldKnown_
     mutable bool worldKnown_ = false;

@@ -10,6 +10,7 @@
 #include "battle/board/PropObject.h"
 #include "battle/units/BuffData.h"
 #include "battle/units/CrowdSimulation.h"
+#include "battle/units/UnitGrid.h"
 #include "battle/units/UnitPools.h"
 #include "battle/units/ZombieObject.h"
 #include "config/AttributeValues.h"
@@ -20,7 +21,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 
-ZombieController::ZombieController() : crowd(std::make_unique<CrowdSimulation>()), report(defaultReport) {}
+ZombieController::ZombieController()
+    : crowd(std::make_unique<CrowdSimulation>()), report(defaultReport), grid_(std::make_unique<UnitGrid>(zombies)) {}
 ZombieController::~ZombieController() = default;
 
 ZombieController* ZombieController::Current() {

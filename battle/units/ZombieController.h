@@ -35,6 +35,7 @@ class CrowdSimulation;
 class PropObject;
 class SkillData;
 class Unit;
+class UnitGrid;
 class ZombieObject;
 
 // One hit: [critical flag, damage, extra damage already in the damage].
@@ -203,6 +204,9 @@ protected:
                   const std::vector<int32_t>* excluded, float& d, engine::Vector3& p) const;
     ZombieObject* OwnSearch(Unit& unit, float range, int32_t skillId, float angle, float minRange,
                             const std::vector<int32_t>* excluded);
+    // The units that may stand within `radius` of `at`, in registry order (the grid's list).
+    const std::vector<ZombieObject*>& Near(engine::Vector2 at, float radius);
+    std::unique_ptr<UnitGrid> grid_;
     void Report(const std::string& line) const;
 };
 

@@ -1,6 +1,6 @@
 // Target selection: the configurable searches of skills, bullets and props, and the units' own
-// nearest-attackable searches. Linear passes over the registry in its order; ties stay with the
-// unit met first.
+// nearest-attackable searches. Passes in registry order over the units the grid finds within the
+// search's reach (those further off fail its range checks); ties stay with the unit met first.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +9,7 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/units/PropUnit.h"
 #include "battle/units/Unit.h"
+#include "battle/units/UnitGrid.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "config/AttributeValues.h"
@@ -117,8 +118,7 @@ ZombieObject* ZombieController::GetNearZombie(int32_t skillId, int32_t ct, engin
                                               const std::vector<int32_t>* excluded) {
     ZombieObject* nearest = nullptr;
     float dn = 0;
-    for (const auto& [id, handle] : zombies) {
-        ZombieObject* z = handle.Get();
+    for (ZombieObject* z : Near(start, atkRange)) {
         float d = 0;
         engine::Vector3 p;
         if (!Eligible(z, ct, start, minAtkRange, excluded, d, p) || d >= atkRange) continue;
@@ -131,8 +131,10 @@ ZombieObject* ZombieController::GetNearZombie(int32_t skillId, int32_t ct, engin
     }
     if (!nearest) return nullptr;
     std::vector<ZombieObject*> candidates{nearest};
-    for (const auto& [id, handle] : zombies) {
-        ZombieObject* z = handle.Get();
+    // Past the nearest's distance and a little only a marked unit counts, and none may stand.
+    float reach = std::max(targetRange, atkRange);
+    if (AttackMark::Standing() == 0) reach = std::min(reach, dn + 0.2f + 1e-3f);
+    for (ZombieObject* z : Near(start, reach)) {
         if (z == nearest) continue;
         float d = 0;
         engine::Vector3 p;
@@ -152,8 +154,7 @@ ZombieObject* ZombieController::GetFarZombie(int32_t skillId, int32_t ct, engine
     bool inRange = false;
     ZombieObject* pick = nullptr;
     float dp = 0;
-    for (const auto& [id, handle] : zombies) {
-        ZombieObject* z = handle.Get();
+    for (ZombieObject* z : Near(start, r)) {
         float d = 0;
         engine::Vector3 p;
         if (!Eligible(z, ct, start, minAtkRange, excluded, d, p)) continue;
@@ -172,8 +173,7 @@ ZombieObject* ZombieController::GetRandomZombie(int32_t skillId, int32_t ct, eng
                                                 float atkRange, float atkAngle, float,
                                                 const std::vector<int32_t>* excluded) {
     std::vector<ZombieObject*> candidates;
-    for (const auto& [id, handle] : zombies) {
-        ZombieObject* z = handle.Get();
+    for (ZombieObject* z : Near(start, atkRange)) {
         float d = 0;
         engine::Vector3 p;
         if (!Eligible(z, ct, start, minAtkRange, excluded, d, p) || d >= atkRange) continue;
@@ -190,8 +190,7 @@ ZombieObject* ZombieController::HpExtremeZombie(bool lowest, int32_t skillId, in
     bool inRange = false;
     std::vector<ZombieObject*> list;
     float best = 0;
-    for (const auto& [id, handle] : zombies) {
-        ZombieObject* z = handle.Get();
+    for (ZombieObject* z : Near(start, std::max(targetRange, atkRange))) {
         float d = 0;
         engine::Vector3 p;
         if (!Eligible(z, ct, start, minAtkRange, excluded, d, p)) continue;
@@ -234,18 +233,27 @@ ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skill
     const engine::Vector3 from = unit.GetPos();
     if (!Utils::IsBattleArea(from)) return nullptr;
     const CampType camp = unit.GetCampType();
-    ZombieObject* nearest = nullptr;
-    float dn = 0;
-    for (const auto& [id, handle] : zombies) {
-        ZombieObject* z = handle.Get();
-        if (!Hostile(camp, z, excluded)) continue;
+    // The unit's distance when it is a target for the search, else NaN.
+    auto distance = [&](ZombieObject* z) {
+        constexpr float no = std::numeric_limits<float>::quiet_NaN();
+        if (!Hostile(camp, z, excluded)) return no;
         const engine::Vector3 p = z->transform()->position();
-        if (!Reachable(z, p)) continue;
+        if (!Reachable(z, p)) return no;
         const float d = std::hypot(p.x - from.x, p.y - from.y);
         if (!CheckAtkAngle(static_cast<int32_t>(camp), static_cast<int32_t>(z->campType()), {from.x, from.y},
                            {p.x, p.y}, angle, d))
-            continue;
-        if (d < minRange || d - 0.2f > range) continue;
+            return no;
+        if (d < minRange || d - 0.2f > range) return no;
+        return d;
+    };
+    // Over the whole field with no mark standing, no unit stops the walk early: nearest first.
+    ZombieObject* nearest = nullptr;
+    if (std::isinf(range) && AttackMark::Standing() == 0 && grid_->Nearest({from.x, from.y}, distance, nearest))
+        return nearest;
+    float dn = 0;
+    for (ZombieObject* z : Near({from.x, from.y}, range + 0.2f)) {
+        const float d = distance(z);
+        if (std::isnan(d)) continue;
         if (CheckAttackTarget(z, skillId, false)) return z;
         if (!nearest || d < dn) {
             nearest = z;
@@ -253,6 +261,10 @@ ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skill
         }
     }
     return nearest;
+}
+
+const std::vector<ZombieObject*>& ZombieController::Near(engine::Vector2 at, float radius) {
+    return grid_->Near(at, radius);
 }
 
 ZombieObject* ZombieController::FindTargetInSeekRange(Unit& unit) {

@@ -34,6 +34,29 @@ class BaseSkill;
 class BaseBullet;
 class BuffObject;
 class ZombieController;
+
+// The player's attack mark on a unit, read and set as a flag. The marks standing on all units are
+// counted: with none, a search over the whole field may walk nearest first, as no unit's mark can
+// make it stop early.
+class AttackMark {
+public:
+    AttackMark() = default;
+    AttackMark(const AttackMark&) = delete;
+    AttackMark& operator=(const AttackMark&) = delete;
+    ~AttackMark() { *this = false; }
+    AttackMark& operator=(bool on) {
+        if (on != on_) standing_ += on ? 1 : -1;
+        on_ = on;
+        return *this;
+    }
+    operator bool() const { return on_; }  // NOLINT: a flag
+    static int Standing() { return standing_; }
+
+private:
+    bool on_ = false;
+    static inline int standing_ = 0;
+};
+
 namespace QuickType {
 struct Lm1;
 }
@@ -75,7 +98,7 @@ public:
     float SurvivalTime = 0;
     float WallY = 0;
     float deskY = -1000;
-    bool IsAttackTarget = false;
+    AttackMark IsAttackTarget;
     std::unique_ptr<ZombieData> mData;
     engine::Vector3 lastMovePos{9999, 9999, 9999};
 

@@ -107,6 +107,9 @@ public:
     const_iterator cend() const { return end(); }
 
     size_type size() const { return index_.size(); }
+    // Counts the changes of which entry holds which slot or value: insertions, insert_or_assign,
+    // erasures and clears (a value written through a reference is not counted).
+    std::size_t Revision() const { return revision_; }
     bool empty() const { return index_.empty(); }
 
     iterator find(const K& key) {
@@ -148,6 +151,7 @@ public:
         slots_[slot].entry.emplace(std::piecewise_construct, std::forward_as_tuple(key),
                                    std::forward_as_tuple(std::forward<Args>(args)...));
         index_.emplace(key, slot);
+        ++revision_;
         return {iterator(&slots_, slot), true};
     }
     std::pair<iterator, bool> insert(const value_type& kv) { return try_emplace(kv.first, kv.second); }
@@ -155,7 +159,10 @@ public:
     template <class M>
     std::pair<iterator, bool> insert_or_assign(const K& key, M&& value) {
         auto r = try_emplace(key, std::forward<M>(value));
-        if (!r.second) r.first->second = std::forward<M>(value);
+        if (!r.second) {
+            r.first->second = std::forward<M>(value);
+            ++revision_;
+        }
         return r;
     }
     V& operator[](const K& key) { return try_emplace(key).first->second; }
@@ -168,6 +175,7 @@ public:
         index_.erase(it);
         slots_[slot].entry.reset();
         Self().FreeSlot(slot);
+        ++revision_;
         return 1;
     }
     // Removes the entry and returns the iterator to the next one.
@@ -176,6 +184,7 @@ public:
         index_.erase(slots_[slot].entry->first);
         slots_[slot].entry.reset();
         Self().FreeSlot(slot);
+        ++revision_;
         return iterator(&slots_, slot + 1);
     }
     iterator erase(iterator pos) { return erase(const_iterator(pos)); }
@@ -184,6 +193,7 @@ public:
         slots_.clear();
         index_.clear();
         Self().Cleared();
+        ++revision_;
     }
     void reserve(size_type n) {
         slots_.reserve(n);
@@ -203,6 +213,7 @@ protected:
 
     Slots slots_;
     std::unordered_map<K, std::size_t, Hash, Eq> index_;
+    std::size_t revision_ = 0;
 };
 
 }  // namespace engine::detail

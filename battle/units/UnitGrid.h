@@ -1,0 +1,122 @@
+// The battle's units by place, for the target searches: a uniform grid over the field whose cells
+// hold the registry slots of the units standing in them.
+//
+// Design note. The grid follows the registry through its revision count and the units' places
+// through their transforms, which tell it when a placement changes; it reads a changed place
+// again at the next query, so it always agrees with what Transform::position reads then. A
+// query returns every unit whose cell meets the square around its circle, in registry (slot)
+// order, and the searches run their full checks on those as they would on the whole registry:
+// the units left out are the ones those checks turn away, so the targets are the same. Places
+// outside the grid fall into its border cells; units without a finite place or a transform of
+// their own to watch are returned by every query.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "battle/units/ZombieObject.h"
+#include "engine/Dictionary.h"
+#include "engine/Transform.h"
+#include "engine/Vector.h"
+
+class UnitGrid final : public engine::TransformWatcher {
+public:
+    using Registry = engine::Dictionary<int32_t, engine::Handle<ZombieObject>>;
+
+    // The field covered by cells (x and y from the origin corner, square cells).
+    struct Shape {
+        float x0 = -8, y0 = -16, cell = 1;
+        int columns = 16, rows = 32;
+    };
+
+    explicit UnitGrid(const Registry& registry);
+    UnitGrid(const Registry& registry, Shape shape);
+    ~UnitGrid() override;
+
+    // The live units that may stand within `radius` of `at`, in registry order (the whole
+    // registry when the circle reaches past the grid). The list is the grid's own until the
+    // next query.
+    const std::vector<ZombieObject*>& Near(engine::Vector2 at, float radius);
+
+    // The nearest unit for `distance` (a unit's distance from `at`, NaN when it is no candidate;
+    // it must not be less than the unit's distance from `at`), the first in registry order among
+    // the nearest. Returns false, without an answer, when units without a place make the search
+    // unsure; the caller then walks the whole registry.
+    template <class Distance>
+    bool Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found);
+
+private:
+    struct Entry {
+        engine::Handle<ZombieObject> unit;
+        int cell = kNone;  // kNone: not placed; kLoose: in loose_
+        int at = 0;        // index in its cell's (or loose_'s) list
+        bool dirty = false;
+    };
+    static constexpr int kNone = -1, kLoose = -2;
+
+    void Unplaced(int tag) override;
+    void Sync();
+    void Place(int slot);
+    void Remove(int slot);
+    void Put(int slot, int cell);
+    std::vector<int>& ListOf(int cell) { return cell == kLoose ? loose_ : cells_[static_cast<std::size_t>(cell)]; }
+    int Column(float x) const;
+    int Row(float y) const;
+    const std::vector<ZombieObject*>& All();
+
+    const Registry& registry_;
+    Shape shape_;
+    std::size_t revision_ = std::numeric_limits<std::size_t>::max();
+    std::vector<Entry> entries_;           // by registry slot
+    std::vector<std::vector<int>> cells_;  // slots, row by row
+    std::vector<int> loose_;               // slots returned by every query
+    std::vector<int> dirty_;               // slots whose place changed since it was read
+    std::vector<uint64_t> marks_;          // slots met by a query
+    std::vector<ZombieObject*> found_;
+};
+
+template <class Distance>
+bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found) {
+    Sync();
+    found = nullptr;
+    if (!loose_.empty() || !std::isfinite(at.x) || !std::isfinite(at.y)) return false;
+    const int cx = Column(at.x), cy = Row(at.y);
+    float best = 0;
+    int bestSlot = -1;
+    auto consider = [&](int slot) {
+        ZombieObject* z = entries_[static_cast<std::size_t>(slot)].unit.Get();
+        if (!z) return;
+        const float d = distance(z);
+        if (std::isnan(d)) return;
+        if (bestSlot < 0 || d < best || (d == best && slot < bestSlot)) {
+            best = d;
+            bestSlot = slot;
+            found = z;
+        }
+    };
+    for (int k = 0;; ++k) {
+        const int left = cx - k, right = cx + k, bottom = cy - k, top = cy + k;
+        for (int y = std::max(bottom, 0); y <= std::min(top, shape_.rows - 1); ++y) {
+            const bool edgeRow = y == bottom || y == top;
+            for (int x = std::max(left, 0); x <= std::min(right, shape_.columns - 1); ++x) {
+                if (!edgeRow && x != left && x != right) continue;
+                for (int slot : cells_[static_cast<std::size_t>(y * shape_.columns + x)]) consider(slot);
+            }
+        }
+        // How far the cells still to walk lie at least (a side at the grid's edge has none left).
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        const float toLeft = left <= 0 ? inf : at.x - (shape_.x0 + static_cast<float>(left) * shape_.cell);
+        const float toRight =
+            right >= shape_.columns - 1 ? inf : shape_.x0 + static_cast<float>(right + 1) * shape_.cell - at.x;
+        const float toBottom = bottom <= 0 ? inf : at.y - (shape_.y0 + static_cast<float>(bottom) * shape_.cell);
+        const float toTop = top >= shape_.rows - 1 ? inf : shape_.y0 + static_cast<float>(top + 1) * shape_.cell - at.y;
+        const float rest = std::min(std::min(toLeft, toRight), std::min(toBottom, toTop));
+        if (rest == inf) return true;
+        // The margin keeps a unit just past the walked cells, whose rounded distance may come
+        // out a hair shorter, from tying with one inside.
+        if (bestSlot >= 0 && best < rest - 1e-3f) return true;
+    }
+}
