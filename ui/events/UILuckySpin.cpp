@@ -527,11 +527,11 @@ engine::GameObject* UILuckySpin::Build(engine::GameObject* parent) {
             .Pos(0, 46)
             .Size(0, 40)
             .Align(engine::TextAnchor::MiddleCenter);
-        slot.Text("txt_mul", "", 26, {200, 70, 60, 255})
+        slot.Text("txt_mul", "", 20, {200, 70, 60, 255})
             .Anchors({0, 0}, {1, 0})
             .Pivot({0.5f, 0})
-            .Pos(0, 10)
-            .Size(-6, 36)
+            .Pos(0, 8)
+            .Size(-4, 36)
             .Align(engine::TextAnchor::MiddleCenter);
     }
     screen->spin = engine::Handle<UILuckySpinStrip>(strip);

@@ -158,14 +158,18 @@ void ShopWords::Register() {
         return true;
     });
     ScenarioScript::RegisterCommand("shop-dice", [](const ScenarioScript::Args& a, std::string& error) {
-        long long status = 0, seconds = 0;
+        long long status = 0, seconds = 0, position = -1;
         UserData* user = UserData::Current();
-        if (a.size() != 2 || !Number(a[0], -1, 1, status) || !Number(a[1], -31536000, 31536000, seconds) || !user) {
-            error = "shop-dice needs a status (-1, 0, 1), signed seconds (a year at most) and the player's data";
+        if (a.size() < 2 || a.size() > 3 || !Number(a[0], -1, 1, status) ||
+            !Number(a[1], -31536000, 31536000, seconds) || (a.size() == 3 && !Number(a[2], 0, 28, position)) || !user) {
+            error =
+                "shop-dice needs a status (-1, 0, 1), signed seconds (a year at most), an optional board "
+                "position (0 to 28) and the player's data";
             return false;
         }
         user->DiceOpenStatus(static_cast<int32_t>(status));
         user->DiceFinishTime(static_cast<int32_t>(Home::Now() + seconds));
+        if (position >= 0) user->DiceBoardIndex(static_cast<int32_t>(position));
         return true;
     });
     ScenarioScript::RegisterCommand("shop-dice-state", [](const ScenarioScript::Args& a, std::string& error) {

@@ -17,7 +17,8 @@ namespace ShopWords {
 // shop-price PRODUCT TEXT   the store's localised price of a product (the stand-in's catalogue)
 // shop-ab NAME VALUE        an A/B switch of the shop: first-charge, relic-module and
 //                           sweep-month-card take 0 or 1, avoid-card the no-ads card type
-// shop-dice STATUS SECONDS  the dice event's status (-1, 0, 1) and its end SECONDS from now
+// shop-dice STATUS SECONDS [POSITION]  the dice event's status (-1, 0, 1), its end SECONDS from
+//                           now and, when given, the board position (0 to 28)
 // shop-lucky STATUS SECONDS the lucky spin's status and its end SECONDS from now (an opening
 //                           starts its track afresh)
 // shop-dice-state           prints the dice board's position and the dice, shells and pearls held

@@ -45,7 +45,7 @@ def sheets():
                     for n, mult, w, extra, q in [(0, 1, 40, 0, 1), (1, 2, 30, 0, 1), (2, 3, 15, 0, 2), (3, 5, 10, 1, 2),
                                                  (4, 2, 10, 2, 2), (5, 10, 4, 0, 3), (6, 20, 1, 3, 3)]]
     lucky = [{"stage": s, "points": cost(50, s), "pixel": 60 * s, "moneyId": [6, 2, 13, 7][s % 4],
-              "moneyNum": cost([50, 2000, 5, 1][s % 4], s), "goldNum": cost(100, s), "bg": "Assets/Texture/UI/LuckySpin/reward%d.png" % (1 + s % 3)}
+              "moneyNum": cost([50, 2000, 5, 1][s % 4], s), "goldNum": 0.5 * s, "bg": "Assets/Texture/UI/LuckySpin/reward%d.png" % (1 + s % 3)}
              for s in range(1, 16)]
     return {"MoneyPack": money_packs, "Gift3D": gifts, "ExchangeStore": exchange,
             "VipCard": vip, "GachaInfoData": gacha, "LuckyReward": lucky_reward, "LuckyStage": lucky,
