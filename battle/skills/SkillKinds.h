@@ -1,89 +1,27 @@
-// The skill classes the skill factory makes by kind name: each kind's header is included here and
-// its maker is one line of the list below.
+// The table of skill kinds: which skill class a skill id makes. The skill factory
+// (SkillController::CreateSkill) reads it and nothing else; a new skill class gets its ids here.
 #pragma once
 
-#include "battle/skills/ArrowSkill.h"
-#include "battle/skills/BaseSkill.h"
-#include "battle/skills/Boss1CaiTa.h"
-#include "battle/skills/Boss2JiGuang.h"
-#include "battle/skills/Boss3SnowStorm.h"
-#include "battle/skills/Boss7WeiYi.h"
-#include "battle/skills/DeadBombSkill.h"
-#include "battle/skills/DeadSummonSkill.h"
-#include "battle/skills/DiCiSkill.h"
-#include "battle/skills/FireBallSkill.h"
-#include "battle/skills/FlyStoneSkill.h"
-#include "battle/skills/MeleeSkill.h"
-#include "battle/skills/ZhiZhuDanWuDiSkill.h"
-#include "battle/skills/ZhiZhuDanSummonSkill.h"
-#include "battle/skills/DeadSummonSkill.h"
-#include "battle/skills/RollingwoodSkill.h"
-#include "battle/skills/SeesawSkill.h"
-#include "battle/skills/LongJuanFengSkill.h"
-#include "battle/skills/SummonSkill.h"
-#include "battle/skills/DeadBombSkill.h"
-#include "battle/skills/LaserSkill.h"
-#include "battle/skills/LightningSkill.h"
-#include "battle/skills/LongJuanFengSkill.h"
-#include "battle/skills/LuoLeiSkill.h"
-#include "battle/skills/MeleeSkill.h"
-#include "battle/skills/ShengGuangSkill.h"
-#include "battle/skills/ChongFengSkill.h"
-#include "battle/skills/DeadPassiveEliteDunBing.h"
-#include "battle/skills/DeadPassiveEnemyBuffSkill.h"
-#include "battle/skills/DeadPassiveKingBuffSkill.h"
-#include "battle/skills/EquipWeaponAxeRageSkill.h"
-#include "battle/skills/EquipWeaponBowRageSkill.h"
-#include "battle/skills/EquipWeaponStaffRageSkill.h"
-#include "battle/skills/EquipWeaponSwordRageSkill.h"
-#include "battle/skills/HealSkill.h"
-#include "battle/skills/JianYuSkill.h"
-#include "battle/skills/MoFaDunSKill.h"
-#include "battle/skills/MoFaShiEliteSplitSkill.h"
-#include "battle/skills/MoFaShiEliteTrapSkill.h"
-#include "battle/skills/XuanFengZhanSkill.h"
-#include "battle/skills/SummonSkill.h"
-#include "battle/skills/YunShiSkill.h"
-#include "battle/skills/ZhiZhuDanSummonSkill.h"
-#include "battle/skills/ZhiZhuDanWuDiSkill.h"
+#include <cstdint>
+#include <memory>
+#include <span>
 
-// The kinds, one to a line.
-#define KEEPLINE_BUILT_SKILL_KINDS(X) \
-    X(SeesawSkill) \
-    X(ArrowSkill) \
-    X(FireBallSkill) \
-    X(FlyStoneSkill) \
-    X(Boss7FlyStoneSkill) \
-    X(LongJuanFengSkill) \
-    X(SummonSkill) \
-    X(DeadBombSkill) \
-    X(MeleeSkill) \
-    X(ZhiZhuDanWuDiSkill) \
-    X(ZhiZhuDanSummonSkill) \
-    X(DeadSummonSkill) \
-    X(LaserSkill) \
-    X(LightningSkill) \
-    X(LuoLeiSkill) \
-    X(ShengGuangSkill) \
-    X(ChongFengSkill) \
-    X(XuanFengZhanSkill) \
-    X(EquipWeaponSwordRageSkill) \
-    X(EquipWeaponBowRageSkill) \
-    X(EquipWeaponAxeRageSkill) \
-    X(EquipWeaponStaffRageSkill) \
-    X(HealSkill) \
-    X(MoFaDunSKill) \
-    X(DeadPassiveKingBuffSkill) \
-    X(DeadPassiveEliteDunBing) \
-    X(DeadPassiveEnemyBuffSkill) \
-    X(MoFaShiEliteSplitSkill) \
-    X(MoFaShiEliteTrapSkill) \
-    X(Boss1CaiTa) \
-    X(Boss7WeiYi) \
-    X(DiCiSkill) \
-    X(Boss3SnowStorm) \
-    X(YunShiSkill) \
-    X(Boss2JiGuang) \
-    X(JianYuSkill) \
-    /* end */
+class BaseSkill;
 
+// One row: the ids firstId..lastId (both included) make the class `name`.
+struct SkillKind {
+    int32_t firstId = 0;
+    int32_t lastId = 0;
+    const char* name = "";
+    std::unique_ptr<BaseSkill> (*make)() = nullptr;
+};
+
+class SkillKinds {
+public:
+    // Every row, in table order; no id is in two rows.
+    static std::span<const SkillKind> Table();
+    // The row holding the id, or the melee kind for any id the table does not list.
+    static const SkillKind& Of(int32_t id);
+    // The kind of the ids no row lists.
+    static const SkillKind& Melee();
+};

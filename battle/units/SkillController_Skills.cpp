@@ -1,11 +1,10 @@
 // The skill half of the skill controller: the registry of the battle's skill data, its set-up
-// at battle start, the factory that picks the skill class for a skill id, the trap list and the
-// clean-up when the battle ends.
-#include <functional>
-#include <unordered_map>
+// at battle start, the factory (its table of kinds is battle/skills/SkillKinds), the trap list
+// and the clean-up when the battle ends.
 #include <vector>
 
 #include "battle/BattleRoot.h"
+#include "battle/skills/BaseSkill.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/units/SkillController.h"
 #include "battle/units/TrapObject.h"
@@ -80,69 +79,17 @@ void SkillController::InitSkill() {
     ChoosePropIdWeightDic.insert_or_assign(0, Constants::RANDOM_CHOOSE_PROP_WEIGHT_DEFAULT);
 }
 
-const char* SkillController::SkillClassName(int32_t id) {
-    auto in = [id](int32_t lo, int32_t hi) { return id >= lo && id <= hi; };
-    if (id == 1011 || in(1021, 1023) || in(2011, 2016) || id == 110101) return "ArrowSkill";
-    if (in(1031, 1033) || id == 2004 || id == 2061 || id == 30007) return "FlyStoneSkill";
-    if (id == 1041 || in(2021, 2024)) return "FireBallSkill";
-    switch (id) {
-        case 1051: return "LightningSkill";
-        case 1071: return "LaserSkill";
-        case 1081: return "SeesawSkill";
-        case 10011: return "ChongFengSkill";
-        case 10012:
-        case 10413: return "DeadPassiveKingBuffSkill";
-        case 10013: return "DeadPassiveEliteDunBing";
-        case 10021: return "XuanFengZhanSkill";
-        case 10022:
-        case 10112: return "DeadPassiveEnemyBuffSkill";
-        case 10111: return "JianYuSkill";
-        case 10411: return "YunShiSkill";
-        case 10412: return "MoFaDunSKill";
-        case 10414: return "MoFaShiEliteSplitSkill";
-        case 10415: return "MoFaShiEliteTrapSkill";
-        case 10512:
-        case 120301: return "LuoLeiSkill";
-        case 10712: return "ShengGuangSkill";
-        case 20011: return "DeadBombSkill";
-        case 20311: return "Boss1CaiTa";
-        case 20321: return "Boss2JiGuang";
-        case 20331: return "Boss3SnowStorm";
-        case 20341: return "Boss7WeiYi";
-        case 20342: return "Boss7FlyStoneSkill";
-        case 20411:
-        case 20511: return "DiCiSkill";
-        case 20611: return "SummonSkill";
-        case 30001: return "HealSkill";
-        case 30006: return "LongJuanFengSkill";
-        case 110002: return "EquipWeaponSwordRageSkill";
-        case 110102: return "EquipWeaponBowRageSkill";
-        case 110202: return "EquipWeaponAxeRageSkill";
-        case 110302: return "EquipWeaponStaffRageSkill";
-        case 200131: return "DeadSummonSkill";
-        case 203001: return "ZhiZhuDanSummonSkill";
-        case 203002: return "ZhiZhuDanWuDiSkill";
-        case 990001: return "RollingwoodSkill";
-        default: return "MeleeSkill";
-    }
-}
+const char* SkillController::SkillClassName(int32_t id) { return SkillKinds::Of(id).name; }
 
 std::unique_ptr<BaseSkill> SkillController::CreateSkill(int32_t id) const {
-    using Make = std::function<std::unique_ptr<BaseSkill>()>;
-    static const std::unordered_map<std::string_view, Make> makers = [] {
-        std::unordered_map<std::string_view, Make> m;
-#define KEEPLINE_SKILL_MAKER(name) m[#name] = [] { return std::unique_ptr<BaseSkill>(std::make_unique<name>()); };
-        KEEPLINE_BUILT_SKILL_KINDS(KEEPLINE_SKILL_MAKER)
-#undef KEEPLINE_SKILL_MAKER
-        m["RollingwoodSkill"] = [] { return std::unique_ptr<BaseSkill>(std::make_unique<RollingwoodSkill>()); };
-        return m;
-    }();
     // A skill on made-up data would fight with zero values and hide the missing row.
     if (!GetSkillData(id)) {
         engine::Log::Error("CreateSkill: no Skill row for " + std::to_string(id) + "; the owner gets no skill");
         return nullptr;
     }
-    return makers.at(SkillClassName(id))();
+    const SkillKind& kind = SkillKinds::Of(id);
+    if (onSkillMade) onSkillMade(kind.name);
+    return kind.make();
 }
 
 std::shared_ptr<SkillData> SkillController::GetSkillData(int32_t id) const {

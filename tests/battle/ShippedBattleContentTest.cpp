@@ -13,10 +13,13 @@
 #include "battle/skills/BombObject.h"
 #include "battle/skills/Boss3SnowStorm.h"
 #include "battle/skills/BulletTemplates.h"
+#include "battle/skills/DeadSummonSkill.h"
 #include "battle/skills/DiCiSkill.h"
 #include "battle/skills/SkillField.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/SnowBullet.h"
+#include "battle/skills/SummonSkill.h"
+#include "battle/skills/ZhiZhuDanSummonSkill.h"
 #include "battle/units/UnitTemplates.h"
 #include "battle/units/ZombieObject.h"
 #include "config/LookupHelpers.h"
@@ -133,6 +136,39 @@ TEST_F(ShippedBattle, ANewBattleSetsUpAndOffersCardsWithoutFaults) {
     EXPECT_EQ(Faults(log), "");
 }
 
+// The table of skill kinds against the shipped sheet: every shipped skill id makes the class the
+// table names for it, and every id the table names has a shipped row (a mistyped id would send
+// its skill to the melee class without a word); no id sits in two rows.
+TEST_F(ShippedBattle, EverySkillIdMakesTheKindItsTableRowNames) {
+    struct OpenFactory : SkillController {
+        using SkillController::RegisterSkill;
+    } factory;
+    BattleRoot::Current().skillController = &factory;
+    const auto& shipped = config->SkillLevels();
+    ASSERT_GT(shipped.size(), 40u);
+    std::set<std::string> made;
+    for (const auto& [id, levels] : shipped) {
+        factory.RegisterSkill(id, 1);
+        std::unique_ptr<BaseSkill> skill = factory.CreateSkill(id);
+        ASSERT_TRUE(skill) << id;
+        EXPECT_STREQ(skill->KindName(), SkillKinds::Of(id).name) << id;
+        made.insert(skill->KindName());
+    }
+    const std::span<const SkillKind> table = SkillKinds::Table();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SkillKind& row = table[i];
+        EXPECT_LE(row.firstId, row.lastId) << row.name;
+        for (int32_t id = row.firstId; id <= row.lastId; ++id)
+            EXPECT_TRUE(shipped.contains(id)) << row.name << " " << id;
+        for (size_t j = i + 1; j < table.size(); ++j)
+            EXPECT_TRUE(table[j].lastId < row.firstId || table[j].firstId > row.lastId)
+                << row.name << " " << table[j].name;
+    }
+    for (const SkillKind& row : table) EXPECT_TRUE(made.contains(row.name)) << row.name;
+    EXPECT_TRUE(made.contains(SkillKinds::Melee().name));
+    BattleRoot::Current().skillController = skills.get();
+}
+
 // The boss skills act on events of their own animation states: every unit that holds one has
 // the state in its template with those events, and the parts of the body the skill uses.
 TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits) {
@@ -153,7 +189,7 @@ TEST_F(ShippedBattle, BossSkillsFindTheirAnimationEventsAndBodyPartsInTheirUnits
     int checked = 0;
     for (const QuickType::Monster& m : *config->GetMonsters()) {
         for (int32_t id : {m.SkillId, m.SpecialSkillId, m.SpecialSkillId2}) {
-            const char* kind = SkillController::SkillClassName(id);
+            const char* kind = SkillKinds::Of(id).name;
             for (const Need& need : needs) {
                 if (std::string(kind) != need.kind) continue;
                 std::unique_ptr<BaseSkill> skill = skills->CreateSkill(id);
@@ -240,6 +276,53 @@ TEST_F(ShippedBattle, TheSummonedUnitsAndTheHatchingEggsAreInTheSheet) {
     EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(20011, 1)->BombPrefab.str()), nullptr);
     for (int32_t id : {20611, 30006, 990001, 1081})
         EXPECT_NE(engine::AssetCatalogue::Main().Find(config->GetSkill(id, 1)->Prefab.str()), nullptr) << id;
+}
+
+}  // namespace
+
+namespace {
+
+// Every skill kind the factory builds is made by some shipped row, through a path the game
+// creates skills by: a facility makes its default and passive skills only (a special skill
+// listed on a facility's unit is never made), any other unit all five, equipment its two,
+// cards theirs, and shots split into their rows' split skills.
+TEST_F(ShippedBattle, EverySkillKindIsMadeBySomeShippedRow) {
+    std::set<std::string> facilities;
+    for (const QuickType::PropLevel* row : config->GetPropLevels())
+        if (const QuickType::Prop* prop = config->GetProp(row->Id); prop && prop->Type == 2) facilities.insert(row->Minion.str());
+    if (const auto* skins = config->GetPropSkins())
+        for (const QuickType::PropSkin& skin : *skins)
+            if (const QuickType::Prop* prop = config->GetProp(skin.PropId); prop && prop->Type == 2)
+                facilities.insert(skin.Minion.str());
+    std::set<int32_t> made;
+    auto add = [&made](int32_t id) {
+        if (id > 0) made.insert(id);
+    };
+    for (const QuickType::Monster& m : *config->GetMonsters()) {
+        add(m.SkillId);
+        for (int32_t id : m.PassiveSkillId) add(id);
+        if (facilities.count(m.Id.str())) continue;
+        add(m.SpecialSkillId);
+        add(m.SpecialSkillId2);
+        for (int32_t id : m.PassiveSkillId2) add(id);
+    }
+    for (const QuickType::Equip& e : config->RootData()->Equip) {
+        add(e.SkillId);
+        add(e.SpecialSkillId);
+    }
+    for (const QuickType::Choose& card : *config->GetChooses())
+        for (int32_t id : card.SkillId) add(id);
+    for (int id : Constants::PlayerSkillIds) add(id);
+    std::set<int32_t> splits;
+    for (int32_t id : made)
+        if (const QuickType::Skill* row = config->GetSkill(id, 1))
+            for (int32_t split : row->SplitSkill) splits.insert(split);
+    made.insert(splits.begin(), splits.end());
+    std::set<std::string> kinds;
+    for (int32_t id : made)
+        if (config->GetSkill(id, 1)) kinds.insert(SkillController::SkillClassName(id));
+    for (const SkillKind& kind : SkillKinds::Table())
+        EXPECT_TRUE(kinds.count(kind.name)) << kind.name << " is made by no shipped row";
 }
 
 }  // namespace

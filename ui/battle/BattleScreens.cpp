@@ -11,6 +11,9 @@
 #include "battle/board/PropObject.h"
 #include "battle/board/RelicsObject.h"
 #include "battle/units/SkillController.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieObject.h"
+#include "config/ConfigManager.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
@@ -23,6 +26,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/UIBuilder.h"
 #include "platform/CorvaneBrume.h"
+#include "player/UserData.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIDiyFacility.h"
@@ -36,6 +40,8 @@
 #include "ui/battle/UITrailCard.h"
 #include "ui/battle/UITrailChoose.h"
 #include "ui/battle/UITrailMain.h"
+#include "ui/common/CustomSkin.h"
+#include "ui/common/KingPreview.h"
 #include "ui/common/UIMessageBox.h"
 #include "ui/common/UtilsFly.h"
 #include "ui/home/TutorialSteps.h"
@@ -197,6 +203,13 @@ UIGame* Hud() {
 }  // namespace
 
 void BattleScreenSeams::Install() {
+    ZombieController::dressKing = [](ZombieObject& king) {
+        const ConfigManager* config = ConfigManager::Instance();
+        UserData* user = UserData::Current();
+        engine::Animator* body = king.animator.Get();
+        if (!config || !user || !body) return;
+        if (CustomSkin* skin = KingPreview::OnBattleKing(body->gameObject(), *config)) skin->Dressed(user->dressedSkins(), "");
+    };
     TutorialBattle::dragSuccess = [] {
         GameController* board = Battle().boardController;
         if (!board) return false;
@@ -243,6 +256,7 @@ void BattleScreenSeams::Install() {
 }
 
 void BattleScreenSeams::Uninstall() {
+    ZombieController::dressKing = nullptr;
     TutorialBattle::dragSuccess = nullptr;
     TutorialBattle::kingRealtime = nullptr;
     TutorialBattle::kingPlay = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/SkillKinds.h"
 #include "battle/units/TrapObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -47,10 +48,10 @@ TEST_F(SkillFactoryTest, IdsPickTheirClass) {
                           {10412, "MoFaDunSKill"}, {120301, "LuoLeiSkill"}, {20511, "DiCiSkill"},
                           {110302, "EquipWeaponStaffRageSkill"}, {203002, "ZhiZhuDanWuDiSkill"},
                           {990001, "RollingwoodSkill"}, {0, "MeleeSkill"}, {-5, "MeleeSkill"}};
-    for (const Case& c : cases) EXPECT_STREQ(SkillController::SkillClassName(c.id), c.name) << c.id;
+    for (const Case& c : cases) EXPECT_STREQ(SkillKinds::Of(c.id).name, c.name) << c.id;
     skills->InitSkill();
     for (int32_t id : {1011, 2004, 10012, 10013, 990001})
-        EXPECT_STREQ(skills->CreateSkill(id)->KindName(), SkillController::SkillClassName(id)) << id;
+        EXPECT_STREQ(skills->CreateSkill(id)->KindName(), SkillKinds::Of(id).name) << id;
 }
 
 TEST_F(SkillFactoryTest, AnIdWithoutARowGetsNoSkill) {
