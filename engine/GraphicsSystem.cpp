@@ -110,7 +110,9 @@ bool GraphicsSystem::WriteScreenshot(const std::string& path) {
 
 void GraphicsSystem::BeginFrame() {
     InputDriver::BeginFrame();
-    if (!options_.headless && !InputDriver::PumpSdlEvents(Screen::height())) Application::Quit(0);
+    if (!options_.headless && !InputDriver::PumpSdlEvents(Screen::height(), renderer_ ? renderer_->OutputX() : 0,
+                                                          renderer_ ? renderer_->OutputY() : 0))
+        Application::Quit(0);
 }
 
 void GraphicsSystem::Render() {

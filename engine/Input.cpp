@@ -155,10 +155,12 @@ void InputDriver::Schedule(int64_t frame, std::function<void()> event) { S().sch
 
 uint64_t InputDriver::WindowEvents() { return S().windowEvents; }
 
-bool InputDriver::PumpSdlEvents(int h) {
+bool InputDriver::PumpSdlEvents(int h, int frameX, int frameY) {
     bool open = true;
     SDL_Event e;
-    auto flip = [h](float x, float y) { return Vector2{x, static_cast<float>(h) - y}; };
+    auto flip = [h, frameX, frameY](float x, float y) {
+        return Vector2{x - static_cast<float>(frameX), static_cast<float>(h) - (y - static_cast<float>(frameY))};
+    };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;

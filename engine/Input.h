@@ -81,7 +81,8 @@ public:
 
     // Reads the window's pending SDL events into the state above; false when the window was
     // asked to close. screenHeight flips SDL's top-left y.
-    static bool PumpSdlEvents(int screenHeight);
+    // The window's mouse is read in the game frame's pixels: that frame stands at (frameX, frameY).
+    static bool PumpSdlEvents(int screenHeight, int frameX = 0, int frameY = 0);
     // Window events read so far (shown, exposed, resized...): each may have spoilt its pixels.
     static uint64_t WindowEvents();
 };

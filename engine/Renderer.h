@@ -62,9 +62,12 @@ public:
     // Size of the current target (the window or frame, or the bound render texture).
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    // Size of the window or frame, whatever target is bound.
+    // Size of the window's game frame (GameFrameIn) or of the headless frame, whatever target is bound.
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
+    // Where that frame stands in the window, in pixels from the top left.
+    virtual int OutputX() const { return 0; }
+    virtual int OutputY() const { return 0; }
     virtual bool Headless() const = 0;
 
     virtual TexturePtr CreateTexture(const Image& image) = 0;
@@ -93,7 +96,7 @@ public:
     void FillCircle(Vector2 center, float radius, Color color, int segments = 32);
     void FillPolygon(const std::vector<Vector2>& convexPoints, Color color);
 
-    // The current frame (of the window or frame, not a render texture).
+    // The current frame (of the window or frame, not a render texture); a window's with its sides.
     virtual Image ReadPixels() = 0;
     bool SavePng(const std::string& path) { return ReadPixels().SavePng(path); }
     // Shows the frame in the window (drawing what is queued first).
@@ -139,6 +142,14 @@ WindowSize FitWindow(WindowSize asked, WindowSize usable);
 constexpr int WindowFrameRoom = 48;
 // Half the asked size, but never more than the fitted one.
 WindowSize MinimumWindowSize(WindowSize asked, WindowSize fitted);
+// Where in a window the game draws: the whole of a window no wider than the design's 9 : 16,
+// else its middle at that shape (the sides stay black), so that a wide window keeps the
+// portrait layout whole instead of spreading it.
+struct FrameRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const FrameRect&) const = default;
+};
+FrameRect GameFrameIn(WindowSize window);
 // A frame in memory, drawn by SDL's software renderer; needs no display.
 std::unique_ptr<Renderer> CreateSoftwareRenderer(int width, int height);
 

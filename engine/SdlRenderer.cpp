@@ -175,16 +175,10 @@ public:
 
     int Width() const override { return target_ ? target_->Width() : OutputWidth(); }
     int Height() const override { return target_ ? target_->Height() : OutputHeight(); }
-    int OutputWidth() const override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        return w;
-    }
-    int OutputHeight() const override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        return h;
-    }
+    int OutputWidth() const override { return Frame().w; }
+    int OutputHeight() const override { return Frame().h; }
+    int OutputX() const override { return Frame().x; }
+    int OutputY() const override { return Frame().y; }
     bool Headless() const override { return window_ == nullptr; }
 
     // A window scaled below the design size (a small display) shrinks every picture: filtered,
@@ -357,11 +351,15 @@ public:
         Execute(true);
         SdlTexture* bound = sdlTarget_;
         if (bound) SDL_SetRenderTarget(renderer_, nullptr);
-        Image img(OutputWidth(), OutputHeight());
+        // A window is read whole, its sides with it: what the player sees.
+        const SDL_Rect whole = Whole();
+        if (window_) SDL_RenderSetViewport(renderer_, nullptr);
+        Image img(whole.w, whole.h);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0) {
             Log::Error(std::string("reading the frame failed: ") + SDL_GetError());
             img = Image();
         }
+        if (window_) UseFrameViewport();
         if (bound) {
             // Bound again, the texture gets a fresh clip from SDL.
             SDL_SetRenderTarget(renderer_, bound->texture);
@@ -413,6 +411,8 @@ public:
 
     void BeginFrame() override {
         Execute(true);
+        // A resized window has had its viewport reset by SDL.
+        if (window_ && !sdlTarget_) UseFrameViewport();
         inFrame_ = true;
         frameForced_ = false;
         // The frame's first segment names its target, so that every segment has one.
@@ -547,6 +547,25 @@ private:
                 if (smallest->Area() < c.cover.Area()) *smallest = c.cover;
             }
         }
+    }
+
+    // The whole window (or frame) in pixels.
+    SDL_Rect Whole() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return {0, 0, w, h};
+    }
+    // The part of it the game draws in: a window's game frame, all of a headless frame.
+    SDL_Rect Frame() const {
+        const SDL_Rect whole = Whole();
+        if (!window_) return whole;
+        const FrameRect f = GameFrameIn({whole.w, whole.h});
+        return {f.x, f.y, f.width, f.height};
+    }
+    void UseFrameViewport() {
+        const SDL_Rect frame = Frame();
+        SDL_RenderSetViewport(renderer_, &frame);
+        sdlClipKnown_ = false;  // the clip is the viewport's
     }
 
     void ApplyClip(const Call& c) {
@@ -813,6 +832,7 @@ private:
                     SDL_SetRenderTarget(renderer_, c.texture ? c.texture->texture : nullptr);
                     sdlTarget_ = c.texture;
                     sdlClipKnown_ = false;
+                    if (window_ && !sdlTarget_) UseFrameViewport();
                 }
                 continue;
             }
@@ -824,6 +844,16 @@ private:
             ++stats_.batches;
             switch (c.op) {
                 case Op::Clear:
+                    if (window_ && !sdlTarget_ && Frame().w < Whole().w) {
+                        // SDL clears past the viewport: the sides black, the game's frame in its colour.
+                        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                        SDL_RenderClear(renderer_);
+                        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                        SDL_RenderFillRect(renderer_, nullptr);
+                        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                        break;
+                    }
                     SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
                     SDL_RenderClear(renderer_);
                     break;
@@ -1030,6 +1060,14 @@ WindowSize FitWindow(WindowSize asked, WindowSize usable) {
     if (asked.width <= 0 || asked.height <= 0 || roomW <= 0 || roomH <= 0) return asked;
     const double scale = std::min({1.0, static_cast<double>(roomW) / asked.width, static_cast<double>(roomH) / asked.height});
     return {std::max(1, static_cast<int>(asked.width * scale)), std::max(1, static_cast<int>(asked.height * scale))};
+}
+
+FrameRect GameFrameIn(WindowSize window) {
+    // The design's 1080 × 1920: a window wider than that shape gets the frame's width from its height.
+    const int64_t widest = (int64_t{window.height} * 9 + 8) / 16;
+    if (window.width <= 0 || window.height <= 0 || window.width <= widest) return {0, 0, window.width, window.height};
+    const int w = static_cast<int>(std::max<int64_t>(1, widest));
+    return {(window.width - w) / 2, 0, w, window.height};
 }
 
 WindowSize MinimumWindowSize(WindowSize asked, WindowSize fitted) {

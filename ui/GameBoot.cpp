@@ -27,6 +27,7 @@
 #include "ui/home/HomeScreens.h"
 #include "ui/progression/EquipScreens.h"
 #include "ui/progression/FacilityTalentScreens.h"
+#include "ui/progression/RelicsScreens.h"
 #include "ui/shop/AdPopups.h"
 #include "ui/shop/ShopScreens.h"
 
@@ -49,6 +50,7 @@ void GameBoot::RegisterScreens() {
     EventScreens::Register();
     FacilityTalentScreens::Register();
     RegisterBattleScreens();
+    RelicsScreens::Register();
     BoardTemplates::Register();
     UnitTemplates::Register();
     BulletTemplates::Register();

@@ -4,6 +4,7 @@
 #include "battle/GameRecovery.h"
 #include "battle/UserDataBattlePlayer.h"
 #include "battle/board/GameData.h"
+#include "battle/units/ZombieController.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
@@ -160,6 +161,7 @@ std::vector<GameSeam> GameSeams::List() {
         Seam("TutorialBattle::kingRealtime", TutorialBattle::kingRealtime),
         Seam("TutorialBattle::kingPlay", TutorialBattle::kingPlay),
         Seam("TutorialBattle::firstKindRelic", TutorialBattle::firstKindRelic),
+        Seam("ZombieController::dressKing", ZombieController::dressKing),
         {"ConfigManager::SetGameState",
          [] {
              auto* config = ConfigManager::Instance();

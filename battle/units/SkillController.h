@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,11 @@ public:
     // A new skill object of the class the table of kinds (SkillKinds) names for the id; not
     // usable before its Init. None, with one error line, for an id without registered data.
     std::unique_ptr<BaseSkill> CreateSkill(int32_t id) const;
+    // The class name CreateSkill picks for the id.
+    static const char* SkillClassName(int32_t id);
+    // Told the kind of every skill made (the automatic player's report of the kinds a battle
+    // reached); unset: nobody listens.
+    static inline std::function<void(const char* kind)> onSkillMade;
     // The battle's one entry of the skill, shared by every skill object of that id; none when
     // the id was never registered.
     std::shared_ptr<SkillData> GetSkillData(int32_t id) const;

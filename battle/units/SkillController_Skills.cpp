@@ -79,13 +79,17 @@ void SkillController::InitSkill() {
     ChoosePropIdWeightDic.insert_or_assign(0, Constants::RANDOM_CHOOSE_PROP_WEIGHT_DEFAULT);
 }
 
+const char* SkillController::SkillClassName(int32_t id) { return SkillKinds::Of(id).name; }
+
 std::unique_ptr<BaseSkill> SkillController::CreateSkill(int32_t id) const {
     // A skill on made-up data would fight with zero values and hide the missing row.
     if (!GetSkillData(id)) {
         engine::Log::Error("CreateSkill: no Skill row for " + std::to_string(id) + "; the owner gets no skill");
         return nullptr;
     }
-    return SkillKinds::Of(id).make();
+    const SkillKind& kind = SkillKinds::Of(id);
+    if (onSkillMade) onSkillMade(kind.name);
+    return kind.make();
 }
 
 std::shared_ptr<SkillData> SkillController::GetSkillData(int32_t id) const {

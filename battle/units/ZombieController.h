@@ -77,6 +77,9 @@ public:
     static inline std::function<void(const std::string&)> defaultReport;
     // Every strike that reaches a unit, with its damage (tools print them); empty: nothing.
     static inline std::function<void(const ZombieObject& target, const BaseSkill* skill, int32_t damage)> onStrike;
+    // Dresses a King just summoned (from the HUD or at his resurrection) in the player's skins;
+    // the running game installs it, unset the King wears his plain figure.
+    static inline std::function<void(ZombieObject& king)> dressKing;
 
     int32_t Wave() const { return wave_; }
     int32_t MaxWaveNumber() const;

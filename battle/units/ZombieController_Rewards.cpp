@@ -70,6 +70,7 @@ void ZombieController::RemoveZombie(ZombieObject* unit) {
         const ConfigManager* config = root.Config();
         ZombieObject* reborn =
             Summon(config ? config->GetZombie("k1") : nullptr, false, at.x, at.y, 0, hp, game->KingRagePoint, true);
+        if (reborn && dressKing) dressKing(*reborn);
         if (reborn && reborn->Data())
             for (const Structure::BuffSeed& s : reborn->Data()->equipData.GetRebornBuffDatas())
                 if (s.id >= 1 && RandomSource::Current().Value() < s.ratio)
@@ -268,7 +269,8 @@ void ZombieController::BuffPlacedProps(CampType camp, bool buildingsOnly, int32_
 // The King called from the HUD stands before the wall, as the HUD's summon button places him.
 void ZombieController::SummonKing(int32_t hp, int32_t rage, bool resurrection) {
     const ConfigManager* config = BattleRoot::Current().Config();
-    Summon(config ? config->GetZombie("k1") : nullptr, false, 0, -3.6f, 0, hp, rage, resurrection);
+    ZombieObject* king = Summon(config ? config->GetZombie("k1") : nullptr, false, 0, -3.6f, 0, hp, rage, resurrection);
+    if (king && dressKing) dressKing(*king);
 }
 
 std::vector<std::pair<int32_t, int32_t>> ZombieController::Rewards() const {

@@ -3,6 +3,8 @@
 // code: 2 for what is not understood, 1 for a run that cannot do what was asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -149,8 +151,10 @@ TEST(InputBounds, RecordAndScreenshotPathsThatCannotBeWrittenAreErrors) {
     }
 }
 
-// A second run of stage 1 on a folder where it was won once: every seed's battle ends, a battle
-// held in its edit phase included (the battle limit counts the paused phases).
+// A second run of stage 1 on a folder where it was won once: no seed's battle stalls. Its opening
+// shelf is a random deal, which once could hold only props that do not attack (1011, 1025, 1034:
+// the start button stayed dead with no gold to reroll), and a lone facility on the bottom rows
+// once could not reach the enemies striking the wall (1050, 1064, 1065: the wave never ended).
 TEST(InputBounds, EveryBattleOfAWonStageEnds) {
     TempDir data;
     const std::string folder =
@@ -158,15 +162,18 @@ TEST(InputBounds, EveryBattleOfAWonStageEnds) {
     const auto first = Game("--seed 1 --stage 1 --auto" + folder);
     ASSERT_EQ(first.exitCode, 0) << first.out;
     ASSERT_NE(first.out.find("result: win"), std::string::npos) << first.out;
-    std::vector<int> seeds = {1011, 1025, 1034};
+    std::vector<int> seeds = {1011, 1025, 1034, 1050, 1064, 1065};
 #ifndef KEEPLINE_SANITIZED
     // The sweep's wider seeds: a sanitized game plays a battle many times slower.
-    for (int seed = 1000; seed < 1010; ++seed) seeds.push_back(seed);
+    for (int seed = 1000; seed < 1030; ++seed)
+        if (std::find(seeds.begin(), seeds.end(), seed) == seeds.end()) seeds.push_back(seed);
 #endif
     for (int seed : seeds) {
         const auto run = Game("--seed " + std::to_string(seed) + " --stage 1 --auto --battle-limit 900" + folder);
         EXPECT_EQ(run.exitCode, 0) << seed << "\n" << run.out.substr(0, 2000);
-        EXPECT_NE(run.out.find("\nresult: "), std::string::npos) << seed << "\n" << run.out.substr(0, 2000);
+        const bool ended = run.out.find("\nresult: win") != std::string::npos ||
+                           run.out.find("\nresult: fail") != std::string::npos;
+        EXPECT_TRUE(ended) << seed << "\n" << run.out.substr(0, 2000);
     }
 }
 

@@ -279,3 +279,51 @@ TEST_F(ShippedBattle, TheSummonedUnitsAndTheHatchingEggsAreInTheSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every skill kind the factory builds is made by some shipped row, through a path the game
+// creates skills by: a facility makes its default and passive skills only (a special skill
+// listed on a facility's unit is never made), any other unit all five, equipment its two,
+// cards theirs, and shots split into their rows' split skills.
+TEST_F(ShippedBattle, EverySkillKindIsMadeBySomeShippedRow) {
+    std::set<std::string> facilities;
+    for (const QuickType::PropLevel* row : config->GetPropLevels())
+        if (const QuickType::Prop* prop = config->GetProp(row->Id); prop && prop->Type == 2) facilities.insert(row->Minion.str());
+    if (const auto* skins = config->GetPropSkins())
+        for (const QuickType::PropSkin& skin : *skins)
+            if (const QuickType::Prop* prop = config->GetProp(skin.PropId); prop && prop->Type == 2)
+                facilities.insert(skin.Minion.str());
+    std::set<int32_t> made;
+    auto add = [&made](int32_t id) {
+        if (id > 0) made.insert(id);
+    };
+    for (const QuickType::Monster& m : *config->GetMonsters()) {
+        add(m.SkillId);
+        for (int32_t id : m.PassiveSkillId) add(id);
+        if (facilities.count(m.Id.str())) continue;
+        add(m.SpecialSkillId);
+        add(m.SpecialSkillId2);
+        for (int32_t id : m.PassiveSkillId2) add(id);
+    }
+    for (const QuickType::Equip& e : config->RootData()->Equip) {
+        add(e.SkillId);
+        add(e.SpecialSkillId);
+    }
+    for (const QuickType::Choose& card : *config->GetChooses())
+        for (int32_t id : card.SkillId) add(id);
+    for (int id : Constants::PlayerSkillIds) add(id);
+    std::set<int32_t> splits;
+    for (int32_t id : made)
+        if (const QuickType::Skill* row = config->GetSkill(id, 1))
+            for (int32_t split : row->SplitSkill) splits.insert(split);
+    made.insert(splits.begin(), splits.end());
+    std::set<std::string> kinds;
+    for (int32_t id : made)
+        if (config->GetSkill(id, 1)) kinds.insert(SkillController::SkillClassName(id));
+#define KEEPLINE_EXPECT_MADE(kind) EXPECT_TRUE(kinds.count(#kind)) << #kind " is made by no shipped row";
+    KEEPLINE_BUILT_SKILL_KINDS(KEEPLINE_EXPECT_MADE)
+#undef KEEPLINE_EXPECT_MADE
+}
+
+}  // namespace

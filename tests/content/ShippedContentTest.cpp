@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -188,8 +189,35 @@ TEST_F(ShippedContent, ThePlayersShotsReachEveryEnemyThatStrikesTheWall) {
         const float shotEnd = row.value("shotEndY", row.value("enemyWallY", 0.0f));
         EXPECT_GT(shotEnd - row.value("wallY", 0.0f), reach) << row["id"];
         EXPECT_GT(shotEnd, 10.24f) << row["id"];
+        // Every attacking facility, on any cell of the grid, reaches every enemy striking the
+        // wall (the wall's width across, up to the shot end): one on the bottom rows that could
+        // not would leave such an enemy striking until the wall fell.
+        const auto root = row.value("blockRoot", std::vector<float>{0, 0});
+        const auto wall = row.value("wallSize", std::vector<float>{0, 0});
+        ASSERT_EQ(root.size(), 2u);
+        ASSERT_EQ(wall.size(), 2u);
+        const float bottom = root[1] - (Constants::CELL_NUM_Y - 1) * Constants::CELL_HEIGHT;
+        const float farthest = std::hypot(-root[0] + wall[0] / 2, shotEnd - bottom);
+        for (const PropLevel* level : config->GetPropLevels()) {
+            const Prop* prop = config->GetProp(level->Id);
+            const Monster* facility = prop && prop->Func.str() == "Attack" ? config->GetZombie(level->Minion.str()) : nullptr;
+            const Skill* skill = facility ? config->GetSkill(facility->SkillId, 1) : nullptr;
+            if (!skill) continue;
+            EXPECT_GE(skill->AtkRange1 * skill->AtkRange2, farthest) << row["id"] << " " << level->Id;
+        }
     }
     EXPECT_GT(maps, 0);
+}
+
+// A battle's opening shelf is dealt from the first wave-reward row with no gold to reroll, and
+// the start button needs an attacking prop on the board: the row deals no prop of type 0 (a
+// cell piece takes at most one of the two things, so the other is a barracks or a building).
+TEST_F(ShippedContent, TheOpeningShelfDealsOnlyAttackingProps) {
+    const Reward* opening = config->GetWaveReward(0);
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->Type0Prob, 0);
+    EXPECT_GT(opening->Type1Prob + opening->Type2Prob, 0);
+    EXPECT_GE(Constants::GameInitRandomCount, 2);
 }
 
 TEST_F(ShippedContent, EveryLayoutTheStagesNameIsCatalogued) {

@@ -28,4 +28,24 @@ TEST(WindowSize, FitsTheUsableAreaAndKeepsAMinimum) {
     }
 }
 
+// A window wider than the design's 9 : 16 (a landscape one above all) shows the game in its middle
+// at that shape, as tall as the window; a narrower one is all game.
+TEST(WindowSize, AWideWindowKeepsTheGameAtItsPortraitShapeInItsMiddle) {
+    struct Case {
+        WindowSize window;
+        engine::FrameRect frame;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {437, 0, 405, 720}},  // landscape: black sides
+        {{1920, 1080}, {656, 0, 608, 1080}},
+        {{540, 960}, {0, 0, 540, 960}},  // the design's shape itself
+        {{541, 960}, {0, 0, 540, 960}},  // a pixel wider: the sides share it
+        {{600, 960}, {30, 0, 540, 960}},
+        {{540, 1200}, {0, 0, 540, 1200}},  // taller than the design: all of it
+        {{0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::GameFrameIn(c.window), c.frame) << c.window.width << "x" << c.window.height;
+}
+
 }  // namespace

@@ -147,6 +147,12 @@ BOTTOM_BUTTONS = {
 UI_ICONS = {
     "Texture/Main/Card/ui_card26.png": (TW, "two-hearts", 128, None),
     "Texture/Main/Card/ui_card28.png": (TW, "cross-mark", 128, None),
+    "Texture/Main/Card/ui_card_bag.png": (TW, "flower-playing-cards", 200, None),
+    "Texture/Main/Card/ui_card_ball.png": ("glow", None, 64, GOLD),
+    "Texture/Main/Card/ui_card_xb.png": ("dot", None, 96, GREY),
+    "Texture/Main/Card/ui_card_xf.png": (TW, "cross-mark", 96, None),
+    "Texture/RelicsTalent/node_lock.png": (TW, "locked", 72, None),
+    "Texture/RelicsTalent/node_unlocked.png": (TW, "check-mark-button", 64, None),
     "Texture/UI/announcement.png": ("panel-picture", None, (760, 380), BLUE),
     "Texture/UI/giftbox.png": (TW, "wrapped-gift", 150, None),
     "Texture/UI/icon_setting.png": (TW, "gear", 96, None),
@@ -271,6 +277,10 @@ NINE_SLICES = {
     "Texture/UI/Main/Facility/Detail/ui_ssxq9.png": ((96, 64), (176, 170, 160), (70, 64, 60), 20),
     "Texture/UI/Main/Facility/Detail/lv_unlock.png": ((64, 48), ORANGE, INK, 18),
     "Texture/UI/Main/Facility/Detail/lv_lock.png": ((64, 48), GREY, (70, 64, 60), 18),
+    # The card bag's cards, face down and face up, and a relic talent node's frame.
+    "Texture/Main/Card/ui_card_back.png": ((152, 200), PURPLE, INK, 22),
+    "Texture/Main/Card/ui_card_front.png": ((152, 200), CREAM, INK, 22),
+    "Texture/RelicsTalent/node_frame.png": ((128, 128), SAND, INK, 26),
 }
 
 # --- The shop's pictures: store boxes, the later stage packs, the pass purchase art -------------
@@ -287,3 +297,47 @@ SHOP_ART = {
     "Texture/Pass/buy8.png": (TW, "trophy", 420, RED), "Texture/Pass/buy9.png": (TW, "crown", 420, RED),
     "Texture/Pass/buy11.png": (TW, "spiral-shell", 420, TEAL),
 }
+
+# --- The live events: the dice board, the 3D gift and the lucky spin ---------------------------
+# Tiles (0 money, 1 gold chest, 2 the shortcut's entrance, 3 the shortcut), the board's back and
+# the roll and multiplier buttons: rounded faces.
+NINE_SLICES.update({
+    "Texture/UI/DiceGame/tile0.png": ((96, 96), CREAM, INK, 18),
+    "Texture/UI/DiceGame/tile1.png": ((96, 96), GOLD, INK, 18),
+    "Texture/UI/DiceGame/tile2.png": ((96, 96), TEAL, INK, 18),
+    "Texture/UI/DiceGame/tile3.png": ((96, 96), (170, 220, 240), INK, 18),
+    "Texture/UI/DiceGame/bg.png": ((128, 128), (120, 196, 224), (80, 150, 190), 8),
+    "Texture/UI/DiceGame/btn_big.png": ((128, 80), ORANGE, INK, 30),
+    "Texture/UI/DiceGame/btn_big1.png": ((128, 80), GREY, INK, 30),
+    "Texture/UI/DiceGame/btn_big3.png": ((128, 80), GREEN, INK, 30),
+    "Texture/UI/DiceGame/btn_small.png": ((96, 64), BLUE, INK, 24),
+    "Texture/UI/DiceGame/btn_smallb.png": ((96, 64), GREEN, INK, 24),
+    "Texture/UI/DiceGame/btn_smallc.png": ((96, 64), PURPLE, INK, 24),
+    "Texture/UI/DiceGame/btn_smalld.png": ((96, 64), RED, INK, 24),
+    "Texture/UI/LuckySpin/slot.png": ((96, 96), CREAM, INK, 18),
+    "Texture/UI/LuckySpin/bar_back.png": ((48, 24), (60, 44, 36), INK, 11),
+    "Texture/UI/LuckySpin/bar_fill.png": ((48, 24), ORANGE, INK, 11),
+})
+UI_ICONS.update({"Texture/UI/DiceGame/Dice_%d.png" % n: (GI, "dice-six-faces-" + word, 150, None)
+                 for n, word in enumerate(["one", "two", "three", "four", "five", "six"], 1)})
+UI_ICONS.update({
+    "Texture/UI/DiceGame/token.png": (TW, "chess-pawn", 96, None),
+    "Texture/UI/DiceGame/ship.png": (TW, "sailboat", 112, None),
+    "Texture/UI/DiceGame/start.png": (TW, "house", 72, None),
+    "Texture/UI/DiceGame/quest.png": (TW, "clipboard", 96, None),
+    "Texture/UI/DiceGame/gift.png": (TW, "wrapped-gift", 96, None),
+    "Texture/UI/DiceGame/shop.png": (TW, "convenience-store", 96, None),
+    "Texture/UI/Gift3D/light.png": ("glow", None, 96, GOLD),
+    "Texture/UI/LuckySpin/pointer.png": (TW, "down-arrow", 80, None),
+    "Texture/UI/LuckySpin/king.png": (TW, "person-with-crown", 96, None),
+    "Texture/UI/LuckySpin/bg1.png": ("panel-picture", None, (900, 260), GREEN),
+    "Texture/UI/LuckySpin/bg2.png": ("panel-picture", None, (900, 260), ORANGE),
+    "Texture/UI/LuckySpin/bg3.png": ("panel-picture", None, (900, 260), BLUE),
+})
+SHOP_ART.update({"Texture/UI/Gift3D/tab%d.png" % n: (TW, icon, 96, colour)
+                 for n, icon, colour in [(1, "wrapped-gift", RED), (2, "gem-stone", PURPLE), (3, "crown", GOLD)]})
+SHOP_ART.update({"Texture/UI/Gift3D/gift%d.png" % n: (TW, icon, 300, colour)
+                 for n, icon, colour in [(1, "wrapped-gift", RED), (2, "gem-stone", PURPLE), (3, "crown", GOLD)]})
+# The lucky track's reward backs, by the stage row's Bg.
+NINE_SLICES.update({"Texture/UI/LuckySpin/reward%d.png" % n: ((96, 96), colour, INK, 20)
+                    for n, colour in [(1, (250, 230, 170)), (2, (200, 235, 200)), (3, (200, 220, 250))]})

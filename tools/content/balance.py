@@ -59,6 +59,9 @@ def fingerprint():
 
 CAMPAIGN_TRIES = 5
 SPENT = re.compile(r"^spent: (.*)$", re.M)
+KINDS_MADE = re.compile(r"^skill kinds made:(.*)$", re.M)
+# The skill kinds the battles played so far made (each battle's last line).
+MADE = set()
 
 
 def play(game, mode, stage, data, seed=1):
@@ -78,6 +81,9 @@ def play(game, mode, stage, data, seed=1):
         print("balance: %s stage %d ended without a result (exit code %d)" % (mode, stage, run.returncode), file=sys.stderr)
         return None
     won, wave, waves, wall, wall_max, gold, seconds = found.groups()
+    kinds = KINDS_MADE.search(run.stdout)
+    if kinds:
+        MADE.update(kinds.group(1).split())
     return {"won": won == "win", "outcome": won, "wave": int(wave), "waves": int(waves), "wall": int(wall), "wall_max": int(wall_max),
             "gold": int(gold), "seconds": float(seconds), "spent": spent.group(1) if spent else "?"}
 
@@ -96,6 +102,18 @@ def campaign_stage(game, stage, data):
         if r is None or r["won"]:
             break
     return tries
+
+
+def built_kinds():
+    """The skill kinds the battle's skill factory builds (battle/skills/SkillKinds.h)."""
+    with open(os.path.join(ROOT, "battle", "skills", "SkillKinds.h"), encoding="utf-8") as f:
+        return set(re.findall(r"^\s*X\((\w+)\)", f.read(), re.M))
+
+
+def kinds_line():
+    """The skill kinds that no battle of the table made."""
+    missing = sorted(built_kinds() - MADE)
+    return "\nSkill kinds made in no battle of the table: %s.\n" % (", ".join(missing) if missing else "none")
 
 
 def campaign_row(stage, tries):
@@ -137,7 +155,8 @@ seed n. Tries counts the battles of the stage (the waves the lost ones reached);
 what was bought before each try that bought anything; wall left is the share of the wall's hit
 points at the end of the last try; battle time is its game time (minutes:seconds), game time
 the stage's over all its tries. A battle still running after 40 minutes of game time is given up
-as "stalled".
+as "stalled". The last line names the skill kinds of the battle's skill factory that no battle of
+the table made.
 
 Each challenge and trail difficulty is then played once on the campaign save that cleared the
 normal stage whose waves it copies (challenge n after stage 4n, trail theme t after stage 5t),
@@ -190,7 +209,8 @@ def campaign(game, jobs):
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             rest = list(pool.map(other, others))
-    return HEADER % (CAMPAIGN_TRIES, fingerprint()) + "\n".join(lines) + "\n" + OTHERS + "\n".join(rest) + "\n"
+    return (HEADER % (CAMPAIGN_TRIES, fingerprint()) + "\n".join(lines) + "\n" + OTHERS + "\n".join(rest) + "\n" +
+            kinds_line())
 
 
 def first_row(game):

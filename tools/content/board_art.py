@@ -207,6 +207,43 @@ def crate(fill, edge):
     return CELL, CELL, pixel
 
 
+def log(width, height, bark, edge, wood, ring):
+    """A rolling log lying across the field: a round trunk shaded top to bottom, bark streaks
+    along it, a rounded far end and its sawn face with rings at the near end."""
+    ry = height / 2.0
+    rx = ry * 0.45
+    cy = ry - 0.5
+
+    def inside(dx, dy, shrink=0.0):
+        return (dx / (rx - shrink)) ** 2 + (dy / (ry - shrink)) ** 2 <= 1.0
+
+    def pixel(x, y):
+        dy = y - cy
+        left, right = rx, width - 1 - rx
+        # The sawn face: light wood with darker rings and a bark rim.
+        if inside(x - right, dy):
+            if not inside(x - right, dy, 3):
+                return edge
+            d = (((x - right) / rx) ** 2 + (dy / ry) ** 2) ** 0.5
+            k = 0.95 + 0.08 * (grain(x, y, 12) - 0.5)
+            c = ring if int(d * 4.5) % 2 else wood
+            return tuple(max(0, min(255, int(v * k))) for v in c[:3]) + (255,)
+        if x < left and not inside(x - left, dy):
+            return (0, 0, 0, 0)
+        if x > right or abs(dy) > ry:
+            return (0, 0, 0, 0)
+        if abs(dy) > ry - 3 or (x < left and not inside(x - left, dy, 3)):
+            return edge
+        # Round: lit along the top, shaded along the bottom; bark streaks run along the trunk.
+        t = dy / ry
+        k = 1.12 - 0.45 * (t + 1) / 2 - 0.25 * t * t
+        k += 0.12 * (smooth(x, y, 5, 13) - 0.5)
+        if grain(x // 9, y // 2, 14) > 0.8:
+            k -= 0.22
+        return tuple(max(0, min(255, int(v * k))) for v in bark[:3]) + (255,)
+    return width, height, pixel
+
+
 def solid(width, height, colour):
     return width, height, lambda x, y: colour
 
@@ -227,6 +264,8 @@ PICTURES = {
     "range.png": disc(200, (255, 255, 255, 40), (255, 255, 255, 200), ring=6),
     "video.png": disc(60, (240, 80, 70, 255), (255, 255, 255, 255)),
     "wall.png": stone_wall(80, 45, (170, 160, 150, 255), (90, 80, 72, 255)),
+    # As wide as a rolling log's lane (1.33) and as tall as its hit box (0.45).
+    "log.png": log(133, 45, (150, 98, 52, 255), (70, 42, 18, 255), (226, 186, 122, 255), (176, 130, 72, 255)),
     "door.png": planks((150, 100, 55, 255), (70, 45, 20, 255), (80, 80, 90, 255)),
     "edit.png": solid(8, 8, (255, 255, 255, 255)),
     "ground.png": meadow(256, 448),

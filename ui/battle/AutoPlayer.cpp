@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <set>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "battle/board/Map.h"
 #include "battle/board/PropObject.h"
 #include "battle/board/StackCell.h"
+#include "battle/units/SkillController.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieData.h"
 #include "battle/units/ZombieObject.h"
@@ -344,6 +346,7 @@ struct Watch {
     int64_t goldEarned = 0;
     double battleTime = 0;
     double heldTime = 0;  // since the battle opened, paused phases included
+    std::set<std::string> skillKinds;  // made in the battle
 };
 
 Watch& W() {
@@ -362,6 +365,9 @@ void Summarise(bool stalled) {
     if (game) line += ", wall " + std::to_string(game->Hp()) + "/" + std::to_string(game->mHpMax);
     line += ", gold earned " + std::to_string(w.goldEarned) + ", battle time " + time + " s";
     Print(line);
+    std::string kinds = "skill kinds made:";
+    for (const std::string& kind : w.skillKinds) kinds += " " + kind;
+    Print(kinds);
 }
 
 void Frame() {
@@ -432,6 +438,7 @@ void Frame() {
 void AutoPlayer::Install(Hooks hooks) {
     W().hooks = std::move(hooks);
     ZombieController::defaultReport = Print;
+    SkillController::onSkillMade = [](const char* kind) { W().skillKinds.insert(kind); };
     engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { Frame(); });
 }
 

@@ -30,6 +30,7 @@
 #include "config/ConfigManager.h"
 #include "core/UIManager.h"
 #include "core/UtilsText.h"
+#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Files.h"
@@ -38,6 +39,7 @@
 #include "engine/GraphicsSystem.h"
 #include "engine/InputFiles.h"
 #include "engine/LaunchOptions.h"
+#include "engine/RenderComponents.h"
 #include "engine/ScenarioScript.h"
 #include "engine/Time.h"
 #include "player/UserData.h"
@@ -215,6 +217,25 @@ void PrintHudChanges() {
     std::fflush(stdout);
 }
 
+// The worn parts the King on the field shows (his dressing), 0 without a King.
+long long KingPartsShown(const std::vector<ZombieObject*>& minions) {
+    for (ZombieObject* unit : minions) {
+        engine::Animator* body = unit && unit->minionType() == MinionType::King ? unit->animator.Get() : nullptr;
+        if (!body) continue;
+        long long shown = 0;
+        std::vector<engine::GameObject*> open(body->gameObject()->children().begin(), body->gameObject()->children().end());
+        while (!open.empty()) {
+            engine::GameObject* go = open.back();
+            open.pop_back();
+            if (!go->activeSelf()) continue;
+            if (go->tag() != "Bone" && go->GetComponent<engine::SpriteRenderer>()) ++shown;
+            for (engine::GameObject* child : go->children()) open.push_back(child);
+        }
+        return shown;
+    }
+    return 0;
+}
+
 // The battle values a script can check, by name.
 const std::vector<std::pair<const char*, std::function<std::optional<long long>()>>>& BattleValues() {
     using V = std::optional<long long>;
@@ -246,6 +267,11 @@ const std::vector<std::pair<const char*, std::function<std::optional<long long>(
         {"prop-strikes", [] { return ZombieController::Current() ? V(strikes.byProps) : V(); }},
         {"summon-points", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->KingSummonPoint) : V(); }},
         {"king", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(static_cast<long long>(g->KingStatus)) : V(); }},
+        {"king-parts", [] {
+             ZombieController* u = ZombieController::Current();
+             if (!u) return V();
+             return V(KingPartsShown(u->GetMinionByCampType(CampType::Player)));
+         }},
     };
     return values;
 }

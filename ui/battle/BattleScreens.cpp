@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "battle/board/CellUnlockObject.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/board/MainCells.h"
+#include "battle/board/PropObject.h"
 #include "battle/board/RelicsObject.h"
 #include "battle/units/SkillController.h"
+#include "battle/units/ZombieController.h"
+#include "battle/units/ZombieObject.h"
+#include "config/ConfigManager.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
@@ -21,36 +26,30 @@
 #include "engine/Tween.h"
 #include "engine/ui/UIBuilder.h"
 #include "platform/CorvaneBrume.h"
+#include "player/UserData.h"
 #include "ui/GameRoot.h"
-#include "ui/common/UtilsFly.h"
-#include "ui/home/TutorialSteps.h"
-#include "battle/board/CellUnlockObject.h"
-#include "battle/board/PropObject.h"
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIDiyFacility.h"
 #include "ui/battle/UIEdit.h"
+#include "ui/battle/UIGame.h"
 #include "ui/battle/UIGameResult.h"
 #include "ui/battle/UIKillBossChoose.h"
+#include "ui/battle/UIPause.h"
 #include "ui/battle/UIProp.h"
+#include "ui/battle/UIReborn.h"
 #include "ui/battle/UITrailCard.h"
 #include "ui/battle/UITrailChoose.h"
 #include "ui/battle/UITrailMain.h"
+#include "ui/common/CustomSkin.h"
+#include "ui/common/KingPreview.h"
 #include "ui/common/UIMessageBox.h"
-#include "ui/battle/UIPause.h"
-#include "ui/battle/UIReborn.h"
-#include "ui/battle/UIGame.h"
+#include "ui/common/UtilsFly.h"
+#include "ui/home/TutorialSteps.h"
+#include "ui/progression/UIRelicsStatus.h"
 
 namespace {
 
 BattleRoot& Battle() { return BattleRoot::Current(); }
-
-void Sound(const char* name) {
-    if (auto* audio = AudioManager::Instance()) audio->Play(name, true, false);
-}
-
-void Tip(const char* key) {
-    if (auto* ui = UIManager::Instance()) ui->OpenUI("UITip", {Utils::GetLanguage(key)});
-}
 
 engine::UINode ScreenRoot(const char* name, engine::GameObject* parent) {
     engine::UINode root = engine::UIBuilder::Node(name, parent);
@@ -192,101 +191,6 @@ void UIDragProp::UpdateData(const ParamArray& param) {
                        : std::string());
 }
 
-// ---- relic workers --------------------------------------------------------------------------------
-
-engine::GameObject* UIRelicsStatus::Build(engine::GameObject* parent) {
-    engine::UINode root = ScreenRoot(Key, parent);
-    UIRelicsStatus* screen = AddScreen<UIRelicsStatus>(root, 2);
-    engine::Handle<UIRelicsStatus> self(screen);
-    engine::UINode panel = root.Panel("Panel", {20, 30, 44, 230}).Pos(0, 200).Size(760, 420);
-    screen->label = Label(panel, "Workers", "", 40).Pos(0, 120).Size(700, 120).Get<engine::Text>();
-    panel.Button("Add", Utils::GetLanguage("UIRelicsStatusScript1"), {60, 160, 80, 255}).Pos(-190, -40).Size(300, 100).OnClick([self] {
-        if (auto* s = self.Get()) s->AddWorker();
-    });
-    panel.Button("Remove", Utils::GetLanguage("UIRelicsStatusScript2"), {170, 80, 70, 255}).Pos(190, -40).Size(300, 100).OnClick([self] {
-        if (auto* s = self.Get()) s->RemoveWorker();
-    });
-    panel.Button("Close", Utils::GetLanguage("UIRelicsStatusScript3"), {90, 90, 110, 255}).Pos(0, -160).Size(300, 90).OnClick([self] {
-        if (auto* s = self.Get()) s->Close();
-    });
-    return root.go();
-}
-
-void UIRelicsStatus::UpdateData(const ParamArray& param) {
-    RelicsObject* const* r = ParamAt<RelicsObject*>(param, 0);
-    relic = r ? *r : nullptr;
-    Refresh();
-}
-
-void UIRelicsStatus::Refresh() {
-    GameData* game = Battle().gameData;
-    const RelicsData* data = relic ? relic->relicsData.get() : nullptr;
-    if (auto* t = label.Get(); t && data && game)
-        t->SetText(Utils::FormatLanguage("UIRelicsStatusScript4", data->workerNum, game->workerNum,
-                                         RelicsObject::TimeLabel(data->RemainTime())));
-}
-
-void UIRelicsStatus::AddWorker() {
-    GameData* game = Battle().gameData;
-    RelicsData* data = relic ? relic->relicsData.get() : nullptr;
-    if (!game || !data) return;
-    if (game->workerNum <= 0) {
-        Sound("ui_error");
-        Tip("UITipScript7");
-        return;
-    }
-    Tip("UITipScript8");
-    Sound("ui_assign");
-    data->status = RelicsStatus::Work;
-    data->workerNum += 1;
-    game->workerNum -= 1;
-    relic->RefreshAnim();
-    if (auto* bus = EventManager::Instance()) bus->EmitOnWorkerChanged();
-    Close();
-}
-
-void UIRelicsStatus::RemoveWorker() {
-    GameData* game = Battle().gameData;
-    RelicsData* data = relic ? relic->relicsData.get() : nullptr;
-    if (!game || !data || data->workerNum <= 0) return;
-    Tip("UITipScript9");
-    Sound("ui_cancel");
-    data->workerNum -= 1;
-    game->workerNum += 1;
-    data->status = data->workerNum > 0 ? RelicsStatus::Work : RelicsStatus::Wait;
-    relic->RefreshAnim();
-    if (auto* bus = EventManager::Instance()) bus->EmitOnWorkerChanged();
-    Refresh();
-}
-
-// ---- information panels ---------------------------------------------------------------------------
-
-engine::GameObject* UIInfoPanel::Build(engine::GameObject* parent, const std::string& name) {
-    engine::UINode root = engine::UIBuilder::Node(name, parent);
-    root.Stretch();
-    UIInfoPanel* screen = AddScreen<UIInfoPanel>(root, 2);
-    screen->screen = name;
-    engine::Handle<UIInfoPanel> self(screen);
-    engine::UINode panel = root.Panel("Panel", {20, 30, 44, 230}).Pos(0, 200).Size(760, 320);
-    screen->label = Label(panel, "Title", "", 44).Pos(0, 60).Size(700, 120).Get<engine::Text>();
-    panel.Button("Close", Utils::GetLanguage("UIRelicsStatusScript3"), {90, 90, 110, 255}).Pos(0, -90).Size(300, 90).OnClick([self] {
-        if (auto* s = self.Get()) s->Close();
-    });
-    return root.go();
-}
-
-void UIInfoPanel::UpdateData(const ParamArray& param) {
-    std::string title;
-    if (const auto* const* relic = ParamAt<RelicsData*>(param, 0); relic && *relic && (*relic)->relics)
-        title = Utils::GetLanguage((*relic)->relics->Name.str());
-    if (auto* t = label.Get()) t->SetText(title);
-    if (auto* bus = EventManager::Instance()) bus->EmitPropClick(false);
-}
-
-void UIInfoPanel::OnDisable() {
-    if (auto* bus = EventManager::Instance()) bus->EmitPropClick(true);
-}
-
 // ---- the tutorial steps' hooks -------------------------------------------------------------------
 
 namespace {
@@ -299,6 +203,13 @@ UIGame* Hud() {
 }  // namespace
 
 void BattleScreenSeams::Install() {
+    ZombieController::dressKing = [](ZombieObject& king) {
+        const ConfigManager* config = ConfigManager::Instance();
+        UserData* user = UserData::Current();
+        engine::Animator* body = king.animator.Get();
+        if (!config || !user || !body) return;
+        if (CustomSkin* skin = KingPreview::OnBattleKing(body->gameObject(), *config)) skin->Dressed(user->dressedSkins(), "");
+    };
     TutorialBattle::dragSuccess = [] {
         GameController* board = Battle().boardController;
         if (!board) return false;
@@ -345,6 +256,7 @@ void BattleScreenSeams::Install() {
 }
 
 void BattleScreenSeams::Uninstall() {
+    ZombieController::dressKing = nullptr;
     TutorialBattle::dragSuccess = nullptr;
     TutorialBattle::kingRealtime = nullptr;
     TutorialBattle::kingPlay = nullptr;
@@ -361,7 +273,6 @@ void RegisterBattleScreens() {
     catalogue.RegisterTemplate(UIPause::Key, &UIPause::Build);
     catalogue.RegisterTemplate(UIGameResult::Key, &UIGameResult::Build);
     catalogue.RegisterTemplate(UIDragProp::Key, &UIDragProp::Build);
-    catalogue.RegisterTemplate(UIRelicsStatus::Key, &UIRelicsStatus::Build);
     catalogue.RegisterTemplate(UIProp::Key, &UIProp::Build);
     catalogue.RegisterTemplate(UIDiyFacility::Key, &UIDiyFacility::Build);
     catalogue.RegisterTemplate(UITrailMain::Key, &UITrailMain::Build);
@@ -372,5 +283,4 @@ void RegisterBattleScreens() {
     catalogue.RegisterTemplate(UITrailCard::Key, &UITrailCard::Build);
     catalogue.RegisterTemplate(UITrailSaveChoose::Key, &UITrailSaveChoose::Build);
     catalogue.RegisterTemplate(UISelectSkill::Key, &UISelectSkill::Build);
-    catalogue.RegisterTemplate("UIRelicsInfo", [](engine::GameObject* parent) { return UIInfoPanel::Build(parent, "UIRelicsInfo"); });
 }

@@ -1,6 +1,6 @@
 // The battle screens' services to the battle (the fly-in of coins into the HUD's gold counter),
-// the small screens of the board (the dragged prop's label, the relic's worker screen, the
-// relic information panel) and the registration of every battle screen's template.
+// the small screen of the board (the dragged prop's label) and the registration of every battle
+// screen's template.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,6 @@
 namespace engine {
 class GameObject;
 }
-class RelicsObject;
 
 // The HUD's services to the battle (the gold fly-in above all).
 class BattleHud : public IBattleScreens {
@@ -47,33 +46,6 @@ public:
     engine::Handle<engine::Text> label;
     static engine::GameObject* Build(engine::GameObject* parent);
     void UpdateData(const ParamArray& param) override;
-};
-
-// The workers of one relic: add one from the battle's pool, or take one back.
-class UIRelicsStatus : public UIBase {
-public:
-    static constexpr const char* Key = "UIRelicsStatus";
-    RelicsObject* relic = nullptr;
-    engine::Handle<engine::Text> label;
-    static engine::GameObject* Build(engine::GameObject* parent);
-    void UpdateData(const ParamArray& param) override;
-    void AddWorker();
-    void RemoveWorker();
-
-private:
-    void Refresh();
-};
-
-// A plain panel with a title and a close button (the relic information screen).
-class UIInfoPanel : public UIBase {
-public:
-    engine::Handle<engine::Text> label;
-    std::string screen;
-    static engine::GameObject* Build(engine::GameObject* parent, const std::string& name);
-    void UpdateData(const ParamArray& param) override;
-
-protected:
-    void OnDisable() override;
 };
 
 // The tutorial steps' hooks into the battle screens and the board (TutorialBattle).

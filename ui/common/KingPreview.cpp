@@ -48,15 +48,23 @@ engine::Color SuitColour(int32_t quality) {
     }
 }
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+// How a figure is made: its size against the preview's (the preview draws the figure at the
+// body bone's scale), its layer and the sorting order its parts start from.
+struct Figure {
+    float size = 1;
+    int layer = KingPreview::Layer;
+    int order = 0;
+};
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name, int layer) {
     for (engine::GameObject* c : parent->children())
         if (c->IsAlive() && c->name() == name) return c;
     engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->SetLayer(KingPreview::Layer);
+    go->SetLayer(layer);
     return go;
 }
 
-void Build(engine::GameObject* king, const ConfigManager& config) {
+void Build(engine::GameObject* king, const ConfigManager& config, const Figure& figure = {}) {
     const auto* root = config.RootData();
     if (!root) return;
     // Bones first, outer ones before the bones inside them ("Body" before "Body/Head").
@@ -68,7 +76,7 @@ void Build(engine::GameObject* king, const ConfigManager& config) {
         size_t start = 0;
         while (start <= path.size()) {
             const size_t slash = path.find('/', start);
-            at = Child(at, path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+            at = Child(at, path.substr(start, slash == std::string::npos ? std::string::npos : slash - start), figure.layer);
             at->SetTag("Bone");
             if (slash == std::string::npos) break;
             start = slash + 1;
@@ -86,7 +94,7 @@ void Build(engine::GameObject* king, const ConfigManager& config) {
                     offset = {offset.x - p.x, offset.y - p.y, 0};
                 }
         }
-        bone->transform()->SetLocalPosition(offset);
+        bone->transform()->SetLocalPosition({offset.x * figure.size, offset.y * figure.size, 0});
     }
     for (const auto& skin : root->Skin) {
         if (skin.Mid.str() != kKing) continue;
@@ -94,11 +102,11 @@ void Build(engine::GameObject* king, const ConfigManager& config) {
             const QuickType::SkinNode* node = config.GetSkinNode(nodeId);
             const auto bone = node ? bones.find(node->Bone.str()) : bones.end();
             if (bone == bones.end()) continue;
-            engine::GameObject* part = Child(bone->second, node->Name.str());
+            engine::GameObject* part = Child(bone->second, node->Name.str(), figure.layer);
             const BoneLook look = LookOf(node->Bone.str());
-            part->transform()->SetLocalScale({look.scale, look.scale, 1});
+            part->transform()->SetLocalScale({look.scale * figure.size, look.scale * figure.size, 1});
             auto* sprite = part->AddComponent<engine::SpriteRenderer>();
-            sprite->sortingOrder = look.order;
+            sprite->sortingOrder = figure.order + look.order;
             if (node->Bone.str() == "body") {
                 sprite->SetSpriteKey(kFigure);
                 sprite->color = SuitColour(skin.Quality);
@@ -138,4 +146,16 @@ CustomSkin* KingPreview::Get() {
     animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     Build(king, *config);
     return king->AddComponent<CustomSkin>();
+}
+
+CustomSkin* KingPreview::OnBattleKing(engine::GameObject* body, const ConfigManager& config) {
+    if (!body) return nullptr;
+    if (auto* skin = body->GetComponent<CustomSkin>()) return skin;
+    Figure figure;
+    figure.size = 1 / LookOf("body").scale;
+    figure.layer = body->layer();
+    const auto* own = body->GetComponent<engine::SpriteRenderer>();
+    figure.order = own ? own->sortingOrder : 0;
+    Build(body, config, figure);
+    return body->AddComponent<CustomSkin>();
 }

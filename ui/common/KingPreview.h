@@ -10,7 +10,11 @@
 // (which part shows, which animation plays) is the same headless, where nothing is drawn.
 #pragma once
 
+class ConfigManager;
 class CustomSkin;
+namespace engine {
+class GameObject;
+}
 
 namespace KingPreview {
 
@@ -19,5 +23,9 @@ inline constexpr int Layer = 8;
 
 // The preview's CustomSkin, made under "Camera" on first use; none without a configuration.
 CustomSkin* Get();
+
+// The CustomSkin of a battle's King: the same bones and parts made once under the unit's body
+// (its figure drawn at scale 1), in the body's layer, drawn just above it.
+CustomSkin* OnBattleKing(engine::GameObject* body, const ConfigManager& config);
 
 }  // namespace KingPreview

@@ -192,14 +192,7 @@ engine::GameObject* UIPowerExchange::Build(engine::GameObject* parent) {
     engine::UINode panel = root.Panel("Panel", {255, 255, 255, 255}).Size(940, 1180).Pos(0, 40);
     panel.Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
     Home::CloseButton(panel, screen);
-    engine::UINode ribbon =
-        panel.Panel("Ribbon", {200, 70, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pos(0, 10).Size(620, 120);
-    ribbon.Sprite("Assets/Texture/UI/Common/button.png").Sliced();
-    ribbon.Text("title", "", 52)
-        .Key("UIPowerExchange1")
-        .Stretch(20, 0, 20, 0)
-        .Align(engine::TextAnchor::MiddleCenter)
-        .Preset("Outline");
+    Shop::PopupRibbon(panel, "UIPowerExchange1");
     // The tickets held; a tap tells what they are for.
     engine::UINode held =
         panel.Button("ticket", "", {250, 240, 220, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pos(0, -150).Size(320, 80);

@@ -1,13 +1,15 @@
 #include "ui/home/HomeBattle.h"
 
-#include "ui/home/HomeUtils.h"
+#include <string>
+
+#include "engine/Log.h"
 
 void HomeBattle::LoadGame(int32_t level, EBattleType type) {
     if (loadGame) {
         loadGame(level, type);
         return;
     }
-    Home::OpenUI("UIBattleStandIn", {level, static_cast<int>(type)});
+    engine::Log::Error("no battle to start stage " + std::to_string(level) + " in: the battle seam is not installed");
 }
 
 void HomeBattle::LoadRecoveryGame() {

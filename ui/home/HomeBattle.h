@@ -1,7 +1,6 @@
 // What the home screens ask of the battle: start a stage, and the stored snapshot of an
-// interrupted battle. The battle flow installs these; until it does, a stage start opens the
-// battle stand-in screen ("UIBattleStandIn"), which leads back to the hub, and no snapshot is
-// ever stored.
+// interrupted battle. The start-up installs all four; without them (tools, some tests) a stage
+// start is logged and goes nowhere, and no snapshot is ever stored.
 #pragma once
 
 #include <cstdint>

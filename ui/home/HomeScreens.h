@@ -1,6 +1,5 @@
-// Registers the home and meta screens by name, the tutorial steps, the flying money icons of
-// the top bar, and named stand-ins for the screens of later issues (progression, shop and
-// events, the battle) that the home screens open.
+// Registers the home and meta screens by name, the tutorial steps and the flying money icons of
+// the top bar.
 #pragma once
 
 #include <string>
@@ -9,6 +8,4 @@
 class HomeScreens {
 public:
     static void Register();
-    // The names that open as stand-ins for now.
-    static const std::vector<std::string>& StandIns();
 };

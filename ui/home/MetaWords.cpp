@@ -12,6 +12,7 @@
 #include "ui/common/SdkWords.h"
 #include "ui/progression/EquipWords.h"
 #include "ui/progression/FacilityTalentWords.h"
+#include "ui/progression/RelicsWords.h"
 #include "ui/shop/ShopWords.h"
 
 namespace {
@@ -43,6 +44,7 @@ void MetaWords::Register() {
     SdkWords::Register();
     EquipWords::Register();
     FacilityTalentWords::Register();
+    RelicsWords::Register();
     ScenarioScript::RegisterCommand("ui-texts", [](const ScenarioScript::Args& a, std::string& error) {
         if (a.size() != 1) {
             error = "ui-texts needs one UI path";

@@ -5,6 +5,7 @@
 
 #include "config/ConfigManager.h"
 #include "core/UtilsText.h"
+#include "core/Widgets.h"
 #include "engine/Format.h"
 #include "engine/ui/Graphic.h"
 #include "platform/CorvaneBrume.h"
@@ -116,6 +117,33 @@ engine::UINode SectionTitle(engine::UINode parent, const std::string& name, cons
         .Align(engine::TextAnchor::MiddleCenter)
         .Preset("Outline");
     return ribbon;
+}
+
+engine::UINode PopupRibbon(engine::UINode panel, const std::string& key, float width, int fontSize) {
+    engine::UINode ribbon =
+        panel.Panel("Ribbon", {200, 70, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pos(0, 10).Size(width, 120);
+    ribbon.Sprite("Assets/Texture/UI/Common/button.png").Sliced();
+    ribbon.Text("title", "", fontSize)
+        .Key(key)
+        .Stretch(20, 0, 20, 0)
+        .Align(engine::TextAnchor::MiddleCenter)
+        .Preset("Outline");
+    return ribbon;
+}
+
+engine::UINode Tab(engine::UINode tabs, UISwitch* group, const std::string& name, const std::string& key, int id) {
+    engine::UINode tab = Home::Button(tabs, name, key, {74, 144, 226, 255});
+    engine::UINode select = tab.Panel("select", {250, 200, 60, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 4);
+    select.Size(-30, 10).RaycastTarget(false);
+    auto* item = tab.go()->AddComponent<UISwitchItem>();
+    item->id = id;
+    item->group = engine::Handle<engine::Component>(group);
+    item->select = engine::Handle<engine::GameObject>(select.go());
+    engine::Handle<UISwitchItem> handle(item);
+    tab.OnClick([handle] {
+        if (auto* i = handle.Get()) i->OnClick();
+    });
+    return tab;
 }
 
 void HeldMark(engine::UINode mark, const std::string& key, int fontSize) {

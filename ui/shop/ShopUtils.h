@@ -13,6 +13,7 @@
 #include "engine/ui/UIBuilder.h"
 
 class PlayerClock;
+class UISwitch;
 namespace engine {
 class UIImage;
 }
@@ -53,6 +54,10 @@ void CatchUpDailyRefresh();
 
 // A title ribbon across a section of a page.
 engine::UINode SectionTitle(engine::UINode parent, const std::string& name, const std::string& key, float width);
+// The title ribbon across the top edge of a popup's panel ("Ribbon/title").
+engine::UINode PopupRibbon(engine::UINode panel, const std::string& key, float width = 620, int fontSize = 52);
+// A tab of a tab group: a button with its label, the selection bar and the group's item `id`.
+engine::UINode Tab(engine::UINode tabs, UISwitch* group, const std::string& name, const std::string& key, int id);
 // Fills `mark` with a tick and a green label: what is bought or held.
 void HeldMark(engine::UINode mark, const std::string& key, int fontSize = 36);
 // Refused with "ui_error" and a tip: a box whose pools cannot draw (the cause is logged).

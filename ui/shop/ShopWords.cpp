@@ -168,4 +168,37 @@ void ShopWords::Register() {
         user->DiceFinishTime(static_cast<int32_t>(Home::Now() + seconds));
         return true;
     });
+    ScenarioScript::RegisterCommand("shop-dice-state", [](const ScenarioScript::Args& a, std::string& error) {
+        const UserData* user = UserData::Current();
+        if (!a.empty() || !user) {
+            error = "shop-dice-state takes nothing and needs the player's data";
+            return false;
+        }
+        Print("shop-dice-state: position " + std::to_string(user->DiceBoardIndex()) + ", dice " +
+              std::to_string(user->GetMoneyNum(28)) + ", shells " + std::to_string(user->GetMoneyNum(29)) +
+              ", pearls " + std::to_string(user->GetMoneyNum(30)));
+        return true;
+    });
+    ScenarioScript::RegisterCommand("shop-lucky-state", [](const ScenarioScript::Args& a, std::string& error) {
+        const UserData* user = UserData::Current();
+        if (!a.empty() || !user) {
+            error = "shop-lucky-state takes nothing and needs the player's data";
+            return false;
+        }
+        Print("shop-lucky-state: stage " + std::to_string(user->luckyStage()) + ", credits " +
+              std::to_string(user->luckyCredits()) + ", free " + std::to_string(user->luckyFreeCount()) + ", grass " +
+              std::to_string(user->GetMoneyNum(11)));
+        return true;
+    });
+    ScenarioScript::RegisterCommand("shop-lucky", [](const ScenarioScript::Args& a, std::string& error) {
+        long long status = 0, seconds = 0;
+        UserData* user = UserData::Current();
+        if (a.size() != 2 || !Number(a[0], -1, 1, status) || !Number(a[1], -31536000, 31536000, seconds) || !user) {
+            error = "shop-lucky needs a status (-1, 0, 1), signed seconds (a year at most) and the player's data";
+            return false;
+        }
+        // An opening starts the track afresh, as the event's calendar does.
+        user->SetLuckySpin(static_cast<int32_t>(status), static_cast<int32_t>(Home::Now() + seconds));
+        return true;
+    });
 }

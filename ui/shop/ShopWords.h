@@ -18,6 +18,10 @@ namespace ShopWords {
 // shop-ab NAME VALUE        an A/B switch of the shop: first-charge, relic-module and
 //                           sweep-month-card take 0 or 1, avoid-card the no-ads card type
 // shop-dice STATUS SECONDS  the dice event's status (-1, 0, 1) and its end SECONDS from now
+// shop-lucky STATUS SECONDS the lucky spin's status and its end SECONDS from now (an opening
+//                           starts its track afresh)
+// shop-dice-state           prints the dice board's position and the dice, shells and pearls held
+// shop-lucky-state          prints the lucky track's stage and credits, the free spins and grass
 void Register();
 
 }  // namespace ShopWords

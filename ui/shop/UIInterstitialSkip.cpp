@@ -7,6 +7,7 @@
 #include "platform/CorvaneBrume.h"
 #include "player/UserData.h"
 #include "ui/home/HomeUtils.h"
+#include "ui/shop/ShopUtils.h"
 
 // ---- UIInterstitialSkip ----
 
@@ -48,14 +49,7 @@ engine::GameObject* UIInterstitialSkip::Build(engine::GameObject* parent) {
     engine::UINode panel =
         root.Panel("Panel", {255, 255, 255, 255}).Size(900, 1000).Sprite("Assets/Texture/UI/Common/panel.png").Sliced();
     Home::CloseButton(panel, screen);
-    engine::UINode ribbon =
-        panel.Panel("Ribbon", {200, 70, 60, 255}).Anchors({0.5f, 1}, {0.5f, 1}).Pos(0, 10).Size(660, 120);
-    ribbon.Sprite("Assets/Texture/UI/Common/button.png").Sliced();
-    ribbon.Text("title", "", 52)
-        .Key("UIInterstitialSkip1")
-        .Stretch(20, 0, 20, 0)
-        .Align(engine::TextAnchor::MiddleCenter)
-        .Preset("Outline");
+    Shop::PopupRibbon(panel, "UIInterstitialSkip1", 660, 52);
     panel.Image("icon", "Assets/Texture/UI/Main/noAdBtn.png").Pos(0, 170).Size(300, 300).RaycastTarget(false);
     panel.Text("desc", "", 40, {62, 39, 25, 255})
         .Key("UIInterstitialSkip2")

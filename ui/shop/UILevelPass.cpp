@@ -181,19 +181,8 @@ engine::GameObject* UILevelPass::Build(engine::GameObject* parent) {
     auto* sw = tabs.go()->AddComponent<UISwitch>();
     screen->sw_part = engine::Handle<UISwitch>(sw);
     for (int g = 0; g < Groups; ++g) {
-        engine::UINode tab = Home::Button(tabs, "tab" + std::to_string(g + 1), "UILevelPass" + std::to_string(g + 2),
-                                          {74, 144, 226, 255});
-        engine::UINode select =
-            tab.Panel("select", {250, 200, 60, 255}).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 4);
-        select.Size(-30, 10).RaycastTarget(false);
-        auto* item = tab.go()->AddComponent<UISwitchItem>();
-        item->id = g;
-        item->group = engine::Handle<engine::Component>(sw);
-        item->select = engine::Handle<engine::GameObject>(select.go());
-        engine::Handle<UISwitchItem> handle(item);
-        tab.OnClick([handle] {
-            if (auto* i = handle.Get()) i->OnClick();
-        });
+        engine::UINode tab =
+            Shop::Tab(tabs, sw, "tab" + std::to_string(g + 1), "UILevelPass" + std::to_string(g + 2), g);
         if (g == Groups - 1) screen->go_scrollFund = engine::Handle<engine::GameObject>(tab.go());
     }
 

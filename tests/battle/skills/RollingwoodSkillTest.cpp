@@ -3,8 +3,13 @@
 // at an enemy that blocks logs (unless the card lets them through) or at an obstacle.
 #include <gtest/gtest.h>
 
+#include "battle/skills/BulletTemplates.h"
 #include "battle/skills/RollingwoodSkill.h"
+#include "engine/Assets.h"
+#include "engine/MainThread.h"
 #include "engine/PhysicsLayers.h"
+#include "engine/RenderComponents.h"
+#include "engine/SceneManager.h"
 #include "tests/battle/skills/SkillScene.h"
 
 namespace unittest {
@@ -117,6 +122,23 @@ TEST_F(RollingwoodSkillTest, ABlockingEnemyOrAnObstacleStopsTheLog) {
     Logs().AddBullet();
     Run(90);
     EXPECT_LT(Hp(behindOgre), before);
+}
+
+// The shipped log is a log on the field: as wide as the lane the row spaces it in and as tall as
+// its hit box, not a thin strip that a player takes for an empty hit-point bar when a wave's end
+// stops it mid-roll.
+TEST(RollingwoodTemplate, TheShippedLogFillsItsLane) {
+    engine::MainThread::Bind();
+    BulletTemplates::Register();
+    auto t = engine::Assets::LoadTemplateNow("Assets/Prefab/Game/Skill/Rollingwood.prefab");
+    engine::GameObject* log = t ? t->Instantiate(nullptr) : nullptr;
+    ASSERT_TRUE(log && log->GetComponent<RollingwoodBullet>());
+    engine::SpriteRenderer* picture = log->GetComponent<RollingwoodBullet>()->spriteRenderer.Get();
+    ASSERT_TRUE(picture && picture->sprite && !picture->sprite->placeholder());
+    const engine::Bounds2D drawn = picture->bounds();
+    EXPECT_NEAR(drawn.size.x, RollingwoodSkill{}.bulletScaleX, 0.05f);
+    EXPECT_NEAR(drawn.size.y, 0.45f, 0.05f);
+    engine::SceneManager::Reset();
 }
 
 }  // namespace

@@ -75,19 +75,4 @@ TEST_F(HomeScreenshotTest, TheTasks) {
     std::printf("%s\n", path.c_str());
 }
 
-TEST_F(HomeScreenshotTest, AFeatureStillToComeShowsItsCardUnderItsOwnName) {
-    Seasoned();
-    const std::string path = Shoot("keepline_home_standin.png", "UIGift3D");
-    ASSERT_TRUE(IsOpen("UIGift3D"));
-    // The hub's name for the entry, not the screen's own.
-    const std::string title = TextAt("UIGift3D", "Card/Ribbon/Title");
-    EXPECT_NE(title, "<none>");
-    EXPECT_FALSE(title.empty());
-    EXPECT_EQ(title, TextAt("UIMain", "RightButtons/gift3DBtn/Label"));
-    EXPECT_FALSE(Shown("UIGift3D", "Name"));
-    EXPECT_TRUE(Shown("UIGift3D", "Card/btn_close"));
-    EXPECT_TRUE(ScreenCapture::Written(path)) << path;
-    std::printf("%s\n", path.c_str());
-}
-
 }  // namespace

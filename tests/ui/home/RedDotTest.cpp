@@ -369,7 +369,8 @@ TEST_F(RedDotTest, EveryConditionAgainstFixturePlayers) {
         {T::DiceGift, "dice open, free gifts not taken", [](RedDotTest& t) { t.user->DiceOpenStatus(1); }, true},
         {T::DiceGift, "every free gift of system 1 taken", [](RedDotTest& t) {
              t.user->DiceOpenStatus(1);
-             for (const auto* gift : t.config->GetActivityGifts(1)) t.user->BuyActivityGift(gift->Id);
+             for (const auto* gift : t.config->GetActivityGifts(1))
+                 for (int i = 0; i < std::max(1, gift->LimitCount); ++i) t.user->BuyActivityGift(gift->Id);
          }, false},
 
         {T::TrailChallenge, "stage 4, a difficulty won, its reward not taken", [](RedDotTest& t) {

@@ -147,14 +147,10 @@ TEST_F(TutorialTest, EveryNamedStepOpens) {
 // that fill when their screen opens are found by the screens' own scenarios instead.
 TEST_F(TutorialTest, EveryStepsTargetIsAButtonOfItsScreen) {
     const std::set<std::string> filledLists{"Tutorial2_1", "Tutorial5_1", "Tutorial6_1", "Tutorial9_1"};
-    // The relic talent screens are still being built; their steps join once they open.
-    const std::set<std::string> screensToCome{"UIRelicsTalent", "UIRelicsTalentInfo", "UIRelicsStatus"};
     auto& catalogue = engine::AssetCatalogue::Main();
     int checked = 0;
     for (const auto& setting : TutorialSteps::Settings()) {
-        if (setting.UIName.empty() || setting.Path.empty() || filledLists.count(setting.name) ||
-            screensToCome.count(setting.UIName))
-            continue;
+        if (setting.UIName.empty() || setting.Path.empty() || filledLists.count(setting.name)) continue;
         const engine::CatalogueEntry* entry = catalogue.Find(setting.UIName);
         ASSERT_TRUE(entry && entry->factory) << setting.name << ": no screen " << setting.UIName;
         engine::GameObject* screen = entry->factory(ui->layers.at(1)->gameObject());

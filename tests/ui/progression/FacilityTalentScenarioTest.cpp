@@ -1,4 +1,4 @@
-// The facility and talent screens' scenarios, played by the scenario runner through the real game
+// The facility, talent and relic screens' scenarios, played by the scenario runner through the real game
 // (offline, fixed seed, clock and device id) on saves their own words prepare: each script checks
 // its own steps, and its output (the screens' texts, the walkers) matches the golden file beside
 // it. After a deliberate change of these screens or their content, run the command in the
@@ -41,7 +41,8 @@ TEST_P(FacilityTalentScenario, MatchesItsGoldenFile) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FacilityTalentScenario,
                          ::testing::Values("facility_upgrade", "facility_cards", "facility_skin", "talent_stage",
-                                           "manor_income", "manor_walkers"));
+                                           "manor_income", "manor_walkers", "relics_bags", "relics_leave",
+                                           "relics_talents", "relics_workers"));
 
 // The words refuse what they cannot do before anything changes: values out of range, a kind the
 // configuration lacks, a screen that is not open.
@@ -56,6 +57,9 @@ TEST(FacilityTalentScenarioWords, RefuseBadValuesAndMissingScreens) {
         {"talent-stage x\n", "talent-stage needs a stage"},
         {"close-screen UINothing\n", "close-screen needs the name of an open screen"},
         {"walkers\n", "walkers needs the talent screen"},
+        {"relics-bags -1\n", "relics-bags needs a count"},
+        {"relics-flip\n", "relics-flip takes nothing and needs the relic-talent screen"},
+        {"relics 1\n", "relics takes nothing"},
     };
     for (const auto& [step, says] : failing) {
         std::ofstream(script) << "wait-for home\n" << step;

@@ -92,7 +92,7 @@ RELICS = {  # id: (type 0 clear / 2 benefit, child type, clean time, width, heig
 }
 
 TALENT_TYPES = {1: "Lumbering", 2: "Stonecutting", 3: "Mining", 4: "Fishing", 5: "Repair"}
-TALENT_LEVELS = 5
+TALENT_LEVELS = 10
 
 
 def sheets():
@@ -155,7 +155,8 @@ def sheets():
                             "desc": t("RelicsTalentClassDesc%d" % cls, "Improves %s." % skill.lower()),
                             "moneyId": 22 + ttype if ttype <= 5 else 23})
             for lv in range(1, TALENT_LEVELS + 1):
-                tid = cls * 100 + lv
+                # The first talent of the first branch is talent 1: the clearing tutorial asks for it.
+                tid = 1 if (ttype, col, lv) == (1, 1, 1) else cls * 100 + lv
                 talents.append({"id": tid, "type": ttype, "lv": lv, "col": col, "name": "talent%d" % tid,
                                 "chooseId": 1050 if col == 2 else 0,
                                 "icon": "Assets/Texture/Icon/RelicsTalent/%d.png" % cls,

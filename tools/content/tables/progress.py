@@ -117,19 +117,39 @@ def passes():
 
 
 def events():
+    # The ring in walking order (positions 1 to 28), then the shortcut's seven inner tiles: type 1
+    # is the shortcut's entrance (position 2, on the bottom side: the ship crosses to 20), every
+    # other tile pays. Gold tiles pay goldNum times the board's Gold scale.
     dice = []
+    ring = {2: (1, 0, 0, 0.0)}  # position -> (type, money, amount, goldNum)
+    cycle = [(29, 3, 0.0), (30, 5, 0.0), (2, 0, 0.5), (29, 5, 0.0), (6, 10, 0.0), (28, 1, 0.0), (30, 10, 0.0),
+             (14, 1, 0.0), (29, 10, 0.0)]
     for sq in range(1, DICE_SQUARES + 1):
-        kind = 0 if sq == 1 else (2 if sq % 7 == 0 else 1)  # 0 start, 1 money, 2 gold chest
-        dice.append({"id": sq, "type": kind, "moneyId": 0 if kind != 1 else [2, 6, 28, 14][sq % 4],
-                     "moneyNum": 0 if kind != 1 else [500, 10, 1, 1][sq % 4], "goldNum": 2.0 if kind == 2 else 0.0,
-                     "bg": "square%d" % kind})
+        if sq in ring:
+            kind, money, num, gold = ring[sq]
+        elif sq % 7 == 0:
+            kind, money, num, gold = 0, 2, 0, 2.0  # a gold chest
+        else:
+            kind, (money, num, gold) = 0, cycle[sq % len(cycle)]
+        dice.append({"id": sq, "type": kind, "moneyId": money, "moneyNum": num, "goldNum": gold,
+                     "bg": "Assets/Texture/UI/DiceGame/tile%d.png" % (2 if kind == 1 else (1 if money == 2 else 0))})
+    inner = [(29, 5, 0.0), (30, 10, 0.0), (2, 0, 1.0), (29, 10, 0.0), (30, 20, 0.0), (6, 20, 0.0), (29, 15, 0.0)]
+    for k, (money, num, gold) in enumerate(inner, DICE_SQUARES + 1):
+        dice.append({"id": k, "type": 0, "moneyId": money, "moneyNum": num, "goldNum": gold,
+                     "bg": "Assets/Texture/UI/DiceGame/tile3.png"})
+    # The dice event's gifts (system 1), one of each channel: a free daily gift, two daily videos,
+    # a gift for gems and a purchase once per event; system 2 keeps two lasting gifts.
     gifts = []
-    for n in range(1, 7):
-        daily = n <= 3
-        gifts.append({"id": n, "name": t("ActivityGiftName%d" % n, ("Daily Gift %d" if daily else "Event Gift %d") % n),
-                      "serial": "", "sys": 1 if daily else 2, "channel": 0, "limit": 1 if daily else 0,
-                      "limitCount": 1 if daily else 3, "excId": 0 if n % 3 == 1 else 6, "excNum": 0 if n % 3 == 1 else 50 * n,
-                      "productId": "", "ids": [2, 5], "nums": [cost(300, n), n]})
+    for n, sys, channel, limit, count, exc_id, exc_num, product, name in [
+            (1, 1, 0, 1, 1, 0, 0, "", "Daily Gift"), (2, 1, 1, 1, 2, 0, 0, "", "Video Gift"),
+            (3, 1, 2, 0, 3, 6, 100, "", "Gem Gift"), (4, 1, 3, 0, 1, 0, 0, "activitygift4", "Event Pack"),
+            (5, 2, 0, 0, 3, 0, 0, "", "Event Gift 5"), (6, 2, 2, 0, 3, 6, 300, "", "Event Gift 6")]:
+        ids, nums = ([28, 29], [5 * n, 10 * n]) if sys == 1 else ([2, 5], [cost(300, n), n])
+        if channel == 3:
+            ids, nums = [28, 30, 6], [30, 200, 300]
+        gifts.append({"id": n, "name": t("ActivityGiftName%d" % n, name), "serial": "", "sys": sys,
+                      "channel": channel, "limit": limit, "limitCount": count, "excId": exc_id, "excNum": exc_num,
+                      "productId": product, "ids": ids, "nums": nums})
     heads = [{"id": n, "name": t("AvatarHeadName%d" % n, name), "bg": "Assets/Texture/Avatar/head%d.png" % n,
               "desc": t("AvatarHeadDesc%d" % n, desc), "condition": cond, "param": param}
              for n, name, desc, cond, param in [(1, "Villager", "Available from the start.", [1], ""),

@@ -122,13 +122,16 @@ def sheets():
     buy = [{"id": n, "group": 1, "type": 1, "gold": cost(30, n), "cells": [1, 2, 3]} for n in range(1, 9)]
     buy_video = [{"id": n, "group": 1 + (n - 1) // 3, "type": 2, "gold": 0, "cells": [2, 3, 4]} for n in range(1, 7)]
 
-    def roll(rid, gold, cell, adcell, lv2, lv3):
-        return {"id": rid, "foodProb": 0.0, "type0Prob": 20, "type1Prob": 40, "type2Prob": 40, "cellProb": cell,
+    def roll(rid, gold, cell, adcell, lv2, lv3, type0=20):
+        return {"id": rid, "foodProb": 0.0, "type0Prob": type0, "type1Prob": 40, "type2Prob": 40, "cellProb": cell,
                 "adCellProb": adcell, "foodLevel": [], "itemLevel": [lv2, lv3], "cellId": [], "adCellId": [],
                 "gold": gold}
     refresh = [roll(n, cost(10, n), 20, 10, 5, 1) for n in range(1, 11)]
     trail_refresh = [roll(n, cost(12, n), 15, 10, 10, 3) for n in range(1, 11)]
-    wave = [roll(n, cost(30, n), 35, 15, 5, 1) for n in range(1, 21)]
+    # The first row deals a battle's opening shelf (a wave's end reads the row of the waves
+    # finished, so it serves again only after a revive in the first wave). The start button needs
+    # an attacking prop on the board and there is no gold yet to reroll with: no prop of type 0.
+    wave = [roll(n, cost(30, n), 35, 15, 5, 1, type0=0 if n == 1 else 20) for n in range(1, 21)]
     return {"Prop": props, "PropLevel": level_rows(), "PropUpgrades": upgrade_rows(), "CellUnlock": cells,
             "CellTemplate": templates, "BuyCell": buy, "BuyVideoCell": buy_video, "RefreshReward": refresh,
             "TrailRefreshReward": trail_refresh, "WaveReward": wave, **kitchen()}

@@ -53,8 +53,11 @@ SKILLS = {
     990001: ("rage", 2.0, 2, "A rolling log crushes the enemies in its way."),
 }
 
-# The facilities' attacks reach from the board to the wall line and past it.
-FACILITY_RANGE = {1011: 13.0, 1023: 13.0, 1031: 13.0, 1051: 13.0, 1071: 13.0, 1081: 13.0}
+# The facilities' attacks reach, from every cell of the grid, every enemy that strikes the wall
+# (up to the player's shot end, the wall's width across): from the bottom corner cell (-3.745,
+# -9.485) to (4.7, 11.07) is 22.2. A facility on the bottom rows that could not reach an enemy
+# at the wall would leave it striking, unharmed, until the wall fell.
+FACILITY_RANGE = {sid: 22.5 for sid in (1011, 1023, 1031, 1051, 1071, 1081)}
 
 # The beam and strike kinds' own columns, at level 1 (later levels add nothing to them); their
 # strikes are single blows (aoe 0: an area strike would take the row's bomb attack).

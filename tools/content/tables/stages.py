@@ -85,8 +85,8 @@ def wave_rows(stage, boss_every=5, id_base=None, continuous=False, waves=None, b
 # that rate), so that the upgrades a player buys along the curve keep up. After LATE_FROM the
 # hit points shrink by LATE_GROWTH a stage while the attack keeps growing: the last stages grow
 # by their waves, kinds and boss, and a battle of ten waves still fits in ten minutes.
-STAGE_GROWTH = 1.08
-LATE_FROM, LATE_GROWTH = 14, 0.96
+STAGE_GROWTH = 1.12
+LATE_FROM, LATE_GROWTH = 14, 0.98
 
 
 def growth(step, rate=None):

@@ -12,12 +12,15 @@ def sheets():
               "template": n, "equipIds1": [1101 * 10 + 4], "moneyIDs1": [6],
               "moneyNums1": [cost(200, n)], "equipIds2": [], "moneyIDs2": [2], "moneyNums2": [cost(2000, n)],
               "equipIds3": [], "moneyIDs3": [13], "moneyNums3": [5 * n], "productId": "gift3d%d" % n} for n in range(1, 4)]
-    exchange = [{"id": 1, "sort": 1, "type": 1, "moneyId": 1002, "moneyNum": 20, "exchangeMoneyId": 101,
-                 "exchangeMoneyNum": 1, "equipTemplateId": 0, "skinId": 0, "limit": 5},
-                {"id": 2, "sort": 2, "type": 2, "moneyId": 10, "moneyNum": 50, "exchangeMoneyId": 0,
-                 "exchangeMoneyNum": 0, "equipTemplateId": 11014, "skinId": 0, "limit": 1},
-                {"id": 3, "sort": 3, "type": 2, "moneyId": 10, "moneyNum": 30, "exchangeMoneyId": 13,
-                 "exchangeMoneyNum": 5, "equipTemplateId": 0, "skinId": 0, "limit": 10}]
+    # The dice event's exchange store, priced in pearls (money 30): tab 1 currencies, tab 2
+    # equipment and a skin; limits are for the whole life of the account.
+    exchange = [{"id": i, "sort": sort, "type": tab, "moneyId": 30, "moneyNum": price, "exchangeMoneyId": money,
+                 "exchangeMoneyNum": num, "equipTemplateId": equip, "skinId": skin, "limit": limit}
+                for i, sort, tab, price, money, num, equip, skin, limit in [
+                    (1, 1, 1, 20, 6, 50, 0, 0, 10), (2, 2, 1, 30, 14, 2, 0, 0, 5), (3, 3, 1, 40, 28, 5, 0, 0, 10),
+                    (4, 4, 1, 60, 1002, 1, 0, 0, 5), (5, 5, 1, 120, 7, 1, 0, 0, 2),
+                    (6, 1, 2, 150, 0, 0, 11014, 0, 1), (7, 2, 2, 300, 0, 0, 0, 22, 1),
+                    (8, 3, 2, 80, 13, 5, 0, 0, 10)]]
     vip = [{"id": n, "name": t("VipCardName%d" % n, name), "productId": "vip%d" % n, "limit": limit, "value": str(value),
             "money1List": [6], "money1ListNum": [open_gems], "money2List": [6, 5], "money2ListNum": [daily, 2],
             "skins": []}
@@ -39,10 +42,10 @@ def sheets():
              for n, name, ratio in [(1, "Common piece", 0.7), (2, "Rare piece", 0.25), (3, "Epic piece", 0.05),
                                     (4, "Common item", 0.6), (5, "Rare item", 0.3), (6, "Epic item", 0.1)]]
     lucky_reward = [{"id": n, "pointsMult": mult, "weight": w, "extraNum": extra, "quality": q}
-                    for n, mult, w, extra, q in [(1, 1, 40, 0, 1), (2, 2, 30, 0, 1), (3, 3, 15, 1, 2), (4, 5, 10, 1, 2),
-                                                 (5, 10, 4, 2, 3), (6, 20, 1, 3, 3)]]
+                    for n, mult, w, extra, q in [(0, 1, 40, 0, 1), (1, 2, 30, 0, 1), (2, 3, 15, 0, 2), (3, 5, 10, 1, 2),
+                                                 (4, 2, 10, 2, 2), (5, 10, 4, 0, 3), (6, 20, 1, 3, 3)]]
     lucky = [{"stage": s, "points": cost(50, s), "pixel": 60 * s, "moneyId": [6, 2, 13, 7][s % 4],
-              "moneyNum": cost([50, 2000, 5, 1][s % 4], s), "goldNum": cost(100, s), "bg": "bg%d" % (1 + s % 3)}
+              "moneyNum": cost([50, 2000, 5, 1][s % 4], s), "goldNum": cost(100, s), "bg": "Assets/Texture/UI/LuckySpin/reward%d.png" % (1 + s % 3)}
              for s in range(1, 16)]
     return {"MoneyPack": money_packs, "Gift3D": gifts, "ExchangeStore": exchange,
             "VipCard": vip, "GachaInfoData": gacha, "LuckyReward": lucky_reward, "LuckyStage": lucky,
