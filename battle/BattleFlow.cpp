@@ -57,6 +57,8 @@ void BattleFlow::CloseScreen(const std::string& name) {
 void BattleFlow::SetEngineTimeScale(float scale) { engine::Time::SetTimeScale(scale); }
 
 void BattleFlow::MoveCamera(float y) {
+    // The battle is fought in the frame it is shown in, whatever the screen or no screen.
+    root.area = BattleArea::FramedAt(y);
     engine::Camera* camera = host_.mainCamera ? host_.mainCamera->Get() : nullptr;
     if (!camera) camera = engine::Camera::main();
     if (!camera) return;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleArea.h"
 #include "config/ConfigEnums.h"
 #include "config/Constants.h"
 #include "config/EquipPropertyData.h"
@@ -279,6 +280,8 @@ public:
     int32_t level = 1;
     EBattleType BattleType = EBattleType::Normal;
     float timeScale = 1;
+    // The sides and top the crowd keeps walking units inside.
+    BattleArea area;
 
     // ---- the board's scene and seams ------------------------------------------------------------
     // The board controller itself (gameController is the query seam it answers).

@@ -1,5 +1,6 @@
 #include "ui/GameBoot.h"
 
+#include "battle/BattleArea.h"
 #include "battle/board/BoardTemplates.h"
 #include "battle/skills/BulletTemplates.h"
 #include "battle/units/UnitTemplates.h"
@@ -69,7 +70,7 @@ void GameBoot::Register() {
             auto* cameraObject = engine::GameObject::Create("Main Camera");
             cameraObject->SetTag("MainCamera");
             // The battlefield with its shelf and gift box below the board fits the portrait screen.
-            cameraObject->AddComponent<engine::Camera>()->orthographicSize = 12.8f;
+            cameraObject->AddComponent<engine::Camera>()->orthographicSize = BattleArea::kFrameHalfHeight;
             cameraObject->transform()->SetPosition({0, 0, -10});
         }
         // The character preview films into its own texture only.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "battle/BattleRoot.h"
 #include "battle/units/NavigationAgent.h"
 #include "battle/units/ZombieController.h"
-#include "core/GameView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -46,27 +46,24 @@ void CrowdSimulation::Step(float dt) {
         if (!moving) a.velocity = {};
     }
     sim_.Step(dt);
+    const BattleArea& area = BattleRoot::Current().area;
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         NavigationAgent* agent = agents_[i].Get();
         if (agent->halted || agent->speed <= 0) continue;
         const engine::Vector3 p = agent->transform()->position();
-        const engine::Vector2 to = KeepInside(p, {sim_.agents[i].position.x, sim_.agents[i].position.y});
+        const engine::Vector2 to = KeepInside(area, p, {sim_.agents[i].position.x, sim_.agents[i].position.y});
         agent->transform()->SetPosition({to.x, to.y, p.z});
     }
 }
 
 // The field has no side or top walls for the crowd to meet: the crowd would squeeze units out
-// past the screen's edge, where nothing may aim at them and they aim at nothing, while they still
-// reach a wall or block the enemies walking in. A step that would carry a unit further out over a
-// side edge keeps its x, over the top edge its y; one back in is free (enemies walk in from above).
-engine::Vector2 CrowdSimulation::KeepInside(engine::Vector3 from, engine::Vector2 to) {
-    constexpr float kLeft = 0.01f, kRight = 0.99f, kTop = 0.99f;  // the battle area's edges, in viewport
-    const auto before = GameView::WorldToViewport(from);
-    if (!before) return to;
-    if (const auto after = GameView::WorldToViewport({to.x, from.y, from.z}))
-        if ((after->x < kLeft && after->x < before->x) || (after->x > kRight && after->x > before->x)) to.x = from.x;
-    if (const auto after = GameView::WorldToViewport({to.x, to.y, from.z}))
-        if (after->y > kTop && after->y > before->y) to.y = from.y;
+// past the battle area's edge, where nothing may aim at them and they aim at nothing, while they
+// still reach a wall or block the enemies walking in. A step that would carry a unit further out
+// over a side edge keeps its x, over the top edge its y; one back in is free (enemies walk in
+// from above).
+engine::Vector2 CrowdSimulation::KeepInside(const BattleArea& area, engine::Vector3 from, engine::Vector2 to) {
+    if ((to.x < area.left && to.x < from.x) || (to.x > area.right && to.x > from.x)) to.x = from.x;
+    if (to.y > area.top && to.y > from.y) to.y = from.y;
     return to;
 }
 

@@ -1,11 +1,12 @@
 // The crowd the battle's navigation agents walk in: each fixed step it reads every agent's
 // object position, gives the ORCA core a preferred velocity toward the agent's destination at the
 // agent's speed, steps it, and moves the objects to the results (z kept), never out over the
-// battle area's side edges.
+// battle area's side and top edges (battle data, BattleRoot::area).
 #pragma once
 
 #include <vector>
 
+#include "battle/BattleArea.h"
 #include "battle/units/NavigationAgent.h"
 #include "battle/units/Orca.h"
 #include "engine/Component.h"
@@ -26,7 +27,7 @@ public:
     orca::Simulator& simulator() { return sim_; }
 
 private:
-    static engine::Vector2 KeepInside(engine::Vector3 from, engine::Vector2 to);
+    static engine::Vector2 KeepInside(const BattleArea& area, engine::Vector3 from, engine::Vector2 to);
 
     std::vector<engine::Handle<NavigationAgent>> agents_;
     orca::Simulator sim_;

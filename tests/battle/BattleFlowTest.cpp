@@ -108,6 +108,12 @@ TEST_F(BattleFlowTest, ANewBattleSetsItsControllersUpInOrder) {
     EXPECT_TRUE(Opening("UIEdit"));
     EXPECT_TRUE(Opening("UIGame"));
     EXPECT_EQ(BattleRoot::Current().boardController, flow->gameController.get());
+    // The battle area is battle data from the start, with no camera in the scene: the frame of
+    // the battle at height 0, one hundredth inside its edges.
+    const BattleArea& area = BattleRoot::Current().area;
+    EXPECT_FLOAT_EQ(area.left, -7.056f);
+    EXPECT_FLOAT_EQ(area.right, 7.056f);
+    EXPECT_FLOAT_EQ(area.top, 12.544f);
 }
 
 TEST_F(BattleFlowTest, ExitGameLeavesNoObjectAndNoPooledObjectOut) {

@@ -57,7 +57,7 @@ constexpr double kFrame = 0.02;
 constexpr int32_t kBattleSkill = 990001;  // the rolling logs
 constexpr const char* kHoming = "Assets/Prefab/Game/Skill/Homing.prefab";
 // The game's view: 25.6 units high on a 1080 × 1920 screen.
-constexpr float kHalfWidth = 7.2f, kHalfHeight = 12.8f;
+constexpr float kHalfWidth = BattleArea::kFrameHalfWidth, kHalfHeight = BattleArea::kFrameHalfHeight;
 
 std::string Num(float value) {
     char text[32];
@@ -145,6 +145,8 @@ public:
         for (int i = 0; i < 5; ++i)
             root_.layers.emplace_back(engine::GameObject::Create("Layer" + std::to_string(i), scene_)->transform());
         root_.rootTransform = engine::Handle<engine::Transform>(scene_->transform());
+        // Fought in the frame its camera mapping shows, as a battle at height 0.
+        root_.area = BattleArea::FramedAt(0);
         BattleRoot::Install(&root_);
         game_->Init();
         board_->Init();

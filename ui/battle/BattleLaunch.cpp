@@ -562,20 +562,33 @@ void RegisterScriptWords() {
         std::fflush(stdout);
         return true;
     });
-    // expect NAME OP NUMBER over the running battle's values.
-    ScenarioScript::RegisterCommand("expect", [](const ScenarioScript::Args& a, std::string& error) {
-        long long want = 0;
-        const auto value = a.size() == 3 ? BattleValue(a[0]) : std::nullopt;
+    // expect NAME OP NUMBER over the running battle's values, or expect money ID OP NUMBER over
+    // the player's purse.
+    ScenarioScript::RegisterCommand("expect", [](const ScenarioScript::Args& in, std::string& error) {
+        const bool money = in.size() == 4 && in[0] == "money";
+        const ScenarioScript::Args a = money ? ScenarioScript::Args{in[0] + " " + in[1], in[2], in[3]} : in;
+        long long want = 0, id = -1;
+        std::optional<long long> value;
         try {
             std::size_t used = 0;
             want = std::stoll(a.size() == 3 ? a[2] : std::string("x"), &used);
             if (used != a[2].size()) throw std::invalid_argument("number");
+            if (money) {
+                id = std::stoll(in[1], &used);
+                if (used != in[1].size() || id < 0 || id > 100000) throw std::invalid_argument("id");
+            }
         } catch (...) {
-            error = "expect needs NAME OP NUMBER";
+            error = "expect needs NAME OP NUMBER or money ID OP NUMBER";
             return false;
         }
+        if (money) {
+            if (const UserData* user = UserData::Current()) value = user->GetMoneyNum(static_cast<int32_t>(id));
+        } else {
+            value = BattleValue(a[0]);
+        }
         if (!value) {
-            error = "expect: no battle value " + a[0] + " now (" + BattleValueNames() + ")";
+            error = money ? "expect: no player data now"
+                          : "expect: no battle value " + a[0] + " now (" + BattleValueNames() + ")";
             return false;
         }
         const std::string& op = a[1];

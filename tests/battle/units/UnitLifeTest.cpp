@@ -237,9 +237,20 @@ TEST_F(UnitTest, RecyclingAtTheWaveEndDoesNotEndTheNextWave) {
     EXPECT_FALSE(units->isWin);
 }
 
-// The camera sees x in [-5, 5] and y in [-10, 10]: the battle area's sides lie at -4.9 and 4.9,
-// its top at 9.8.
+// A headless battle without a camera: the battle area's sides at -4.9 and 4.9 and its top at 9.8
+// are battle data; with none set, nothing holds a unit in.
 TEST_F(UnitTest, TheCrowdWalksNoUnitOutOverAnEdgeButLetsOneBackIn) {
+    GameView::worldToViewport = nullptr;
+    {
+        ZombieObject* e = Make("e1", 4.7f, 0);
+        e->agent.Get()->MoveTo({9, 0, 0});
+        e->agent.Get()->SetSpeed(1);
+        for (int i = 0; i < 50; ++i) units->FixedStep(0.02f);
+        EXPECT_GT(e->GetPos().x, 5.5f);
+        units->RemoveZombie(e);
+        units->RecycleZombie();
+    }
+    root.area = {-4.9f, 4.9f, 9.8f};
     struct Case {
         const char* name;
         float x, y, toX, toY;
