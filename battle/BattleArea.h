@@ -23,4 +23,13 @@ struct BattleArea {
         const float insetX = 2 * kFrameHalfWidth * kInset, insetY = 2 * kFrameHalfHeight * kInset;
         return {-kFrameHalfWidth + insetX, kFrameHalfWidth - insetX, y + kFrameHalfHeight - insetY};
     }
+
+    // The area a screen showing `shownHalfWidth` either side of x 0 leaves of it: a screen
+    // narrower than the frame shows less of the field, and targets are sought only in what is
+    // shown, so units must be kept within that (or one nothing can aim at holds its wave open).
+    constexpr BattleArea ShownBy(float shownHalfWidth) const {
+        if (!(shownHalfWidth > 0) || shownHalfWidth >= kFrameHalfWidth) return *this;
+        const float inset = 2 * shownHalfWidth * kInset;
+        return {-shownHalfWidth + inset, shownHalfWidth - inset, top};
+    }
 };

@@ -64,6 +64,7 @@ void BattleFlow::MoveCamera(float y) {
     if (!camera) return;
     engine::Vector3 p = camera->transform()->position();
     camera->transform()->SetPosition({p.x, y, p.z});
+    root.area = root.area.ShownBy(camera->orthographicSize * camera->aspect());
 }
 
 // ---- the scene and the battle root ----------------------------------------------------------------

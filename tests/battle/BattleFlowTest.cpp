@@ -4,12 +4,14 @@
 // half-built, and a battle stopped between waves resumes from its snapshot text.
 #include <gtest/gtest.h>
 
+#include "battle/BattleArea.h"
 #include "battle/BattleFlow.h"
 #include "battle/GameRecovery.h"
 #include "battle/board/BoardEffects.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/RollingwoodSkill.h"
 #include "battle/units/ZombieController.h"
+#include "engine/Camera.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -114,6 +116,20 @@ TEST_F(BattleFlowTest, ANewBattleSetsItsControllersUpInOrder) {
     EXPECT_FLOAT_EQ(area.left, -7.056f);
     EXPECT_FLOAT_EQ(area.right, 7.056f);
     EXPECT_FLOAT_EQ(area.top, 12.544f);
+}
+
+TEST(BattleAreaTest, ANarrowScreenNarrowsTheAreaToWhatItShows) {
+    // Targets are sought only in what the camera shows, so the crowd keeps units within that too.
+    const BattleArea frame = BattleArea::FramedAt(0);
+    const float phone = BattleArea::kFrameHalfHeight * 900.0f / 1950.0f;  // a tall phone
+    const BattleArea narrow = frame.ShownBy(phone);
+    EXPECT_FLOAT_EQ(narrow.right, phone * 0.98f);
+    EXPECT_FLOAT_EQ(narrow.left, -phone * 0.98f);
+    EXPECT_FLOAT_EQ(narrow.top, frame.top);
+    for (float wide : {BattleArea::kFrameHalfWidth, 20.0f, 0.0f, -1.0f}) {
+        EXPECT_FLOAT_EQ(frame.ShownBy(wide).right, frame.right) << wide;  // the frame's own width
+        EXPECT_FLOAT_EQ(frame.ShownBy(wide).left, frame.left) << wide;
+    }
 }
 
 TEST_F(BattleFlowTest, ExitGameLeavesNoObjectAndNoPooledObjectOut) {
