@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/Battle.h"
 #include "battle/BattleRoot.h"
 #include "ui/GameRoot.h"
 
@@ -13,7 +14,8 @@ std::vector<std::string>& Holders() {
 }
 
 void SetFlag(bool paused) {
-    if (auto* root = GameRoot::Instance()) root->paused = paused;
+    // The running battle's state; a root a tool or test installed instead has its own.
+    if (auto* root = GameRoot::Instance()) root->Battle().State().paused = paused;
     BattleRoot::Current().paused = paused;
 }
 
@@ -33,7 +35,7 @@ void PauseHolders::Release(const std::string& holder) {
     holders.erase(it);
     if (!holders.empty()) return;
     SetFlag(false);
-    if (auto* root = GameRoot::Instance(); root && root->isGaming) root->ResumeGame();
+    if (auto* root = GameRoot::Instance(); root && root->State().isGaming) root->ResumeGame();
 }
 
 bool PauseHolders::Holds(const std::string& holder) {
