@@ -1,5 +1,5 @@
 // The battle's front door: what the rest of the game (the screens, the app, the tools) includes to
-// start a battle, step it, end it and read its state. Below it the battle's own folders (board/,
+// start a battle, step it, send it the player's commands, end it and read its state. Below it the battle's own folders (board/,
 // units/, skills/) stay the battle's business; the screens read them only through the read-only
 // views the include test lists (tests/layers/check_includes.py).
 //
@@ -14,6 +14,9 @@
 //    clock moves, the wave controller spawns what the timeline holds, and GameData runs the
 //    player's battle skill. The units, props, shots and blasts then run their own scene steps
 //    (skills cool down and fire; hits go to the damage rules in ZombieController_Damage.cpp).
+//  - In: every player input (a tap or drop on the battle screens, the automatic player, a
+//    scenario's move, a replay) is a BattleCommand applied by battle::Apply (BattleCommand.h),
+//    which answers whether it was taken and why not.
 //  - Out: GameData raises bus events (HpChange, GoldChanged, ExpChange …) that the HUD and the
 //    other battle screens redraw from; the battle asks the screens for the rest through
 //    IBattleScreens (BattleRoot.h).
@@ -21,5 +24,6 @@
 //    the rewards and opens the result; ExitGame clears the battle and keeps its BattleState.
 #pragma once
 
+#include "battle/BattleCommand.h"
 #include "battle/BattleFlow.h"
 #include "battle/BattleState.h"

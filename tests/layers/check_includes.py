@@ -29,6 +29,10 @@ FACES = {
         'battle/Battle.h',
         'battle/BattleState.h',
         'battle/BattleCommand.h',
+        # The rules the screens call and then animate: the edit phase's prices and purchases, the
+        # result's payment.
+        'battle/EditPhaseRules.h',
+        'battle/BattleResult.h',
         # Read-only views the screens draw from: the seams they answer (IBattleScreens) beside the
         # installed root, the battle's bus events, its frame, its numbers (gold, wall, experience,
         # the props' and relics' records) and its cards.
@@ -68,8 +72,8 @@ REACHING_IN = {
     },
     'ui/battle/UIDiyFacility.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
     'ui/battle/UIEdit.cpp': {
-        'battle/board/CellUnlockObject.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
-        'battle/board/MainCells.h', 'battle/board/PropObject.h', 'battle/units/BuffData.h',
+        'battle/board/EditPropController.h', 'battle/board/GameController.h', 'battle/board/MainCells.h',
+        'battle/board/PropObject.h', 'battle/units/BuffData.h',
     },
     'ui/battle/UITrailChoose.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
     'ui/common/GMDebugger.cpp': {'battle/units/ZombieController.h'},

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "battle/BattleRoot.h"
+#include "battle/EditPhaseRules.h"
 #include "battle/board/BoardDump.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
@@ -109,7 +110,7 @@ bool Start() {
 bool Reroll() {
     UIEdit* edit = EditPhase();
     const GameData* game = BattleRoot::Current().gameData;
-    if (!edit || !game || game->Gold() < UIEdit::RerollPrice()) return false;
+    if (!edit || !game || !EditPhaseRules::CanAfford(EditPhaseRules::RerollPrice())) return false;
     edit->OnClickRefresh();
     return true;
 }
@@ -265,7 +266,7 @@ std::string NextEditMove() {
     // Gold left over buys more props while the shelf is used up and the board has room; a free
     // reroll is not taken, so this ends.
     const GameData* game = BattleRoot::Current().gameData;
-    const int32_t price = UIEdit::RerollPrice();
+    const int32_t price = EditPhaseRules::RerollPrice();
     if (shelf.empty() && EditPhase() && game && price > 0 && game->Gold() >= price && game->GetEmptyCellCount() > 0)
         return "reroll";
     return "start";

@@ -6,13 +6,13 @@
 #include <variant>
 
 #include "battle/BattleRoot.h"
-#include "battle/units/BuffData.h"
-#include "battle/board/CellUnlockObject.h"
+#include "battle/EditPhaseRules.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/board/MainCells.h"
 #include "battle/board/PropObject.h"
+#include "battle/units/BuffData.h"
 #include "battle/units/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
@@ -36,34 +36,9 @@ namespace {
 BattleRoot& Battle() { return BattleRoot::Current(); }
 GameData* Game() { return Battle().gameData; }
 
-// Any value of the card attribute reads true ("or" of its booleans).
-bool AnyTrue(std::string_view name) {
-    SkillController* skills = Battle().skillController;
-    if (!skills) return false;
-    for (const auto& value : skills->GetAttribute(name)) {
-        const bool on = std::visit(
-            [](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, Structure::PropDestoryByRefreshArgs>) return v.got;
-                else if constexpr (std::is_same_v<V, Structure::OneIntOverlay>) return v.count != 0;
-                else if constexpr (std::is_same_v<V, Structure::OneFloatOverlay>) return v.delta != 0;
-                else return v.param1 != 0;
-            },
-            value.value);
-        if (on) return true;
-    }
-    return false;
-}
-
 float SumOf(std::string_view name) {
     SkillController* skills = Battle().skillController;
     return skills ? SkillController::SumFloat(skills->GetAttribute(name)) : 0;
-}
-
-// Round half to even; a price is never below 0 (a discount above 100 % makes it free).
-int32_t Price(float factor, int32_t gold) {
-    const float p = std::nearbyint(factor * static_cast<float>(gold));
-    return std::max(0, static_cast<int32_t>(p));
 }
 
 const QuickType::List<QuickType::BuyCell>* BuyCells() {
@@ -76,20 +51,6 @@ void Emit(void (EventManager::*emit)()) {
 }
 
 }  // namespace
-
-int32_t UIEdit::RerollPrice() {
-    GameData* game = Game();
-    const ConfigManager* config = Home::Config();
-    const QuickType::Reward* row = config && game ? config->GetRefreshReward(game->refreshNum) : nullptr;
-    if (!row || !game) return 0;
-    return Price(game->propAttris.refreshGold + 1, row->Gold);
-}
-
-int32_t UIEdit::CellPrice(const QuickType::BuyCell& row) {
-    GameData* game = Game();
-    if (!AnyTrue("DiscountApplyToBuyCell") || !game) return std::max(0, row.Gold);
-    return Price(game->propAttris.refreshGold + 1, row.Gold);
-}
 
 // ---- layout -----------------------------------------------------------------------------------
 
@@ -197,18 +158,7 @@ void UIEdit::OnDisable() {
 }
 
 void UIEdit::SlideInEnd() {
-    GameController* board = Battle().boardController;
-    if (boxAnim) {
-        if (board) board->ShowGiftBox();
-        Emit(&EventManager::EmitWaveAddGold);
-        Battle().Snapshot().RecordGame();
-        // The box opens as soon as the panel is in: its gold is already paid.
-        if (board) {
-            board->giftboxOpened = true;
-            if (engine::GameObject* gift = board->giftbox.Get()) gift->SetActive(false);
-        }
-        Emit(&EventManager::EmitGiftBoxOpened);
-    }
+    if (boxAnim) EditPhaseRules::OpenWaveGiftBox();
     IUnitQueries* units = Battle().zombieController;
     UserData* user = Home::User();
     if (user && !user->CheckTutorial(static_cast<int32_t>(TutorialType::Play)) && units && units->curWave() == 1)
@@ -224,7 +174,7 @@ void UIEdit::OnGiftBoxOpened() {
 
 void UIEdit::RefreshRefreshGold() {
     GameData* game = Game();
-    const int32_t p = RerollPrice();
+    const int32_t p = EditPhaseRules::RerollPrice();
     const bool exchange = game && game->CheckVideoExchangeCoinCount() && game->Gold() < p;
     Home::SetActive(go_ad, exchange);
     Home::SetText(refreshGoldTxt, exchange ? "<color=#FFFFFF>" + std::to_string(p) + "</color>" : std::to_string(p));
@@ -256,7 +206,7 @@ void UIEdit::RefreshBuyCell(bool fromProp) {
     }
     Home::SetActive(goCellMoney, true);
     Home::SetActive(goCellAd, false);
-    Home::SetText(cellGoldTxt, std::to_string(CellPrice(row)));
+    Home::SetText(cellGoldTxt, std::to_string(EditPhaseRules::CellPrice(row)));
 }
 
 void UIEdit::RefreshOpenBtn() {
@@ -293,33 +243,26 @@ void UIEdit::ShortOfGold(bool record) {
 
 void UIEdit::OnClickRefresh() {
     Emit(&EventManager::EmitDragItemRelease);
-    GameData* game = Game();
-    if (!game) return;
-    const int32_t p = RerollPrice();
-    if (game->Gold() < p) {
+    if (!Game()) return;
+    if (!EditPhaseRules::CanAfford(EditPhaseRules::RerollPrice())) {
         ShortOfGold(true);
         return;
     }
-    if (AnyTrue("PropDestroyByRefresh")) EditPropController::FlyItemCoin();
     rerollCount += 1;
     PlaySound("ui_reroll");
-    game->AddGold(-p, "refresh");
-    EditPropController::RemoveItems();
-    EditPropController::RefreshThings(Constants::GameManualRefreshRandomCount);
-    EditPropController::ShowThings(true);
+    EditPhaseRules::Reroll();
     RefreshRefreshGold();
     Battle().Snapshot().RecordGame();
 }
 
 void UIEdit::OnClickBuyCell() {
     Emit(&EventManager::EmitDragItemRelease);
-    GameData* game = Game();
-    const auto* rows = BuyCells();
-    if (!game || !rows || game->buyCellNum >= static_cast<int32_t>(rows->size())) {
+    const QuickType::BuyCell* next = EditPhaseRules::NextCell();
+    if (!next) {
         PlaySound("ui_error");
         return;
     }
-    const QuickType::BuyCell row = (*rows)[static_cast<std::size_t>(game->buyCellNum)];
+    const QuickType::BuyCell row = *next;
     if (row.Type != 1) {
         engine::Handle<UIEdit> self(this);
         SDKManager::ShowRewardVideo(
@@ -329,9 +272,7 @@ void UIEdit::OnClickBuyCell() {
             RewardVideoType::BuyCell);
         return;
     }
-    const int32_t c = CellPrice(row);
-    if (game->Gold() >= c) {
-        game->AddGold(-c, "buy cell");
+    if (EditPhaseRules::PayCell(row)) {
         OnBuy(row);
         return;
     }
@@ -344,20 +285,7 @@ void UIEdit::OnBuy(const QuickType::BuyCell& row) {
     if (!game || !board || row.Cells.empty()) return;
     buySlotCount += 1;
     PlaySound("ui_reroll");
-    game->buyCellNum += 1;
-    const int32_t id = row.Cells[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(row.Cells.size())))];
-    auto record = game->AddCellUnlock(id, false);
-    if (record) {
-        board->AddCellUnlock(record);
-        auto found = board->cellUnlocks.find(record->id);
-        if (found != board->cellUnlocks.end())
-            if (CellUnlockObject* piece = found->second.Get()) {
-                piece->transform()->SetLocalPosition({0, Constants::BOX_Y, 0});
-                piece->gameObject()->SetActive(true);
-                piece->PutBack();
-                if (auto* bus = EventManager::Instance()) bus->EmitPutBack(piece);
-            }
-    }
+    EditPhaseRules::GiveCell(row);
     RefreshBuyCell(false);
     RefreshRefreshGold();
     RefreshBuyCell(true);
@@ -402,7 +330,7 @@ void UIEdit::OnDragEnd() {
     if (!Home::IsOpen("Tutorial1_2") && !user->CheckTutorial(static_cast<int32_t>(TutorialType::Play)) && wave == 1)
         Home::OpenUI("Tutorial1_2");
     GameData* game = Game();
-    if (game && game->Gold() >= RerollPrice() && !Home::IsOpen("Tutorial4_0") &&
+    if (game && game->Gold() >= EditPhaseRules::RerollPrice() && !Home::IsOpen("Tutorial4_0") &&
         !user->CheckTutorial(static_cast<int32_t>(TutorialType::Reroll)) && wave >= 2)
         Home::OpenUI("Tutorial4_0", {contentHeight});
 }

@@ -42,11 +42,6 @@ public:
     // [boxAnim]: false at the battle's start (the shelf at once), true after a wave.
     void UpdateData(const ParamArray& param) override;
 
-    // The reroll price: (refreshGold + 1) x the row's gold, rounded half to even, never below 0.
-    static int32_t RerollPrice();
-    // The price of the cell row (its own gold, or discounted like the reroll), never below 0.
-    static int32_t CellPrice(const QuickType::BuyCell& row);
-
     void OnClickOpen();
     void OnClickRefresh();
     void OnClickBuyCell();

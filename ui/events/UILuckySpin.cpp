@@ -524,14 +524,15 @@ engine::GameObject* UILuckySpin::Build(engine::GameObject* parent) {
         slot.Text("txt_credits", "", 30, kInk)
             .Anchors({0, 0}, {1, 0})
             .Pivot({0.5f, 0})
-            .Pos(0, 46)
+            .Pos(0, 48)
             .Size(0, 40)
             .Align(engine::TextAnchor::MiddleCenter);
-        slot.Text("txt_mul", "", 20, {200, 70, 60, 255})
+        // Small enough for "3 free spins" on one line; longer languages wrap to a second.
+        slot.Text("txt_mul", "", 16, {150, 30, 30, 255})
             .Anchors({0, 0}, {1, 0})
             .Pivot({0.5f, 0})
-            .Pos(0, 8)
-            .Size(-4, 36)
+            .Pos(0, 6)
+            .Size(-8, 40)
             .Align(engine::TextAnchor::MiddleCenter);
     }
     screen->spin = engine::Handle<UILuckySpinStrip>(strip);

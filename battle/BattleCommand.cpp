@@ -1,0 +1,206 @@
+#include "battle/BattleCommand.h"
+
+#include <array>
+#include <charconv>
+#include <map>
+#include <vector>
+
+#include "battle/BattleRoot.h"
+#include "battle/board/EditPropController.h"
+#include "battle/board/GameController.h"
+#include "battle/board/GameData.h"
+#include "battle/board/Map.h"
+#include "battle/board/PropObject.h"
+#include "core/EventManager.h"
+#include "engine/Tween.h"
+
+namespace battle {
+namespace {
+
+struct KindWord {
+    CommandKind kind;
+    const char* word;
+    int numbers;  // how many numbers follow the word
+};
+
+constexpr std::array<KindWord, 17> kWords{{
+    {CommandKind::Put, "put", 3},
+    {CommandKind::StartWave, "start", 0},
+    {CommandKind::Reroll, "reroll", 0},
+    {CommandKind::BuyCell, "buy-cell", 0},
+    {CommandKind::PickCard, "card", 1},
+    {CommandKind::RerollCards, "card-reroll", 0},
+    {CommandKind::TakeAllCards, "card-all", 0},
+    {CommandKind::TakeAllCardsGems, "card-all-gems", 0},
+    {CommandKind::TurnBossCard, "boss", 1},
+    {CommandKind::ConfirmBossCards, "confirm", 0},
+    {CommandKind::PickTrailCard, "trail-pick", 1},
+    {CommandKind::ConfirmTrailCards, "trail-confirm", 0},
+    {CommandKind::Revive, "revive", 0},
+    {CommandKind::ReviveGems, "revive-gems", 0},
+    {CommandKind::DeclineRevive, "decline", 0},
+    {CommandKind::ReadSpeech, "listen", 0},
+    {CommandKind::SummonKing, "summon", 0},
+}};
+
+const KindWord& WordOf(CommandKind kind) {
+    for (const KindWord& w : kWords)
+        if (w.kind == kind) return w;
+    return kWords[1];
+}
+
+struct Held {
+    const void* owner = nullptr;
+    CommandTaker taker;
+};
+
+std::map<CommandKind, Held>& Takers() {
+    static std::map<CommandKind, Held> takers;
+    return takers;
+}
+
+// ---- the board's commands ---------------------------------------------------------------------
+
+PropObject* FindProp(int32_t id) {
+    for (BaseObject* item : EditPropController::Items())
+        if (auto* prop = dynamic_cast<PropObject*>(item); prop && prop->propData && prop->propData->id == id)
+            return prop;
+    GameController* board = BattleRoot::Current().boardController;
+    return board ? board->GetProp(id) : nullptr;
+}
+
+// The board takes drops in the edit phase, and all through a trail battle.
+Refusal CheckPut(const BattleCommand& c) {
+    const BattleRoot& battle = BattleRoot::Current();
+    if (!battle.boardController || !battle.map || !battle.gameData) return Refusal::NoBattle;
+    if (!IsHeld(CommandKind::StartWave) && battle.BattleType != EBattleType::Trail) return Refusal::WrongPhase;
+    if (!FindProp(c.id)) return Refusal::NoSuchThing;
+    if (!GameData::InGrid(c.x, c.y)) return Refusal::OffTheBoard;
+    return Refusal::None;
+}
+
+// The prop dropped on the centre of the cell, as a drag from where it is would; false when the
+// board does not take it there (the prop goes back).
+bool Put(const BattleCommand& c) {
+    GameController* board = BattleRoot::Current().boardController;
+    Map* map = BattleRoot::Current().map.Get();
+    PropObject* prop = FindProp(c.id);
+    auto* bus = EventManager::Instance();
+    if (bus) bus->EmitPickUp(prop, prop->propData.get());
+    // As a drag's start does: the shelf's slide of the prop must not carry it back off its cell.
+    engine::Tweens::Kill(prop->transform());
+    prop->transform()->SetLocalEulerZ(0);
+    const engine::Vector3 at = map->GetCellPositon(c.x, c.y);
+    const bool placed = board->PutProp(*prop->propData, {at.x, at.y}, false);
+    // Refused, it goes back where it came from, and the shelf takes it back as after a drag.
+    if (!placed) {
+        prop->PutBack();
+        if (bus) bus->EmitPutBack(prop);
+    }
+    if (bus) bus->EmitDragEnd();
+    return placed;
+}
+
+bool Number(std::string_view text, int32_t& out) {
+    if (text.empty() || text.size() > 10) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string BattleCommand::Words() const {
+    const KindWord& w = WordOf(kind);
+    std::string text = w.word;
+    if (w.numbers >= 1) text += " " + std::to_string(id);
+    if (w.numbers >= 3) text += " " + std::to_string(x) + " " + std::to_string(y);
+    return text;
+}
+
+std::optional<BattleCommand> BattleCommand::Parse(std::string_view words, std::string* error) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0; at < words.size();) {
+        if (words[at] == ' ' || words[at] == '\t' || words[at] == '\r') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = words.find_first_of(" \t\r", at);
+        parts.push_back(words.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+        at = end == std::string_view::npos ? words.size() : end;
+    }
+    auto fail = [error](std::string why) -> std::optional<BattleCommand> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    if (parts.empty()) return fail("no command");
+    for (const KindWord& w : kWords) {
+        if (parts[0] != w.word) continue;
+        if (static_cast<int>(parts.size()) != 1 + w.numbers)
+            return fail(std::string(w.word) + " takes " + std::to_string(w.numbers) +
+                        (w.numbers == 1 ? " number" : " numbers"));
+        BattleCommand c = Of(w.kind);
+        int32_t* fields[] = {&c.id, &c.x, &c.y};
+        for (int i = 0; i < w.numbers; ++i)
+            if (!Number(parts[static_cast<std::size_t>(i) + 1], *fields[i]))
+                return fail(std::string(w.word) + ": \"" + std::string(parts[static_cast<std::size_t>(i) + 1]) +
+                            "\" is not a whole number");
+        return c;
+    }
+    return fail("no command is called \"" + std::string(parts[0]) + "\"");
+}
+
+std::string_view RefusalText(Refusal why) {
+    switch (why) {
+        case Refusal::None: return "taken";
+        case Refusal::NoBattle: return "no battle runs";
+        case Refusal::WrongPhase: return "nothing takes it now";
+        case Refusal::NoSuchThing: return "no such prop or card";
+        case Refusal::OffTheBoard: return "the cell is off the board";
+        case Refusal::NoRoom: return "the board has no room for it there";
+        case Refusal::NoGold: return "not enough gold";
+        case Refusal::NoGems: return "not enough gems";
+        case Refusal::NotNow: return "not ready for it";
+    }
+    return "refused";
+}
+
+void HoldCommand(CommandKind kind, const void* owner, CommandTaker taker) {
+    Takers()[kind] = {owner, std::move(taker)};
+}
+
+void ReleaseCommands(const void* owner) {
+    auto& takers = Takers();
+    for (auto it = takers.begin(); it != takers.end();)
+        it = it->second.owner == owner ? takers.erase(it) : std::next(it);
+}
+
+bool IsHeld(CommandKind kind) { return Takers().contains(kind); }
+
+CommandObservers& Observers() {
+    static CommandObservers observers;
+    return observers;
+}
+
+CommandResult Apply(const BattleCommand& command) {
+    CommandObservers& seen = Observers();
+    if (command.kind == CommandKind::Put) {
+        if (Refusal why = CheckPut(command); why != Refusal::None) return {why};
+        if (seen.taking) seen.taking(command);
+        if (!Put(command)) return {Refusal::NoRoom};
+        if (seen.taken) seen.taken(command);
+        return {};
+    }
+    if (!BattleRoot::Current().gameData) return {Refusal::NoBattle};
+    auto found = Takers().find(command.kind);
+    if (found == Takers().end()) return {Refusal::WrongPhase};
+    // A copy: the action may close the screen, which releases its takers.
+    const CommandTaker taker = found->second.taker;
+    if (taker.check)
+        if (Refusal why = taker.check(command); why != Refusal::None) return {why};
+    if (seen.taking) seen.taking(command);
+    if (taker.take) taker.take(command);
+    if (seen.taken) seen.taken(command);
+    return {};
+}
+
+}  // namespace battle
