@@ -1,7 +1,7 @@
 // The battle's front door: what the rest of the game (the screens, the app, the tools) includes to
-// start a battle, step it, send it the player's commands, end it and read its state. Below it the battle's own folders (board/,
-// units/, skills/) stay the battle's business; the screens read them only through the read-only
-// views the include test lists (tests/layers/check_includes.py).
+// start a battle, step it, send it the player's commands, end it and read its state. Below it the
+// battle's own folders (board/, units/, skills/) stay the battle's business; the screens read them
+// only through the read-only views the include test lists (tests/layers/check_includes.py).
 //
 // Design note: one battle, top to bottom.
 //  - Start: BattleFlow::LoadGame (or LoadRecoveryGame for a snapshot) records the stage and mode
