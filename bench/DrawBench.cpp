@@ -200,6 +200,16 @@ void BM_FrameDrawRatio(benchmark::State& state, void (*open)(BenchGame&)) {
         display.DrawFrame();
         recorder.Replay();
     }
+    // The baseline must draw the very picture the frame does.
+    display.DrawFrame();
+    const engine::Image drawn = renderer.ReadPixels();
+    renderer.Clear(engine::Color{255, 0, 255, 255});  // so that a call the list lacks shows
+    renderer.Flush();
+    recorder.Replay();
+    if (renderer.ReadPixels().rgba != drawn.rgba) {
+        state.SkipWithError("the kept calls draw another picture");
+        return;
+    }
     double frame = 0, blended = 0, replay = 0;
     const engine::RenderStats before = renderer.Stats();
     for (auto _ : state) {
