@@ -105,6 +105,7 @@ public:
     void InitProp();
     void PauseGame() override;
     void ResumeGame() override;
+    void SetPaused(bool paused) override;
     void RefreshTimeScale();
     void GameWin() override;
     void GameFail(bool manual) override;
@@ -121,7 +122,7 @@ public:
     // The battle's state: the one copy, read by the root object and (through BattleRoot) the battle.
     BattleState& State() { return root; }
     const BattleState& State() const { return root; }
-    bool Running() const { return root.isGaming; }
+    bool Running() const override { return root.isGaming; }
     EBattleType Type() const { return root.BattleType; }
     int32_t Level() const { return root.level; }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/BattleRoot.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
 #include "battle/units/SkillController.h"
 #include "config/ConfigManager.h"
@@ -18,7 +19,6 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/home/HomeUtils.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/EditPhaseRules.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
@@ -27,7 +28,6 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/battle/UIGame.h"
 #include "ui/home/HomeUtils.h"
 

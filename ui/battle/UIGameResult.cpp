@@ -2,6 +2,7 @@
 
 #include "battle/BattleResult.h"
 #include "battle/BattleRoot.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
 #include "config/ConfigManager.h"
 #include "core/GameLanuch.h"
@@ -16,7 +17,6 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/common/UIRewardItem.h"
 #include "ui/home/HomeUtils.h"
 

@@ -10,13 +10,13 @@
 #include "battle/BattleResult.h"
 #include "battle/BattleRoot.h"
 #include "battle/EditPhaseRules.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
 #include "engine/Time.h"
 #include "engine/ui/Toggle.h"
 #include "player/UserData.h"
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIDiyFacility.h"
 #include "ui/battle/UIEdit.h"
@@ -36,6 +36,7 @@ protected:
         gameRoot = MakeRoot();
         gameRoot->Battle().State().isGaming = true;
         battle.gameData = &game;
+        battle.flow = &gameRoot->Battle();
         BattleRoot::Install(&battle);
         engine::Time::SetTimeScale(1);
     }
