@@ -30,7 +30,7 @@ FACES = {
         'battle/BattleState.h',
         'battle/BattleCommand.h',
         # The rules the screens call and then animate: the edit phase's prices and purchases, the
-        # result's payment, the pause.
+        # result's payment, the pause rule (who holds the battle paused).
         'battle/EditPhaseRules.h',
         'battle/BattleResult.h',
         'battle/PauseHolders.h',
