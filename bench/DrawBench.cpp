@@ -177,7 +177,7 @@ void OpenBattle(BenchGame& game) {
     root->LoadGame(1, 0);
     for (int i = 0; i < 600; ++i) {
         auto* ui = UIManager::Instance();
-        if (root->isGaming && BattleRoot::Current().boardController && ui && ui->GetUI("UIEdit")) break;
+        if (root->State().isGaming && BattleRoot::Current().boardController && ui && ui->GetUI("UIEdit")) break;
         game.Step();
     }
     for (int i = 0; i < 30; ++i) game.Step();  // the board's entry tweens end
