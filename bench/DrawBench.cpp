@@ -55,13 +55,13 @@ public:
     struct Call {
         enum Kind { Target, Clear, Clip, Texture, Fill, Outline, Triangles } kind;
         const engine::Texture* texture = nullptr;
-        engine::TexturePtr target;
+        engine::TexturePtr target{};
         engine::RectF src{}, dst{};
         float rotation = 0;
         engine::Flip flip = engine::Flip::None;
-        engine::Color color;
-        std::optional<engine::RectF> clip;
-        std::vector<engine::Vertex> vertices;
+        engine::Color color{};
+        std::optional<engine::RectF> clip{};
+        std::vector<engine::Vertex> vertices{};
     };
     std::vector<Call> calls;
 

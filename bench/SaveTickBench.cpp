@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -95,6 +96,27 @@ void BM_SaveTickRatio(benchmark::State& state) {
             texts.push_back(text.str());
             paths.push_back(bareFolder + "/" + engine::PlayerPrefs::FileName);
             temps.push_back(paths.back() + ".temp");
+        }
+        // A tick writes as many files as the baseline does: the ones it touched counted once,
+        // untimed, outside the baseline's folder.
+        {
+            std::vector<std::pair<std::filesystem::path, std::filesystem::file_time_type>> before;
+            for (const auto& e : std::filesystem::recursive_directory_iterator(scratch))
+                if (e.is_regular_file() && e.path().parent_path() != bareFolder)
+                    before.emplace_back(e.path(), e.last_write_time());
+            *now += 2;
+            for (const auto& record : records) record->Save();
+            store.Tick();
+            std::size_t written = 0;
+            for (const auto& e : std::filesystem::recursive_directory_iterator(scratch)) {
+                if (!e.is_regular_file() || e.path().parent_path() == bareFolder) continue;
+                const auto old =
+                    std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == e.path(); });
+                written += old == before.end() || old->second != e.last_write_time();
+            }
+            // Skipped, the loop below runs no iteration.
+            if (written != texts.size())
+                state.SkipWithError("the tick and the baseline write different counts of files");
         }
         double bare = 0, tick = 0;
         std::size_t bytes = 0;

@@ -9,8 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "battle/BattleRoot.h"
 #include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseBullet.h"
+#include "battle/units/ZombieController.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
 #include "tools/skill_sandbox/SkillSandbox.h"
@@ -84,3 +86,40 @@ void BM_ShotsInFlight(benchmark::State& state) {
 BENCHMARK(BM_ShotsInFlight)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The battle's fixed step as a wave plays it, with real props and real shots: `n` units of both
+// camps (enemies above walking down, the player's minions below), and 40 props along the bottom
+// (catapults and trebuchets of the shipped configuration) firing their own shots at the enemies,
+// through the skill sandbox's battle, 100 steps once the fight is on. 500 units beside 2,000 in
+// the same binary (goals: at most 2 ms; 2,000 at most 4.5× 500); "shots_in_flight" (a step's
+// mean) and "units_left" say what the steps held.
+void BM_BattleStepRealShots(benchmark::State& state) {
+    engine::LogCapture quiet;
+    skill_sandbox::Session s;
+    s.Load(Document());
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        const float x = -4.5f + 9.0f * static_cast<float>((i * 37) % 100) / 100;
+        const float y = (i % 2 ? 1.0f : -5.0f) + 6.0f * static_cast<float>((i * 53) % 100) / 100;
+        s.Line(Point("unit", "u" + std::to_string(i), i % 2 ? "e01" : "m_dunb", x, y));
+    }
+    int props = 0;
+    for (int i = 0; i < 40; ++i) {
+        char line[128];
+        std::snprintf(line, sizeof line, "prop p%d %d %d %.2f %.2f", i, i % 2 ? 202 : 104, 1,
+                      -4.0f + 0.2f * static_cast<float>(i), 0.5f - 0.5f * static_cast<float>(i % 4));
+        props += s.Line(line);
+        s.Line("skill p" + std::to_string(i) + (i % 2 ? " 1033" : " 1011"));
+    }
+    if (props != 40) state.SkipWithError("the props could not be placed");
+    for (int i = 0; i < 100; ++i) s.Frame();  // into the fight
+    double shots = 0;
+    for (auto _ : state) {
+        s.Frame();
+        shots += BaseBullet::ActiveCount();
+    }
+    state.counters["shots_in_flight"] = shots / static_cast<double>(state.iterations());
+    if (auto* units = dynamic_cast<ZombieController*>(BattleRoot::Current().zombieController))
+        state.counters["units_left"] = units->ZombieCount();
+}
+BENCHMARK(BM_BattleStepRealShots)->Arg(500)->Arg(2000)->Iterations(100)->Unit(benchmark::kMillisecond);
