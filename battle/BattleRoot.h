@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/BattleArea.h"
+#include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "config/ConfigEnums.h"
 #include "config/Constants.h"
@@ -307,6 +308,9 @@ public:
     SceneRef<Map> map;
     SceneRef<MainCells> mainCells;
     SceneRef<NoDragCells> noDragCells;
+
+    // What a BattleContext holds of this root, to read it weakly.
+    LifeToken life;
 
     // The seams, or their null forms.
     IBattlePlayer& Player() const;

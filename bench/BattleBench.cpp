@@ -98,7 +98,7 @@ void BM_BusiestStep(benchmark::State& state) {
     }
     ZombieController::defaultReport = nullptr;  // the wave reports would fill the benchmark's output
     auto busiest = [] {
-        ZombieController* units = ZombieController::Current();
+        ZombieController* units = BattleContext::Installed().Units();
         if (!units || !units->IsLastWave() || units->waveTime <= 0) return false;
         auto last = units->waveMaxTime.find(units->curWave());
         return last != units->waveMaxTime.end() && units->waveTime >= last->second;
@@ -108,7 +108,10 @@ void BM_BusiestStep(benchmark::State& state) {
         state.SkipWithError("the battle did not reach its last wave");
         return;
     }
-    const auto count = [] { return ZombieController::Current() ? ZombieController::Current()->ZombieCount() : 0; };
+    const auto count = [] {
+        ZombieController* units = BattleContext::Installed().Units();
+        return units ? units->ZombieCount() : 0;
+    };
     const int before = count();
     for (auto _ : state) game.StepFixed();
     state.counters["enemies"] = before;

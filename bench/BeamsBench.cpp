@@ -78,6 +78,7 @@ struct UnitField {
         }
     }
     ~UnitField() {
+        root.zombieController = nullptr;  // what the units still hold reads no controller
         units.reset();
         BattleRoot::Install(nullptr);
         GameView::worldToViewport = nullptr;

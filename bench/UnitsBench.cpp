@@ -81,6 +81,7 @@ struct UnitsWorld {
         units->waveTime = 5;  // past the first second: the wave is on
     }
     ~UnitsWorld() {
+        root.zombieController = nullptr;  // what the units still hold reads no controller
         units.reset();
         BattleRoot::Install(nullptr);
         GameView::worldToViewport = nullptr;

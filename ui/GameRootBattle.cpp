@@ -44,7 +44,7 @@ public:
     }
     std::vector<int32_t> Kings() override {
         std::vector<int32_t> ids;
-        if (ZombieController* units = ZombieController::Current())
+        if (ZombieController* units = BattleContext::Installed().Units())
             for (ZombieObject* king : units->GetZombieObjectsByConfigId("k1")) ids.push_back(king->id());
         return ids;
     }
@@ -60,7 +60,7 @@ public:
 
 private:
     static ZombieObject* Unit(int32_t id) {
-        ZombieController* units = ZombieController::Current();
+        ZombieController* units = BattleContext::Installed().Units();
         return units ? units->FindMinion(id) : nullptr;
     }
 };

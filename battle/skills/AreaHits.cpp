@@ -6,9 +6,9 @@
 
 namespace area_hits {
 
-std::vector<ZombieObject*> EnemiesIn(engine::Collider2D& shape, CampType strikerCamp) {
+std::vector<ZombieObject*> EnemiesIn(const BattleContext& battle, engine::Collider2D& shape, CampType strikerCamp) {
     std::vector<ZombieObject*> found;
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!units) return found;
     for (engine::Collider2D* c : shape.OverlapAll(engine::ContactFilter2D::NoFilter())) {
         ZombieObject* unit = c ? c->gameObject()->GetComponent<ZombieObject>() : nullptr;

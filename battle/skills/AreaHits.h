@@ -6,6 +6,8 @@
 
 #include "battle/units/UnitEnums.h"
 
+class BattleContext;
+
 namespace engine {
 class Collider2D;
 }
@@ -14,6 +16,6 @@ class ZombieObject;
 namespace area_hits {
 
 // The shape is queried where it stands now; colliders without a unit (walls, props) are skipped.
-std::vector<ZombieObject*> EnemiesIn(engine::Collider2D& shape, CampType strikerCamp);
+std::vector<ZombieObject*> EnemiesIn(const BattleContext& battle, engine::Collider2D& shape, CampType strikerCamp);
 
 }  // namespace area_hits

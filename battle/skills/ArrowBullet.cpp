@@ -47,7 +47,7 @@ void ArrowBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
     bulletData.movedir = moveDir;
     bulletData.atkF =
         shot_rules::AttenuatedAtk(atkF, hitNum, reboundNum, s->data->PassAttenuation, s->data->ReboundAttenuation);
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!units) return;
     units->BulletAttackMinion(bulletData, target, s, bulletData.comboNum, -1, 1);
     // Only a unit's arrows leave traps; a prop's never do.
@@ -55,11 +55,11 @@ void ArrowBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
     if (!target || !target->IsAlive()) return;
     if (isFirstHit) {
         isFirstHit = false;
-        if (RandomSource::Current().Value() < s->data->BombRatio) Blast(target, s);
+        if (battle.Random().Value() < s->data->BombRatio) Blast(target, s);
         if (bulletData.canSplit && s->data->Split > 0) Split(target, s);
     }
     if (owner && target->IsAlive() && s->data->trapData && !s->data->trapData->Prefab.empty() &&
-        RandomSource::Current().Value() <= s->data->TrapRatio) {
+        battle.Random().Value() <= s->data->TrapRatio) {
         const engine::Vector3 p = target->GetPos();
         TrapObject::Place(*s, {p.x, p.y, p.y}, owner->GetAtk(), s->campType);
     }
@@ -98,7 +98,7 @@ void ArrowBullet::Blast(ZombieObject* target, BaseSkill* s) {
 
 void ArrowBullet::Split(ZombieObject* target, BaseSkill* s) {
     const std::shared_ptr<QuickType::Skill>& split = s->data->splitData;
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!split || !units) return;
     const std::string key = split->Prefab.str();
     std::vector<int32_t> excluded{target->id()};

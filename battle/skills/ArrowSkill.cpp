@@ -28,7 +28,7 @@ bool ArrowSkill::TakeAim(const ShotOwner& owner) {
         targetPos = {p.x, p.y};
         return true;
     }
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* target = units ? units->FindMinion(targetId) : nullptr;
     if (!target) return false;
     const engine::Vector3 c = target->GetCenterPos();

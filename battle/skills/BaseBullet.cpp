@@ -31,8 +31,8 @@ int activeBullets = 0;
 
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
-ZombieObject* LivingUnit(int32_t id) {
-    ZombieController* units = ZombieController::Current();
+ZombieObject* LivingUnit(const BattleContext& battle, int32_t id) {
+    ZombieController* units = battle.Units();
     ZombieObject* u = units && id > 0 ? units->FindMinion(id) : nullptr;
     return u && !u->IsDead() ? u : nullptr;
 }
@@ -98,6 +98,7 @@ void BaseBullet::Show(BaseSkill* skill_, const BulletData& data, engine::Vector2
     mute = false;
     ++shot_;
     skill = SkillRef(skill_);
+    battle = skill_ && skill_->battle.Bound() ? skill_->battle : BattleContext::Installed();
     bulletData = data;
     prefab = key;
     removed = false;
@@ -108,8 +109,8 @@ void BaseBullet::Show(BaseSkill* skill_, const BulletData& data, engine::Vector2
     if (isBezier) StartSpin();
     const SkillData* row = skill_ ? skill_->data.get() : nullptr;
     if (row) {
-        if (RandomSource::Current().Value() < row->PassRatio) hitMaxNum = row->GetBulletPass(bulletData.comboNum > 0);
-        if (bulletData.canRebound && RandomSource::Current().Value() < row->ReboundRatio)
+        if (battle.Random().Value() < row->PassRatio) hitMaxNum = row->GetBulletPass(bulletData.comboNum > 0);
+        if (bulletData.canRebound && battle.Random().Value() < row->ReboundRatio)
             reboundMaxNum = row->GetBulletRebound(bulletData.comboNum > 0);
     }
     if (engine::AudioSource* playing = audioSource_.Get()) playing->Stop();
@@ -254,7 +255,7 @@ void BaseBullet::StepCurve(float dt) {
 // ---- hits ---------------------------------------------------------------------------------------
 
 bool BaseBullet::CheckHit() {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     BaseSkill* s = skill.Get();
     engine::Collider2D* c = collide.Get();
     if (!units || !s || !c) return false;
@@ -285,7 +286,7 @@ bool BaseBullet::CheckHit() {
 
 bool BaseBullet::CheckHitOB() {
     engine::Collider2D* c = collide.Get();
-    if (!ZombieController::Current() || !c) return false;
+    if (!battle.Units() || !c) return false;
     std::array<engine::Collider2D*, 3> found{};
     const int n = c->OverlapCollider(engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"OB"})), found);
     for (int i = 0; i < n; ++i) {
@@ -315,8 +316,8 @@ void BaseBullet::OnHit(float, ZombieObject*, BaseSkill* s) {
         case Next::Remove: Remove(); return;
         case Next::Rebound: break;
     }
-    ZombieController* units = ZombieController::Current();
-    ZombieObject* from = LivingUnit(bulletData.targetId);
+    ZombieController* units = battle.Units();
+    ZombieObject* from = LivingUnit(battle, bulletData.targetId);
     ZombieObject* next = nullptr;
     if (units && from && s && s->data) {
         const float range = s->data->reboundAtkRange;
@@ -344,7 +345,7 @@ void BaseBullet::OnHit() {
 
 void BaseBullet::HitWall(BaseSkill* s) {
     if (s && s->data && s->campType != CampType::Player)
-        if (ZombieController* units = ZombieController::Current())
+        if (ZombieController* units = battle.Units())
             units->AttackPlayer(*s->data, bulletData.atkF, nullptr, AtkType::Remote, transform()->position(),
                                 bulletData.Cfg);
     Remove();
@@ -370,7 +371,7 @@ void BaseBullet::CalcBezierCurve() {
     const engine::Vector3 local = t->localPosition();
     std::optional<BulletArc::Target> target;
     engine::Vector3 aim{bulletData.targetPos.x, bulletData.targetPos.y, 0};
-    if (ZombieObject* u = LivingUnit(bulletData.targetId)) {
+    if (ZombieObject* u = LivingUnit(battle, bulletData.targetId)) {
         const ZombieData* d = u->Data();
         target = BulletArc::Target{d && d->status() == ZombieStatus::Move, u->transform()->position(),
                                    d ? d->destination : engine::Vector3{}, d ? d->Speed() : 0};
@@ -394,8 +395,8 @@ void BaseBullet::OnBezierEnd() {
     BaseSkill* s = skill.Get();
     if (reboundMaxNum > 0 && s && s->data) {
         ++reboundNum;
-        ZombieController* units = ZombieController::Current();
-        ZombieObject* from = LivingUnit(bulletData.targetId);
+        ZombieController* units = battle.Units();
+        ZombieObject* from = LivingUnit(battle, bulletData.targetId);
         if (reboundNum < reboundMaxNum && units && from) {
             const std::vector<int32_t> excluded{bulletData.targetId};
             const float range = s->data->reboundAtkRange;

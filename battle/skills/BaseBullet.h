@@ -50,6 +50,8 @@ public:
     bool shadowFollow = true;
     engine::Color shadowColor;
     SkillRef skill;
+    // The battle of the skill that fired the shot.
+    BattleContext battle;
     BulletData bulletData;
     bool removed = false;
     bool inited = false;

@@ -27,6 +27,7 @@ void SkillEndEvent::Invoke() {
 
 void BaseSkill::Init(int32_t id, UnitType unitType_, MinionType minionType_, int32_t skillId_, CampType camp,
                      const QuickType::Lm1* cfg) {
+    if (!battle.Bound()) battle = BattleContext::Installed();
     Cfg = cfg;
     Melee = true;
     unitType = unitType_;
@@ -89,7 +90,7 @@ bool BaseSkill::IsReady() {
 }
 
 void BaseSkill::OnKillUnit() {
-    if (data && RandomSource::Current().Value() < data->KillComboRatio) killCombo = true;
+    if (data && battle.Random().Value() < data->KillComboRatio) killCombo = true;
 }
 
 void BaseSkill::RoundFinished() {
@@ -120,7 +121,7 @@ void BaseSkill::OnTrigger() {
 
 void BaseSkill::OnTriggerEnd() {
     if (!combo) {
-        if (data && RandomSource::Current().Value() < data->ComboRatio) {
+        if (data && battle.Random().Value() < data->ComboRatio) {
             combo = true;
             ++comboNum;
             return;
@@ -135,7 +136,7 @@ void BaseSkill::OnTriggerEnd() {
 void BaseSkill::OnKillTarget(ZombieObject& owner) {
     if (!data) return;
     for (const auto& [id, buff] : data->killBuffs)
-        if (RandomSource::Current().Value() < buff.ratio) owner.AddBuff(buff);
+        if (battle.Random().Value() < buff.ratio) owner.AddBuff(buff);
 }
 
 void BaseSkill::Attack(int32_t originId_, UnitType originUnitType, MinionType minionType_, ZombieObject* target,
@@ -145,7 +146,7 @@ void BaseSkill::Attack(int32_t originId_, UnitType originUnitType, MinionType mi
         engine::Log::Info("skill " + std::to_string(skillId) + ": round target limit reached");
         return;
     }
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!units) return;
     units->Attack(originId_, originUnitType, minionType_, target, skill, comboNum_, aoe, baseAtk, atkDir, propertyType);
     ++roundAtkNum;

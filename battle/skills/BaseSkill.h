@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleContext.h"
 #include "battle/units/SkillData.h"
 #include "battle/units/UnitEnums.h"
 #include "engine/AudioSource.h"
@@ -61,6 +62,9 @@ public:
     // The class name the factory made (for logs, tools and tests).
     virtual const char* KindName() const { return "BaseSkill"; }
 
+    // The battle the skill fights in: handed over by its owner before Init, else the installed
+    // battle's at Init. Its shots and traps get it from the skill.
+    BattleContext battle;
     std::shared_ptr<SkillData> data;
     bool combo = false;
     bool killCombo = false;

@@ -27,7 +27,7 @@ void Boss1CaiTa::AnimEvent(const std::string& name) {
     } else if (name == "move") {
         engine::Log::Info("Boss1CaiTa: move");
         if (!owner) return;
-        if (ZombieObject* t = skill_field::Units()->FindTargetInAtkRange(*owner, *this, nullptr))
+        if (ZombieObject* t = battle.Units()->FindTargetInAtkRange(*owner, *this, nullptr))
             owner->transform()->SetPosition(t->transform()->position());
     } else if (name == "atk") {
         FireRound();
@@ -57,6 +57,6 @@ void Boss1CaiTa::FireRound() {
         return;
     }
     if (campType == CampType::Enemy)
-        skill_field::Units()->AttackPlayer(*data, static_cast<float>(owner->Data()->Atk()), owner, AtkType::Melee,
-                                           owner->GetPos(), owner->Data()->lm1);
+        battle.Units()->AttackPlayer(*data, static_cast<float>(owner->Data()->Atk()), owner, AtkType::Melee,
+                                     owner->GetPos(), owner->Data()->lm1);
 }

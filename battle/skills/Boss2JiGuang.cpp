@@ -45,7 +45,7 @@ std::vector<BaseBullet*> Boss2JiGuang::AddBullet() {
 }
 
 void Boss2JiGuang::OnKillUnit() {
-    if (RandomSource::Current().Value() < data->KillComboRatio) {
+    if (battle.Random().Value() < data->KillComboRatio) {
         engine::Log::Info("Boss2JiGuang: a kill adds a round");
         roundLimit += 1;
     }

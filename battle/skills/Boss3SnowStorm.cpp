@@ -24,8 +24,8 @@ void Boss3SnowStorm::OnTrigger() {
 
 int32_t Boss3SnowStorm::WaveSize() const {
     const int32_t n = data->GetBulletNum(combo);
-    return RandomSource::Current().Value() > 0.5f ? n + Constants::Boss3SnowStormBulletNumOffset
-                                                  : n - Constants::Boss3SnowStormBulletNumOffset;
+    return battle.Random().Value() > 0.5f ? n + Constants::Boss3SnowStormBulletNumOffset
+                                          : n - Constants::Boss3SnowStormBulletNumOffset;
 }
 
 float Boss3SnowStorm::EffectTime() const {
@@ -57,7 +57,7 @@ void Boss3SnowStorm::FireRound() {
 }
 
 void Boss3SnowStorm::OnKillUnit() {
-    if (RandomSource::Current().Value() < data->KillComboRatio) {
+    if (battle.Random().Value() < data->KillComboRatio) {
         engine::Log::Info("Boss3SnowStorm: a kill throws another wave");
         AddBullet();
     }
@@ -77,7 +77,7 @@ std::vector<BaseBullet*> Boss3SnowStorm::AddBullet() {
 }
 
 void Boss3SnowStorm::Snowball() {
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = battle.Random();
     const float x = random.Range(-4.5f, 4.5f);
     float y;
     if (unit.Present()) {

@@ -21,7 +21,7 @@ void Boss7SpiderSilk::OnTrigger() {
 
 void Boss7SpiderSilk::StartFire() {
     ZombieObject* boss = skill_field::OwnerUnit(*this);
-    ZombieObject* target = boss ? skill_field::Units()->FindTargetInAtkRange(*boss, *this, nullptr) : nullptr;
+    ZombieObject* target = boss ? battle.Units()->FindTargetInAtkRange(*boss, *this, nullptr) : nullptr;
     if (target) Fire(boss->GetBulletStartPos(), target->GetId(), static_cast<float>(boss->Data()->Atk()));
     BaseSkill::StartFire();
 }

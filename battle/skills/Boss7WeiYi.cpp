@@ -48,7 +48,7 @@ void Boss7WeiYi::AnimEvent(const std::string& name) {
     } else if (name == "move") {
         engine::Log::Info("Boss7WeiYi: move");
         if (!boss) return;
-        IRandomSource& random = RandomSource::Current();
+        IRandomSource& random = battle.Random();
         const float x = random.Range(-2.35f, 2.35f);
         const float y = random.Range(1.66f, 5.89f);
         boss->transform()->SetLocalPosition({x, y, -200});

@@ -44,9 +44,9 @@ void ChongFengSkill::Leg(engine::Vector3 from, engine::Vector3 to) {
 
 void ChongFengSkill::FireRound() {
     roundAtkNum = 0;
-    ZombieObject* unit = melee_area::LivingUnit(originId);
+    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
     if (unit) startPos = unit->GetPos();
-    ZombieObject* target = unit ? melee_area::LivingUnit(unit->TargetId()) : nullptr;
+    ZombieObject* target = unit ? melee_area::LivingUnit(battle, unit->TargetId()) : nullptr;
     if (!target) {
         EndFire();  // targetId keeps the previous dash's
         return;
@@ -63,13 +63,13 @@ void ChongFengSkill::FixedUpdate(float cdDelta_) {
         CdTime += dt;
         return;
     }
-    ZombieObject* unit = melee_area::LivingUnit(originId);
+    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
     if (!unit) return;
     // While the target lives the dash homes in on it; after its death the leg to the last aim ends it.
     // A living target is reached when the bodies touch: dashing into its middle would push it
     // off the field, out of every unit's reach, and its wave would never end.
     float reach = endDistance;
-    if (ZombieObject* target = melee_area::LivingUnit(targetId)) {
+    if (ZombieObject* target = melee_area::LivingUnit(battle, targetId)) {
         Leg(unit->GetPos(), target->GetPos());
         reach += unit->RealRadius + target->RealRadius;
     }
@@ -95,16 +95,16 @@ void ChongFengSkill::FixedUpdate(float cdDelta_) {
 
 void ChongFengSkill::EndFire() {
     BaseSkill::EndFire();
-    ZombieObject* unit = melee_area::LivingUnit(originId);
-    ZombieObject* target = melee_area::LivingUnit(targetId);
-    ZombieController* units = ZombieController::Current();
+    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
+    ZombieObject* target = melee_area::LivingUnit(battle, targetId);
+    ZombieController* units = battle.Units();
     if (!unit || !target || !units) return;
     units->Attack(unit->id(), UnitType::Minion, unit->minionType(), target, this, comboNum, -1, unit->GetAtk(),
                   melee_area::DirTo(*unit, *target), SkillPropertyType::None);
 }
 
 bool ChongFengSkill::IsTargetReady() {
-    ZombieObject* unit = melee_area::LivingUnit(originId);
-    ZombieController* units = ZombieController::Current();
+    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
+    ZombieController* units = battle.Units();
     return unit && units && units->FindTargetInAtkRange(*unit, *this, nullptr);
 }

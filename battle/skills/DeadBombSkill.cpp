@@ -32,7 +32,7 @@ struct Body {
 void DeadBombSkill::OnDead(engine::Vector3 pos) {
     BaseSkill::OnDead(pos);
     engine::Log::Info("skill " + std::to_string(skillId) + ": death blast");
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     const engine::Handle<ZombieObject>* registered = units ? units->zombies.TryGet(originId) : nullptr;
     ZombieObject* dead = registered ? registered->Get() : nullptr;
     if (!dead || !data) return;

@@ -28,22 +28,22 @@ bool HudOpen() { return BattleRoot::Current().Screens().HasGameHud(); }
 
 void DeadPassiveEliteDunBing::OnDead(engine::Vector3 pos) {
     BaseSkill::OnDead(pos);
-    if (RandomSource::Current().Value() > data->TrapRatio) return;
+    if (battle.Random().Value() > data->TrapRatio) return;
     // The trap strikes the player's units whatever the owner's camp.
-    ZombieObject* dead = skill_field::Registered(originId);
+    ZombieObject* dead = skill_field::Registered(battle, originId);
     TrapObject::Place(*this, pos, dead ? dead->GetAtk() : 0, CampType::Enemy);
 }
 
 void DeadPassiveEnemyBuffSkill::OnDead(engine::Vector3 pos) {
     BaseSkill::OnDead(pos);
-    if (RandomSource::Current().Value() <= data->RunRatio) StartFire();
+    if (battle.Random().Value() <= data->RunRatio) StartFire();
 }
 
 void DeadPassiveEnemyBuffSkill::StartFire() {
     BaseSkill::StartFire();
     if (unitType != UnitType::Minion) return;
-    ZombieController* units = ZombieController::Current();
-    ZombieObject* dead = skill_field::Registered(originId);
+    ZombieController* units = battle.Units();
+    ZombieObject* dead = skill_field::Registered(battle, originId);
     if (!units || !dead) return;
     const engine::Vector3 from = dead->GetPos();
     const engine::Handle<ZombieObject> deadHandle(dead);
@@ -70,13 +70,13 @@ void DeadPassiveEnemyBuffSkill::StartFire() {
 void DeadPassiveKingBuffSkill::OnDead(engine::Vector3 pos_) {
     BaseSkill::OnDead(pos_);
     pos = pos_;
-    if (RandomSource::Current().Value() <= data->RunRatio) StartFire();
+    if (battle.Random().Value() <= data->RunRatio) StartFire();
 }
 
 void DeadPassiveKingBuffSkill::StartFire() {
     BaseSkill::StartFire();
     if (unitType != UnitType::Minion) return;
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     const std::vector<ZombieObject*> kings = units ? units->GetZombieObjectsByConfigId("k1") : std::vector<ZombieObject*>{};
     if (kings.empty() || !HudOpen()) return;
     const engine::Handle<ZombieObject> king(kings.front());

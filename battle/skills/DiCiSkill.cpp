@@ -35,7 +35,7 @@ void DiCiSkill::AnimEvent(const std::string& name) {
         return;
     }
     if (name != "left_eff" && name != "right_eff") return;
-    ZombieObject* boss = skill_field::Registered(originId);
+    ZombieObject* boss = skill_field::Registered(battle, originId);
     if (!boss) return;
     engine::GameObject* point = boss->gameObject()->FindChild(name);
     if (!point) {
@@ -54,7 +54,7 @@ void DiCiSkill::FireRound() {
 void DiCiSkill::OnKillUnit() {
     if (round < roundLimit) return;
     engine::Log::Info("DiCiSkill: kill in the last round");
-    if (RandomSource::Current().Value() < data->KillComboRatio) {
+    if (battle.Random().Value() < data->KillComboRatio) {
         engine::Log::Info("DiCiSkill: one more round");
         roundLimit += 1;
     }
@@ -91,7 +91,7 @@ void DiCiSkill::Spike(const std::shared_ptr<std::vector<int32_t>>& struck) {
         BombObject* b = handle.Get();
         if (!skill || !b) return;
         // The spike's target where it stands now; a target gone since marks the spike itself.
-        ZombieObject* t = skill_field::Registered(targetId);
+        ZombieObject* t = skill_field::Registered(skill->battle, targetId);
         const engine::Vector3 tp = t ? t->GetPos() : b->transform()->position();
         const engine::Vector3 tw = t ? t->transform()->position() : b->transform()->position();
         for (ZombieObject* u : b->Enemies(skill->campType)) {

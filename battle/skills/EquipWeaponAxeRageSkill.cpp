@@ -20,14 +20,14 @@ void EquipWeaponAxeRageSkill::StartFire() {
 }
 
 bool EquipWeaponAxeRageSkill::IsTargetReady() {
-    ZombieObject* king = melee_area::LivingUnit(originId);
-    ZombieController* units = ZombieController::Current();
+    ZombieObject* king = melee_area::LivingUnit(battle, originId);
+    ZombieController* units = battle.Units();
     return king && units && units->FindTargetInAtkRange(*king, *this, nullptr);
 }
 
 void EquipWeaponAxeRageSkill::AnimEvent(const std::string& name) {
-    ZombieObject* king = melee_area::LivingUnit(originId);
-    ZombieObject* target = king ? melee_area::LivingUnit(king->TargetId()) : nullptr;
+    ZombieObject* king = melee_area::LivingUnit(battle, originId);
+    ZombieObject* target = king ? melee_area::LivingUnit(battle, king->TargetId()) : nullptr;
     if (name == "hide") {
         if (king) king->Concealed(true);
     } else if (name == "move") {
@@ -39,7 +39,7 @@ void EquipWeaponAxeRageSkill::AnimEvent(const std::string& name) {
 
 void EquipWeaponAxeRageSkill::FireRound() {
     roundAtkNum = 0;
-    ZombieObject* king = melee_area::LivingUnit(originId);
+    ZombieObject* king = melee_area::LivingUnit(battle, originId);
     if (!king) return;
     king->Concealed(false);
     // The row's Aoe is not read: the axe always strikes an area, counted per round.

@@ -42,19 +42,20 @@ void EquipWeaponBowRageSkill::StartFire() {
         atkF = owner.GetAtk();
         startPos = owner.GetBulletStartPos();
         targetId = owner.GetTargetId({});
-        ZombieObject* target = melee_area::LivingUnit(targetId);
+        ZombieObject* target = melee_area::LivingUnit(battle, targetId);
         targetPos = target ? target->GetCenterPos() : owner.GetTargetPos();
     };
     if (unitType == UnitType::Prop) {
         if (PropObject* prop = OwnerProp(originId)) aim(*prop);
     } else if (unitType == UnitType::Minion) {
-        if (ZombieObject* unit = melee_area::LivingUnit(originId)) aim(*unit);
+        if (ZombieObject* unit = melee_area::LivingUnit(battle, originId)) aim(*unit);
     }
     BaseSkill::StartFire();
 }
 
 bool EquipWeaponBowRageSkill::OwnerExists() const {
-    return unitType == UnitType::Prop ? OwnerProp(originId) != nullptr : melee_area::LivingUnit(originId) != nullptr;
+    return unitType == UnitType::Prop ? OwnerProp(originId) != nullptr
+                                      : melee_area::LivingUnit(battle, originId) != nullptr;
 }
 
 void EquipWeaponBowRageSkill::FireRound() {

@@ -8,7 +8,8 @@
 namespace equip_rage {
 
 void SelfBuffs(BaseSkill& skill) {
-    if (ZombieObject* king = melee_area::LivingUnit(skill.originId)) skill_buffs::Roll(*king, skill.data->selfBuffs);
+    if (ZombieObject* king = melee_area::LivingUnit(skill.battle, skill.originId))
+        skill_buffs::Roll(*king, skill.data->selfBuffs);
 }
 
 void AreaBlow(BaseSkill& skill, ZombieObject& king, const std::function<void(ZombieObject&)>& strike) {

@@ -23,9 +23,9 @@ void EquipWeaponStaffRageSkill::OnTrigger() {
 }
 
 void EquipWeaponStaffRageSkill::StartFire() {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     for (int32_t i = 0; i < data->Num && units; ++i) {
-        ZombieObject* king = melee_area::LivingUnit(originId);
+        ZombieObject* king = melee_area::LivingUnit(battle, originId);
         if (!king) continue;
         if (ZombieObject* target = units->FindTargetInAtkRange(*king, *this, &HitList))
             Fire(king->GetBulletStartPos(), target->id(), king->GetAtk());

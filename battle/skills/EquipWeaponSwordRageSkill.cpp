@@ -26,8 +26,8 @@ void EquipWeaponSwordRageSkill::StartFire() {
 void EquipWeaponSwordRageSkill::FireRound() {
     roundAtkNum = 0;
     if (auto* audio = AudioManager::Instance()) audio->Play(data->AtkSound.str(), false, false);
-    ZombieObject* king = melee_area::LivingUnit(originId);
-    ZombieController* units = ZombieController::Current();
+    ZombieObject* king = melee_area::LivingUnit(battle, originId);
+    ZombieController* units = battle.Units();
     if (!king || !units) return;
     // Straight to the damage rules: the sword's blows are not counted against RoundAtkMax.
     auto strike = [&](ZombieObject& target) {
@@ -42,9 +42,9 @@ void EquipWeaponSwordRageSkill::FireRound() {
         melee_area::HitWall(*king, *data, campType);
         return;
     }
-    if (ZombieObject* target = melee_area::LivingUnit(king->TargetId())) strike(*target);
+    if (ZombieObject* target = melee_area::LivingUnit(battle, king->TargetId())) strike(*target);
 }
 
 void EquipWeaponSwordRageSkill::AnimEvent(const std::string& name) {
-    if (name == "atk" && ZombieController::Current()) FireRound();
+    if (name == "atk" && battle.Units()) FireRound();
 }

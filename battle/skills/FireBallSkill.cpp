@@ -19,7 +19,7 @@ void FireBallSkill::StartFire() {
     targetId = owner.TargetId();
     const engine::Vector3 aim = owner.TargetPos();
     targetPos = {aim.x, aim.y};
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (targetId > 0 && (!units || !units->FindMinion(targetId))) {
         EndFire();
         return;
@@ -54,7 +54,7 @@ void FireBallBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
 }
 
 void FireBallBullet::OnFirstHit(BaseSkill* s) {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (bulletData.unitType != UnitType::Minion || !units) return;
     if (ZombieObject* owner = units->FindMinion(bulletData.originId)) owner->TriggerSkillFirstHit(s, this);
 }

@@ -17,12 +17,12 @@ void FlyHomingBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2
     BaseBullet::Show(s, data, dir, key);
     arrived = false;
     updateHit = true;
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* t = units ? units->FindMinion(bulletData.targetId) : nullptr;
     target = engine::Handle<ZombieObject>(t);
     curRotateSpeed = 60;
-    const float r = RandomSource::Current().Range(15.0f, 60.0f);
-    const float o = RandomSource::Current().Value() > 0.5f ? r : -r;
+    const float r = battle.Random().Range(15.0f, 60.0f);
+    const float o = battle.Random().Value() > 0.5f ? r : -r;
     const engine::Vector3 here = transform()->position();
     const engine::Vector3 there = t ? t->GetCenterPos() : here;
     curAngle = shot_rules::AngleFromUp({there.x - here.x, there.y - here.y}) + o;
@@ -81,7 +81,7 @@ void FlyHomingBullet::Update() {
 
 void FlyHomingBullet::OnHit(float atkF, ZombieObject* hit, BaseSkill* s) {
     BaseBullet::OnHit(atkF, hit, s);
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!units || !hit) return;
     units->BulletAttackMinion(bulletData, hit, s, bulletData.comboNum, -1, 1);
     const engine::Vector3 c = hit->GetCenterPos();

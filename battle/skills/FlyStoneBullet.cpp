@@ -20,7 +20,7 @@ namespace {
 // The split stones of a blast that struck: at further units, never at those struck so far.
 void SplitStones(BaseSkill* skill, BulletData& data, engine::Vector3 at) {
     const std::shared_ptr<QuickType::Skill>& s = skill->data->splitData;
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = skill->battle.Units();
     if (!s || !units) return;
     engine::Log::Info("skill " + std::to_string(skill->skillId) + ": the stone splits");
     std::vector<int32_t> excluded;
@@ -48,7 +48,7 @@ void SplitStones(BaseSkill* skill, BulletData& data, engine::Vector3 at) {
         shot.minionType = data.minionType;
         shot.comboNum = data.comboNum;
         shot.canRebound = data.canRebound;
-        shot.bomb = RandomSource::Current().Value() < s->BombRatio;
+        shot.bomb = skill->battle.Random().Value() < s->BombRatio;
         shot.isSplit = true;
         const engine::Vector2 d{c.x - at.x, c.y - at.y};
         const float len = d.Magnitude();
@@ -71,7 +71,7 @@ void FlyStoneBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 
     ShowOnArc(s, data, dir, key);
     if (!bullets.empty()) {
         const std::string& picture =
-            bullets[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(bullets.size())))];
+            bullets[static_cast<std::size_t>(battle.Random().Range(0, static_cast<int>(bullets.size())))];
         if (engine::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->SetSpriteKey(picture);
         if (engine::SpriteRenderer* shadow = shadowRenderer.Get()) shadow->SetSpriteKey(picture);
     }
@@ -84,7 +84,7 @@ void FlyStoneBullet::OnBezierEnd() {
 }
 
 void FlyStoneBullet::Land(BaseSkill* s) {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!bulletData.bomb) {
         if (CheckHit() && !hited.empty() && units)
             if (ZombieObject* u = units->FindMinion(hited.front()))
@@ -132,7 +132,7 @@ void FlyStoneBullet::Land(BaseSkill* s) {
         BaseSkill* skill_ = ref.Get();
         if (!skill_ || !skill_->data) return;
         engine::Log::Info("skill " + std::to_string(skill_->skillId) + ": trap roll");
-        if (RandomSource::Current().Value() > skill_->data->TrapRatio) return;
+        if (skill_->battle.Random().Value() > skill_->data->TrapRatio) return;
         const engine::Vector3 at = view.Position();
         TrapObject::Place(*skill_, {at.x, at.y, at.y}, view.Data().atkF, skill_->campType);
     });

@@ -40,7 +40,7 @@ void FlyStoneSkill::StartFire() {
         const engine::Vector3 p = owner.TargetPos();
         targetPos = {p.x, p.y};
     } else {
-        ZombieController* units = ZombieController::Current();
+        ZombieController* units = battle.Units();
         ZombieObject* target = units ? units->FindMinion(targetId) : nullptr;
         if (!target) {
             EndFire();
@@ -90,7 +90,7 @@ int32_t FlyStoneSkill::GetBulletTargetId() {
 void FlyStoneSkill::Launch(int32_t i, SkillPropertyType type, const std::string& key) {
     tweener = {};
     targetId = GetBulletTargetId();
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* target = targetId > 0 && units ? units->FindMinion(targetId) : nullptr;
     if (!target) return;
     const engine::Vector3 c = target->GetCenterPos();
@@ -106,7 +106,7 @@ void FlyStoneSkill::Launch(int32_t i, SkillPropertyType type, const std::string&
 
 void FlyStoneSkill::OnDefaultSkillTrigger() {
     BaseSkill::OnDefaultSkillTrigger();
-    if (RandomSource::Current().Value() >= data->RunRatio) return;
+    if (battle.Random().Value() >= data->RunRatio) return;
     engine::Log::Info("skill " + std::to_string(skillId) + ": a passive throw");
     GameController* board = BattleRoot::Current().boardController;
     PropObject* prop = board && unitType == UnitType::Prop ? board->GetProp(originId) : nullptr;
@@ -114,7 +114,7 @@ void FlyStoneSkill::OnDefaultSkillTrigger() {
     if (!prop || !prop->propData || !skills) return;
     const float s = SkillController::SumFloat(skills->GetAttribute(static_cast<PropOtherType>(prop->propData->typeId),
                                                                    AttributeType::MainFacilityNumAddBullet));
-    bulletNum = RandomSource::Current().Value() < s ? board->GetMainPropTypeNum() + 1 : 1;
+    bulletNum = battle.Random().Value() < s ? board->GetMainPropTypeNum() + 1 : 1;
     StartFire();
     FireRound();
 }
@@ -136,7 +136,7 @@ void FlyStoneSkill::OnRemove() {
 
 int32_t Boss7FlyStoneSkill::GetBulletTargetId() {
     ZombieObject* unit = owner_.object.Get();
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!unit || owner_.Reused() || !units || !data) return 0;
     ZombieObject* found =
         units->FindTarget(*unit, data->AtkType, static_cast<int32_t>(unit->GetCampType()), unit->GetMinAtkRange(),

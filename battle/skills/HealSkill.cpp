@@ -17,8 +17,8 @@
 
 void HealSkill::OnDefaultSkillTrigger() {
     BaseSkill::OnDefaultSkillTrigger();
-    if (RandomSource::Current().Value() >= data->RunRatio) return;
-    ZombieController* units = ZombieController::Current();
+    if (battle.Random().Value() >= data->RunRatio) return;
+    ZombieController* units = battle.Units();
     if (!units) return;
     const std::string key = data->Prefab.str();
     const float share = data->Param2;

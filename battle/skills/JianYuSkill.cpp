@@ -26,9 +26,9 @@ void JianYuSkill::AnimEvent(const std::string& name) {
 void JianYuSkill::FireRound() {
     BaseSkill::FireRound();
     ZombieObject* archer = skill_field::OwnerUnit(*this);
-    ZombieController* units = skill_field::Units();
+    ZombieController* units = battle.Units();
     ZombieObject* target = archer && units ? units->FindMinion(archer->TargetId()) : nullptr;
-    if (target && RandomSource::Current().Value() <= data->TrapRatio) {
+    if (target && battle.Random().Value() <= data->TrapRatio) {
         const engine::Vector3 p = target->GetPos();
         // The field strikes the enemies whoever the archer fights for.
         TrapObject::Place(*this, {p.x, p.y, p.y}, static_cast<float>(archer->Data()->Atk()), CampType::Player);

@@ -17,7 +17,7 @@ void LaserBullet::ReadTemplate(const nlohmann::json& row) {
 void LaserBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 dir, const std::string& key) {
     BaseBullet::Show(s, data, dir, key);
     moveDir = dir;
-    unit = SkillOwner::PropOrLiving(data.originId);
+    unit = SkillOwner::PropOrLiving(battle, data.originId);
     if (engine::GameObject* f = fly.Get()) {
         engine::Vector3 scale = f->transform()->localScale();
         scale.x = Side() ? lineSplit1ScaleX : line1ScaleX;
@@ -40,7 +40,7 @@ void LaserBullet::Update() {
 }
 
 void LaserBullet::Refresh() {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     Unit* from = unit.unit();
     ZombieObject* target = units ? units->FindMinion(bulletData.targetId) : nullptr;
     if (!from || from->DeadState() || !target) {
@@ -63,7 +63,7 @@ void LaserBullet::Refresh() {
 
 void LaserBullet::OnHit() {
     PlayBombSound();
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* target = units ? units->FindMinion(bulletData.targetId) : nullptr;
     BaseSkill* s = skill.Get();
     if (!target || !s) return;

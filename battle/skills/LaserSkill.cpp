@@ -15,10 +15,8 @@ namespace {
 
 constexpr float kLinkDelay = 0.15f;
 
-ZombieController* Units() { return ZombieController::Current(); }
-
-ZombieObject* Living(int32_t id) {
-    ZombieController* units = Units();
+ZombieObject* Living(const BattleContext& battle, int32_t id) {
+    ZombieController* units = battle.Units();
     return units && id > 0 ? units->FindMinion(id) : nullptr;
 }
 
@@ -84,7 +82,7 @@ void LaserSkill::FireRound() {
 }
 
 int32_t LaserSkill::GetFirstTargetId(int32_t allowTargetId) {
-    ZombieController* units = Units();
+    ZombieController* units = battle.Units();
     Unit* owner = unit.unit();
     if (!units || !owner) return 0;
     std::vector<int32_t> excluded;
@@ -112,7 +110,7 @@ void LaserSkill::FindTarget(int32_t line, int32_t index) {
             beams.erase(it);
         }
     }
-    ZombieController* units = Units();
+    ZombieController* units = battle.Units();
     Unit* owner = unit.unit();
     // One search for the line's first target serves both the exclusion and position 0, so the
     // unit kept out of the chain is the one that heads it.
@@ -126,7 +124,7 @@ void LaserSkill::FindTarget(int32_t line, int32_t index) {
     for (int32_t p = index; p < targetNum; ++p) {
         ZombieObject* u = nullptr;
         if (p == 0)
-            u = Living(first);
+            u = Living(battle, first);
         else if (units && from)
             u = units->FindTarget(*from, data->AtkType, camp, minRange, atkRange, seekRange, std::nullopt, &excluded);
         if (!u) {
@@ -165,7 +163,7 @@ void LaserSkill::Fire(int32_t line, int32_t index, int32_t origin, int32_t targe
 }
 
 void LaserSkill::Rebound(int32_t line, const BulletData& bData, float atk) {
-    if (RandomSource::Current().Value() >= data->ReboundRatio) return;
+    if (battle.Random().Value() >= data->ReboundRatio) return;
     std::vector<int32_t> excluded{bData.targetId};
     excluded.insert(excluded.end(), lineTargetIds[line].begin(), lineTargetIds[line].end());
     for (ZombieObject* found : unit.ReboundTargets(bData.targetId, *data, std::move(excluded))) {
@@ -192,7 +190,7 @@ void LaserSkill::FixedUpdate(float cdDelta_) {
             for (std::size_t line = 0; line < lineTargetIds.size(); ++line) {
                 const auto& ids = lineTargetIds[line];
                 for (std::size_t p = 0; p < ids.size() && ids[p] >= 0; ++p) {
-                    if (Living(ids[p])) continue;
+                    if (Living(battle, ids[p])) continue;
                     FindTarget(static_cast<int32_t>(line), static_cast<int32_t>(p));
                     FireBullet(static_cast<int32_t>(line), static_cast<int32_t>(p));
                     break;
@@ -218,7 +216,7 @@ bool LaserSkill::AnyTarget() const {
 }
 
 void LaserSkill::OnHit() {
-    ZombieController* units = Units();
+    ZombieController* units = battle.Units();
     Unit* owner = unit.unit();
     if (!units) return;
     const engine::Vector3 from = owner ? owner->GetPos() : engine::Vector3{};
@@ -230,7 +228,7 @@ void LaserSkill::OnHit() {
     for (std::size_t line = 0; line < lineTargetIds.size(); ++line) {
         const auto& ids = lineTargetIds[line];
         for (std::size_t p = 0; p < ids.size(); ++p) {
-            ZombieObject* z = Living(ids[p]);
+            ZombieObject* z = Living(battle, ids[p]);
             if (!z) continue;
             const float damage =
                 lineKeepAtkRatios[line] * (std::pow(data->PassAttenuation, static_cast<float>(p)) * atkF);
@@ -242,7 +240,7 @@ void LaserSkill::OnHit() {
         const float side =
             std::pow(data->PassAttenuation, static_cast<float>(targetNum)) * atkF * data->ReboundAttenuation;
         for (int32_t id : lineReboundIds[line])
-            if (ZombieObject* z = Living(id)) strike(z, side);
+            if (ZombieObject* z = Living(battle, id)) strike(z, side);
     }
 }
 

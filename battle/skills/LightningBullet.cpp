@@ -21,7 +21,7 @@ void LightningBullet::ReadTemplate(const nlohmann::json& row) { parts.Build(game
 void LightningBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 dir, const std::string& key) {
     BaseBullet::Show(s, data, dir, key);
     moveDir = dir;
-    unit = SkillOwner::PropOrLiving(data.originId);
+    unit = SkillOwner::PropOrLiving(battle, data.originId);
     SetActive(parts.line1Go, false);
     SetActive(parts.lineGo, true);
     BeamParts::Stretch(parts.line.Get(), {1, 0});
@@ -39,7 +39,7 @@ void LightningBullet::Update() {
 }
 
 void LightningBullet::Refresh() {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     Unit* from = unit.unit();
     ZombieObject* target = units ? units->FindMinion(bulletData.targetId) : nullptr;
     if (!from || !target) {
@@ -75,7 +75,7 @@ void LightningBullet::Refresh() {
 
 void LightningBullet::OnHit() {
     PlayBombSound();
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* target = units ? units->FindMinion(bulletData.targetId) : nullptr;
     BaseSkill* s = skill.Get();
     if (!target || !s || !s->data) return;

@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kLinkDelay = 0.15f;
 
-ZombieController* Units() { return ZombieController::Current(); }
-
 }  // namespace
 
 void LightningSkill::Init(int32_t id, UnitType unitType_, MinionType minionType_, int32_t skillId_, CampType camp,
@@ -52,7 +50,7 @@ void LightningSkill::StartFire() {
 
 void LightningSkill::FireRound() {
     BaseSkill::FireRound();
-    ZombieController* units = Units();
+    ZombieController* units = battle.Units();
     Unit* owner = unit.unit();
     if (!unit.Present() || !units || !owner) {
         EndFire();
@@ -75,7 +73,7 @@ void LightningSkill::FireRound() {
 }
 
 void LightningSkill::AddBullets(int32_t line, int32_t firstTargetId) {
-    ZombieController* units = Units();
+    ZombieController* units = battle.Units();
     ZombieObject* u = units ? units->FindMinion(firstTargetId) : nullptr;
     if (!u) return;
     AddBullet(line, originId, *u, atkF, minionType, Cfg);
@@ -119,7 +117,7 @@ void LightningSkill::FireBullet(int32_t line) {
 
 void LightningSkill::Fire(int32_t index, BulletData record, bool bomb) {
     life_.After(kLinkDelay * static_cast<float>(index), [this, index, record, bomb]() mutable {
-        if (!Units()) return;  // the battle has stopped
+        if (!battle.Units()) return;  // the battle has stopped
         record.bomb = data->BombAtk > 0 && bomb;
         record.atkF = std::pow(data->PassAttenuation, static_cast<float>(index + 1)) * atkF;
         ShowBolt(record);
@@ -128,7 +126,7 @@ void LightningSkill::Fire(int32_t index, BulletData record, bool bomb) {
 }
 
 void LightningSkill::Rebound(const BulletData& bullet) {
-    if (RandomSource::Current().Value() >= data->ReboundRatio) return;
+    if (battle.Random().Value() >= data->ReboundRatio) return;
     for (ZombieObject* found : unit.ReboundTargets(bullet.targetId, *data, {bullet.targetId})) {
         BulletData record;
         record.originId = bullet.targetId;

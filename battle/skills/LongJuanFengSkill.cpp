@@ -16,7 +16,7 @@
 
 void LongJuanFengSkill::OnDefaultSkillTrigger() {
     BaseSkill::OnDefaultSkillTrigger();
-    if (!data || RandomSource::Current().Value() >= data->RunRatio) return;
+    if (!data || battle.Random().Value() >= data->RunRatio) return;
     const int32_t n = data->GetBulletNum(false);
     for (int32_t i = 0; i < n; ++i) AddBullet(i);
 }
@@ -31,7 +31,7 @@ void LongJuanFengSkill::AddBullet(int32_t i) {
 
 void LongJuanFengSkill::Launch(int32_t i) {
     GameController* board = BattleRoot::Current().boardController;
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     PropObject* prop = board ? board->GetProp(originId) : nullptr;
     if (!prop || !units || !data) return;
     atkF = prop->GetAtk();
@@ -86,7 +86,7 @@ void LongJuanFengBullet::Update() {
 
 void LongJuanFengBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
     BaseBullet::OnHit(atkF, target, s);
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!units || !target) return;
     const engine::Vector3 here = WorldPosition(), there = target->GetPos();
     bulletData.movedir = {here.x - there.x, here.y - there.y};

@@ -16,7 +16,7 @@ void LuoLeiSkill::Init(int32_t id, UnitType unitType_, MinionType minionType_, i
 
 void LuoLeiSkill::OnDefaultSkillTrigger() {
     BaseSkill::OnDefaultSkillTrigger();
-    if (RandomSource::Current().Value() < data->RunRatio) OnTrigger();
+    if (battle.Random().Value() < data->RunRatio) OnTrigger();
 }
 
 void LuoLeiSkill::OnTrigger() {
@@ -27,9 +27,9 @@ void LuoLeiSkill::OnTrigger() {
 void LuoLeiSkill::StartFire() {
     BaseSkill::StartFire();
     PlayOnce(data->AtkSound);
-    SkillOwner owner = SkillOwner::PropOrLiving(originId);
+    SkillOwner owner = SkillOwner::PropOrLiving(battle, originId);
     Unit* from = owner.unit();
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!from || !units) return;
     // Every strike deals its owner's attack, as every other skill does (not the struck enemy's).
     const float atk = owner.Atk();
@@ -74,7 +74,7 @@ void LuoLeiBullet::ReadTemplate(const nlohmann::json& row) { landAfter = row.val
 
 void LuoLeiBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 dir, const std::string& key) {
     BaseBullet::Show(s, data, dir, key);
-    unit = SkillOwner::PropOrLiving(data.originId);
+    unit = SkillOwner::PropOrLiving(battle, data.originId);
     lineMove = isBezier = updateHit = false;
     time_ = 0;
     gameObject()->SetActive(true);
@@ -83,7 +83,7 @@ void LuoLeiBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 di
 }
 
 void LuoLeiBullet::Refresh() {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* target = units ? units->FindMinion(bulletData.targetId) : nullptr;
     if (unit.unit() && target) {
         transform()->SetPosition(target->GetCenterPos());
@@ -102,7 +102,7 @@ void LuoLeiBullet::Update() {
 void LuoLeiBullet::OnRemove() {
     if (removed) return;
     PlayBombSound();
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* target = units ? units->FindMinion(bulletData.targetId) : nullptr;
     if (BaseSkill* s = skill.Get(); s && target) {
         const engine::Vector3 at = transform()->position(), to = target->GetPos();

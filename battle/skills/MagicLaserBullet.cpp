@@ -157,7 +157,7 @@ void MagicLaserBullet::ReadTemplate(const nlohmann::json& row) {
 
 void MagicLaserBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 dir, const std::string& key) {
     BaseBullet::Show(s, data, dir, key);
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* king = units ? units->FindMinion(data.originId) : nullptr;
     ZombieObject* first = units ? units->FindMinion(data.targetId) : nullptr;
     if (!king || !first || !s || !s->data) {
@@ -179,7 +179,7 @@ void MagicLaserBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector
 
 std::vector<Vector3> MagicLaserBullet::PlanPath(ZombieObject& king, ZombieObject& first) const {
     const SkillData& row = *skill.Get()->data;
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     std::vector<int32_t> excluded{bulletData.targetId};
     excluded.insert(excluded.end(), StaffHits::HitList.begin(), StaffHits::HitList.end());
     std::vector<Vector3> targets{Flat(first.GetCenterPos())};
@@ -313,7 +313,7 @@ void MagicLaserBullet::HitEnemy(const std::vector<Vector3>& pts) {
     engine::Collider2D* probe = hitCollider.Get();
     if (!probe) return;
     probe->gameObject()->SetActive(true);
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     BaseSkill* s = skill.Get();
     if (pts.size() < 2 || !units || !s || !s->data) return;
     const SkillData& row = *s->data;
@@ -343,7 +343,7 @@ void MagicLaserBullet::HitEnemy(const std::vector<Vector3>& pts) {
 
 void MagicLaserBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
     BaseBullet::OnHit(atkF, target, s);
-    if (ZombieController* units = ZombieController::Current(); units && target && s)
+    if (ZombieController* units = battle.Units(); units && target && s)
         units->BulletAttackMinion(bulletData, target, s, bulletData.comboNum, -1, 1);
 }
 

@@ -26,8 +26,8 @@ std::vector<ZombieObject*> Struck(ZombieObject& unit, float range, CampType camp
     return out;
 }
 
-ZombieObject* LivingUnit(int32_t id) {
-    ZombieController* units = id > 0 ? ZombieController::Current() : nullptr;
+ZombieObject* LivingUnit(const BattleContext& battle, int32_t id) {
+    ZombieController* units = id > 0 ? battle.Units() : nullptr;
     ZombieObject* unit = units ? units->FindMinion(id) : nullptr;
     return unit && !unit->IsDead() ? unit : nullptr;
 }
@@ -38,7 +38,7 @@ engine::Vector2 DirTo(ZombieObject& from, ZombieObject& to) {
 }
 
 void HitWall(ZombieObject& unit, const SkillData& data, CampType camp) {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = unit.battle.Units();
     if (!units || camp != CampType::Enemy) return;
     units->AttackPlayer(data, unit.GetAtk(), &unit, AtkType::Melee, unit.GetPos(), unit.Data() ? unit.Data()->lm1 : nullptr);
 }

@@ -8,6 +8,8 @@
 #include "battle/units/UnitEnums.h"
 #include "engine/Vector.h"
 
+class BattleContext;
+
 class SkillData;
 class ZombieObject;
 
@@ -18,7 +20,7 @@ namespace melee_area {
 // query only. No shape: none.
 std::vector<ZombieObject*> Struck(ZombieObject& unit, float range, CampType camp);
 // The registered, living unit of the id, or null.
-ZombieObject* LivingUnit(int32_t id);
+ZombieObject* LivingUnit(const BattleContext& battle, int32_t id);
 // The unit's planar direction to the target (not normalised).
 engine::Vector2 DirTo(ZombieObject& from, ZombieObject& to);
 // An Enemy-camp unit hits the wall with its attack; a Player-camp unit does nothing.

@@ -27,7 +27,7 @@ void MeleeSkill::OnTrigger() {
 }
 
 void MeleeSkill::AnimEvent(const std::string& name) {
-    if (ZombieController::Current() && name == "atk") FireRound();
+    if (battle.Units() && name == "atk") FireRound();
 }
 
 void MeleeSkill::FireRound() {
@@ -42,13 +42,13 @@ void MeleeSkill::FireRound() {
 
 void MeleeSkill::StrikeWall(ZombieObject& owner) {
     if (campType != CampType::Enemy || !data) return;
-    if (ZombieController* units = ZombieController::Current())
+    if (ZombieController* units = battle.Units())
         units->AttackPlayer(*data, owner.GetAtk(), &owner, AtkType::Melee, owner.GetPos(),
                             owner.Data() ? owner.Data()->lm1 : nullptr);
 }
 
 void MeleeSkill::Single() {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* owner = units ? units->FindMinion(originId) : nullptr;
     if (!owner) return;
     if (owner->TargetId() <= 0) {
@@ -62,7 +62,7 @@ void MeleeSkill::Single() {
 }
 
 void MeleeSkill::Aoe() {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* owner = units ? units->FindMinion(originId) : nullptr;
     engine::Collider2D* shape = owner ? owner->MeleeAoeCollider.Get() : nullptr;
     if (!shape) return;
@@ -74,7 +74,7 @@ void MeleeSkill::Aoe() {
     engine::GameObject* area = shape->gameObject();
     area->transform()->SetLocalScale({range, range, range});
     area->SetActive(true);
-    const std::vector<ZombieObject*> hit = area_hits::EnemiesIn(*shape, campType);
+    const std::vector<ZombieObject*> hit = area_hits::EnemiesIn(battle, *shape, campType);
     area->SetActive(false);
     for (ZombieObject* unit : hit)
         Attack(owner->id(), UnitType::Minion, owner->minionType(), unit, this, comboNum, -1, owner->GetAtk(),

@@ -14,19 +14,19 @@
 void MoFaDunSKill::OnReady() {
     BaseSkill::OnReady();
     if (unitType != UnitType::Minion) return;
-    if (ZombieObject* owner = melee_area::LivingUnit(originId)) skill_buffs::Roll(*owner, data->selfBuffs);
+    if (ZombieObject* owner = melee_area::LivingUnit(battle, originId)) skill_buffs::Roll(*owner, data->selfBuffs);
 }
 
 void MoFaDunSKill::OnMagicShieldRemove() {
     BaseSkill::OnMagicShieldRemove();
-    if (RandomSource::Current().Value() > data->RunRatio) return;
+    if (battle.Random().Value() > data->RunRatio) return;
     if (auto* audio = AudioManager::Instance()) audio->Play(data->AtkSound.str(), true, false);
     StartFire();
 }
 
 void MoFaDunSKill::StartFire() {
     BaseSkill::StartFire();
-    ZombieObject* owner = melee_area::LivingUnit(originId);
+    ZombieObject* owner = melee_area::LivingUnit(battle, originId);
     if (!owner) return;  // the owner is dead: the firing flag stays
     const std::string key = data->BombPrefab.str();
     engine::GameObject* go = shot_pools::Take(key, BattleRoot::Current().Layer(1));
@@ -48,7 +48,7 @@ void MoFaDunSKill::StartFire() {
 }
 
 void MoFaDunSKill::Strike(BombObject& burst) {
-    ZombieObject* owner = melee_area::LivingUnit(originId);
+    ZombieObject* owner = melee_area::LivingUnit(battle, originId);
     for (ZombieObject* target : burst.Enemies(campType)) {
         BulletData shot;
         shot.originId = originId;

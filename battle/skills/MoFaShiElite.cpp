@@ -20,8 +20,8 @@
 
 void MoFaShiEliteSplitSkill::OnDefaultSkillTrigger() {
     BaseSkill::OnDefaultSkillTrigger();
-    if (RandomSource::Current().Value() >= data->Param1) return;
-    ZombieController* units = ZombieController::Current();
+    if (battle.Random().Value() >= data->Param1) return;
+    ZombieController* units = battle.Units();
     const QuickType::Skill* split = data->splitData.get();
     if (!units || !split) return;
     float atk = 0;
@@ -35,7 +35,7 @@ void MoFaShiEliteSplitSkill::OnDefaultSkillTrigger() {
         start = prop->GetCenterPos();
         excluded.push_back(prop->GetTargetId({}));
     } else {
-        ZombieObject* owner = melee_area::LivingUnit(originId);
+        ZombieObject* owner = melee_area::LivingUnit(battle, originId);
         if (!owner) return;
         atk = owner->GetAtk();
         start = owner->GetCenterPos();
@@ -70,7 +70,7 @@ void MoFaShiEliteSplitSkill::OnDefaultSkillTrigger() {
 
 void MoFaShiEliteTrapSkill::OnDefaultSkillFirstHit(BaseSkill* defaultSkill, BaseBullet* bullet) {
     BaseSkill::OnDefaultSkillFirstHit(defaultSkill, bullet);
-    if (!bullet || RandomSource::Current().Value() > data->TrapRatio) return;
+    if (!bullet || battle.Random().Value() > data->TrapRatio) return;
     const engine::Vector3 at = bullet->transform()->position();
     TrapObject::Place(*this, {at.x, at.y, at.y}, bullet->bulletData.atkF, campType);
 }

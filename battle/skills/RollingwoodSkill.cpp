@@ -29,7 +29,7 @@ void RollingwoodSkill::Init(int32_t id, UnitType unitType_, MinionType minionTyp
 }
 
 bool RollingwoodSkill::IsTargetReady() {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!units || !data) return false;
     const float reach = data->AtkRange1 * data->AtkRange2, wall = DeskY();
     for (const auto& [id, handle] : units->zombies) {
@@ -105,7 +105,7 @@ void RollingwoodBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
     BaseBullet::OnHit(atkF, target, s);
     if (jump || !target) return;
     bulletData.movedir = moveDir;
-    if (ZombieController* units = ZombieController::Current())
+    if (ZombieController* units = battle.Units())
         units->BulletAttackMinion(bulletData, target, s, bulletData.comboNum, -1, 1);
     // A log already used up by its pierce allowance has gone back to its pool: nothing to stop.
     if (removed) return;

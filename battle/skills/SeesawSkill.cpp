@@ -48,7 +48,7 @@ void SeesawSkill::AnimEvent(const std::string& name) {
 
 bool SeesawSkill::OwnerPresent() const {
     if (unitType == UnitType::Prop) return PropOf(originId) != nullptr;
-    const ZombieObject* u = Registered(originId);
+    const ZombieObject* u = Registered(battle, originId);
     return u && !u->IsDead();
 }
 
@@ -62,15 +62,15 @@ void SeesawSkill::StartFire() {
         atkF = prop->GetAtk();
         start = prop->GetBulletStartPos();
         targetId = prop->GetTargetId({});
-        if (targetId > 0 && !Registered(targetId)) return EndFire();
+        if (targetId > 0 && !Registered(battle, targetId)) return EndFire();
         aim = prop->GetTargetPos();
     } else {
-        ZombieObject* unit = Registered(originId);
+        ZombieObject* unit = Registered(battle, originId);
         if (!unit) return EndFire();
         atkF = unit->GetAtk();
         start = unit->GetBulletStartPos();
         targetId = unit->GetTargetId({});
-        if (targetId > 0 && !Registered(targetId)) return EndFire();
+        if (targetId > 0 && !Registered(battle, targetId)) return EndFire();
         aim = unit->GetTargetPos();
     }
     startPos = {start.x, start.y};
@@ -111,7 +111,7 @@ void SeesawBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 di
     const engine::Vector2 T = bulletData.targetPos;
     bezierTime = engine::Vector2::Distance({world.x, world.y}, T) / Constants::FOOD_FLY_SPEED;
     engine::Vector3 landing{T.x, T.y, 0};
-    if (ZombieObject* u = Registered(bulletData.targetId)) {
+    if (ZombieObject* u = Registered(battle, bulletData.targetId)) {
         // Lead the target along its way at its agent's speed over the flight.
         const NavigationAgent* agent = u->agent.Get();
         const engine::Vector3 p = u->transform()->position();
@@ -132,7 +132,7 @@ void SeesawBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector2 di
 }
 
 ZombieObject* SeesawBullet::Next(ZombieObject& from) {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     PropObject* prop = PropOf(propId);
     BaseSkill* s = skill.Get();
     if (!units || !prop || !s || !s->data) return nullptr;
@@ -152,7 +152,7 @@ void SeesawBullet::OnBezierEnd() {
     ids.push_back(bulletData.targetId);
     const engine::Vector3 here = transform()->position();
     bulletData.startPos = {here.x, here.y};
-    ZombieObject* u = Registered(bulletData.targetId);
+    ZombieObject* u = Registered(battle, bulletData.targetId);
     ZombieObject* next = u && !u->IsDead() ? Next(*u) : nullptr;
     // With no other enemy near, the stone rolls into the one it was thrown at: a stone that only
     // ever struck on a bounce left a lone enemy at the wall unharmed, and its wave never ended.
@@ -171,7 +171,7 @@ void SeesawBullet::OnMoveEnd() {
     ids.push_back(bulletData.targetId);
     const engine::Vector3 here = transform()->position();
     bulletData.startPos = {here.x, here.y};
-    ZombieObject* u = Registered(bulletData.targetId);
+    ZombieObject* u = Registered(battle, bulletData.targetId);
     // From here on the strikes are made in the name of the unit just reached.
     bulletData.originId = bulletData.targetId;
     ZombieObject* next = u && !u->IsDead() ? Next(*u) : nullptr;
@@ -183,7 +183,7 @@ void SeesawBullet::OnMoveEnd() {
 
 void SeesawBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
     BaseBullet::OnHit(atkF, target, s);
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!units || !target) return;
     const engine::Vector3 there = target->GetPos(), here = WorldPosition();
     bulletData.movedir = {there.x - here.x, there.y - here.y};

@@ -46,7 +46,7 @@ void ShengGuangSkill::Init(int32_t id, UnitType unitType_, MinionType minionType
 }
 
 void ShengGuangSkill::OnDefaultSkillTrigger() {
-    if (RandomSource::Current().Value() < data->RunRatio) OnTrigger();
+    if (battle.Random().Value() < data->RunRatio) OnTrigger();
 }
 
 void ShengGuangSkill::OnTrigger() {
@@ -57,7 +57,7 @@ void ShengGuangSkill::OnTrigger() {
 void ShengGuangSkill::StartFire() {
     BaseSkill::StartFire();
     PlayOnce(data->AtkSound);
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!units) return;
     const int32_t count = battle::RoundToInt(data->Param1);
     std::vector<engine::Handle<ZombieObject>> wounded;
@@ -65,7 +65,7 @@ void ShengGuangSkill::StartFire() {
         ZombieObject* z = handle.Get();
         if (!z || z->IsDead() || z->campType() != CampType::Player) continue;
         for (const auto& [buffId, buff] : data->selfBuffs)
-            if (buff.id > 0 && RandomSource::Current().Value() < buff.ratio) z->AddBuff(buff.Clone());
+            if (buff.id > 0 && battle.Random().Value() < buff.ratio) z->AddBuff(buff.Clone());
         if (z->Data()->mHp < z->Data()->mHpMax) wounded.emplace_back(z);
     }
     for (int32_t i = 0; i < count && i < static_cast<int32_t>(wounded.size()); ++i)
@@ -100,7 +100,7 @@ void ShengGuangSkill::Light(ZombieObject& unit) {
     if (!bomb) return;
     shape->transform()->SetLocalScale({data->BombRange, data->BombRange, 1});
     auto* collider = shape->GetComponent<engine::Collider2D>();
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (!collider || !units) return;
     const float atk = SkillOwner::Of(*this).Atk();  // the prop's attack
     const engine::Vector3 from = light->transform()->position();
@@ -124,7 +124,7 @@ void ShengGuangSkill::Light(ZombieObject& unit) {
 }
 
 void ShengGuangSkill::Heal(int32_t unitId) {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* z = units ? units->FindMinion(unitId) : nullptr;
     if (!z) return;
     const int32_t amount = battle::RoundToInt(data->Param2 * static_cast<float>(z->Data()->mHpMax));

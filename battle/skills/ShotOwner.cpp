@@ -14,7 +14,7 @@ ShotOwner ShotOwner::Of(const BaseSkill& skill) {
     if (skill.unitType == UnitType::Prop) {
         if (GameController* board = BattleRoot::Current().boardController) o.prop_ = board->GetProp(skill.originId);
     } else if (skill.unitType == UnitType::Minion) {
-        if (ZombieController* units = ZombieController::Current()) o.unit_ = units->FindMinion(skill.originId);
+        if (ZombieController* units = skill.battle.Units()) o.unit_ = units->FindMinion(skill.originId);
     }
     return o;
 }

@@ -12,7 +12,7 @@ void Roll(ZombieObject& unit, const engine::Dictionary<int32_t, BuffData>& recor
     std::vector<BuffData> list;
     for (const auto& [id, buff] : records) list.push_back(buff);
     for (const BuffData& buff : list) {
-        if (buff.id <= 0 || !(RandomSource::Current().Value() < buff.ratio)) continue;
+        if (buff.id <= 0 || !(unit.battle.Random().Value() < buff.ratio)) continue;
         BuffData copy = buff.Clone();
         if (atk) copy.atk = *atk;
         unit.AddBuff(copy);

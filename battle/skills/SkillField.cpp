@@ -20,15 +20,13 @@
 
 namespace skill_field {
 
-ZombieController* Units() { return ZombieController::Current(); }
-
 ZombieObject* OwnerUnit(const BaseSkill& skill) {
-    ZombieController* units = Units();
+    ZombieController* units = skill.battle.Units();
     return units ? units->FindMinion(skill.originId) : nullptr;
 }
 
-ZombieObject* Registered(int32_t id) {
-    ZombieController* units = Units();
+ZombieObject* Registered(const BattleContext& battle, int32_t id) {
+    ZombieController* units = battle.Units();
     if (!units) return nullptr;
     auto it = units->zombies.find(id);
     return it != units->zombies.end() ? it->second.Get() : nullptr;
@@ -36,15 +34,15 @@ ZombieObject* Registered(int32_t id) {
 
 bool OwnerHasTargetInRange(BaseSkill& skill) {
     ZombieObject* owner = OwnerUnit(skill);
-    return owner && Units()->FindTargetInAtkRange(*owner, skill, nullptr) != nullptr;
+    return owner && skill.battle.Units()->FindTargetInAtkRange(*owner, skill, nullptr) != nullptr;
 }
 
 bool OwnerSeesTarget(BaseSkill& skill) {
     ZombieObject* owner = OwnerUnit(skill);
     if (!owner || !skill.data) return false;
     const SkillData& d = *skill.data;
-    ZombieObject* t = Units()->FindTarget(*owner, d.AtkType, -1, d.MinAtkRange1, d.AtkRange2 * d.AtkRange1, d.AtkRange,
-                                          std::nullopt, nullptr);
+    ZombieObject* t = skill.battle.Units()->FindTarget(*owner, d.AtkType, -1, d.MinAtkRange1, d.AtkRange2 * d.AtkRange1,
+                                                       d.AtkRange, std::nullopt, nullptr);
     if (t) engine::Log::Info(std::string(skill.KindName()) + ": target " + std::to_string(t->id()));
     return t != nullptr;
 }
@@ -86,13 +84,14 @@ engine::Vector2 Towards(engine::Vector2 a, engine::Vector2 b) {
 ShotOwner ShotOwner::Of(const BaseSkill& skill) {
     ShotOwner o;
     o.kind = skill.unitType;
+    o.battle = skill.battle;
     if (skill.unitType == UnitType::Prop) {
         GameController* board = BattleRoot::Current().boardController;
         if (PropObject* p = board ? board->GetProp(skill.originId) : nullptr) {
             o.prop = engine::Handle<PropObject>(p);
             o.atkF = p->GetAtk();
         }
-    } else if (ZombieController* units = Units()) {
+    } else if (ZombieController* units = skill.battle.Units()) {
         auto it = units->zombies.find(skill.originId);
         if (ZombieObject* u = it != units->zombies.end() ? it->second.Get() : nullptr) {
             o.unit = engine::Handle<ZombieObject>(u);
@@ -128,7 +127,7 @@ int32_t ShotOwner::TargetId() const {
 }
 
 ZombieObject* ShotOwner::FindTarget(int32_t targetType, const std::vector<int32_t>* excluded) const {
-    ZombieController* units = Units();
+    ZombieController* units = battle.Units();
     if (!units || !Present()) return nullptr;
     if (PropObject* p = prop.Get()) {
         const int32_t id = units->FindTarget(*p, targetType, excluded ? *excluded : std::vector<int32_t>{});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleContext.h"
 #include "battle/board/PropObject.h"
 #include "battle/units/UnitEnums.h"
 #include "battle/units/ZombieObject.h"
@@ -23,11 +24,10 @@ class GameObject;
 
 namespace skill_field {
 
-ZombieController* Units();
 // The skill's owner when it is a registered, living unit.
 ZombieObject* OwnerUnit(const BaseSkill& skill);
 // The unit registered under the id, living or not.
-ZombieObject* Registered(int32_t id);
+ZombieObject* Registered(const BattleContext& battle, int32_t id);
 // The owner unit is alive and finds a unit within the skill's attack range and cone.
 bool OwnerHasTargetInRange(BaseSkill& skill);
 // The owner unit is alive and a unit of the row's target kind lies within the row's ranges
@@ -52,6 +52,7 @@ struct ShotOwner {
     engine::Handle<PropObject> prop;
     int32_t unitId = 0;
     float atkF = 0;
+    BattleContext battle;
 
     static ShotOwner Of(const BaseSkill& skill);
     bool Present() const;

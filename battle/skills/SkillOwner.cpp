@@ -13,8 +13,8 @@ namespace {
 
 using skill_field::Registered;
 
-PropObject* BoardProp(int32_t id) {
-    GameController* board = BattleRoot::Current().boardController;
+PropObject* BoardProp(const BattleContext& battle, int32_t id) {
+    GameController* board = battle.Board();
     return board ? board->GetProp(id) : nullptr;
 }
 
@@ -22,24 +22,26 @@ PropObject* BoardProp(int32_t id) {
 
 SkillOwner SkillOwner::Of(const BaseSkill& skill) {
     SkillOwner owner;
+    owner.battle_ = skill.battle;
     if (skill.unitType == UnitType::Prop) {
         owner.propId_ = skill.originId;
-        owner.prop_ = engine::Handle<PropObject>(BoardProp(skill.originId));
+        owner.prop_ = engine::Handle<PropObject>(BoardProp(owner.battle_, skill.originId));
     } else if (skill.unitType == UnitType::Minion) {
         owner.unitId_ = skill.originId;
-        owner.minion_ = engine::Handle<ZombieObject>(Registered(skill.originId));
+        owner.minion_ = engine::Handle<ZombieObject>(Registered(owner.battle_, skill.originId));
     }
     return owner;
 }
 
-SkillOwner SkillOwner::PropOrLiving(int32_t originId) {
+SkillOwner SkillOwner::PropOrLiving(const BattleContext& battle, int32_t originId) {
     SkillOwner owner;
-    if (PropObject* p = BoardProp(originId)) {
+    owner.battle_ = battle;
+    if (PropObject* p = BoardProp(battle, originId)) {
         owner.propId_ = originId;
         owner.prop_ = engine::Handle<PropObject>(p);
         return owner;
     }
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     if (ZombieObject* z = units ? units->FindMinion(originId) : nullptr) {
         owner.unitId_ = originId;
         owner.minion_ = engine::Handle<ZombieObject>(z);
@@ -54,9 +56,9 @@ Unit* SkillOwner::unit() {
 }
 
 bool SkillOwner::Present() const {
-    if (propId_ != 0) return prop_.Get() && BoardProp(propId_) == prop_.Get();
+    if (propId_ != 0) return prop_.Get() && BoardProp(battle_, propId_) == prop_.Get();
     const ZombieObject* z = minion_.Get();
-    return z && z->id() == unitId_ && Registered(unitId_) == z && !z->IsDead();
+    return z && z->id() == unitId_ && Registered(battle_, unitId_) == z && !z->IsDead();
 }
 
 float SkillOwner::Atk() const {
@@ -74,7 +76,7 @@ int32_t SkillOwner::TargetId() {
 std::vector<ZombieObject*> SkillOwner::ReboundTargets(int32_t fromId, const SkillData& data,
                                                       std::vector<int32_t> excluded) {
     std::vector<ZombieObject*> found;
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle_.Units();
     Unit* prop = unit();
     if (!units || !prop) return found;
     for (int32_t i = 0; static_cast<float>(i) < data.ReboundNum; ++i) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleContext.h"
 #include "battle/board/PropObject.h"
 #include "battle/units/PropUnit.h"
 #include "battle/units/ZombieObject.h"
@@ -23,7 +24,7 @@ public:
     // the origin id (alive or not).
     static SkillOwner Of(const BaseSkill& skill);
     // The prop of that id on the board, or else the living unit of that id (the start of a beam).
-    static SkillOwner PropOrLiving(int32_t originId);
+    static SkillOwner PropOrLiving(const BattleContext& battle, int32_t originId);
 
     PropObject* prop() const { return prop_.Get(); }
     ZombieObject* minion() const { return minion_.Get(); }
@@ -44,6 +45,7 @@ private:
     engine::Handle<PropObject> prop_;
     engine::Handle<ZombieObject> minion_;
     int32_t propId_ = 0, unitId_ = 0;
+    BattleContext battle_;
 };
 
 // Plays a sound of the skill row once (no replay, no loop); an empty name plays nothing.

@@ -30,7 +30,7 @@ void SpiderSilkBullet::Show(BaseSkill* s, const BulletData& data, engine::Vector
     BaseBullet::Show(s, data, dir, key);
     updateHit = true;
     ZombieObject* boss = skill_field::OwnerUnit(*s);
-    ZombieController* units = skill_field::Units();
+    ZombieController* units = battle.Units();
     ZombieObject* target = units ? units->FindMinion(data.targetId) : nullptr;
     const engine::Vector3 from = boss ? boss->GetPos() : transform()->position();
     const engine::Vector3 to = target ? target->GetPos() : from;
@@ -68,7 +68,7 @@ void SpiderSilkBullet::Step(int phase, float range, float angle) {
 
 void SpiderSilkBullet::OnHit(float atkF, ZombieObject* target, BaseSkill* s) {
     BaseBullet::OnHit(atkF, target, s);
-    if (ZombieController* units = skill_field::Units())
+    if (ZombieController* units = battle.Units())
         units->BulletAttackMinion(bulletData, target, s, bulletData.comboNum, -1, 1);
 }
 

@@ -34,7 +34,7 @@ void SummonSkill::OnTrigger() {
 
 void SummonSkill::StartFire() {
     BaseSkill::StartFire();
-    roundLimit = RandomSource::Current().Range(min, max + 1) + 1;
+    roundLimit = battle.Random().Range(min, max + 1) + 1;
     engine::Log::Info("summon: " + std::to_string(roundLimit) + " throws");
 }
 
@@ -59,7 +59,7 @@ void SummonSkill::OnTriggerEnd() {
 }
 
 engine::Vector2 SummonSkill::LandingPoint(engine::Vector3 from, float wallY) const {
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = battle.Random();
     const uint32_t obstacles = engine::LayerMask::GetMask({"OB"});
     engine::Vector2 p;
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -77,7 +77,7 @@ void SummonSkill::FireRound() {
     BaseSkill::FireRound();
     if (data && !data->AtkSound.empty())
         if (AudioManager* audio = AudioManager::Instance()) audio->Play(data->AtkSound.str(), true, false);
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     const engine::Handle<ZombieObject>* registered = units ? units->zombies.TryGet(originId) : nullptr;
     ZombieObject* thrower = registered ? registered->Get() : nullptr;
     if (!thrower || !data || msts.empty()) return;
@@ -88,7 +88,7 @@ void SummonSkill::FireRound() {
     const engine::Vector2 d = targetPos - startPos;
     const float len = d.Magnitude();
     BulletData shot = BaseBullet::ShotOf(*this, 0, targetPos, 0);
-    shot.zid = msts[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(msts.size())))];
+    shot.zid = msts[static_cast<std::size_t>(battle.Random().Range(0, static_cast<int>(msts.size())))];
     engine::Transform* layer = BattleRoot::Current().Layer(BaseBullet::kFlyLayer);
     const engine::Vector3 local = layer ? layer->InverseTransformPoint(start) : start;
     BaseBullet::Fire<SummonBullet>(this, data->Prefab.str(), {local.x, local.y}, shot,
@@ -117,6 +117,6 @@ void SummonBullet::OnBezierEnd() {
     const BulletData shot = bulletData;
     BaseBullet::OnBezierEnd();
     engine::Log::Info("summon: " + shot.zid + " lands");
-    if (ZombieController* units = ZombieController::Current()) units->SummonZombie(shot.zid, at.x, at.y, shot.Cfg);
+    if (ZombieController* units = battle.Units()) units->SummonZombie(shot.zid, at.x, at.y, shot.Cfg);
     Remove();
 }

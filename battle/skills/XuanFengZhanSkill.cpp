@@ -32,15 +32,15 @@ void XuanFengZhanSkill::StartFire() {
             audioSource_ = engine::Handle<engine::AudioSource>(audio->Play(data->AtkSound.str(), true, true));
     time = defaultAtkTime = intervalTime = 0;
     defaultAtkCdTime = 0.25f;
-    if (ZombieObject* unit = melee_area::LivingUnit(originId))
+    if (ZombieObject* unit = melee_area::LivingUnit(battle, originId))
         if (unit->defauleSkill && unit->defauleSkill->data)
             defaultAtkCdTime += unit->defauleSkill->data->CdAtk * unit->defauleSkill->data->CdAtk2;
 }
 
 void XuanFengZhanSkill::FireRound() {
     BaseSkill::FireRound();
-    ZombieObject* unit = melee_area::LivingUnit(originId);
-    if (!unit || !melee_area::LivingUnit(unit->TargetId())) EndFire();
+    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
+    if (!unit || !melee_area::LivingUnit(battle, unit->TargetId())) EndFire();
 }
 
 void XuanFengZhanSkill::FixedUpdate(float cdDelta_) {
@@ -52,7 +52,7 @@ void XuanFengZhanSkill::FixedUpdate(float cdDelta_) {
         EndFire();
         return;
     }
-    ZombieObject* unit = melee_area::LivingUnit(originId);
+    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
     if (unit && unit->agent) {
         // The unit keeps walking while it spins.
         unit->RefreshTarget();
@@ -62,13 +62,13 @@ void XuanFengZhanSkill::FixedUpdate(float cdDelta_) {
             const SkillController* skills = BattleRoot::Current().skillController;
             const float p =
                 skills ? skills->GetAttribute(UnitType::Minion, minionType, AttributeType::ReleaseGeneralAtkRatio) : 0;
-            if (RandomSource::Current().Value() < p && unit->defauleSkill) {
+            if (battle.Random().Value() < p && unit->defauleSkill) {
                 unit->defauleSkill->FireRound();
                 defaultAtkTime = 0;
             }
         }
     }
-    if (unit && !melee_area::LivingUnit(unit->TargetId())) unit->RefreshTarget();
+    if (unit && !melee_area::LivingUnit(battle, unit->TargetId())) unit->RefreshTarget();
     if (intervalTime <= 0) {
         Attack();
         intervalTime = data->Interval;
@@ -77,7 +77,7 @@ void XuanFengZhanSkill::FixedUpdate(float cdDelta_) {
 }
 
 void XuanFengZhanSkill::Attack() {
-    ZombieObject* unit = melee_area::LivingUnit(originId);
+    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
     if (!unit || !unit->MeleeAoeCollider) return;
     if (unit->TargetId() <= 0) {
         melee_area::HitWall(*unit, *data, campType);
@@ -94,8 +94,8 @@ void XuanFengZhanSkill::EndFire() {
 }
 
 bool XuanFengZhanSkill::IsTargetReady() {
-    ZombieObject* unit = melee_area::LivingUnit(originId);
-    ZombieController* units = ZombieController::Current();
+    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
+    ZombieController* units = battle.Units();
     return unit && units && units->FindTargetInAtkRange(*unit, *this, nullptr);
 }
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-ZombieObject* Registered(int32_t id) {
-    ZombieController* units = ZombieController::Current();
+ZombieObject* Registered(const BattleContext& battle, int32_t id) {
+    ZombieController* units = battle.Units();
     const engine::Handle<ZombieObject>* unit = units ? units->zombies.TryGet(id) : nullptr;
     return unit ? unit->Get() : nullptr;
 }
@@ -39,7 +39,7 @@ void ZhiZhuDanSummonSkill::Init(int32_t id, UnitType unitType_, MinionType minio
 
 void ZhiZhuDanSummonSkill::Update() {
     BaseSkill::Update();
-    ZombieObject* egg = Registered(originId);
+    ZombieObject* egg = Registered(battle, originId);
     if (!egg || egg->IsDead()) return;
     if (!isBornAnim) {
         isBornAnim = true;
@@ -60,9 +60,9 @@ void ZhiZhuDanSummonSkill::Update() {
 void ZhiZhuDanSummonSkill::OnDead(engine::Vector3 pos) {
     BaseSkill::OnDead(pos);
     if (!isSelfKill) return;  // an egg broken before it hatched releases nothing
-    ZombieObject* egg = Registered(originId);
+    ZombieObject* egg = Registered(battle, originId);
     if (!egg || !egg->Data() || !egg->Data()->zombie) return;
     const std::vector<std::string>* released = mstDic.TryGet(egg->Data()->zombie->Id.str());
     if (!released) return;
-    summon_release::Beside(*released, RandomSource::Current().Range(min, max + 1), randomRange, *egg, Cfg);
+    summon_release::Beside(*released, battle.Random().Range(min, max + 1), randomRange, *egg, Cfg);
 }

@@ -18,7 +18,7 @@ void ZhiZhuDanWuDiSkill::Init(int32_t id, UnitType unitType_, MinionType minionT
 void ZhiZhuDanWuDiSkill::OnReady() {
     BaseSkill::OnReady();
     if (unitType != UnitType::Minion || !data) return;
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle.Units();
     ZombieObject* egg = units ? units->FindMinion(originId) : nullptr;
     if (!egg) {
         engine::Log::Info("egg invincibility: unit " + std::to_string(originId) + " is not there");
@@ -26,7 +26,7 @@ void ZhiZhuDanWuDiSkill::OnReady() {
     }
     for (const auto& [key, buff] : data->selfBuffs) {
         if (buff.id <= 0) continue;
-        if (RandomSource::Current().Value() >= buff.ratio) continue;
+        if (battle.Random().Value() >= buff.ratio) continue;
         egg->AddBuff(buff.Clone());
         if (key == kInvincible) WuDiTime = buff.time;
     }

@@ -68,5 +68,5 @@ engine::Vector2 CrowdSimulation::KeepInside(const BattleArea& area, engine::Vect
 }
 
 void CrowdStepper::FixedUpdate() {
-    if (ZombieController* units = ZombieController::Current()) units->FixedStep(engine::Time::fixedDeltaTime());
+    if (ZombieController* units = battle.Units()) units->FixedStep(engine::Time::fixedDeltaTime());
 }

@@ -15,6 +15,7 @@
 // Steps the battle's crowd in each fixed step (a scene object under the root while a battle runs).
 class CrowdStepper : public engine::Component {
 public:
+    BattleContext battle;
     void FixedUpdate() override;
 };
 

@@ -5,11 +5,12 @@
 #include "engine/Transform.h"
 
 CrowdSimulation* NavigationAgent::Crowd() const {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle_.Units();
     return units ? units->crowd.get() : nullptr;
 }
 
-void NavigationAgent::Init(float r) {
+void NavigationAgent::Init(float r, const BattleContext& battle) {
+    battle_ = battle;
     released_ = false;
     SetRadius(r);
     if (CrowdSimulation* crowd = Crowd(); crowd && slot < 0) crowd->Add(this);

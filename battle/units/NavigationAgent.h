@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "battle/BattleContext.h"
 #include "engine/Component.h"
 #include "engine/Vector.h"
 
@@ -22,7 +23,8 @@ public:
     // Its slot in the simulation, −1 when none.
     int32_t slot = -1;
 
-    void Init(float radius);
+    // Joins the crowd of the battle's unit controller.
+    void Init(float radius, const BattleContext& battle);
     void SetRadius(float r) { radius = r; }
     void SetSpeed(float s) { speed = s; }
     void SetAvoidEnable(bool enabled) { avoid = enabled; }
@@ -38,4 +40,5 @@ protected:
 private:
     CrowdSimulation* Crowd() const;
     bool released_ = true;
+    BattleContext battle_;
 };

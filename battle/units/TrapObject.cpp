@@ -34,6 +34,7 @@ void TrapObject::Show(BaseSkill* skill, float baseAtk, const std::string& key, C
         shot_pools::Give(key_, gameObject());
         return;
     }
+    battle_ = skill->battle;
     originId_ = skill->originId;
     unitType_ = skill->unitType;
     minionType_ = skill->minionType;
@@ -64,7 +65,7 @@ void TrapObject::Update() {
 }
 
 void TrapObject::Strike() {
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = battle_.Units();
     if (!units || !data_ || !data_->trapData) return;
     const engine::Vector3 at = transform()->position();
     const float reach = 0.5f * data_->trapData->Range;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/BattleContext.h"
 #include "battle/units/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Vector.h"
@@ -34,6 +35,7 @@ protected:
 private:
     void Strike();
     std::shared_ptr<SkillData> data_;
+    BattleContext battle_;
     std::string key_;
     int32_t originId_ = 0;
     UnitType unitType_ = UnitType::None;

@@ -23,10 +23,11 @@
 
 ZombieController::ZombieController()
     : crowd(std::make_unique<CrowdSimulation>()), report(defaultReport), grid_(std::make_unique<UnitGrid>(zombies)) {}
-ZombieController::~ZombieController() = default;
-
-ZombieController* ZombieController::Current() {
-    return dynamic_cast<ZombieController*>(BattleRoot::Current().zombieController);
+ZombieController::~ZombieController() {
+    // A controller going takes itself out of the installed root, so that nothing handed the
+    // battle's context reads freed memory through it.
+    if (BattleRoot* root = BattleRoot::Installed(); root && root->zombieController == this)
+        root->zombieController = nullptr;
 }
 
 const QuickType::StageProperty* ZombieController::Stage() const {
@@ -46,6 +47,7 @@ void ZombieController::Report(const std::string& line) const {
 // ---- the timeline -----------------------------------------------------------------------------------
 
 void ZombieController::Init() {
+    battle = BattleContext::Installed();
     isWin = false;
     const ConfigManager* config = BattleRoot::Current().Config();
     const QuickType::StageProperty* stage = Stage();
@@ -66,7 +68,7 @@ void ZombieController::StartCrowd() {
     if (crowdStepper) return;
     if (engine::Transform* root = BattleRoot::Current().rootTransform.Get()) {
         engine::GameObject* go = engine::GameObject::Create("Crowd", root->gameObject());
-        go->AddComponent<CrowdStepper>();
+        go->AddComponent<CrowdStepper>()->battle = UnitContext();
         crowdStepper = go->handle();
     }
 }
@@ -105,6 +107,7 @@ ZombieObject* ZombieController::MakeUnit(const QuickType::Monster* monster) {
     engine::GameObject* go = unit_pools::Take(unit_pools::Kind::Unit, monster->MId.str(), layer);
     ZombieObject* unit = go->GetComponent<ZombieObject>();
     if (!unit) unit = go->AddComponent<ZombieObject>();
+    unit->battle = UnitContext();
     return unit;
 }
 
@@ -280,6 +283,7 @@ void ZombieController::RecyleMinion() {
 // ---- trail battles ----------------------------------------------------------------------------------
 
 void ZombieController_Trail::Init() {
+    battle = BattleContext::Installed();
     isWin = false;
     const ConfigManager* config = BattleRoot::Current().Config();
     const QuickType::StageProperty* stage = Stage();

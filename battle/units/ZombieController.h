@@ -190,8 +190,10 @@ public:
     // The fixed step of the crowd (the root's fixed step; tests call it).
     void FixedStep(float dt);
 
-    // The battle's unit controller, when one is installed.
-    static ZombieController* Current();
+    // The battle as the units this controller makes reach it (taken when the timeline is set up).
+    BattleContext battle;
+    // The context a unit made now gets: the controller's own, else the installed battle's.
+    BattleContext UnitContext() const { return battle.Bound() ? battle : BattleContext::Installed(); }
 
 protected:
     const QuickType::StageProperty* Stage() const;

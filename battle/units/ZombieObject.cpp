@@ -34,7 +34,7 @@
 ZombieObject::ZombieObject() = default;
 ZombieObject::~ZombieObject() = default;
 
-ZombieController* ZombieObject::Units() const { return ZombieController::Current(); }
+ZombieController* ZombieObject::Units() const { return battle.Units(); }
 
 engine::Transform* ZombieObject::Body() const {
     engine::GameObject* body = gameObject()->FindChild("body");
@@ -82,7 +82,9 @@ std::unique_ptr<BaseSkill> ZombieObject::MakeSkill(int32_t skillId, const QuickT
     const SkillController* skills = BattleRoot::Current().skillController;
     if (!skills || skillId <= 0) return nullptr;
     std::unique_ptr<BaseSkill> skill = skills->CreateSkill(skillId);
-    if (skill) skill->Init(mData->id, UnitType::Minion, mData->minionType, skillId, mData->campType, row);
+    if (!skill) return skill;
+    skill->battle = battle;
+    skill->Init(mData->id, UnitType::Minion, mData->minionType, skillId, mData->campType, row);
     return skill;
 }
 
@@ -101,6 +103,7 @@ void ZombieObject::MakeSpecialAndPassive(const QuickType::Lm1* row) {
 void ZombieObject::Init(int32_t id, const QuickType::Monster* monster, const QuickType::Lm1* row, int32_t hp,
                         int32_t rage, bool derived, bool resurrection, float x, float y, bool isElite) {
     StopAllRoutines();
+    if (!battle.Bound()) battle = BattleContext::Installed();  // a unit made outside a controller
     BindAnimEvents();
     hitFlash = {};
     atkCoroutine = {};
@@ -272,7 +275,7 @@ void ZombieObject::NavigationSetUp() {
         RemoveFollowerEntity();
         NavigationAgent* nav = gameObject()->GetComponent<NavigationAgent>();
         if (!nav) nav = gameObject()->AddComponent<NavigationAgent>();
-        nav->Init(RealRadius);
+        nav->Init(RealRadius, battle);
         nav->Stop();
         agent = engine::Handle<NavigationAgent>(nav);
     }
@@ -627,7 +630,7 @@ void ZombieObject::OnDead(bool selfKill) {
     engine::Tweens::Delay(1.5f, [self] {
         auto* me = static_cast<ZombieObject*>(self.Get());
         if (!me) return;
-        if (ZombieController* c = ZombieController::Current()) c->RemoveZombie(me);
+        if (ZombieController* c = me->Units()) c->RemoveZombie(me);
     }).SetTarget(gameObject());
     if (mData->propId > 0 && root.boardController)
         if (PropObject* prop = root.boardController->GetProp(mData->propId); prop && prop->propData) {

@@ -9,7 +9,7 @@
 // and every walk over them goes over a copy, because ending a buff calls back into the list.
 // The unit subscribes to attribute changes on every enable and drops the subscription on every
 // disable, so a unit taken again from its pool still hears later card bonuses. The unit
-// controller owns the registry; a unit finds it through BattleRoot (its `units` member).
+// controller owns the registry and hands each unit it makes the battle's context (`battle`).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleContext.h"
 #include "battle/BusSubscriptions.h"
 #include "battle/units/HitNum.h"
 #include "battle/units/NavigationAgent.h"
@@ -66,6 +67,9 @@ public:
     static constexpr float TARGET_INTERVAL = 0.5f;
     static constexpr const char* kHpBarKey = "Assets/Prefab/Game/Effect/HpBar.prefab";
     static constexpr const char* kAttackTargetKey = "Assets/Prefab/Game/Effect/AttackTarget.prefab";
+
+    // The battle this unit fights in, from the controller that made it; its skills get it too.
+    BattleContext battle;
 
     // ---- template ------------------------------------------------------------------------------
     float Radius = 0.5f;

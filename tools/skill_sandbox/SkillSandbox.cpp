@@ -108,6 +108,7 @@ public:
         BattleRoot::Install(nullptr);
         if (board_) board_->ExitGame();
         battleSkill_.reset();
+        root_.zombieController = nullptr;  // what the units still hold reads no controller
         units_.reset();
         skills_.reset();
         board_.reset();

@@ -101,7 +101,8 @@ bool Put(int32_t id, int32_t x, int32_t y) {
 bool Start() {
     UIEdit* edit = EditPhase();
     if (!edit) return false;
-    if (ZombieController* units = ZombieController::Current()) Print("wave " + std::to_string(units->curWave()) + " starts");
+    if (ZombieController* units = BattleContext::Installed().Units())
+        Print("wave " + std::to_string(units->curWave()) + " starts");
     edit->OnClickOpen();
     return true;
 }
@@ -357,7 +358,7 @@ Watch& W() {
 
 void Summarise(bool stalled) {
     Watch& w = W();
-    ZombieController* units = ZombieController::Current();
+    ZombieController* units = BattleContext::Installed().Units();
     const GameData* game = BattleRoot::Current().gameData;
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", w.battleTime);
@@ -513,7 +514,7 @@ uint64_t AutoPlayer::StateHash() {
     if (const GameData* game = BattleRoot::Current().gameData)
         add(std::to_string(game->Hp()) + " " + std::to_string(game->mHpMax) + " " + std::to_string(game->Gold()) + " " +
             std::to_string(game->KingHp()));
-    if (ZombieController* units = ZombieController::Current()) {
+    if (ZombieController* units = BattleContext::Installed().Units()) {
         add(units->WaveSummary());
         for (CampType camp : {CampType::Enemy, CampType::Player})
             for (ZombieObject* unit : units->GetMinionByCampType(camp)) {

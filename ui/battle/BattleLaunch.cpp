@@ -245,13 +245,13 @@ const std::vector<std::pair<const char*, std::function<std::optional<long long>(
         {"wall-max", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->mHpMax) : V(); }},
         {"level", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Level()) : V(); }},
         {"exp", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Exp()) : V(); }},
-        {"wave", [] { ZombieController* u = ZombieController::Current(); return u ? V(u->curWave()) : V(); }},
+        {"wave", [] { ZombieController* u = BattleContext::Installed().Units(); return u ? V(u->curWave()) : V(); }},
         {"enemies", [] {
-             ZombieController* u = ZombieController::Current();
+             ZombieController* u = BattleContext::Installed().Units();
              return u ? V(static_cast<long long>(u->GetMinionByCampType(CampType::Enemy).size())) : V();
          }},
         {"minions", [] {
-             ZombieController* u = ZombieController::Current();
+             ZombieController* u = BattleContext::Installed().Units();
              return u ? V(static_cast<long long>(u->GetMinionByCampType(CampType::Player).size())) : V();
          }},
         {"props", [] {
@@ -263,12 +263,12 @@ const std::vector<std::pair<const char*, std::function<std::optional<long long>(
              return V(n);
          }},
         {"shelf", [] { return V(static_cast<long long>(EditPropController::Items().size())); }},
-        {"struck", [] { return ZombieController::Current() ? V(static_cast<long long>(strikes.enemies.size())) : V(); }},
-        {"prop-strikes", [] { return ZombieController::Current() ? V(strikes.byProps) : V(); }},
+        {"struck", [] { return BattleContext::Installed().Units() ? V(static_cast<long long>(strikes.enemies.size())) : V(); }},
+        {"prop-strikes", [] { return BattleContext::Installed().Units() ? V(strikes.byProps) : V(); }},
         {"summon-points", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->KingSummonPoint) : V(); }},
         {"king", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(static_cast<long long>(g->KingStatus)) : V(); }},
         {"king-parts", [] {
-             ZombieController* u = ZombieController::Current();
+             ZombieController* u = BattleContext::Installed().Units();
              if (!u) return V();
              return V(KingPartsShown(u->GetMinionByCampType(CampType::Player)));
          }},
@@ -538,7 +538,7 @@ void RegisterScriptWords() {
     });
     // The living units: kind, camp, hit points, position and status, one a line.
     ScenarioScript::RegisterCommand("units", [](const ScenarioScript::Args&, std::string& error) {
-        ZombieController* units = ZombieController::Current();
+        ZombieController* units = BattleContext::Installed().Units();
         if (!units) {
             error = "units needs a running battle";
             return false;

@@ -114,7 +114,8 @@ GMDebugger::GMDebugger() {
                                         std::lock_guard<std::mutex> lock(battle->hpLock);
                                         battle->mHp = 1000000000;
                                     }
-                                    if (ZombieController* units = ZombieController::Current()) units->isWin = true;
+                                    if (ZombieController* units = BattleContext::Installed().Units())
+                                        units->isWin = true;
                                     root->GameWin();
                                 }),
                          Button("Show player hit num", [] { ZombieController::DEBUG_SHOW_PLAYER_HIT_NUM = true; })}});

@@ -1,0 +1,24 @@
+#include "battle/BattleContext.h"
+
+#include "battle/BattleRoot.h"
+#include "battle/units/ZombieController.h"
+#include "core/RandomSource.h"
+
+BattleContext::BattleContext(const BattleRoot& root) : root_(&root), life_(root.life.Weak()) {}
+
+BattleContext BattleContext::Installed() {
+    const BattleRoot* root = BattleRoot::Installed();
+    return root ? BattleContext(*root) : BattleContext();
+}
+
+ZombieController* BattleContext::Units() const {
+    const BattleRoot* root = Root();
+    return root ? dynamic_cast<ZombieController*>(root->zombieController) : nullptr;
+}
+
+GameController* BattleContext::Board() const {
+    const BattleRoot* root = Root();
+    return root ? root->boardController : nullptr;
+}
+
+IRandomSource& BattleContext::Random() const { return RandomSource::Current(); }
