@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include <algorithm>
+#include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
 #include "battle/board/BoardDump.h"
 #include "battle/board/EditPropController.h"
@@ -523,12 +524,17 @@ void RegisterScriptWords() {
         game->AddGold(amount, "script");
         return true;
     });
-    // A move of the automatic player (ui/battle/AutoPlayer.h): choices, drops, start.
+    // A battle command (battle/BattleCommand.h) applied as the automatic player applies it.
     ScenarioScript::RegisterCommand("move", [](const ScenarioScript::Args& a, std::string& error) {
         std::string move;
         for (const auto& word : a) move += (move.empty() ? "" : " ") + word;
-        if (AutoPlayer::Apply(move)) return true;
-        error = "move " + move + " does not apply now";
+        if (std::string why; !battle::BattleCommand::Parse(move, &why)) {
+            error = "move " + move + ": " + why;
+            return false;
+        }
+        const battle::CommandResult done = AutoPlayer::Apply(move);
+        if (done) return true;
+        error = "move " + move + " does not apply now: " + std::string(battle::RefusalText(done.why));
         return false;
     });
     // The strong save of --save strong (debug aid).

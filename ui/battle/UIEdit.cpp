@@ -5,14 +5,15 @@
 #include <type_traits>
 #include <variant>
 
+#include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
-#include "battle/units/BuffData.h"
 #include "battle/board/CellUnlockObject.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/board/MainCells.h"
 #include "battle/board/PropObject.h"
+#include "battle/units/BuffData.h"
 #include "battle/units/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
@@ -28,6 +29,7 @@
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/PauseHolders.h"
+#include "ui/battle/ScreenCommands.h"
 #include "ui/battle/UIGame.h"
 #include "ui/home/HomeUtils.h"
 
@@ -188,9 +190,17 @@ void UIEdit::OnEnable() {
     events_.Add(&EventManager::OnReroll, this, &UIEdit::OnClickRefresh);
     events_.Add(&EventManager::OnBattle, this, &UIEdit::OnClickOpen);
     if (auto* bus = EventManager::Instance()) bus->EmitRefreshActionKing(false);
+    HoldCommands();
+}
+
+void UIEdit::HoldCommands() {
+    HoldScreenCommand(*this, battle::CommandKind::StartWave, &UIEdit::CheckStart, &UIEdit::StartWave);
+    HoldScreenCommand(*this, battle::CommandKind::Reroll, &UIEdit::CheckReroll, &UIEdit::Reroll);
+    HoldScreenCommand(*this, battle::CommandKind::BuyCell, &UIEdit::CheckBuyCell, &UIEdit::BuyCell);
 }
 
 void UIEdit::OnDisable() {
+    battle::ReleaseCommands(this);
     events_.Clear();
     PauseHolders::Release(Key);
     if (auto* bus = EventManager::Instance()) bus->EmitRefreshActionKing(true);
@@ -291,15 +301,40 @@ void UIEdit::ShortOfGold(bool record) {
     Home::OpenUI("UITip", {Utils::FormatLanguage("UITipScript5", config ? config->GetMoneyName(1) : std::string())});
 }
 
+battle::Refusal UIEdit::CheckEditPhase() const {
+    const GameRoot* root = GameRoot::Instance();
+    if (!root || !root->isGaming || !Battle().boardController || !Game()) return battle::Refusal::NoBattle;
+    // Once the wave starts, the phase is over while the panel slides away.
+    if (isClosing) return battle::Refusal::NotNow;
+    return battle::Refusal::None;
+}
+
+battle::Refusal UIEdit::CheckStart(const battle::BattleCommand&) const {
+    if (const battle::Refusal why = CheckEditPhase(); why != battle::Refusal::None) return why;
+    return Battle().boardController->AllPropsFree() ? battle::Refusal::NothingPlaced : battle::Refusal::None;
+}
+
+battle::Refusal UIEdit::CheckReroll(const battle::BattleCommand&) const {
+    if (const battle::Refusal why = CheckEditPhase(); why != battle::Refusal::None) return why;
+    return Game()->Gold() < RerollPrice() ? battle::Refusal::NoGold : battle::Refusal::None;
+}
+
+battle::Refusal UIEdit::CheckBuyCell(const battle::BattleCommand&) const {
+    if (const battle::Refusal why = CheckEditPhase(); why != battle::Refusal::None) return why;
+    const QuickType::BuyCell* row = NextCellRow();
+    if (!row) return battle::Refusal::NotNow;
+    return row->Type == 1 && Game()->Gold() < CellPrice(*row) ? battle::Refusal::NoGold : battle::Refusal::None;
+}
+
 void UIEdit::OnClickRefresh() {
     Emit(&EventManager::EmitDragItemRelease);
-    GameData* game = Game();
-    if (!game) return;
-    const int32_t p = RerollPrice();
-    if (game->Gold() < p) {
+    if (battle::Apply(battle::BattleCommand::Of(battle::CommandKind::Reroll)).why == battle::Refusal::NoGold)
         ShortOfGold(true);
-        return;
-    }
+}
+
+void UIEdit::Reroll(const battle::BattleCommand&) {
+    GameData* game = Game();
+    const int32_t p = RerollPrice();
     if (AnyTrue("PropDestroyByRefresh")) EditPropController::FlyItemCoin();
     rerollCount += 1;
     PlaySound("ui_reroll");
@@ -313,13 +348,25 @@ void UIEdit::OnClickRefresh() {
 
 void UIEdit::OnClickBuyCell() {
     Emit(&EventManager::EmitDragItemRelease);
+    const battle::Refusal why = battle::Apply(battle::BattleCommand::Of(battle::CommandKind::BuyCell)).why;
+    if (why == battle::Refusal::NoGold)
+        ShortOfGold(false);
+    else if (why != battle::Refusal::None)
+        PlaySound("ui_error");
+}
+
+// The row of the next cell piece, or none when every piece is bought.
+const QuickType::BuyCell* UIEdit::NextCellRow() {
     GameData* game = Game();
     const auto* rows = BuyCells();
-    if (!game || !rows || game->buyCellNum >= static_cast<int32_t>(rows->size())) {
-        PlaySound("ui_error");
-        return;
-    }
-    const QuickType::BuyCell row = (*rows)[static_cast<std::size_t>(game->buyCellNum)];
+    if (!game || !rows || game->buyCellNum < 0 || game->buyCellNum >= static_cast<int32_t>(rows->size()))
+        return nullptr;
+    return &(*rows)[static_cast<std::size_t>(game->buyCellNum)];
+}
+
+void UIEdit::BuyCell(const battle::BattleCommand&) {
+    GameData* game = Game();
+    const QuickType::BuyCell row = *NextCellRow();
     if (row.Type != 1) {
         engine::Handle<UIEdit> self(this);
         SDKManager::ShowRewardVideo(
@@ -329,13 +376,8 @@ void UIEdit::OnClickBuyCell() {
             RewardVideoType::BuyCell);
         return;
     }
-    const int32_t c = CellPrice(row);
-    if (game->Gold() >= c) {
-        game->AddGold(-c, "buy cell");
-        OnBuy(row);
-        return;
-    }
-    ShortOfGold(false);
+    game->AddGold(-CellPrice(row), "buy cell");
+    OnBuy(row);
 }
 
 void UIEdit::OnBuy(const QuickType::BuyCell& row) {
@@ -409,16 +451,17 @@ void UIEdit::OnDragEnd() {
 
 // ---- the wave starts ----------------------------------------------------------------------------
 
+// A tap during a drag first ends the drag as a release, so that the drop counts.
 void UIEdit::OnClickOpen() {
     if (isClosing) return;
+    Emit(&EventManager::EmitDragItemRelease);
+    if (!battle::Apply(battle::BattleCommand::Of(battle::CommandKind::StartWave))) PlaySound("ui_error");
+}
+
+void UIEdit::StartWave(const battle::BattleCommand&) {
     BattleRoot& battle = Battle();
     GameData* game = battle.gameData;
     GameController* board = battle.boardController;
-    Emit(&EventManager::EmitDragItemRelease);
-    if (!game || !board || board->AllPropsFree()) {
-        PlaySound("ui_error");
-        return;
-    }
     battle.Snapshot().RecordGame();
     if (auto* root = GameRoot::Instance(); root && root->arrow) root->arrow->SetActive(false);
     IUnitQueries* units = battle.zombieController;

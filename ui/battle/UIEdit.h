@@ -6,11 +6,12 @@
 
 #include <cstdint>
 
+#include "battle/BattleCommand.h"
 #include "battle/BusSubscriptions.h"
 #include "core/UIBase.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -47,6 +48,7 @@ public:
     // The price of the cell row (its own gold, or discounted like the reroll), never below 0.
     static int32_t CellPrice(const QuickType::BuyCell& row);
 
+    // The buttons: each applies its battle command (which the screen takes, below).
     void OnClickOpen();
     void OnClickRefresh();
     void OnClickBuyCell();
@@ -60,6 +62,16 @@ protected:
     void OnDisable() override;
 
 private:
+    // The edit phase's commands (start, reroll, buy cell), held while the screen is open.
+    void HoldCommands();
+    battle::Refusal CheckEditPhase() const;
+    battle::Refusal CheckStart(const battle::BattleCommand&) const;
+    battle::Refusal CheckReroll(const battle::BattleCommand&) const;
+    battle::Refusal CheckBuyCell(const battle::BattleCommand&) const;
+    static const QuickType::BuyCell* NextCellRow();
+    void StartWave(const battle::BattleCommand&);
+    void Reroll(const battle::BattleCommand&);
+    void BuyCell(const battle::BattleCommand&);
     void SlideInEnd();
     void OnGiftBoxOpened();
     void OnEnterUnlock();
