@@ -346,6 +346,11 @@ void BattleFlow::ResumeGame() {
     if (engine::Time::timeScale() == 0) SetEngineTimeScale(*host_.timeScale);
 }
 
+void BattleFlow::SetPaused(bool paused) {
+    if (host_.paused) *host_.paused = paused;
+    root.paused = paused;
+}
+
 void BattleFlow::RefreshTimeScale() {
     if (engine::Time::timeScale() > 0) SetEngineTimeScale(*host_.timeScale);
     root.timeScale = *host_.timeScale;

@@ -112,6 +112,7 @@ public:
     void InitProp();
     void PauseGame() override;
     void ResumeGame() override;
+    void SetPaused(bool paused) override;
     void RefreshTimeScale();
     void GameWin() override;
     void GameFail(bool manual) override;
@@ -124,7 +125,7 @@ public:
     // The layout of the battle could not be built: back to the home screens with a message.
     void AbortBattle(const std::string& reason);
 
-    bool Running() const { return host_.isGaming && *host_.isGaming; }
+    bool Running() const override { return host_.isGaming && *host_.isGaming; }
     EBattleType Type() const { return host_.BattleType ? static_cast<EBattleType>(*host_.BattleType) : EBattleType::Normal; }
     int32_t Level() const { return host_.level ? *host_.level : 1; }
 

@@ -114,6 +114,10 @@ public:
     virtual void GameFail(bool /*manual*/) {}
     virtual void PauseGame() {}
     virtual void ResumeGame() {}
+    // The battle's paused flag, which the pause's holders keep.
+    virtual void SetPaused(bool) {}
+    // A battle is running (loaded and not yet left).
+    virtual bool Running() const { return false; }
 };
 
 // What the battle rules ask of the board controller (GameController).

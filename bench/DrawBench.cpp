@@ -190,6 +190,13 @@ void BM_IdleHomeFrame(benchmark::State& state) {
         return;
     }
     engine::Renderer& renderer = *game.display().renderer();
+    // A new player's home greets them with a line typed out letter by letter: idle means after
+    // it, once a second of frames in a row is kept (within a minute of frames).
+    for (int frame = 0, still = 0; frame < 3600 && still < 60; ++frame) {
+        const uint64_t kept = renderer.Stats().framesKept;
+        game.Step();
+        still = renderer.Stats().framesKept > kept ? still + 1 : 0;
+    }
     constexpr int kFrames = 60;
     double idle = 0, drawn = 0;
     const uint64_t keptBefore = renderer.Stats().framesKept;

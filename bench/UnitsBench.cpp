@@ -64,6 +64,7 @@ struct UnitsWorld {
         for (int i = 0; i < 5; ++i)
             root.layers.emplace_back(engine::GameObject::Create("Layer" + std::to_string(i), scene)->transform());
         root.rootTransform = scene->transform();
+        root.area = BattleArea::Frame(6, 13, 1);  // the view's frame
         root.config = &config;
         root.gameData = &game;
         root.skillController = &skills;

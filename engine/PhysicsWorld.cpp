@@ -1,7 +1,9 @@
-// Box2D's dynamic AABB tree holds one proxy per enabled collider; narrow phase uses Box2D's
-// shapes (GJK overlap, shape ray casts). Queries gather candidates from the tree, test them
-// exactly, and sort. There is no simulation: bodies are only ever placed, never stepped.
+// The grid (PhysicsGrid) holds one proxy per collider; narrow phase uses Box2D's shapes (GJK
+// overlap, shape ray casts). Queries gather candidates from the grid, test them exactly, and
+// sort. There is no simulation: bodies are only ever placed, never stepped.
 #include "engine/PhysicsWorld.h"
+
+#include "engine/PhysicsGrid.h"
 
 #include <box2d/box2d.h>
 
@@ -85,7 +87,7 @@ struct PhysicsCollider::Native {
 };
 
 struct PhysicsWorld::Native {
-    b2DynamicTree tree;
+    PhysicsGrid grid;
 };
 
 PhysicsCollider::Native& PhysicsCollider::N() const { return *std::launder(reinterpret_cast<Native*>(native_)); }
@@ -214,7 +216,7 @@ void PhysicsWorld::Queue(PhysicsCollider* c) {
 }
 
 void PhysicsWorld::Remove(PhysicsCollider* c) {
-    if (c->proxy_ >= 0) native_->tree.DestroyProxy(c->proxy_);
+    if (c->proxy_ >= 0) native_->grid.Destroy(c->proxy_);
     c->proxy_ = -1;
     if (c->queued_) std::erase(pending_, c);
     --count_;
@@ -248,10 +250,11 @@ void PhysicsWorld::Rebuild(PhysicsCollider* c) {
     n.xf = ToXf(p);
     b2AABB box;
     n.Shape(c->shape_).ComputeAABB(&box, n.xf, 0);
+    const PhysicsGrid::Box cells{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
     if (c->proxy_ < 0) {
-        c->proxy_ = native_->tree.CreateProxy(box, c);
+        c->proxy_ = native_->grid.Create(cells, c);
     } else {
-        native_->tree.MoveProxy(c->proxy_, box, b2Vec2(0, 0));
+        native_->grid.Move(c->proxy_, cells);
     }
     c->poseDirty_ = c->shapeDirty_ = false;
 }
@@ -272,27 +275,28 @@ void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Ve
                            std::vector<PhysicsCollider*>& out) {
     out.clear();
     struct Query {
-        b2DynamicTree* tree;
+        PhysicsGrid* grid;
         const b2Shape* shape;
         const b2Transform* xf;
         const Vector2* point;
         const ContactFilter2D* filter;
         const PhysicsCollider* exclude;
         std::vector<PhysicsCollider*>* out;
-        bool QueryCallback(int32 proxy) {
-            auto* c = static_cast<PhysicsCollider*>(tree->GetUserData(proxy));
-            if (c == exclude || !c->enabled || !FilterAccepts(*filter, *c)) return true;
+        void operator()(int proxy) {
+            auto* c = static_cast<PhysicsCollider*>(grid->User(proxy));
+            if (c == exclude || !c->enabled || !FilterAccepts(*filter, *c)) return;
             const b2Shape& mine = c->N().Shape(c->shape_);
             bool hit = point ? mine.TestPoint(c->N().xf, B2(*point)) : Overlaps(*shape, *xf, mine, c->N().xf);
             if (hit) out->push_back(c);
-            return true;
         }
-    } q{&native_->tree, static_cast<const b2Shape*>(probeShape), static_cast<const b2Transform*>(probeXf),
-        point, &filter, exclude, &out};
-    b2AABB box;
-    box.lowerBound = {minX, minY};
-    box.upperBound = {maxX, maxY};
-    native_->tree.Query(&q, box);
+    } q{&native_->grid,
+        static_cast<const b2Shape*>(probeShape),
+        static_cast<const b2Transform*>(probeXf),
+        point,
+        &filter,
+        exclude,
+        &out};
+    native_->grid.Query({minX, minY, maxX, maxY}, q);
     std::sort(out.begin(), out.end(), [](const PhysicsCollider* a, const PhysicsCollider* b) { return a->id_ < b->id_; });
 }
 
@@ -374,9 +378,8 @@ std::vector<PhysicsCollider*> PhysicsWorld::OverlapColliderAll(PhysicsCollider& 
     SyncTransforms();
     std::vector<PhysicsCollider*> out;
     if (!c.enabled || c.proxy_ < 0) return out;
-    const b2AABB& box = native_->tree.GetFatAABB(c.proxy_);
-    Collect(&c.N().Shape(c.shape_), &c.N().xf, nullptr, box.lowerBound.x, box.lowerBound.y,
-            box.upperBound.x, box.upperBound.y, filter, &c, out);
+    const PhysicsGrid::Box& box = native_->grid.BoxOf(c.proxy_);
+    Collect(&c.N().Shape(c.shape_), &c.N().xf, nullptr, box.minX, box.minY, box.maxX, box.maxY, filter, &c, out);
     return out;
 }
 
@@ -389,7 +392,7 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
     if (dir == Vector2{}) return;
     if (distance < 0 || !std::isfinite(distance)) distance = 1e6f;
     struct Cast {
-        b2DynamicTree* tree;
+        PhysicsGrid* grid;
         uint32_t mask;
         float distance;
         Vector2 dir;
@@ -407,14 +410,14 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
                 (*hits)[0] = h;
             return std::max((*hits)[0].fraction, 1e-7f);
         }
-        float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
-            auto* c = static_cast<PhysicsCollider*>(tree->GetUserData(proxy));
+        float operator()(const b2RayCastInput& input, int proxy) {
+            auto* c = static_cast<PhysicsCollider*>(grid->User(proxy));
             if (!c->enabled || c->layer < 0 || c->layer > 31 || !(mask & (1u << c->layer))) return input.maxFraction;
             const b2Shape& shape = c->N().Shape(c->shape_);
             // Only a collider whose box holds the origin can hold it.
-            const b2AABB& box = tree->GetFatAABB(proxy);
-            bool maybeInside = input.p1.x >= box.lowerBound.x && input.p1.x <= box.upperBound.x &&
-                               input.p1.y >= box.lowerBound.y && input.p1.y <= box.upperBound.y;
+            const PhysicsGrid::Box& box = grid->BoxOf(proxy);
+            bool maybeInside =
+                input.p1.x >= box.minX && input.p1.x <= box.maxX && input.p1.y >= box.minY && input.p1.y <= box.maxY;
             if (maybeInside && shape.TestPoint(c->N().xf, input.p1)) {
                 return Keep({c, V2(input.p1), -dir, 0, 0}, input.maxFraction);
             }
@@ -425,12 +428,14 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
             }
             return input.maxFraction;  // keep going: every hit is wanted
         }
-    } cast{&native_->tree, mask, distance, dir, closest, &hits};
+    } cast{&native_->grid, mask, distance, dir, closest, &hits};
     b2RayCastInput input;
     input.p1 = B2(origin);
     input.p2 = B2(origin + dir * distance);
-    input.maxFraction = 1;
-    native_->tree.RayCast(&cast, input);
+    native_->grid.Ray(input.p1.x, input.p1.y, input.p2.x, input.p2.y, [&](int proxy, float maxFraction) {
+        input.maxFraction = maxFraction;
+        return cast(input, proxy);
+    });
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->Id() < b.collider->Id();
     });

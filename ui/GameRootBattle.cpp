@@ -2,16 +2,16 @@
 // on the root's own fields through its BattleHost.
 #include "battle/BattleFlow.h"
 #include "battle/GameRecovery.h"
+#include "battle/PauseHolders.h"
 #include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
+#include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/battle/UIGame.h"
 #include "ui/battle/UIGameResult.h"
 #include "ui/battle/UITrailCard.h"
-#include "player/UserData.h"
 
 namespace {
 

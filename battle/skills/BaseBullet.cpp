@@ -211,7 +211,10 @@ void BaseBullet::Step() {
             if (removed) return;
         }
     }
-    if (bulletData.forceWindow && !Utils::IsVisible(t->position())) Remove();
+    if (bulletData.forceWindow) {
+        const engine::Vector3 at = t->position();
+        if (!BattleRoot::Current().area.Shows(at.x, at.y)) Remove();
+    }
 }
 
 void BaseBullet::StepCurve(float dt) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/BattleRoot.h"
 #include "battle/board/PropObject.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/units/PropUnit.h"
@@ -14,7 +15,6 @@
 #include "battle/units/ZombieObject.h"
 #include "config/AttributeValues.h"
 #include "core/RandomSource.h"
-#include "core/UtilsGeometry.h"
 #include "engine/Transform.h"
 
 namespace {
@@ -33,7 +33,9 @@ ZombieObject* PickOne(const std::vector<ZombieObject*>& list) {
     return list[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(list.size())))];
 }
 
-bool InView(engine::Vector3 p) { return Utils::IsVisible(p, false); }
+const BattleArea& Area() { return BattleRoot::Current().area; }
+bool InView(engine::Vector3 p) { return Area().Shows(p.x, p.y); }
+bool InArea(engine::Vector3 p) { return Area().Holds(p.x, p.y); }
 
 // `p` is the unit's world position, read once per unit and search (reading it walks the
 // hierarchy: the searches' main cost).
@@ -52,7 +54,7 @@ bool Hostile(CampType a, ZombieObject* target, const std::vector<int32_t>* exclu
 // The rest, at the target's position: inside the battle area, and a minion of the player not
 // yet past the desk line.
 bool Reachable(const ZombieObject* target, engine::Vector3 tp) {
-    if (!Utils::IsBattleArea(tp)) return false;
+    if (!InArea(tp)) return false;
     return !(target->campType() == CampType::Player && tp.y <= target->deskY);
 }
 
@@ -224,14 +226,14 @@ ZombieObject* ZombieController::GetHpMaxZombie(int32_t skillId, int32_t ct, engi
 
 bool ZombieController::CanAttack(Unit& unit, ZombieObject* target, const std::vector<int32_t>* excluded) {
     if (!Hostile(unit.GetCampType(), target, excluded)) return false;
-    return Reachable(target, target->transform()->position()) && Utils::IsBattleArea(unit.GetPos());
+    return Reachable(target, target->transform()->position()) && InArea(unit.GetPos());
 }
 
 ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skillId, float angle, float minRange,
                                           const std::vector<int32_t>* excluded) {
     // CanAttack for every unit, with the searcher's position and camp read once.
     const engine::Vector3 from = unit.GetPos();
-    if (!Utils::IsBattleArea(from)) return nullptr;
+    if (!InArea(from)) return nullptr;
     const CampType camp = unit.GetCampType();
     // The unit's distance when it is a target for the search, else NaN.
     auto distance = [&](ZombieObject* z) {

@@ -25,7 +25,6 @@
 #include "core/GameLanuch.h"
 #include "core/RandomSource.h"
 #include "core/UIManager.h"
-#include "core/UtilsGeometry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -313,9 +312,9 @@ void ZombieObject::LateUpdate() {
         body->SetPosition({b.x, b.y, b.y + parentZ + static_cast<float>(mData->id % 100) * 0.001f});
     }
     if (IsDead()) return;
-    const bool out = mData->campType == CampType::Enemy ? !Utils::IsVisible(transform()->position(), true)
-                                                        : !Utils::IsVisible(transform()->position(), false);
-    if (!out) return;
+    // An enemy may stand beside the frame and above it while it walks in.
+    const engine::Vector3 at = transform()->position();
+    if (BattleRoot::Current().area.Shows(at.x, at.y, mData->campType == CampType::Enemy)) return;
     // The King leaves with his hit points, so that he can be summoned again with them.
     if (mData->minionType != MinionType::King) mData->AddHp(battle::SaturatingInt(-2.0 * mData->mHpMax));
     OnDead(false);

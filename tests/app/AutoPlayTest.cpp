@@ -69,7 +69,9 @@ TEST(AutoPlay, ATenWaveChallengeMatchesItsGoldenRecord) {
 
 // The campaign's first stages from a fresh save, one battle a run on the same data folder: the
 // spending before each battle, its report and the rewards kept (tools/content/balance.py plays
-// the whole campaign this way).
+// the whole campaign this way). Every battle, won or lost, ends within ten minutes of game time,
+// short enough for a phone (stage 4's first try once ran half an hour: its only facility's
+// stones harmed nothing, and an archer struck the wall until it fell).
 TEST(AutoPlay, TheCampaignsFirstStagesMatchTheirGoldenRecord) {
 #ifdef KEEPLINE_SANITIZED
     GTEST_SKIP() << "played in the plain test pass";
@@ -77,12 +79,15 @@ TEST(AutoPlay, TheCampaignsFirstStagesMatchTheirGoldenRecord) {
     TempDir data;
     std::string out;
     // As balance.py plays it: a lost stage again, try n with seed n, at most five tries.
-    for (int stage = 1; stage <= 3; ++stage)
+    for (int stage = 1; stage <= 4; ++stage)
         for (int seed = 1; seed <= 5; ++seed) {
             const auto run = Game(data.path(), "--threads 1 --auto --campaign --battle-limit 2400 --seed " +
                                                    std::to_string(seed) + " --stage " + std::to_string(stage));
             ASSERT_EQ(run.exitCode, 0) << run.out;
             out += run.out;
+            const std::size_t at = run.out.find(", battle time ");
+            ASSERT_NE(at, std::string::npos) << run.out;
+            EXPECT_LE(std::stod(run.out.substr(at + 14)), 600.0) << "stage " << stage << ", try " << seed;
             if (run.out.find("\nresult: win,") != std::string::npos) break;
         }
     EXPECT_NE(out.find("spent: "), std::string::npos) << out;

@@ -116,6 +116,9 @@ TEST_F(BattleFlowTest, ANewBattleSetsItsControllersUpInOrder) {
     EXPECT_FLOAT_EQ(area.left, -7.056f);
     EXPECT_FLOAT_EQ(area.right, 7.056f);
     EXPECT_FLOAT_EQ(area.top, 12.544f);
+    EXPECT_FLOAT_EQ(area.bottom, -12.544f);
+    EXPECT_TRUE(area.Shows(7.1f, -12.7f));
+    EXPECT_FALSE(area.Holds(7.1f, -12.7f));
 }
 
 TEST(BattleAreaTest, ANarrowScreenNarrowsTheAreaToWhatItShows) {

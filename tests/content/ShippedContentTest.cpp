@@ -348,6 +348,16 @@ TEST_F(ShippedContent, SkillLevelsSumToSensibleTotals) {
     }
 }
 
+// A blow struck as an area (the row's aoe, which most shots pass on) deals the row's bomb
+// attack, not its attack: a striking row with aoe and no bomb attack harms nothing, as the
+// seesaw's stones once did, leaving an enemy archer striking the wall for half an hour.
+TEST_F(ShippedContent, EveryStrikingSkillsAreaBlowsHaveAnAttack) {
+    for (const Skill& r : Root().Skill)
+        if (r.Level == 1 && r.Atk > 0 && r.Aoe != 0) {
+            EXPECT_GT(r.BombAtk, 0.0f) << r.Id;
+        }
+}
+
 // The ids the constants name are rows of the document.
 TEST_F(ShippedContent, AgreesWithTheConstants) {
     for (const auto& [token, pools] : Constants::MoneyExchange)

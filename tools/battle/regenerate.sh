@@ -25,10 +25,10 @@ TZ=UTC "$game" --headless --offline --frame-time 0.02 --clock 1767268800 --devic
     --data-dir "$(fresh)" --threads 1 --auto --seed 1 --mode challenge --stage 1 --save strong \
     2>/dev/null > tests/app/challenge1.golden.txt
 
-# The campaign's first three stages CI plays (tests/app/AutoPlayTest.cpp), one run a battle.
+# The campaign's first four stages CI plays (tests/app/AutoPlayTest.cpp), one run a battle.
 # A lost stage is tried again with the next seed, at most five tries, as balance.py plays it.
 d=$(fresh)
-for stage in 1 2 3; do
+for stage in 1 2 3 4; do
     for seed in 1 2 3 4 5; do
         out=$(TZ=UTC "$game" --headless --offline --frame-time 0.02 --clock 1767268800 --device-id auto-device \
             --frames 400000 --data-dir "$d" --threads 1 --auto --campaign --battle-limit 2400 --seed $seed \

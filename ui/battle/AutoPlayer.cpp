@@ -9,6 +9,7 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
+#include "battle/EditPhaseRules.h"
 #include "battle/board/BoardDump.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
@@ -159,7 +160,7 @@ std::string NextEditMove() {
     // Gold left over buys more props while the shelf is used up and the board has room; a free
     // reroll is not taken, so this ends.
     const GameData* game = BattleRoot::Current().gameData;
-    const int32_t price = UIEdit::RerollPrice();
+    const int32_t price = EditPhaseRules::RerollPrice();
     if (shelf.empty() && EditPhase() && game && price > 0 && game->Gold() >= price && game->GetEmptyCellCount() > 0)
         return "reroll";
     return "start";
@@ -298,10 +299,11 @@ void Frame() {
         return;
     }
     if (w.hooks.source) {
-        for (const std::string& move : w.hooks.source(engine::Time::frameCount()))
-            if (!AutoPlayer::Apply(move)) {
-                Print("replay: the move \"" + move + "\" of frame " + std::to_string(engine::Time::frameCount()) +
-                      " does not apply (the battle went another way)");
+        for (const battle::BattleCommand& command : w.hooks.source(engine::Time::frameCount()))
+            if (const battle::CommandResult done = AutoPlayer::Apply(command); !done) {
+                Print("replay: the move \"" + command.Words() + "\" of frame " +
+                      std::to_string(engine::Time::frameCount()) + " does not apply (the battle went another way: " +
+                      std::string(battle::RefusalText(done.why)) + ")");
                 w.ended = true;
                 engine::Application::Quit(1);
                 return;
@@ -338,18 +340,21 @@ void AutoPlayer::Install(Hooks hooks) {
 
 battle::CommandResult AutoPlayer::Apply(const std::string& move) {
     const std::optional<battle::BattleCommand> command = battle::BattleCommand::Parse(move);
-    if (!command) return {battle::Refusal::NoSuchThing};
+    return command ? Apply(*command) : battle::CommandResult{battle::Refusal::NoSuchThing};
+}
+
+battle::CommandResult AutoPlayer::Apply(const battle::BattleCommand& command) {
     // What the player sees before the command acts: the wave's line, and the summon step read
     // through (its button is the HUD's).
-    if (battle::Check(*command) == battle::Refusal::None) {
-        if (command->kind == battle::CommandKind::StartWave)
+    if (battle::Check(command) == battle::Refusal::None) {
+        if (command.kind == battle::CommandKind::StartWave)
             if (ZombieController* units = ZombieController::Current())
                 Print("wave " + std::to_string(units->curWave()) + " starts");
-        if (command->kind == battle::CommandKind::SummonKing)
+        if (command.kind == battle::CommandKind::SummonKing)
             if (auto* ui = UIManager::Instance()) ui->CloseUI("Tutorial8_0");
     }
-    const battle::CommandResult done = battle::Apply(*command);
-    if (done && W().hooks.moved) W().hooks.moved(engine::Time::frameCount(), move);
+    const battle::CommandResult done = battle::Apply(command);
+    if (done && W().hooks.moved) W().hooks.moved(engine::Time::frameCount(), command);
     return done;
 }
 

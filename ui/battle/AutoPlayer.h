@@ -28,10 +28,10 @@ public:
     enum class Save { Fresh, Strong };
 
     struct Hooks {
-        // When set, the moves of each frame come from here (a replay) instead of the policy.
-        std::function<std::vector<std::string>(int64_t frame)> source;
-        // Every move applied, with its frame.
-        std::function<void(int64_t frame, const std::string& move)> moved;
+        // When set, the commands of each frame come from here (a replay) instead of the policy.
+        std::function<std::vector<battle::BattleCommand>(int64_t frame)> source;
+        // Every command taken, with its frame.
+        std::function<void(int64_t frame, const battle::BattleCommand& command)> moved;
         // Once, when the result shows, after the result line is printed; the run then exits
         // with the code it returns.
         std::function<int(int64_t frame, uint64_t hash)> ended;
@@ -41,6 +41,7 @@ public:
     // Applies one move (the words of a battle command) through the battle's command path;
     // refused when it names nothing applicable now.
     static battle::CommandResult Apply(const std::string& move);
+    static battle::CommandResult Apply(const battle::BattleCommand& command);
     // Raises the player's data to the strong save (before the battle starts).
     static void Strengthen();
     // Spends the save's money through the progression and shop rules and prints what it bought.

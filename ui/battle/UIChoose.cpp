@@ -6,6 +6,7 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
 #include "battle/units/SkillController.h"
 #include "config/ConfigManager.h"
@@ -19,7 +20,6 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 

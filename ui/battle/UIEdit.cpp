@@ -7,7 +7,8 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
-#include "battle/board/CellUnlockObject.h"
+#include "battle/EditPhaseRules.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
@@ -28,7 +29,6 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/battle/ScreenCommands.h"
 #include "ui/battle/UIGame.h"
 #include "ui/home/HomeUtils.h"
@@ -38,34 +38,9 @@ namespace {
 BattleRoot& Battle() { return BattleRoot::Current(); }
 GameData* Game() { return Battle().gameData; }
 
-// Any value of the card attribute reads true ("or" of its booleans).
-bool AnyTrue(std::string_view name) {
-    SkillController* skills = Battle().skillController;
-    if (!skills) return false;
-    for (const auto& value : skills->GetAttribute(name)) {
-        const bool on = std::visit(
-            [](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, Structure::PropDestoryByRefreshArgs>) return v.got;
-                else if constexpr (std::is_same_v<V, Structure::OneIntOverlay>) return v.count != 0;
-                else if constexpr (std::is_same_v<V, Structure::OneFloatOverlay>) return v.delta != 0;
-                else return v.param1 != 0;
-            },
-            value.value);
-        if (on) return true;
-    }
-    return false;
-}
-
 float SumOf(std::string_view name) {
     SkillController* skills = Battle().skillController;
     return skills ? SkillController::SumFloat(skills->GetAttribute(name)) : 0;
-}
-
-// Round half to even; a price is never below 0 (a discount above 100 % makes it free).
-int32_t Price(float factor, int32_t gold) {
-    const float p = std::nearbyint(factor * static_cast<float>(gold));
-    return std::max(0, static_cast<int32_t>(p));
 }
 
 const QuickType::List<QuickType::BuyCell>* BuyCells() {
@@ -78,20 +53,6 @@ void Emit(void (EventManager::*emit)()) {
 }
 
 }  // namespace
-
-int32_t UIEdit::RerollPrice() {
-    GameData* game = Game();
-    const ConfigManager* config = Home::Config();
-    const QuickType::Reward* row = config && game ? config->GetRefreshReward(game->refreshNum) : nullptr;
-    if (!row || !game) return 0;
-    return Price(game->propAttris.refreshGold + 1, row->Gold);
-}
-
-int32_t UIEdit::CellPrice(const QuickType::BuyCell& row) {
-    GameData* game = Game();
-    if (!AnyTrue("DiscountApplyToBuyCell") || !game) return std::max(0, row.Gold);
-    return Price(game->propAttris.refreshGold + 1, row.Gold);
-}
 
 // ---- layout -----------------------------------------------------------------------------------
 
@@ -207,18 +168,7 @@ void UIEdit::OnDisable() {
 }
 
 void UIEdit::SlideInEnd() {
-    GameController* board = Battle().boardController;
-    if (boxAnim) {
-        if (board) board->ShowGiftBox();
-        Emit(&EventManager::EmitWaveAddGold);
-        Battle().Snapshot().RecordGame();
-        // The box opens as soon as the panel is in: its gold is already paid.
-        if (board) {
-            board->giftboxOpened = true;
-            if (engine::GameObject* gift = board->giftbox.Get()) gift->SetActive(false);
-        }
-        Emit(&EventManager::EmitGiftBoxOpened);
-    }
+    if (boxAnim) EditPhaseRules::OpenWaveGiftBox();
     IUnitQueries* units = Battle().zombieController;
     UserData* user = Home::User();
     if (user && !user->CheckTutorial(static_cast<int32_t>(TutorialType::Play)) && units && units->curWave() == 1)
@@ -234,7 +184,7 @@ void UIEdit::OnGiftBoxOpened() {
 
 void UIEdit::RefreshRefreshGold() {
     GameData* game = Game();
-    const int32_t p = RerollPrice();
+    const int32_t p = EditPhaseRules::RerollPrice();
     const bool exchange = game && game->CheckVideoExchangeCoinCount() && game->Gold() < p;
     Home::SetActive(go_ad, exchange);
     Home::SetText(refreshGoldTxt, exchange ? "<color=#FFFFFF>" + std::to_string(p) + "</color>" : std::to_string(p));
@@ -266,7 +216,7 @@ void UIEdit::RefreshBuyCell(bool fromProp) {
     }
     Home::SetActive(goCellMoney, true);
     Home::SetActive(goCellAd, false);
-    Home::SetText(cellGoldTxt, std::to_string(CellPrice(row)));
+    Home::SetText(cellGoldTxt, std::to_string(EditPhaseRules::CellPrice(row)));
 }
 
 void UIEdit::RefreshOpenBtn() {
@@ -316,14 +266,15 @@ battle::Refusal UIEdit::CheckStart(const battle::BattleCommand&) const {
 
 battle::Refusal UIEdit::CheckReroll(const battle::BattleCommand&) const {
     if (const battle::Refusal why = CheckEditPhase(); why != battle::Refusal::None) return why;
-    return Game()->Gold() < RerollPrice() ? battle::Refusal::NoGold : battle::Refusal::None;
+    return EditPhaseRules::CanAfford(EditPhaseRules::RerollPrice()) ? battle::Refusal::None : battle::Refusal::NoGold;
 }
 
 battle::Refusal UIEdit::CheckBuyCell(const battle::BattleCommand&) const {
     if (const battle::Refusal why = CheckEditPhase(); why != battle::Refusal::None) return why;
-    const QuickType::BuyCell* row = NextCellRow();
+    const QuickType::BuyCell* row = EditPhaseRules::NextCell();
     if (!row) return battle::Refusal::NotNow;
-    return row->Type == 1 && Game()->Gold() < CellPrice(*row) ? battle::Refusal::NoGold : battle::Refusal::None;
+    return row->Type == 1 && !EditPhaseRules::CanAfford(EditPhaseRules::CellPrice(*row)) ? battle::Refusal::NoGold
+                                                                                         : battle::Refusal::None;
 }
 
 void UIEdit::OnClickRefresh() {
@@ -333,15 +284,9 @@ void UIEdit::OnClickRefresh() {
 }
 
 void UIEdit::Reroll(const battle::BattleCommand&) {
-    GameData* game = Game();
-    const int32_t p = RerollPrice();
-    if (AnyTrue("PropDestroyByRefresh")) EditPropController::FlyItemCoin();
     rerollCount += 1;
     PlaySound("ui_reroll");
-    game->AddGold(-p, "refresh");
-    EditPropController::RemoveItems();
-    EditPropController::RefreshThings(Constants::GameManualRefreshRandomCount);
-    EditPropController::ShowThings(true);
+    EditPhaseRules::Reroll();
     RefreshRefreshGold();
     Battle().Snapshot().RecordGame();
 }
@@ -355,18 +300,8 @@ void UIEdit::OnClickBuyCell() {
         PlaySound("ui_error");
 }
 
-// The row of the next cell piece, or none when every piece is bought.
-const QuickType::BuyCell* UIEdit::NextCellRow() {
-    GameData* game = Game();
-    const auto* rows = BuyCells();
-    if (!game || !rows || game->buyCellNum < 0 || game->buyCellNum >= static_cast<int32_t>(rows->size()))
-        return nullptr;
-    return &(*rows)[static_cast<std::size_t>(game->buyCellNum)];
-}
-
 void UIEdit::BuyCell(const battle::BattleCommand&) {
-    GameData* game = Game();
-    const QuickType::BuyCell row = *NextCellRow();
+    const QuickType::BuyCell row = *EditPhaseRules::NextCell();
     if (row.Type != 1) {
         engine::Handle<UIEdit> self(this);
         SDKManager::ShowRewardVideo(
@@ -376,8 +311,7 @@ void UIEdit::BuyCell(const battle::BattleCommand&) {
             RewardVideoType::BuyCell);
         return;
     }
-    game->AddGold(-CellPrice(row), "buy cell");
-    OnBuy(row);
+    if (EditPhaseRules::PayCell(row)) OnBuy(row);
 }
 
 void UIEdit::OnBuy(const QuickType::BuyCell& row) {
@@ -386,20 +320,7 @@ void UIEdit::OnBuy(const QuickType::BuyCell& row) {
     if (!game || !board || row.Cells.empty()) return;
     buySlotCount += 1;
     PlaySound("ui_reroll");
-    game->buyCellNum += 1;
-    const int32_t id = row.Cells[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(row.Cells.size())))];
-    auto record = game->AddCellUnlock(id, false);
-    if (record) {
-        board->AddCellUnlock(record);
-        auto found = board->cellUnlocks.find(record->id);
-        if (found != board->cellUnlocks.end())
-            if (CellUnlockObject* piece = found->second.Get()) {
-                piece->transform()->SetLocalPosition({0, Constants::BOX_Y, 0});
-                piece->gameObject()->SetActive(true);
-                piece->PutBack();
-                if (auto* bus = EventManager::Instance()) bus->EmitPutBack(piece);
-            }
-    }
+    EditPhaseRules::GiveCell(row);
     RefreshBuyCell(false);
     RefreshRefreshGold();
     RefreshBuyCell(true);
@@ -444,7 +365,7 @@ void UIEdit::OnDragEnd() {
     if (!Home::IsOpen("Tutorial1_2") && !user->CheckTutorial(static_cast<int32_t>(TutorialType::Play)) && wave == 1)
         Home::OpenUI("Tutorial1_2");
     GameData* game = Game();
-    if (game && game->Gold() >= RerollPrice() && !Home::IsOpen("Tutorial4_0") &&
+    if (game && game->Gold() >= EditPhaseRules::RerollPrice() && !Home::IsOpen("Tutorial4_0") &&
         !user->CheckTutorial(static_cast<int32_t>(TutorialType::Reroll)) && wave >= 2)
         Home::OpenUI("Tutorial4_0", {contentHeight});
 }

@@ -43,11 +43,6 @@ public:
     // [boxAnim]: false at the battle's start (the shelf at once), true after a wave.
     void UpdateData(const ParamArray& param) override;
 
-    // The reroll price: (refreshGold + 1) x the row's gold, rounded half to even, never below 0.
-    static int32_t RerollPrice();
-    // The price of the cell row (its own gold, or discounted like the reroll), never below 0.
-    static int32_t CellPrice(const QuickType::BuyCell& row);
-
     // The buttons: each applies its battle command (which the screen takes, below).
     void OnClickOpen();
     void OnClickRefresh();
@@ -68,7 +63,6 @@ private:
     battle::Refusal CheckStart(const battle::BattleCommand&) const;
     battle::Refusal CheckReroll(const battle::BattleCommand&) const;
     battle::Refusal CheckBuyCell(const battle::BattleCommand&) const;
-    static const QuickType::BuyCell* NextCellRow();
     void StartWave(const battle::BattleCommand&);
     void Reroll(const battle::BattleCommand&);
     void BuyCell(const battle::BattleCommand&);

@@ -1,6 +1,8 @@
 #include "ui/battle/UIGameResult.h"
 
+#include "battle/BattleResult.h"
 #include "battle/BattleRoot.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
 #include "config/ConfigManager.h"
 #include "core/GameLanuch.h"
@@ -15,13 +17,8 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/common/UIRewardItem.h"
 #include "ui/home/HomeUtils.h"
-
-namespace {
-constexpr int32_t kGold = 2;
-}
 
 engine::GameObject* UIGameResult::Build(engine::GameObject* parent) {
     engine::UINode root = engine::UIBuilder::Node(Key, parent).Stretch();
@@ -71,11 +68,7 @@ engine::GameObject* UIGameResult::Build(engine::GameObject* parent) {
     return root.go();
 }
 
-bool UIGameResult::Won() {
-    BattleRoot& battle = BattleRoot::Current();
-    IUnitQueries* units = battle.zombieController;
-    return battle.gameData && battle.gameData->Hp() > 0 && (battle.won || (units && units->Won()));
-}
+bool UIGameResult::Won() { return BattleResult::Won(BattleRoot::Current()); }
 
 void UIGameResult::UpdateData(const ParamArray& param) {
     if (const bool* quit = ParamAt<bool>(param, 0)) isForceQuit = *quit;
@@ -89,19 +82,10 @@ void UIGameResult::Show() {
     BattleRoot& battle = BattleRoot::Current();
     battle.Snapshot().Delete();
     PauseHolders::Hold(Key);
-    IUnitQueries* units = battle.zombieController;
-    const int32_t wave = units ? units->curWave() : 1;
-    const int32_t maxWave = units ? units->MaxWave() : 1;
     UserData* user = Home::User();
-    float p = maxWave > 0 ? static_cast<float>(wave - 1) / static_cast<float>(maxWave) : 0;
     const bool won = Won();
-    if (won) {
-        if (user) user->DoneTaskType(TaskType::PlayLevel, 1);
-        p = 1;
-    }
-    const bool trail = battle.BattleType == EBattleType::Trail;
-    const bool offer = GameLanuch::nrvConfig.DoubleReward && user && user->RVOpen() && user->stageRewardDoubleCount() > 0 &&
-                       p >= Constants::StageRewardDoubleProgress && !trail;
+    if (won && user) user->DoneTaskType(TaskType::PlayLevel, 1);
+    const bool offer = BattleResult::OffersDouble(battle, user);
     Home::SetActive(go_double, offer);
     // Alone, the OK button takes the middle.
     if (engine::GameObject* buttons = go_double ? go_double->transform()->parent()->gameObject() : nullptr)
@@ -114,16 +98,12 @@ void UIGameResult::Show() {
     // The view.
     Home::SetActive(winObj, won);
     Home::SetActive(loseObj, !won);
+    const std::string cleared =
+        std::to_string(BattleResult::WavesCleared(battle)) + "/" + std::to_string(BattleResult::MaxWave(battle));
     if (won) {
-        Home::SetText(waveTxt, Utils::FormatLanguage("UIGameResult3", std::to_string(wave) + "/" + std::to_string(maxWave)));
+        Home::SetText(waveTxt, Utils::FormatLanguage("UIGameResult3", cleared));
         PlaySound("ui_gameWin");
-        if (user) {
-            if (battle.BattleType == EBattleType::Challenge) {
-                if (battle.level == user->challengeLevel()) user->AddChallengeLevel();
-            } else if (battle.level == user->level()) {
-                user->AddLevel();
-            }
-        }
+        if (user) BattleResult::AdvanceProgress(battle, *user);
     } else {
         if (auto* img = img_gameFail.Get(); img && LocalizationManager::Instance()) {
             img->SetSpriteKey(LocalizationManager::Instance()->GetLocalizationSpritePath(
@@ -140,7 +120,7 @@ void UIGameResult::Show() {
             img->gameObject()->SetActive(banner);
             if (engine::GameObject* title = loseObj ? loseObj->FindChild("title") : nullptr) title->SetActive(!banner);
         }
-        Home::SetText(waveTxt, Utils::FormatLanguage("UIGameResult3", std::to_string(wave - 1) + "/" + std::to_string(maxWave)));
+        Home::SetText(waveTxt, Utils::FormatLanguage("UIGameResult3", cleared));
         PlaySound("ui_gameDefeat");
     }
     engine::Handle<UIGameResult> self(this);
@@ -151,20 +131,9 @@ void UIGameResult::Show() {
 
 void UIGameResult::ShowRewards() {
     BattleRoot& battle = BattleRoot::Current();
-    rewards.clear();
-    const ConfigManager* config = Home::Config();
-    if (battle.BattleType == EBattleType::Trail) {
-        // The row of the battle itself: the theme and difficulty recorded when it started.
-        const QuickType::TrailChallenge* row = config ? config->GetTrailChallenge(trailTheme, trailDiff) : nullptr;
-        if (row)
-            for (std::size_t i = 0; i < row->Rewards.size() && i < row->RewardsNum.size(); ++i)
-                rewards[row->Rewards[i]] += row->RewardsNum[i];
-    } else if (IUnitQueries* units = battle.zombieController) {
-        MoneyMap collected;
-        for (const auto& [id, amount] : units->Rewards()) collected[id] += amount;
-        GameRoot* root = GameRoot::Instance();
-        rewards = root ? root->CalcRewards(collected) : collected;
-    }
+    GameRoot* root = GameRoot::Instance();
+    rewards =
+        BattleResult::Rewards(battle, root ? root->userData.get() : nullptr, Home::Config(), trailTheme, trailDiff);
     engine::GameObject* first = rewardTemplate.Get();
     engine::GameObject* parent = first ? first->transform()->parent()->gameObject() : nullptr;
     std::vector<engine::GameObject*> cells;
@@ -204,19 +173,13 @@ void UIGameResult::OnOkClick() {
         SDKManager::TriggerInterstitial(InterstitialType::EndGame, pay);
 }
 
-void UIGameResult::Pay(int32_t times) {
+void UIGameResult::Pay(int32_t times, bool byVideo) {
     UserData* user = Home::User();
     const ConfigManager* config = Home::Config();
-    GameRoot* root = GameRoot::Instance();
     if (!user || !config) return;
-    for (const auto& [id, amount] : rewards) {
-        if (config->GetMoneyConfig(id)) {
-            user->AddMoney(id, times * amount, ItemTransactionPlacement::level_reward, true);
-            if (id == kGold && root) root->totalGold += times * amount;
-        } else if (auto equip = config->GetEquipByTemplateId(id)) {
-            user->AddNewEquip(*equip);
-        }
-    }
+    const int32_t gold =
+        byVideo ? BattleResult::PayDoubled(rewards, *user, *config) : BattleResult::Pay(rewards, times, *user, *config);
+    if (auto* root = GameRoot::Instance()) root->totalGold += gold;
 }
 
 void UIGameResult::Leave() {
@@ -241,8 +204,7 @@ void UIGameResult::OnDoubleClick() {
             if (!s || s->isGet) return;
             s->isGet = true;
             s->PlaySound("ui_reroll");
-            if (UserData* user = Home::User()) user->stageRewardDoubleCount(user->stageRewardDoubleCount() - 1);
-            s->Pay(2);
+            s->Pay(2, true);
             s->Leave();
         },
         RewardVideoType::StageDoubleReward);

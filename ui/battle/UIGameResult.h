@@ -38,7 +38,8 @@ public:
 
 private:
     void Show();
-    void Pay(int32_t times);
+    // By video: the doubled payment, using one of the player's doubles.
+    void Pay(int32_t times, bool byVideo = false);
     void Leave();
     bool shown_ = false;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/BattleRoot.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
 #include "battle/units/SkillController.h"
 #include "core/EventManager.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UIBuilder.h"
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 

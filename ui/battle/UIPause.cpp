@@ -1,11 +1,11 @@
 #include "ui/battle/UIPause.h"
 
+#include "battle/PauseHolders.h"
 #include "core/UtilsText.h"
 #include "engine/ui/UIBuilder.h"
 #include "platform/CorvaneBrume.h"
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/home/HomeUtils.h"
 
 namespace {

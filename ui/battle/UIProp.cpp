@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleRoot.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/BaseObjectData.h"
 #include "battle/units/SkillController.h"
 #include "config/ConfigManager.h"
@@ -10,7 +11,6 @@
 #include "core/UtilsText.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIBuilder.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/home/HomeUtils.h"
 
 engine::GameObject* UIProp::Build(engine::GameObject* parent) {

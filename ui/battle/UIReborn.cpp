@@ -1,6 +1,7 @@
 #include "ui/battle/UIReborn.h"
 
 #include "battle/BattleRoot.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
 #include "config/ConfigManager.h"
 #include "core/UtilsText.h"
@@ -9,7 +10,6 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 

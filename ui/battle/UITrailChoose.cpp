@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/BattleRoot.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
@@ -14,7 +15,6 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 

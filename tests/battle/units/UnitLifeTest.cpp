@@ -189,6 +189,36 @@ TEST_F(UnitTest, TheNearestSearchTakesTheMarkedEnemyAndSplitsCloseTies) {
     EXPECT_EQ(units->FindTargetInAtkRange(*m), near2);
 }
 
+// The searches read the battle area, not the camera: with no view at all a unit is seen inside
+// the frame (the strategy searches) and reached inside its inset edges (the units' own search).
+TEST_F(UnitTest, TheSearchesSeeTheBattleAreaWithoutACamera) {
+    GameView::worldToViewport = nullptr;
+    struct Case {
+        const char* name;
+        float x, y;
+        bool seen, reached;
+    };
+    const std::vector<Case> cases = {
+        {"inside the area", 2, 3, true, true},
+        {"between the area's edge and the frame's", 4.95f, 3, true, false},
+        {"beyond the frame's side", 5.5f, 3, false, false},
+        {"above the frame", 0, 10.5f, false, false},
+    };
+    ZombieObject* m = Make("m1", 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZombieObject* e = units->SummonZombie("e1", c.x, c.y, nullptr);
+        EXPECT_EQ(units->GetNearZombie(0, 1, {0, 0}, 0, 20, 0, 0, nullptr) == e, c.seen);
+        EXPECT_EQ(units->FindTargetOnField(*m) == e, c.reached);
+        units->RemoveZombie(e);
+    }
+    // A searcher outside the area reaches nothing of its own.
+    ZombieObject* e = units->SummonZombie("e1", 4, 3, nullptr);
+    EXPECT_EQ(units->FindTargetOnField(*m), e);
+    m->transform()->SetPosition({0, -9.9f, 0});
+    EXPECT_EQ(units->FindTargetOnField(*m), nullptr);
+}
+
 TEST_F(UnitTest, AttackConesTurnWithTheCamp) {
     // 180 degrees: a Player attacker sees up the field only, an Enemy attacker down it only.
     EXPECT_TRUE(ZombieController::CheckAtkAngle(1, 0, {0, 0}, {1, 1}, 180, std::sqrt(2.0f)));
@@ -241,6 +271,7 @@ TEST_F(UnitTest, RecyclingAtTheWaveEndDoesNotEndTheNextWave) {
 // are battle data; with none set, nothing holds a unit in.
 TEST_F(UnitTest, TheCrowdWalksNoUnitOutOverAnEdgeButLetsOneBackIn) {
     GameView::worldToViewport = nullptr;
+    root.area = {};
     {
         ZombieObject* e = Make("e1", 4.7f, 0);
         e->agent.Get()->MoveTo({9, 0, 0});

@@ -56,6 +56,8 @@ protected:
         GameView::worldToViewport = [](engine::Vector3 w) {
             return engine::Vector3((w.x + 5) / 10, (w.y + 10) / 20, w.z);
         };
+        // The battle area of that view: the frame 10 wide and 20 high about the origin.
+        root.area = BattleArea::Frame(5, 10, 0);
         Load(UnitDoc());
         skills->InitSkill();
         layer = engine::GameObject::Create("Layer");

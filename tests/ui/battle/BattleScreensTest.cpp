@@ -6,23 +6,26 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/BattleFlow.h"
+#include "battle/BattleResult.h"
 #include "battle/BattleRoot.h"
+#include "battle/EditPhaseRules.h"
+#include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
 #include "engine/Time.h"
+#include "engine/ui/Toggle.h"
 #include "player/UserData.h"
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/GameRoot.h"
-#include "ui/battle/PauseHolders.h"
 #include "ui/battle/UIChoose.h"
+#include "ui/battle/UIDiyFacility.h"
 #include "ui/battle/UIEdit.h"
 #include "ui/battle/UIGameResult.h"
-#include "ui/battle/UIDiyFacility.h"
 #include "ui/battle/UIKillBossChoose.h"
 #include "ui/battle/UIProp.h"
 #include "ui/battle/UITrailCard.h"
 #include "ui/battle/UITrailMain.h"
 #include "ui/common/UICommonItem.h"
-#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ protected:
         gameRoot = MakeRoot();
         gameRoot->isGaming = true;
         battle.gameData = &game;
+        battle.flow = &gameRoot->Battle();
         BattleRoot::Install(&battle);
         engine::Time::SetTimeScale(1);
     }
@@ -76,8 +80,25 @@ TEST_F(BattleScreensTest, TheRerollPriceRoundsHalfToEvenAndIsNeverBelowZero) {
     };
     for (const Case& c : {Case{0, 10}, Case{-0.25f, 8}, Case{-0.55f, 4}, Case{-0.96f, 0}, Case{-2, 0}, Case{0.5f, 15}}) {
         game.propAttris.refreshGold = c.refreshGold;
-        EXPECT_EQ(UIEdit::RerollPrice(), c.price) << c.refreshGold;
+        EXPECT_EQ(EditPhaseRules::RerollPrice(), c.price) << c.refreshGold;
     }
+}
+
+TEST_F(BattleScreensTest, APurchaseShortOfGoldChangesNothing) {
+    game.mGold = 9;  // the first reroll costs 10
+    EXPECT_FALSE(EditPhaseRules::Reroll());
+    EXPECT_EQ(game.mGold, 9);
+    EXPECT_EQ(game.refreshNum, 0);
+    QuickType::BuyCell row;
+    row.Gold = 10;
+    EXPECT_FALSE(EditPhaseRules::PayCell(row));
+    EXPECT_EQ(game.mGold, 9);
+    // Without the discount switch a cell costs its own gold, whatever the reroll discount.
+    game.propAttris.refreshGold = -0.5f;
+    row.Gold = 9;
+    EXPECT_EQ(EditPhaseRules::CellPrice(row), 9);
+    EXPECT_TRUE(EditPhaseRules::PayCell(row));
+    EXPECT_EQ(game.mGold, 0);
 }
 
 TEST_F(BattleScreensTest, TakeAllPassesOverACardItCannotTakeAndClosesWithTimeRunning) {
@@ -257,6 +278,68 @@ TEST_F(BattleScreensTest, TheResultPaysOnceWhicheverPathComesFirst) {
     Frames(10);
     EXPECT_EQ(user->GetMoneyNum(2), before + 50);
     EXPECT_FALSE(IsOpen(UIGameResult::Key));
+}
+
+// The result's rules over a small battle: waves reached out of ten, the wall standing or not.
+struct TenWaves : IUnitQueries {
+    int32_t wave = 1;
+    bool won = false;
+    int32_t curWave() const override { return wave; }
+    int32_t MaxWave() const override { return 10; }
+    bool Won() const override { return won; }
+};
+
+TEST_F(BattleScreensTest, TheResultOffersTheDoubleFromHalfTheStageAndAWinMovesOnlyTheOwnStage) {
+    TenWaves units;
+    battle.zombieController = &units;
+    user->level(4);
+    user->stageRewardDoubleCount(1);
+    struct Case {
+        int32_t wave;
+        bool won;
+        int32_t hp;
+        EBattleType type;
+        int32_t cleared;
+        bool offered;
+    };
+    for (const Case& c : {Case{1, false, 10, EBattleType::Normal, 0, false},  // lost in wave 1: 0/10
+                          Case{5, false, 10, EBattleType::Normal, 4, false},  // 0.4 of the stage
+                          Case{6, false, 10, EBattleType::Normal, 5, true},   // 0.5
+                          Case{10, true, 10, EBattleType::Normal, 10, true},  // won: 10/10
+                          Case{10, true, 0, EBattleType::Normal, 9, true},    // a fallen wall is a loss (0.9)
+                          Case{10, true, 10, EBattleType::Trail, 10, false}}) {
+        units.wave = c.wave;
+        units.won = c.won;
+        game.mHp = c.hp;
+        battle.BattleType = c.type;
+        EXPECT_EQ(BattleResult::WavesCleared(battle), c.cleared) << c.wave << " " << c.hp;
+        EXPECT_EQ(BattleResult::OffersDouble(battle, user.get()), c.offered) << c.wave << " " << c.hp;
+    }
+    // No double left: no offer.
+    user->stageRewardDoubleCount(0);
+    units.wave = 10;
+    units.won = true;
+    game.mHp = 10;
+    battle.BattleType = EBattleType::Normal;
+    EXPECT_FALSE(BattleResult::OffersDouble(battle, user.get()));
+    // A win of an older stage leaves the progress; a win of the player's own stage moves it.
+    battle.level = 3;
+    BattleResult::AdvanceProgress(battle, *user);
+    EXPECT_EQ(user->level(), 4);
+    battle.level = 4;
+    BattleResult::AdvanceProgress(battle, *user);
+    EXPECT_EQ(user->level(), 5);
+    battle.zombieController = nullptr;
+}
+
+TEST_F(BattleScreensTest, TheVideoPaysTwiceAndUsesOneDouble) {
+    user->stageRewardDoubleCount(2);
+    const int32_t gold = user->GetMoneyNum(2);
+    EXPECT_EQ(BattleResult::PayDoubled({{2, 30}}, *user, *config), 60);
+    EXPECT_EQ(user->GetMoneyNum(2), gold + 60);
+    EXPECT_EQ(user->stageRewardDoubleCount(), 1);
+    // A currency other than gold is paid but not counted as gold.
+    EXPECT_EQ(BattleResult::Pay({{1, 5}}, 3, *user, *config), 0);
 }
 
 }  // namespace

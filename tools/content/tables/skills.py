@@ -195,6 +195,11 @@ def skill_total(sid, level):
     if sid in TRAP_SKILLS:
         row["trapLv"] = level
     row.update(BOSS_ROWS.get(sid, {}))
+    # An area strike deals the row's bomb attack, so a row striking an area without one dealt
+    # nothing (the seesaw's stones, the charge, the tornado, the boss's laser, the bow's volley):
+    # its blows are single ones.
+    if row["aoe"] and row["bombAtk"] <= 0:
+        row["aoe"] = 0
     if buff:
         effect, seconds = BUFF_USE.get(buff, (0.0, 2.0))
         row.update({"buffRatio1": 1.0, "buffId1": buff, "buffTime1": seconds, "buffEffect1": effect,

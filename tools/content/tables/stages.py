@@ -81,12 +81,15 @@ def wave_rows(stage, boss_every=5, id_base=None, continuous=False, waves=None, b
     return rows
 
 
-# Stages grow harder more slowly than prices: 7.5 % more enemy hit points a stage (attack at half
+# Stages grow harder more slowly than prices: 12 % more enemy hit points a stage (attack at half
 # that rate), so that the upgrades a player buys along the curve keep up. After LATE_FROM the
-# hit points shrink by LATE_GROWTH a stage while the attack keeps growing: the last stages grow
-# by their waves, kinds and boss, and a battle of ten waves still fits in ten minutes.
+# hit points shrink by LATE_GROWTH a stage while the attack grows by LATE_ATTACK: the last
+# stages grow by their waves, kinds and boss, and a battle of nine waves still fits in ten minutes.
 STAGE_GROWTH = 1.12
 LATE_FROM, LATE_GROWTH = 14, 0.98
+# After LATE_FROM the attack's growth slows to this a stage: grown on the early curve, the hits
+# of the last waves outran the wall the upgrades raise.
+LATE_ATTACK = 1.06
 
 
 def growth(step, rate=None):
@@ -99,8 +102,10 @@ def growth(step, rate=None):
 
 
 def attack_growth(step, rate=None):
-    """The enemies' attack grows on the early curve all the way."""
-    return rate ** (step - 1) if rate is not None else STAGE_GROWTH ** (step - 1)
+    """The enemies' attack: on the early curve up to LATE_FROM, by LATE_ATTACK a stage after it."""
+    if rate is not None:
+        return rate ** (step - 1)
+    return STAGE_GROWTH ** (min(step, LATE_FROM) - 1) * LATE_ATTACK ** max(0, step - LATE_FROM)
 
 
 def stage_factor(stage, extra, rate=None):

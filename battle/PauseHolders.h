@@ -1,8 +1,8 @@
 // Who holds the battle's pause: the edit phase, the revive offer, the result, each open card
 // choice and the pause screen. Time stands still from the first hold and runs again (at the
 // chosen battle speed) only when the last holder lets go, so closing one screen never starts
-// time under another. GameRoot::paused (and the battle root's copy) is set while any holder
-// remains.
+// time under another. The battle's paused flag (the root object's and the battle root's) is
+// set while any holder remains; time goes through the battle flow.
 #pragma once
 
 #include <string>

@@ -1,9 +1,8 @@
-#include "ui/battle/PauseHolders.h"
+#include "battle/PauseHolders.h"
 
 #include <algorithm>
 
 #include "battle/BattleRoot.h"
-#include "ui/GameRoot.h"
 
 namespace {
 
@@ -13,8 +12,9 @@ std::vector<std::string>& Holders() {
 }
 
 void SetFlag(bool paused) {
-    if (auto* root = GameRoot::Instance()) root->paused = paused;
-    BattleRoot::Current().paused = paused;
+    BattleRoot& root = BattleRoot::Current();
+    root.paused = paused;
+    root.Flow().SetPaused(paused);
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ void PauseHolders::Hold(const std::string& holder) {
     auto& holders = Holders();
     if (std::find(holders.begin(), holders.end(), holder) == holders.end()) holders.push_back(holder);
     SetFlag(true);
-    if (auto* root = GameRoot::Instance()) root->PauseGame();
+    BattleRoot::Current().Flow().PauseGame();
 }
 
 void PauseHolders::Release(const std::string& holder) {
@@ -33,7 +33,8 @@ void PauseHolders::Release(const std::string& holder) {
     holders.erase(it);
     if (!holders.empty()) return;
     SetFlag(false);
-    if (auto* root = GameRoot::Instance(); root && root->isGaming) root->ResumeGame();
+    IBattleFlow& flow = BattleRoot::Current().Flow();
+    if (flow.Running()) flow.ResumeGame();
 }
 
 bool PauseHolders::Holds(const std::string& holder) {

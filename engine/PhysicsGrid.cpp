@@ -1,0 +1,114 @@
+#include "engine/PhysicsGrid.h"
+
+#include <limits>
+
+namespace engine {
+
+PhysicsGrid::PhysicsGrid(float cell) : cell_(cell), inverse_(1.0f / cell), buckets_(kBuckets) {}
+
+int PhysicsGrid::Cell(float v) const {
+    // Far or not finite places clamp; such boxes are wide and never filed by cell.
+    const float f = std::floor(v * inverse_);
+    constexpr float lim = 1 << 24;
+    return f >= lim ? static_cast<int>(lim) : f >= -lim ? static_cast<int>(f) : -static_cast<int>(lim);
+}
+
+uint32_t PhysicsGrid::NextStamp() {
+    if (++stamp_ == 0) {  // wrapped: old stamps could match again
+        for (Item& it : items_) it.stamp = 0;
+        stamp_ = 1;
+    }
+    return stamp_;
+}
+
+void PhysicsGrid::File(int proxy) {
+    Item& it = items_[static_cast<std::size_t>(proxy)];
+    const Box& b = it.box;
+    const bool finite =
+        std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+    const int x0 = Cell(b.minX), x1 = Cell(b.maxX), y0 = Cell(b.minY), y1 = Cell(b.maxY);
+    const double cells = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
+    if (!finite || !(b.minX <= b.maxX && b.minY <= b.maxY) || cells > kWideCells) {
+        it.wide = true;
+        wide_.push_back(proxy);
+        return;
+    }
+    it.x0 = x0, it.x1 = x1, it.y0 = y0, it.y1 = y1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) Bucket(x, y).push_back(proxy);
+}
+
+void PhysicsGrid::Unfile(int proxy) {
+    Item& it = items_[static_cast<std::size_t>(proxy)];
+    auto drop = [proxy](std::vector<int>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i] == proxy) {
+                list[i] = list.back();
+                list.pop_back();
+                return;
+            }
+    };
+    if (it.wide) {
+        drop(wide_);
+        it.wide = false;
+        return;
+    }
+    for (int y = it.y0; y <= it.y1; ++y)
+        for (int x = it.x0; x <= it.x1; ++x) drop(Bucket(x, y));
+    it.x1 = it.x0 - 1;
+}
+
+int PhysicsGrid::Create(const Box& box, void* user) {
+    int proxy;
+    if (!free_.empty()) {
+        proxy = free_.back();
+        free_.pop_back();
+    } else {
+        proxy = static_cast<int>(items_.size());
+        items_.emplace_back();
+    }
+    Item& it = items_[static_cast<std::size_t>(proxy)];
+    it = Item{};
+    it.user = user;
+    it.live = true;
+    it.box = {box.minX - kMargin, box.minY - kMargin, box.maxX + kMargin, box.maxY + kMargin};
+    ++live_;
+    File(proxy);
+    return proxy;
+}
+
+void PhysicsGrid::Move(int proxy, const Box& box) {
+    Item& it = items_[static_cast<std::size_t>(proxy)];
+    it.box = {box.minX - kMargin, box.minY - kMargin, box.maxX + kMargin, box.maxY + kMargin};
+    const Box& b = it.box;
+    if (!it.wide && Cell(b.minX) == it.x0 && Cell(b.maxX) == it.x1 && Cell(b.minY) == it.y0 && Cell(b.maxY) == it.y1 &&
+        std::isfinite(b.minX) && std::isfinite(b.maxX) && std::isfinite(b.minY) && std::isfinite(b.maxY))
+        return;
+    Unfile(proxy);
+    File(proxy);
+}
+
+void PhysicsGrid::Destroy(int proxy) {
+    Unfile(proxy);
+    Item& it = items_[static_cast<std::size_t>(proxy)];
+    it.live = false;
+    it.user = nullptr;
+    --live_;
+    free_.push_back(proxy);
+}
+
+bool PhysicsGrid::SegmentMeets(const Box& b, float x1, float y1, float dx, float dy, float maxFraction) const {
+    // Slab test of the segment's part [0, maxFraction] against the box.
+    float lo = 0, hi = maxFraction;
+    auto slab = [&](float p, float d, float min, float max) {
+        if (d == 0) return p >= min && p <= max;
+        float a = (min - p) / d, c = (max - p) / d;
+        if (a > c) std::swap(a, c);
+        lo = std::max(lo, a);
+        hi = std::min(hi, c);
+        return lo <= hi;
+    };
+    return slab(x1, dx, b.minX, b.maxX) && slab(y1, dy, b.minY, b.maxY);
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+// The physics world's broad phase: a hashed uniform grid of square cells holding each collider's
+// box (grown by a small margin) in every cell it covers.
+//
+// Design note. A collider that moves within its cells costs one box copy; it is refiled only when
+// the range of cells it covers changes. Queries hand each candidate whose box meets the probe to
+// the caller once, in no particular order (the world sorts what its narrow phase keeps). Boxes
+// wider than a few cells, or not finite, stay in a list every query reads, and a probe wider than
+// the grid is worth falls back to reading every box. The candidates are a superset of what the
+// exact shapes overlap, so the world's results do not depend on the broad phase at all.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class PhysicsGrid {
+public:
+    struct Box {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool Meets(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
+    };
+
+    // How far a stored box reaches past the one given (beyond the shapes' own skins).
+    static constexpr float kMargin = 0.05f;
+
+    explicit PhysicsGrid(float cell = 0.5f);
+
+    int Create(const Box& box, void* user);
+    void Move(int proxy, const Box& box);
+    void Destroy(int proxy);
+    void* User(int proxy) const { return items_[static_cast<std::size_t>(proxy)].user; }
+    // The stored box (with its margin).
+    const Box& BoxOf(int proxy) const { return items_[static_cast<std::size_t>(proxy)].box; }
+
+    // Calls visit(proxy) once for every box meeting `probe`.
+    template <class Visit>
+    void Query(const Box& probe, Visit&& visit);
+    // Calls visit(proxy, maxFraction) once for every box the segment from p1 to p1 + (p2 - p1) *
+    // maxFraction meets; visit returns the fraction the segment is cut to from then on.
+    template <class Visit>
+    void Ray(float x1, float y1, float x2, float y2, Visit&& visit);
+
+private:
+    struct Item {
+        void* user = nullptr;
+        Box box;
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered (none while x1 < x0)
+        bool live = false, wide = false;
+        uint32_t stamp = 0;
+    };
+    static constexpr int kBuckets = 4096;  // a power of two
+    static constexpr int kWideCells = 64;  // boxes covering more cells go to wide_
+
+    int Cell(float v) const;
+    std::vector<int>& Bucket(int x, int y) {
+        const uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+        return buckets_[h & (kBuckets - 1)];
+    }
+    void File(int proxy);
+    void Unfile(int proxy);
+    uint32_t NextStamp();
+    bool SegmentMeets(const Box& b, float x1, float y1, float dx, float dy, float maxFraction) const;
+
+    float cell_, inverse_;
+    std::vector<Item> items_;
+    std::vector<int> free_;
+    std::vector<std::vector<int>> buckets_;
+    std::vector<int> wide_;
+    int live_ = 0;
+    uint32_t stamp_ = 0;
+};
+
+template <class Visit>
+void PhysicsGrid::Query(const Box& probe, Visit&& visit) {
+    const uint32_t stamp = NextStamp();
+    auto consider = [&](int proxy) {
+        Item& it = items_[static_cast<std::size_t>(proxy)];
+        if (it.stamp == stamp) return;
+        it.stamp = stamp;
+        if (it.box.Meets(probe)) visit(proxy);
+    };
+    const int x0 = Cell(probe.minX), x1 = Cell(probe.maxX), y0 = Cell(probe.minY), y1 = Cell(probe.maxY);
+    const double cells = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
+    if (!(probe.minX <= probe.maxX && probe.minY <= probe.maxY) || cells > 4.0 * live_ + 16) {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].live) consider(static_cast<int>(i));
+        return;
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            for (int proxy : Bucket(x, y)) consider(proxy);
+    for (int proxy : wide_) consider(proxy);
+}
+
+template <class Visit>
+void PhysicsGrid::Ray(float x1, float y1, float x2, float y2, Visit&& visit) {
+    const uint32_t stamp = NextStamp();
+    const float dx = x2 - x1, dy = y2 - y1;
+    float maxFraction = 1;
+    bool stop = false;
+    auto consider = [&](int proxy) {
+        Item& it = items_[static_cast<std::size_t>(proxy)];
+        if (stop || it.stamp == stamp) return;
+        it.stamp = stamp;
+        if (!SegmentMeets(it.box, x1, y1, dx, dy, maxFraction)) return;
+        maxFraction = visit(proxy, maxFraction);
+        stop = maxFraction <= 0;
+    };
+    for (int proxy : wide_) consider(proxy);
+    int cx = Cell(x1), cy = Cell(y1);
+    const int ex = Cell(x2), ey = Cell(y2);
+    const double steps = std::abs(static_cast<double>(ex) - cx) + std::abs(static_cast<double>(ey) - cy) + 3;
+    if (!(steps <= 2.0 * live_ + 16)) {  // also when an end is not finite
+        for (std::size_t i = 0; i < items_.size() && !stop; ++i)
+            if (items_[i].live) consider(static_cast<int>(i));
+        return;
+    }
+    // Walks the cells the segment passes through, in order (a grid traversal by cell edges).
+    const int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+    constexpr float inf = 1e30f;
+    const float tdx = sx ? cell_ / std::abs(dx) : inf, tdy = sy ? cell_ / std::abs(dy) : inf;
+    float tx = sx ? ((static_cast<float>(cx) + (sx > 0 ? 1.0f : 0.0f)) * cell_ - x1) / dx : inf;
+    float ty = sy ? ((static_cast<float>(cy) + (sy > 0 ? 1.0f : 0.0f)) * cell_ - y1) / dy : inf;
+    for (int n = 0; n < static_cast<int>(steps) && !stop; ++n) {
+        for (int proxy : Bucket(cx, cy)) consider(proxy);
+        if (std::min(tx, ty) > maxFraction) break;
+        if (tx < ty) {
+            cx += sx;
+            tx += tdx;
+        } else {
+            cy += sy;
+            ty += tdy;
+        }
+    }
+}
+
+}  // namespace engine
