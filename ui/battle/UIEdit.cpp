@@ -253,7 +253,7 @@ void UIEdit::ShortOfGold(bool record) {
 
 battle::Refusal UIEdit::CheckEditPhase() const {
     const GameRoot* root = GameRoot::Instance();
-    if (!root || !root->isGaming || !Battle().boardController || !Game()) return battle::Refusal::NoBattle;
+    if (!root || !root->State().isGaming || !Battle().boardController || !Game()) return battle::Refusal::NoBattle;
     // Once the wave starts, the phase is over while the panel slides away.
     if (isClosing) return battle::Refusal::NotNow;
     return battle::Refusal::None;
