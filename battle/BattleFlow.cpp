@@ -340,9 +340,7 @@ void BattleFlow::ResumeGame() {
     if (engine::Time::timeScale() == 0) SetEngineTimeScale(root.timeScale);
 }
 
-void BattleFlow::SetPaused(bool paused) {
-    root.paused = paused;
-}
+void BattleFlow::SetPaused(bool paused) { root.paused = paused; }
 
 void BattleFlow::RefreshTimeScale() {
     if (engine::Time::timeScale() > 0) SetEngineTimeScale(root.timeScale);

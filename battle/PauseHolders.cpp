@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/Battle.h"
 #include "battle/BattleRoot.h"
 
 namespace {

@@ -31,9 +31,10 @@ FACES = {
         'battle/BattleCommand.h',
         'battle/BattleRecord.h',
         # The rules the screens call and then animate: the edit phase's prices and purchases, the
-        # result's payment.
+        # result's payment, the pause rule (who holds the battle paused).
         'battle/EditPhaseRules.h',
         'battle/BattleResult.h',
+        'battle/PauseHolders.h',
         # Read-only views the screens draw from: the seams they answer (IBattleScreens) beside the
         # installed root, the battle's bus events, its frame, its numbers (gold, wall, experience,
         # the props' and relics' records) and its cards.
