@@ -23,7 +23,7 @@ struct KindWord {
     int numbers;  // how many numbers follow the word
 };
 
-constexpr std::array<KindWord, 17> kWords{{
+constexpr std::array<KindWord, 18> kWords{{
     {CommandKind::Put, "put", 3},
     {CommandKind::StartWave, "start", 0},
     {CommandKind::Reroll, "reroll", 0},
@@ -36,6 +36,7 @@ constexpr std::array<KindWord, 17> kWords{{
     {CommandKind::ConfirmBossCards, "confirm", 0},
     {CommandKind::PickTrailCard, "trail-pick", 1},
     {CommandKind::ConfirmTrailCards, "trail-confirm", 0},
+    {CommandKind::RerollTrailCards, "trail-reroll", 0},
     {CommandKind::Revive, "revive", 0},
     {CommandKind::ReviveGems, "revive-gems", 0},
     {CommandKind::DeclineRevive, "decline", 0},
@@ -157,6 +158,7 @@ std::string_view RefusalText(Refusal why) {
         case Refusal::NoSuchThing: return "no such prop or card";
         case Refusal::OffTheBoard: return "the cell is off the board";
         case Refusal::NoRoom: return "the board has no room for it there";
+        case Refusal::NothingPlaced: return "no prop stands on the board";
         case Refusal::NoGold: return "not enough gold";
         case Refusal::NoGems: return "not enough gems";
         case Refusal::NotNow: return "not ready for it";
@@ -181,24 +183,25 @@ CommandObservers& Observers() {
     return observers;
 }
 
-CommandResult Apply(const BattleCommand& command) {
-    CommandObservers& seen = Observers();
-    if (command.kind == CommandKind::Put) {
-        if (Refusal why = CheckPut(command); why != Refusal::None) return {why};
-        if (seen.taking) seen.taking(command);
-        if (!Put(command)) return {Refusal::NoRoom};
-        if (seen.taken) seen.taken(command);
-        return {};
-    }
-    if (!BattleRoot::Current().gameData) return {Refusal::NoBattle};
+Refusal Check(const BattleCommand& command) {
+    if (command.kind == CommandKind::Put) return CheckPut(command);
+    if (!BattleRoot::Current().gameData) return Refusal::NoBattle;
     auto found = Takers().find(command.kind);
-    if (found == Takers().end()) return {Refusal::WrongPhase};
-    // A copy: the action may close the screen, which releases its takers.
-    const CommandTaker taker = found->second.taker;
-    if (taker.check)
-        if (Refusal why = taker.check(command); why != Refusal::None) return {why};
+    if (found == Takers().end()) return Refusal::WrongPhase;
+    return found->second.taker.check ? found->second.taker.check(command) : Refusal::None;
+}
+
+CommandResult Apply(const BattleCommand& command) {
+    if (Refusal why = Check(command); why != Refusal::None) return {why};
+    CommandObservers& seen = Observers();
     if (seen.taking) seen.taking(command);
-    if (taker.take) taker.take(command);
+    if (command.kind == CommandKind::Put) {
+        if (!Put(command)) return {Refusal::NoRoom};
+    } else {
+        // A copy: the action may close the screen, which releases its takers.
+        const CommandTaker taker = Takers().at(command.kind).taker;
+        if (taker.take) taker.take(command);
+    }
     if (seen.taken) seen.taken(command);
     return {};
 }

@@ -31,6 +31,7 @@ enum class CommandKind {
     ConfirmBossCards,   // the turned boss-kill cards taken
     PickTrailCard,      // a trail card picked or put back
     ConfirmTrailCards,  // the two trail picks taken
+    RerollTrailCards,   // a new trail offer (free, then by video)
     Revive,             // the revive offer taken, by video
     ReviveGems,         // the revive offer taken, for gems
     DeclineRevive,      // the revive offer declined: the battle is lost
@@ -56,14 +57,15 @@ struct BattleCommand {
 // Why a command was not taken.
 enum class Refusal {
     None,
-    NoBattle,     // no battle runs
-    WrongPhase,   // nothing open takes it now (no edit phase, no offer, no revive offer)
-    NoSuchThing,  // no prop of that id, no card at that place
-    OffTheBoard,  // the cell lies outside the grid
-    NoRoom,       // the board does not take the prop there
-    NoGold,       // the price is more than the gold
-    NoGems,       // the price is more than the gems
-    NotNow,       // the screen is not ready for it (cards still dealt, picks missing, nothing left)
+    NoBattle,       // no battle runs
+    WrongPhase,     // nothing open takes it now (no edit phase, no offer, no revive offer)
+    NoSuchThing,    // no prop of that id, no card at that place
+    OffTheBoard,    // the cell lies outside the grid
+    NoRoom,         // the board does not take the prop there
+    NothingPlaced,  // the wave cannot start with no prop on the board
+    NoGold,         // the price is more than the gold
+    NoGems,         // the price is more than the gems
+    NotNow,         // the screen is not ready for it (cards still dealt, picks missing, nothing left)
 };
 std::string_view RefusalText(Refusal why);
 
@@ -96,5 +98,8 @@ CommandObservers& Observers();
 
 // Applies the command to the running battle.
 CommandResult Apply(const BattleCommand& command);
+// Why Apply would refuse the command now (None: it would be taken; a drop's board may still
+// refuse it); changes nothing.
+Refusal Check(const BattleCommand& command);
 
 }  // namespace battle

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/BattleRecord.h"
 #include "engine/ScenarioScript.h"
-#include "ui/battle/BattleReplay.h"
 
 namespace {
 
@@ -34,14 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!engine::ScenarioScript::Load(text, error) && error.empty()) __builtin_trap();
         return 0;
     }
-    BattleReplay::Record record;
-    if (!BattleReplay::Parse(text, record, error)) {
+    BattleRecord record;
+    if (!BattleRecord::Parse(text, record, error)) {
         if (error.empty()) __builtin_trap();
         return 0;
     }
-    BattleReplay::Record again;
-    if (!BattleReplay::Parse(BattleReplay::Write(record), again, error) || again.settings != record.settings ||
-        again.moves != record.moves || again.endFrame != record.endFrame || again.endHash != record.endHash)
+    BattleRecord again;
+    if (!BattleRecord::Parse(record.Write(), again, error) || again.settings != record.settings ||
+        again.steps != record.steps || again.endFrame != record.endFrame || again.endHash != record.endHash)
         __builtin_trap();
     return 0;
 }

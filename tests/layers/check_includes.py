@@ -29,6 +29,7 @@ FACES = {
         'battle/Battle.h',
         'battle/BattleState.h',
         'battle/BattleCommand.h',
+        'battle/BattleRecord.h',
         # The rules the screens call and then animate: the edit phase's prices and purchases, the
         # result's payment, the pause rule (who holds the battle paused).
         'battle/EditPhaseRules.h',

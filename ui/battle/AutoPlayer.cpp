@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
 #include "battle/EditPhaseRules.h"
 #include "battle/board/BoardDump.h"
@@ -69,114 +70,6 @@ bool TrailPlacing() {
     return root && root->State().isGaming && root->State().BattleType == EBattleType::Trail &&
            BattleRoot::Current().boardController && ui && !ui->GetUI(UITrailChoose::Key) && !ui->GetUI(UIChoose::Key) &&
            engine::Time::timeScale() > 0;
-}
-
-// ---- the moves --------------------------------------------------------------------------------
-
-PropObject* FindProp(int32_t id) {
-    for (BaseObject* item : EditPropController::Items())
-        if (auto* prop = dynamic_cast<PropObject*>(item); prop && prop->propData && prop->propData->id == id) return prop;
-    GameController* board = BattleRoot::Current().boardController;
-    return board ? board->GetProp(id) : nullptr;
-}
-
-// The prop dropped on the centre of a cell, as a drag from where it is would.
-bool Put(int32_t id, int32_t x, int32_t y) {
-    GameController* board = BattleRoot::Current().boardController;
-    Map* map = BattleRoot::Current().map.Get();
-    PropObject* prop = FindProp(id);
-    if (!board || !map || !prop || !GameData::InGrid(x, y)) return false;
-    auto* bus = EventManager::Instance();
-    if (bus) bus->EmitPickUp(prop, prop->propData.get());
-    // As a drag's start does: the shelf's slide of the prop must not carry it back off its cell.
-    engine::Tweens::Kill(prop->transform());
-    prop->transform()->SetLocalEulerZ(0);
-    const engine::Vector3 at = map->GetCellPositon(x, y);
-    const bool placed = board->PutProp(*prop->propData, {at.x, at.y}, false);
-    if (!placed) prop->PutBack();
-    if (bus) bus->EmitDragEnd();
-    return placed;
-}
-
-bool Start() {
-    UIEdit* edit = EditPhase();
-    if (!edit) return false;
-    if (ZombieController* units = BattleContext::Installed().Units())
-        Print("wave " + std::to_string(units->curWave()) + " starts");
-    edit->OnClickOpen();
-    return true;
-}
-
-// A paid new shelf, as the reroll button buys it.
-bool Reroll() {
-    UIEdit* edit = EditPhase();
-    const GameData* game = BattleRoot::Current().gameData;
-    if (!edit || !game || !EditPhaseRules::CanAfford(EditPhaseRules::RerollPrice())) return false;
-    edit->OnClickRefresh();
-    return true;
-}
-
-bool Card(int index) {
-    auto* choose = OpenScreen<UIChoose>();
-    if (!choose || index < 0 || index >= static_cast<int>(choose->cards.size())) return false;
-    choose->OnChooseCard(index);
-    return true;
-}
-
-bool BossCard(int index) {
-    auto* boss = OpenScreen<UIKillBossChoose>();
-    if (!boss || index < 0 || index >= static_cast<int>(boss->cardItemList.size())) return false;
-    boss->OnCardClick(index);
-    return true;
-}
-
-// The revive offer declined: the balance measures battles without second chances.
-bool Decline() {
-    auto* offer = OpenScreen<UIReborn>();
-    if (!offer) return false;
-    offer->OnExitClick();
-    return true;
-}
-
-// The King's speech at the first summon point, read to its end (it holds the battle till then).
-bool Listen() {
-    auto* ui = UIManager::Instance();
-    auto* step = ui ? dynamic_cast<Tutorial7_0*>(ui->GetUI("Tutorial7_0")) : nullptr;
-    if (!step) return false;
-    step->CloseDialogue();
-    return true;
-}
-
-// The King summoned as his button does, through the summon step when it is open.
-bool Summon() {
-    auto* hud = OpenScreen<UIGame>();
-    const GameData* game = BattleRoot::Current().gameData;
-    const engine::GameObject* button = hud ? hud->go_summon.Get() : nullptr;
-    if (!game || game->KingStatus != KingStatus::CanSummon || !button || !button->activeInHierarchy()) return false;
-    if (auto* ui = UIManager::Instance()) ui->CloseUI("Tutorial8_0");
-    hud->OnSummonBtnClick();
-    return true;
-}
-
-bool TrailPick(int index) {
-    auto* pick = OpenScreen<UITrailChoose>();
-    if (!pick || index < 0 || index >= static_cast<int>(pick->cardItemList.size())) return false;
-    pick->OnItemSelect(pick->cardItemList[static_cast<std::size_t>(index)].Get());
-    return true;
-}
-
-bool TrailConfirm() {
-    auto* pick = OpenScreen<UITrailChoose>();
-    if (!pick || pick->selectCount < 2) return false;
-    pick->OnClickConfirm();
-    return true;
-}
-
-bool Confirm() {
-    auto* boss = OpenScreen<UIKillBossChoose>();
-    if (!boss || !boss->goConfirm || !boss->goConfirm->activeSelf()) return false;
-    boss->OnClickConfirm();
-    return true;
 }
 
 // ---- the policy -------------------------------------------------------------------------------
@@ -406,10 +299,11 @@ void Frame() {
         return;
     }
     if (w.hooks.source) {
-        for (const std::string& move : w.hooks.source(engine::Time::frameCount()))
-            if (!AutoPlayer::Apply(move)) {
-                Print("replay: the move \"" + move + "\" of frame " + std::to_string(engine::Time::frameCount()) +
-                      " does not apply (the battle went another way)");
+        for (const battle::BattleCommand& command : w.hooks.source(engine::Time::frameCount()))
+            if (const battle::CommandResult done = AutoPlayer::Apply(command); !done) {
+                Print("replay: the move \"" + command.Words() + "\" of frame " +
+                      std::to_string(engine::Time::frameCount()) + " does not apply (the battle went another way: " +
+                      std::string(battle::RefusalText(done.why)) + ")");
                 w.ended = true;
                 engine::Application::Quit(1);
                 return;
@@ -444,24 +338,23 @@ void AutoPlayer::Install(Hooks hooks) {
     engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { Frame(); });
 }
 
-bool AutoPlayer::Apply(const std::string& move) {
-    std::istringstream in(move);
-    std::string word;
-    in >> word;
-    int a = 0, b = 0, c = 0;
-    bool done = false;
-    if (word == "put" && (in >> a >> b >> c)) done = Put(a, b, c);
-    else if (word == "start") done = Start();
-    else if (word == "reroll") done = Reroll();
-    else if (word == "card" && (in >> a)) done = Card(a);
-    else if (word == "boss" && (in >> a)) done = BossCard(a);
-    else if (word == "confirm") done = Confirm();
-    else if (word == "trail-pick" && (in >> a)) done = TrailPick(a);
-    else if (word == "trail-confirm") done = TrailConfirm();
-    else if (word == "decline") done = Decline();
-    else if (word == "listen") done = Listen();
-    else if (word == "summon") done = Summon();
-    if (done && W().hooks.moved) W().hooks.moved(engine::Time::frameCount(), move);
+battle::CommandResult AutoPlayer::Apply(const std::string& move) {
+    const std::optional<battle::BattleCommand> command = battle::BattleCommand::Parse(move);
+    return command ? Apply(*command) : battle::CommandResult{battle::Refusal::NoSuchThing};
+}
+
+battle::CommandResult AutoPlayer::Apply(const battle::BattleCommand& command) {
+    // What the player sees before the command acts: the wave's line, and the summon step read
+    // through (its button is the HUD's).
+    if (battle::Check(command) == battle::Refusal::None) {
+        if (command.kind == battle::CommandKind::StartWave)
+            if (ZombieController* units = BattleContext::Installed().Units())
+                Print("wave " + std::to_string(units->curWave()) + " starts");
+        if (command.kind == battle::CommandKind::SummonKing)
+            if (auto* ui = UIManager::Instance()) ui->CloseUI("Tutorial8_0");
+    }
+    const battle::CommandResult done = battle::Apply(command);
+    if (done && W().hooks.moved) W().hooks.moved(engine::Time::frameCount(), command);
     return done;
 }
 

@@ -1,6 +1,6 @@
 // The automatic player of `--auto`: plays a started battle by itself with a simple policy and
-// prints what happened. Its moves are words ("put 12 3 17", "start", "card 1", ...) applied by
-// one function, so a record of them (BattleReplay) plays the same battle back.
+// prints what happened. Its moves are battle commands ("put 12 3 17", "start", "card 1", ...)
+// applied by the battle's one command path, so a record of them plays the same battle back.
 //
 // Design note. The policy, each frame: at the level-up choice take the card of the highest
 // quality that can be taken; at the boss-kill choice turn the best card, then confirm; in the
@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleCommand.h"
+
 class AutoPlayer {
 public:
     // Where the battle starts from: the save as a new player has it, or one with the upgrades
@@ -26,18 +28,20 @@ public:
     enum class Save { Fresh, Strong };
 
     struct Hooks {
-        // When set, the moves of each frame come from here (a replay) instead of the policy.
-        std::function<std::vector<std::string>(int64_t frame)> source;
-        // Every move applied, with its frame.
-        std::function<void(int64_t frame, const std::string& move)> moved;
+        // When set, the commands of each frame come from here (a replay) instead of the policy.
+        std::function<std::vector<battle::BattleCommand>(int64_t frame)> source;
+        // Every command taken, with its frame.
+        std::function<void(int64_t frame, const battle::BattleCommand& command)> moved;
         // Once, when the result shows, after the result line is printed; the run then exits
         // with the code it returns.
         std::function<int(int64_t frame, uint64_t hash)> ended;
     };
     // Installs the frame hook that plays and prints.
     static void Install(Hooks hooks);
-    // Applies one move; false when it names nothing applicable now.
-    static bool Apply(const std::string& move);
+    // Applies one move (the words of a battle command) through the battle's command path;
+    // refused when it names nothing applicable now.
+    static battle::CommandResult Apply(const std::string& move);
+    static battle::CommandResult Apply(const battle::BattleCommand& command);
     // Raises the player's data to the strong save (before the battle starts).
     static void Strengthen();
     // Spends the save's money through the progression and shop rules and prints what it bought.

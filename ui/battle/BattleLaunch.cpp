@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include <algorithm>
+#include "battle/BattleCommand.h"
+#include "battle/BattleRecord.h"
 #include "battle/BattleRoot.h"
 #include "battle/board/BoardDump.h"
 #include "battle/board/EditPropController.h"
@@ -45,7 +47,6 @@
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
 #include "ui/battle/AutoPlayer.h"
-#include "ui/battle/BattleReplay.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/battle/UIChoose.h"
 #include "ui/battle/UIEdit.h"
@@ -523,12 +524,17 @@ void RegisterScriptWords() {
         game->AddGold(amount, "script");
         return true;
     });
-    // A move of the automatic player (ui/battle/AutoPlayer.h): choices, drops, start.
+    // A battle command (battle/BattleCommand.h) applied as the automatic player applies it.
     ScenarioScript::RegisterCommand("move", [](const ScenarioScript::Args& a, std::string& error) {
         std::string move;
         for (const auto& word : a) move += (move.empty() ? "" : " ") + word;
-        if (AutoPlayer::Apply(move)) return true;
-        error = "move " + move + " does not apply now";
+        if (std::string why; !battle::BattleCommand::Parse(move, &why)) {
+            error = "move " + move + ": " + why;
+            return false;
+        }
+        const battle::CommandResult done = AutoPlayer::Apply(move);
+        if (done) return true;
+        error = "move " + move + " does not apply now: " + std::string(battle::RefusalText(done.why));
         return false;
     });
     // The strong save of --save strong (debug aid).
@@ -647,9 +653,9 @@ constexpr int64_t kReplayHeldFrames = 600;
 bool StartReplay(const engine::LaunchOptions& options, const std::string& deviceId, std::string& error) {
     if (BattleLaunch::replay.empty()) return true;
     std::string why;
-    const auto text = engine::InputFiles::ReadRegularFile(BattleLaunch::replay, BattleReplay::kMaxBytes, why);
-    auto kept = std::make_shared<BattleReplay::Record>();
-    if (!text || !BattleReplay::Parse(*text, *kept, why)) {
+    const auto text = engine::InputFiles::ReadRegularFile(BattleLaunch::replay, BattleRecord::kMaxBytes, why);
+    auto kept = std::make_shared<BattleRecord>();
+    if (!text || !BattleRecord::Parse(*text, *kept, why)) {
         error = "--replay " + BattleLaunch::replay + ": " + why;
         return false;
     }
@@ -663,7 +669,7 @@ bool StartReplay(const engine::LaunchOptions& options, const std::string& device
     AutoPlayer::save = kept->settings["save"] == "strong" ? AutoPlayer::Save::Strong : AutoPlayer::Save::Fresh;
     BattleLaunch::stage = level;
     // What the engine fixes at its start must be what the record was made with.
-    const auto now = BattleReplay::Settings(options, deviceId, level, BattleLaunch::battleType,
+    const auto now = BattleRecord::Settings(options, deviceId, level, BattleLaunch::battleType,
                                             AutoPlayer::save == AutoPlayer::Save::Strong);
     std::string wanted;
     for (const char* name : {"seed", "frame-time", "clock", "device-id"}) {
@@ -681,7 +687,7 @@ bool StartReplay(const engine::LaunchOptions& options, const std::string& device
     auto next = std::make_shared<std::size_t>(0);
     auto held = std::make_shared<int64_t>(0);
     hooks.source = [kept, next, held](int64_t frame) {
-        std::vector<std::string> moves;
+        std::vector<battle::BattleCommand> moves;
         // The recorded player answered every pause at once: a battle held this long waits for a
         // move the record does not have (none at all, or one far past the battle).
         GameRoot* root = GameRoot::Instance();
@@ -693,14 +699,15 @@ bool StartReplay(const engine::LaunchOptions& options, const std::string& device
             engine::Application::Quit(1);
             return moves;
         }
-        for (; *next < kept->moves.size() && kept->moves[*next].first <= frame; ++*next) {
-            if (kept->moves[*next].first < frame) {
-                std::printf("replay: the move \"%s\" of frame %lld was missed\n", kept->moves[*next].second.c_str(),
-                            static_cast<long long>(kept->moves[*next].first));
+        for (; *next < kept->steps.size() && kept->steps[*next].frame <= frame; ++*next) {
+            if (kept->steps[*next].frame < frame) {
+                std::printf("replay: the move \"%s\" of frame %lld was missed\n",
+                            kept->steps[*next].command.Words().c_str(),
+                            static_cast<long long>(kept->steps[*next].frame));
                 engine::Application::Quit(1);
-                return std::vector<std::string>{};
+                return std::vector<battle::BattleCommand>{};
             }
-            moves.push_back(kept->moves[*next].second);
+            moves.push_back(kept->steps[*next].command);
             *held = 0;
         }
         if (kept->endFrame >= 0 && frame > kept->endFrame) {
@@ -786,10 +793,10 @@ void BattleLaunch::AddOptions(engine::OptionParser& p) {
 std::string BattleLaunch::TakeReplaySettings(engine::LaunchOptions& options, std::string& deviceId) {
     if (replay.empty()) return {};
     std::string why;
-    const auto text = engine::InputFiles::ReadRegularFile(replay, BattleReplay::kMaxBytes, why);
-    BattleReplay::Record kept;
-    if (!text || !BattleReplay::Parse(*text, kept, why)) return "--replay " + replay + ": " + why;
-    const auto given = BattleReplay::Settings(options, deviceId, 1, 0, false);
+    const auto text = engine::InputFiles::ReadRegularFile(replay, BattleRecord::kMaxBytes, why);
+    BattleRecord kept;
+    if (!text || !BattleRecord::Parse(*text, kept, why)) return "--replay " + replay + ": " + why;
+    const auto given = BattleRecord::Settings(options, deviceId, 1, 0, false);
     std::string wanted;
     for (const char* name : {"seed", "frame-time", "clock", "device-id"}) {
         const auto a = kept.settings.find(name);
@@ -850,13 +857,16 @@ bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string
         if (auto* graphics = engine::GraphicsSystem::Current()) graphics->SkipUnseenFrames(true);
         AutoPlayer::Hooks hooks;
         if (!record.empty()) {
-            auto kept = std::make_shared<BattleReplay::Record>();
-            kept->settings = BattleReplay::Settings(options, deviceId, stage, battleType, AutoPlayer::save == AutoPlayer::Save::Strong);
-            hooks.moved = [kept](int64_t frame, const std::string& move) { kept->moves.emplace_back(frame, move); };
+            auto kept = std::make_shared<BattleRecord>();
+            kept->settings = BattleRecord::Settings(options, deviceId, stage, battleType,
+                                                    AutoPlayer::save == AutoPlayer::Save::Strong);
+            hooks.moved = [kept](int64_t frame, const battle::BattleCommand& command) {
+                kept->steps.push_back({frame, command});
+            };
             hooks.ended = [kept](int64_t frame, uint64_t hash) {
                 kept->endFrame = frame;
                 kept->endHash = hash;
-                if (engine::Files::WriteAtomic(record, BattleReplay::Write(*kept))) return 0;
+                if (engine::Files::WriteAtomic(record, kept->Write())) return 0;
                 std::fprintf(stderr, "--record: cannot write %s\n", record.c_str());
                 return 1;
             };

@@ -35,5 +35,5 @@ public:
     static int battleType;  // EBattleType of --mode
     static std::string script;
     static bool autoPlay;
-    static std::string record, replay;  // --record / --replay files (ui/battle/BattleReplay.h)
+    static std::string record, replay;  // --record / --replay files (battle/BattleRecord.h)
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
 #include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
@@ -19,6 +20,7 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 
 namespace {
@@ -281,9 +283,33 @@ void UIChoose::OnEnable() {
     ShowCards(false);
     Home::CloseUI("UIProp");
     events_.Add(&EventManager::OnChooseCard, this, &UIChoose::OnChooseCard);
+    HoldCommands();
+}
+
+void UIChoose::HoldCommands() {
+    HoldScreenCommand(*this, battle::CommandKind::PickCard, &UIChoose::CheckPick, &UIChoose::Pick);
+    HoldScreenCommand(*this, battle::CommandKind::RerollCards, &UIChoose::CheckReroll, &UIChoose::Reroll);
+    HoldScreenCommand(*this, battle::CommandKind::TakeAllCards, nullptr, &UIChoose::TakeAllByVideo);
+    HoldScreenCommand(*this, battle::CommandKind::TakeAllCardsGems, &UIChoose::CheckGems, &UIChoose::TakeAllForGems);
+}
+
+battle::Refusal UIChoose::CheckReroll(const battle::BattleCommand&) const { return RerollLeft(); }
+
+battle::Refusal UIChoose::RerollLeft() {
+    GameData* game = Game();
+    return game && (game->rerollFreeCount > 0 ||
+                    game->VideoExchangeRerollCount < Constants::VideoExchangeRerollMaxCount)
+               ? battle::Refusal::None
+               : battle::Refusal::NotNow;
+}
+
+battle::Refusal UIChoose::CheckGems(const battle::BattleCommand&) const {
+    UserData* user = Home::User();
+    return user && user->GetMoneyNum(6) >= Constants::TakeAllGemCount ? battle::Refusal::None : battle::Refusal::NoGems;
 }
 
 void UIChoose::OnDisable() {
+    battle::ReleaseCommands(this);
     events_.Clear();
     LetGo();
 }
@@ -346,16 +372,16 @@ void UIChoose::BuildCards() {
     }
 }
 
-void UIChoose::OnClickRandom() {
+void UIChoose::OnClickRandom() { battle::Apply(battle::BattleCommand::Of(battle::CommandKind::RerollCards)); }
+
+void UIChoose::Reroll(const battle::BattleCommand&) {
     GameData* game = Game();
-    if (!game) return;
     if (game->rerollFreeCount > 0) {
         game->FreeReroll();
         RefreshReroll();
         ShowCards(true);
         return;
     }
-    if (game->VideoExchangeRerollCount >= Constants::VideoExchangeRerollMaxCount) return;
     engine::Handle<UIChoose> self(this);
     SDKManager::ShowRewardVideo(
         [self](bool) {
@@ -370,12 +396,26 @@ void UIChoose::OnClickRandom() {
 }
 
 void UIChoose::OnChooseCard(int index) {
-    if (index < 0 || index >= static_cast<int>(chooses.size()) || index >= static_cast<int>(cards.size())) return;
+    if (battle::Apply(battle::BattleCommand::Of(battle::CommandKind::PickCard, index)).why == battle::Refusal::NotNow)
+        if (index >= 0 && index < static_cast<int>(chooses.size()) && chooses[static_cast<std::size_t>(index)])
+            engine::Log::Info("UIChoose: card " + std::to_string(chooses[static_cast<std::size_t>(index)]->Id) +
+                              " cannot be taken now");
+}
+
+battle::Refusal UIChoose::CheckPick(const battle::BattleCommand& c) const {
+    const int index = c.id;
+    if (index < 0 || index >= static_cast<int>(chooses.size()) || index >= static_cast<int>(cards.size()))
+        return battle::Refusal::NoSuchThing;
     const QuickType::Choose* card = chooses[static_cast<std::size_t>(index)];
-    if (!card || !GameData::CheckSelect(*card)) {
-        engine::Log::Info("UIChoose: card " + std::to_string(card ? card->Id : 0) + " cannot be taken now");
-        return;
-    }
+    const UIChooseCard* view = cards[static_cast<std::size_t>(index)].Get();
+    // The cards take a pick once they are dealt, and none after it.
+    if (!card || !view || !view->Interactable() || !GameData::CheckSelect(*card)) return battle::Refusal::NotNow;
+    return battle::Refusal::None;
+}
+
+void UIChoose::Pick(const battle::BattleCommand& c) {
+    const int index = c.id;
+    const QuickType::Choose* card = chooses[static_cast<std::size_t>(index)];
     for (auto* b : {RandomBtn.Get(), GetAllBtn.Get(), GemGetAllBtn.Get()})
         if (b) b->gameObject()->SetActive(false);
     LetGo();
@@ -436,7 +476,9 @@ void UIChoose::GetAllCard() {
     if (*taken == 0) Close();
 }
 
-void UIChoose::OnClickGetAll() {
+void UIChoose::OnClickGetAll() { battle::Apply(battle::BattleCommand::Of(battle::CommandKind::TakeAllCards)); }
+
+void UIChoose::TakeAllByVideo(const battle::BattleCommand&) {
     engine::Handle<UIChoose> self(this);
     SDKManager::ShowRewardVideo(
         [self](bool) {
@@ -446,13 +488,13 @@ void UIChoose::OnClickGetAll() {
 }
 
 void UIChoose::OnClickGemGetAll() {
-    UserData* user = Home::User();
-    if (!user) return;
-    if (user->GetMoneyNum(6) < Constants::TakeAllGemCount) {
-        const ConfigManager* config = Home::Config();
-        Home::OpenUI("UITip", {Utils::FormatLanguage("UITipScript5", config ? config->GetMoneyName(6) : std::string())});
+    if (battle::Apply(battle::BattleCommand::Of(battle::CommandKind::TakeAllCardsGems)).why != battle::Refusal::NoGems)
         return;
-    }
-    user->AddMoney(6, -Constants::TakeAllGemCount, ItemTransactionPlacement::takeall);
+    const ConfigManager* config = Home::Config();
+    Home::OpenUI("UITip", {Utils::FormatLanguage("UITipScript5", config ? config->GetMoneyName(6) : std::string())});
+}
+
+void UIChoose::TakeAllForGems(const battle::BattleCommand&) {
+    Home::User()->AddMoney(6, -Constants::TakeAllGemCount, ItemTransactionPlacement::takeall);
     GetAllCard();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleCommand.h"
 #include "battle/BusSubscriptions.h"
 #include "core/UIBase.h"
 #include "engine/Animator.h"
@@ -82,6 +83,8 @@ public:
     static engine::GameObject* Build(engine::GameObject* parent);
     // Rerolls left (free, then video) and their total.
     static int32_t RerollsLeft();
+    // A card reroll can be had now (free, or a video left): the level-up's and the trail's.
+    static battle::Refusal RerollLeft();
     void RefreshReroll();
     void ShowCards(bool isReRoll);
     // The views of `chooses`, dealt in order (the old ones go).
@@ -97,6 +100,15 @@ protected:
     void OnDisable() override;
 
 private:
+    // The offer's commands (pick, reroll, take all), held while the screen is open.
+    void HoldCommands();
+    battle::Refusal CheckPick(const battle::BattleCommand&) const;
+    battle::Refusal CheckReroll(const battle::BattleCommand&) const;
+    battle::Refusal CheckGems(const battle::BattleCommand&) const;
+    void Pick(const battle::BattleCommand&);
+    void Reroll(const battle::BattleCommand&);
+    void TakeAllByVideo(const battle::BattleCommand&);
+    void TakeAllForGems(const battle::BattleCommand&);
     // Lets the pause go (time runs again unless another holder remains).
     void LetGo();
     BusSubscriptions events_;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
 #include "battle/EditPhaseRules.h"
 #include "battle/PauseHolders.h"
@@ -28,6 +29,7 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/ScreenCommands.h"
 #include "ui/battle/UIGame.h"
 #include "ui/home/HomeUtils.h"
 
@@ -149,9 +151,17 @@ void UIEdit::OnEnable() {
     events_.Add(&EventManager::OnReroll, this, &UIEdit::OnClickRefresh);
     events_.Add(&EventManager::OnBattle, this, &UIEdit::OnClickOpen);
     if (auto* bus = EventManager::Instance()) bus->EmitRefreshActionKing(false);
+    HoldCommands();
+}
+
+void UIEdit::HoldCommands() {
+    HoldScreenCommand(*this, battle::CommandKind::StartWave, &UIEdit::CheckStart, &UIEdit::StartWave);
+    HoldScreenCommand(*this, battle::CommandKind::Reroll, &UIEdit::CheckReroll, &UIEdit::Reroll);
+    HoldScreenCommand(*this, battle::CommandKind::BuyCell, &UIEdit::CheckBuyCell, &UIEdit::BuyCell);
 }
 
 void UIEdit::OnDisable() {
+    battle::ReleaseCommands(this);
     events_.Clear();
     PauseHolders::Release(Key);
     if (auto* bus = EventManager::Instance()) bus->EmitRefreshActionKing(true);
@@ -241,13 +251,39 @@ void UIEdit::ShortOfGold(bool record) {
     Home::OpenUI("UITip", {Utils::FormatLanguage("UITipScript5", config ? config->GetMoneyName(1) : std::string())});
 }
 
+battle::Refusal UIEdit::CheckEditPhase() const {
+    const GameRoot* root = GameRoot::Instance();
+    if (!root || !root->State().isGaming || !Battle().boardController || !Game()) return battle::Refusal::NoBattle;
+    // Once the wave starts, the phase is over while the panel slides away.
+    if (isClosing) return battle::Refusal::NotNow;
+    return battle::Refusal::None;
+}
+
+battle::Refusal UIEdit::CheckStart(const battle::BattleCommand&) const {
+    if (const battle::Refusal why = CheckEditPhase(); why != battle::Refusal::None) return why;
+    return Battle().boardController->AllPropsFree() ? battle::Refusal::NothingPlaced : battle::Refusal::None;
+}
+
+battle::Refusal UIEdit::CheckReroll(const battle::BattleCommand&) const {
+    if (const battle::Refusal why = CheckEditPhase(); why != battle::Refusal::None) return why;
+    return EditPhaseRules::CanAfford(EditPhaseRules::RerollPrice()) ? battle::Refusal::None : battle::Refusal::NoGold;
+}
+
+battle::Refusal UIEdit::CheckBuyCell(const battle::BattleCommand&) const {
+    if (const battle::Refusal why = CheckEditPhase(); why != battle::Refusal::None) return why;
+    const QuickType::BuyCell* row = EditPhaseRules::NextCell();
+    if (!row) return battle::Refusal::NotNow;
+    return row->Type == 1 && !EditPhaseRules::CanAfford(EditPhaseRules::CellPrice(*row)) ? battle::Refusal::NoGold
+                                                                                         : battle::Refusal::None;
+}
+
 void UIEdit::OnClickRefresh() {
     Emit(&EventManager::EmitDragItemRelease);
-    if (!Game()) return;
-    if (!EditPhaseRules::CanAfford(EditPhaseRules::RerollPrice())) {
+    if (battle::Apply(battle::BattleCommand::Of(battle::CommandKind::Reroll)).why == battle::Refusal::NoGold)
         ShortOfGold(true);
-        return;
-    }
+}
+
+void UIEdit::Reroll(const battle::BattleCommand&) {
     rerollCount += 1;
     PlaySound("ui_reroll");
     EditPhaseRules::Reroll();
@@ -257,12 +293,15 @@ void UIEdit::OnClickRefresh() {
 
 void UIEdit::OnClickBuyCell() {
     Emit(&EventManager::EmitDragItemRelease);
-    const QuickType::BuyCell* next = EditPhaseRules::NextCell();
-    if (!next) {
+    const battle::Refusal why = battle::Apply(battle::BattleCommand::Of(battle::CommandKind::BuyCell)).why;
+    if (why == battle::Refusal::NoGold)
+        ShortOfGold(false);
+    else if (why != battle::Refusal::None)
         PlaySound("ui_error");
-        return;
-    }
-    const QuickType::BuyCell row = *next;
+}
+
+void UIEdit::BuyCell(const battle::BattleCommand&) {
+    const QuickType::BuyCell row = *EditPhaseRules::NextCell();
     if (row.Type != 1) {
         engine::Handle<UIEdit> self(this);
         SDKManager::ShowRewardVideo(
@@ -272,11 +311,7 @@ void UIEdit::OnClickBuyCell() {
             RewardVideoType::BuyCell);
         return;
     }
-    if (EditPhaseRules::PayCell(row)) {
-        OnBuy(row);
-        return;
-    }
-    ShortOfGold(false);
+    if (EditPhaseRules::PayCell(row)) OnBuy(row);
 }
 
 void UIEdit::OnBuy(const QuickType::BuyCell& row) {
@@ -337,16 +372,17 @@ void UIEdit::OnDragEnd() {
 
 // ---- the wave starts ----------------------------------------------------------------------------
 
+// A tap during a drag first ends the drag as a release, so that the drop counts.
 void UIEdit::OnClickOpen() {
     if (isClosing) return;
+    Emit(&EventManager::EmitDragItemRelease);
+    if (!battle::Apply(battle::BattleCommand::Of(battle::CommandKind::StartWave))) PlaySound("ui_error");
+}
+
+void UIEdit::StartWave(const battle::BattleCommand&) {
     BattleRoot& battle = Battle();
     GameData* game = battle.gameData;
     GameController* board = battle.boardController;
-    Emit(&EventManager::EmitDragItemRelease);
-    if (!game || !board || board->AllPropsFree()) {
-        PlaySound("ui_error");
-        return;
-    }
     battle.Snapshot().RecordGame();
     if (auto* root = GameRoot::Instance(); root && root->arrow) root->arrow->SetActive(false);
     IUnitQueries* units = battle.zombieController;

@@ -6,11 +6,12 @@
 
 #include <cstdint>
 
+#include "battle/BattleCommand.h"
 #include "battle/BusSubscriptions.h"
 #include "core/UIBase.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -42,6 +43,7 @@ public:
     // [boxAnim]: false at the battle's start (the shelf at once), true after a wave.
     void UpdateData(const ParamArray& param) override;
 
+    // The buttons: each applies its battle command (which the screen takes, below).
     void OnClickOpen();
     void OnClickRefresh();
     void OnClickBuyCell();
@@ -55,6 +57,15 @@ protected:
     void OnDisable() override;
 
 private:
+    // The edit phase's commands (start, reroll, buy cell), held while the screen is open.
+    void HoldCommands();
+    battle::Refusal CheckEditPhase() const;
+    battle::Refusal CheckStart(const battle::BattleCommand&) const;
+    battle::Refusal CheckReroll(const battle::BattleCommand&) const;
+    battle::Refusal CheckBuyCell(const battle::BattleCommand&) const;
+    void StartWave(const battle::BattleCommand&);
+    void Reroll(const battle::BattleCommand&);
+    void BuyCell(const battle::BattleCommand&);
     void SlideInEnd();
     void OnGiftBoxOpened();
     void OnEnterUnlock();

@@ -22,6 +22,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 
 namespace {
@@ -207,9 +208,13 @@ void UIGame::OnEnable() {
     events_.Add(&EventManager::RefreshActionKing, this, &UIGame::RefreshActionKing);
     events_.Add(&EventManager::OnWorkerChanged, this, &UIGame::RefreshWorker);
     events_.Add(&EventManager::OnBattleSpeedChanged, this, &UIGame::OnBattleSpeedChange);
+    HoldScreenCommand(*this, battle::CommandKind::SummonKing, &UIGame::CheckSummon, &UIGame::Summon);
 }
 
-void UIGame::OnDisable() { events_.Clear(); }
+void UIGame::OnDisable() {
+    battle::ReleaseCommands(this);
+    events_.Clear();
+}
 
 void UIGame::InitView() {
     hpWidth = FullWidth(hpProgress);
@@ -473,11 +478,20 @@ void UIGame::RefreshKing() {
 }
 
 void UIGame::OnSummonBtnClick() {
-    GameData* game = Game();
-    if (!game || game->KingStatus != KingStatus::CanSummon) {
+    if (!battle::Apply(battle::BattleCommand::Of(battle::CommandKind::SummonKing)))
         engine::Log::Info("UIGame: the king cannot be summoned now");
-        return;
-    }
+}
+
+battle::Refusal UIGame::CheckSummon(const battle::BattleCommand&) const {
+    const GameData* game = Game();
+    const engine::GameObject* button = go_summon.Get();
+    return game && game->KingStatus == KingStatus::CanSummon && button && button->activeInHierarchy()
+               ? battle::Refusal::None
+               : battle::Refusal::NotNow;
+}
+
+void UIGame::Summon(const battle::BattleCommand&) {
+    GameData* game = Game();
     game->KingStatus = KingStatus::Summoned;
     const int32_t hp = std::max(0, game->KingHp());
     const int32_t rage = std::max(0, game->KingRagePoint);

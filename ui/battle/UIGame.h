@@ -4,6 +4,8 @@
 // card choice once the experience bar has filled on a level-up.
 #pragma once
 
+#include "battle/BattleCommand.h"
+
 #include <cstdint>
 #include <string>
 
@@ -68,6 +70,7 @@ public:
 
     void OnPauseClick();
     void OnSpeedClick();
+    // Applies the summon command (which the HUD takes, below).
     void OnSummonBtnClick();
     void OnHideClick();
     void OnWorkerClick();
@@ -78,6 +81,8 @@ protected:
     void Update() override;
 
 private:
+    battle::Refusal CheckSummon(const battle::BattleCommand&) const;
+    void Summon(const battle::BattleCommand&);
     void KingStatusChange();
     void RefreshSpeedText();
     BusSubscriptions events_;

@@ -12,6 +12,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
+#include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 
 // ---- one dealt card -----------------------------------------------------------------------------
@@ -101,10 +102,14 @@ void UIKillBossChoose::OnEnable() {
     events_.Add(&EventManager::OnKillBossCardClick, this, &UIKillBossChoose::OnCardClick);
     ShowCards();
     RefreshState();
+    HoldScreenCommand(*this, battle::CommandKind::TurnBossCard, &UIKillBossChoose::CheckTurn, &UIKillBossChoose::Turn);
+    HoldScreenCommand(*this, battle::CommandKind::ConfirmBossCards, &UIKillBossChoose::CheckConfirm,
+                      &UIKillBossChoose::Confirm);
 }
 
 // Time runs again only when no other holder (such as a level-up choice) remains.
 void UIKillBossChoose::OnDisable() {
+    battle::ReleaseCommands(this);
     events_.Clear();
     PauseHolders::Release(Key);
 }
@@ -132,13 +137,21 @@ void UIKillBossChoose::RefreshState() {
 }
 
 void UIKillBossChoose::OnCardClick(int index) {
-    if (index < 0 || index >= static_cast<int>(cardItemList.size())) return;
+    battle::Apply(battle::BattleCommand::Of(battle::CommandKind::TurnBossCard, index));
+}
+
+battle::Refusal UIKillBossChoose::CheckTurn(const battle::BattleCommand& c) const {
+    if (c.id < 0 || c.id >= static_cast<int>(cardItemList.size())) return battle::Refusal::NoSuchThing;
+    return freeGetCount > 0 || adGetCount > 0 ? battle::Refusal::None : battle::Refusal::NotNow;
+}
+
+void UIKillBossChoose::Turn(const battle::BattleCommand& c) {
+    const int index = c.id;
     if (freeGetCount > 0) {
         freeGetCount -= 1;
         OneCardOpen(index);
         return;
     }
-    if (adGetCount <= 0) return;
     engine::Handle<UIKillBossChoose> self(this);
     SDKManager::ShowRewardVideo(
         [self, index](bool) {
@@ -194,6 +207,14 @@ void UIKillBossChoose::AllCardOpen() {
 }
 
 void UIKillBossChoose::OnClickConfirm() {
+    battle::Apply(battle::BattleCommand::Of(battle::CommandKind::ConfirmBossCards));
+}
+
+battle::Refusal UIKillBossChoose::CheckConfirm(const battle::BattleCommand&) const {
+    return goConfirm && goConfirm->activeSelf() ? battle::Refusal::None : battle::Refusal::NotNow;
+}
+
+void UIKillBossChoose::Confirm(const battle::BattleCommand&) {
     auto done = std::make_shared<int>(0);
     auto taken = std::make_shared<int>(0);
     engine::Handle<UIKillBossChoose> self(this);

@@ -3,6 +3,8 @@
 // card. It holds the battle's pause while open.
 #pragma once
 
+#include "battle/BattleCommand.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +48,7 @@ public:
     // The views of these cards, dealt face down.
     void Deal(const std::vector<const QuickType::Choose*>& cards);
     void RefreshState();
+    // The taps: each applies its battle command (which the screen takes, below).
     void OnCardClick(int index);
     void OneCardOpen(int index);
     void AllCardOpen();
@@ -56,5 +59,9 @@ protected:
     void OnDisable() override;
 
 private:
+    battle::Refusal CheckTurn(const battle::BattleCommand&) const;
+    battle::Refusal CheckConfirm(const battle::BattleCommand&) const;
+    void Turn(const battle::BattleCommand&);
+    void Confirm(const battle::BattleCommand&);
     BusSubscriptions events_;
 };

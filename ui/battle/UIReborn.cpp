@@ -10,6 +10,7 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 
 namespace {
@@ -53,6 +54,9 @@ void UIReborn::UpdateData(const ParamArray& param) {
     const bool showGem = gem && *gem;
     remianTime = Constants::StageRebornRemainTime;
     PauseHolders::Hold(Key);
+    HoldScreenCommand(*this, battle::CommandKind::Revive, nullptr, &UIReborn::ReviveByVideo);
+    HoldScreenCommand(*this, battle::CommandKind::ReviveGems, &UIReborn::CheckGems, &UIReborn::ReviveForGems);
+    HoldScreenCommand(*this, battle::CommandKind::DeclineRevive, nullptr, &UIReborn::Decline);
     if (!showGem) SDKManager::PreLoadVideoReward(RewardVideoType::StageReborn);
     Home::SetActive(go_gem, showGem);
     Home::SetActive(gem_rv, !showGem);
@@ -66,7 +70,7 @@ void UIReborn::UpdateData(const ParamArray& param) {
 
 void UIReborn::CoolDown() {
     if (remianTime <= 0) {
-        OnExitClick();
+        GiveUp();
         return;
     }
     Home::SetText(txt_remainTime, std::to_string(remianTime));
@@ -81,7 +85,10 @@ void UIReborn::CoolDown() {
     }).SetUnscaled().SetTarget(this);
 }
 
-void UIReborn::OnDisable() { PauseHolders::Release(Key); }
+void UIReborn::OnDisable() {
+    battle::ReleaseCommands(this);
+    PauseHolders::Release(Key);
+}
 
 void UIReborn::Revive() {
     Close();
@@ -90,7 +97,9 @@ void UIReborn::Revive() {
     if (battle.zombieController) battle.zombieController->WaveFinished(true);
 }
 
-void UIReborn::OnRebornBtnClick() {
+void UIReborn::OnRebornBtnClick() { battle::Apply(battle::BattleCommand::Of(battle::CommandKind::Revive)); }
+
+void UIReborn::ReviveByVideo(const battle::BattleCommand&) {
     engine::Handle<UIReborn> self(this);
     SDKManager::ShowRewardVideo(
         [self](bool) {
@@ -100,18 +109,27 @@ void UIReborn::OnRebornBtnClick() {
 }
 
 void UIReborn::OnGemRebornBtnClick() {
-    UserData* user = Home::User();
-    if (!user) return;
-    if (user->GetMoneyNum(6) < Constants::RebornGemCount) {
-        const ConfigManager* config = Home::Config();
-        Home::OpenUI("UITip", {Utils::FormatLanguage("UITipScript5", config ? config->GetMoneyName(6) : std::string())});
+    if (battle::Apply(battle::BattleCommand::Of(battle::CommandKind::ReviveGems)).why != battle::Refusal::NoGems)
         return;
-    }
-    user->AddMoney(6, -Constants::RebornGemCount, ItemTransactionPlacement::reborn);
+    const ConfigManager* config = Home::Config();
+    Home::OpenUI("UITip", {Utils::FormatLanguage("UITipScript5", config ? config->GetMoneyName(6) : std::string())});
+}
+
+battle::Refusal UIReborn::CheckGems(const battle::BattleCommand&) const {
+    UserData* user = Home::User();
+    return user && user->GetMoneyNum(6) >= Constants::RebornGemCount ? battle::Refusal::None : battle::Refusal::NoGems;
+}
+
+void UIReborn::ReviveForGems(const battle::BattleCommand&) {
+    Home::User()->AddMoney(6, -Constants::RebornGemCount, ItemTransactionPlacement::reborn);
     Revive();
 }
 
-void UIReborn::OnExitClick() {
+void UIReborn::OnExitClick() { battle::Apply(battle::BattleCommand::Of(battle::CommandKind::DeclineRevive)); }
+
+void UIReborn::Decline(const battle::BattleCommand&) { GiveUp(); }
+
+void UIReborn::GiveUp() {
     // The battle is over: time stays stopped until the result takes the pause.
     PauseHolders::Release(Key);
     Close();

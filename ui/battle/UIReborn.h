@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "battle/BattleCommand.h"
 #include "core/UIBase.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -19,6 +20,7 @@ public:
     static engine::GameObject* Build(engine::GameObject* parent);
     // [showGem]
     void UpdateData(const ParamArray& param) override;
+    // The buttons: each applies its battle command (which the screen takes, below).
     void OnRebornBtnClick();
     void OnGemRebornBtnClick();
     void OnExitClick();
@@ -27,6 +29,12 @@ protected:
     void OnDisable() override;
 
 private:
+    battle::Refusal CheckGems(const battle::BattleCommand&) const;
+    void ReviveByVideo(const battle::BattleCommand&);
+    void ReviveForGems(const battle::BattleCommand&);
+    void Decline(const battle::BattleCommand&);
+    // The battle is lost (declined, or the countdown ran out).
+    void GiveUp();
     void Revive();
     void CoolDown();
 };

@@ -15,6 +15,7 @@
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 
 namespace {
@@ -135,9 +136,14 @@ void UITrailChoose::OnEnable() {
     selectCount = 0;
     RefreshSelectCount();
     RollCards(false);
+    HoldScreenCommand(*this, battle::CommandKind::PickTrailCard, &UITrailChoose::CheckPick, &UITrailChoose::Pick);
+    HoldScreenCommand(*this, battle::CommandKind::RerollTrailCards, &UITrailChoose::CheckRoll, &UITrailChoose::Roll);
+    HoldScreenCommand(*this, battle::CommandKind::ConfirmTrailCards, &UITrailChoose::CheckConfirm,
+                      &UITrailChoose::Confirm);
 }
 
 void UITrailChoose::OnDisable() {
+    battle::ReleaseCommands(this);
     PauseHolders::Release(Key);
     EditPropController::ShowThings(true);
 }
@@ -206,7 +212,19 @@ void UITrailChoose::RefreshRoll() {
 }
 
 void UITrailChoose::OnItemSelect(UITrailChooseItem* item) {
-    if (!item) return;
+    for (std::size_t i = 0; i < cardItemList.size(); ++i)
+        if (item && cardItemList[i].Get() == item)
+            battle::Apply(battle::BattleCommand::Of(battle::CommandKind::PickTrailCard, static_cast<int32_t>(i)));
+}
+
+battle::Refusal UITrailChoose::CheckPick(const battle::BattleCommand& c) const {
+    return c.id >= 0 && c.id < static_cast<int>(cardItemList.size()) && cardItemList[static_cast<std::size_t>(c.id)]
+               ? battle::Refusal::None
+               : battle::Refusal::NoSuchThing;
+}
+
+void UITrailChoose::Pick(const battle::BattleCommand& c) {
+    UITrailChooseItem* item = cardItemList[static_cast<std::size_t>(c.id)].Get();
     if (item->IsSelect()) {
         item->SetSelect(false);
         selectCount -= 1;
@@ -217,15 +235,17 @@ void UITrailChoose::OnItemSelect(UITrailChooseItem* item) {
     RefreshSelectCount();
 }
 
-void UITrailChoose::OnClickRoll() {
+void UITrailChoose::OnClickRoll() { battle::Apply(battle::BattleCommand::Of(battle::CommandKind::RerollTrailCards)); }
+
+battle::Refusal UITrailChoose::CheckRoll(const battle::BattleCommand&) const { return UIChoose::RerollLeft(); }
+
+void UITrailChoose::Roll(const battle::BattleCommand&) {
     GameData* game = Game();
-    if (!game) return;
     if (game->rerollFreeCount > 0) {
         game->FreeReroll();
         RollCards(true);
         return;
     }
-    if (game->VideoExchangeRerollCount >= Constants::VideoExchangeRerollMaxCount) return;
     engine::Handle<UITrailChoose> self(this);
     SDKManager::ShowRewardVideo(
         [self](bool) {
@@ -239,7 +259,14 @@ void UITrailChoose::OnClickRoll() {
 }
 
 void UITrailChoose::OnClickConfirm() {
-    if (selectCount < 2) return;
+    battle::Apply(battle::BattleCommand::Of(battle::CommandKind::ConfirmTrailCards));
+}
+
+battle::Refusal UITrailChoose::CheckConfirm(const battle::BattleCommand&) const {
+    return selectCount < 2 ? battle::Refusal::NotNow : battle::Refusal::None;
+}
+
+void UITrailChoose::Confirm(const battle::BattleCommand&) {
     for (auto* b : {btnConfirm.Get(), btnRoll.Get()})
         if (b) b->gameObject()->SetActive(false);
     PlaySound("select");

@@ -3,6 +3,8 @@
 // shuffled set of facility and skill cards; it holds the battle's pause until the pick is done.
 #pragma once
 
+#include "battle/BattleCommand.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -62,6 +64,7 @@ public:
     // The item views of cardDataList.
     void BuildItems();
     void RefreshSelectCount();
+    // The taps: each applies its battle command (which the screen takes, below).
     void OnItemSelect(UITrailChooseItem* item);
     void OnClickRoll();
     void OnClickConfirm();
@@ -71,5 +74,11 @@ protected:
     void OnDisable() override;
 
 private:
+    battle::Refusal CheckPick(const battle::BattleCommand&) const;
+    battle::Refusal CheckRoll(const battle::BattleCommand&) const;
+    battle::Refusal CheckConfirm(const battle::BattleCommand&) const;
+    void Pick(const battle::BattleCommand&);
+    void Roll(const battle::BattleCommand&);
+    void Confirm(const battle::BattleCommand&);
     void RefreshRoll();
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/UITweens.h"
 #include "player/UserData.h"
 #include "ui/GameRoot.h"
+#include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 
 namespace {
@@ -302,6 +303,7 @@ void Tutorial6_2::OnHidden() { Finish(TutorialType::KingEquip); }
 // ---- Tutorial7_0 ----
 
 void Tutorial7_0::OnEnable() {
+    HoldScreenCommand(*this, battle::CommandKind::ReadSpeech, nullptr, &Tutorial7_0::Read);
     TutorialBattle::PauseGame();
     Home::CloseUI("UIProp");
     if (auto* events = Home::Events()) events->EmitActiveKing();
@@ -313,6 +315,10 @@ void Tutorial7_0::OnEnable() {
             if (auto* s = self.Get()) s->CloseDialogue();
         });
 }
+
+void Tutorial7_0::OnDisable() { battle::ReleaseCommands(this); }
+
+void Tutorial7_0::Read(const battle::BattleCommand&) { CloseDialogue(); }
 
 void Tutorial7_0::OnClick() {
     if (auto* d = dialog.Get()) d->OnClick();

@@ -9,6 +9,8 @@
 // a relic step without its relic logs once and closes without acting.
 #pragma once
 
+#include "battle/BattleCommand.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -142,8 +144,12 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // The speech read through as a battle command (the automatic player's); a second read does
+    // nothing.
+    void Read(const battle::BattleCommand&);
     bool closed_ = false;
 };
 

@@ -152,7 +152,9 @@ TEST(BoardScenario, KillsFillTheKingsSummonPointsAndTheSummonStepSummonsHim) {
 TEST(BoardScenario, TheRefreshCardPaysItsGoldAndDealsANewOfferDuringTheWave) {
     TempDir dir;
     const std::string script = (dir.path() / "refresh.scenario").string();
-    std::ofstream(script) << "wait-for home\nlevel 10\ntutorial 1\ntutorial 4\nstage 1\nwait-for edit\nmove start\n"
+    // The wave starts once an attacking prop stands on the board (a start with none is refused).
+    std::ofstream(script) << "wait-for home\nlevel 10\ntutorial 1\ntutorial 4\nstage 1\nwait-for edit\n"
+                             "move put 100008 3 14\nmove start\n"
                              "wait 30\ngold 25\nexpect gold >= 25\ncard 1009\nscreens\nwait 15\nscreens\n";
     const auto run = Play("--script '" + script + "'");
     EXPECT_EQ(run.exitCode, 0) << run.out;

@@ -1,4 +1,4 @@
-#include "ui/battle/BattleReplay.h"
+#include "battle/BattleRecord.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +25,7 @@ bool Number(const std::string& text, int64_t& out) {
     return true;
 }
 
-bool Frame(const std::string& text, int64_t& out) { return Number(text, out) && out <= BattleReplay::kMaxFrame; }
+bool Frame(const std::string& text, int64_t& out) { return Number(text, out) && out <= BattleRecord::kMaxFrame; }
 
 // Empty when the setting's value is in the range of its option, else what it expects.
 std::string CheckSetting(const std::string& name, const std::string& value) {
@@ -54,7 +54,7 @@ std::string CheckSetting(const std::string& name, const std::string& value) {
 
 }  // namespace
 
-bool BattleReplay::Parse(const std::string& text, Record& out, std::string& error) {
+bool BattleRecord::Parse(const std::string& text, BattleRecord& out, std::string& error) {
     out = {};
     std::istringstream lines(text);
     std::string line;
@@ -84,16 +84,22 @@ bool BattleReplay::Parse(const std::string& text, Record& out, std::string& erro
             out.endHash = std::stoull(h, nullptr, 16);
         } else if (Frame(first, frame) && !rest.empty()) {
             if (out.endFrame >= 0) {
-                error = "line " + std::to_string(n) + ": a move after the end";
+                error = "line " + std::to_string(n) + ": a command after the end";
                 return false;
             }
-            if (!out.moves.empty() && frame < out.moves.back().first) {
+            if (!out.steps.empty() && frame < out.steps.back().frame) {
                 error = "line " + std::to_string(n) + ": frames go back";
                 return false;
             }
-            out.moves.emplace_back(frame, rest);
+            std::string why;
+            const auto command = battle::BattleCommand::Parse(rest, &why);
+            if (!command) {
+                error = "line " + std::to_string(n) + ": " + why;
+                return false;
+            }
+            out.steps.push_back({frame, *command});
         } else {
-            error = "line " + std::to_string(n) + ": not a setting, a move or the end: " + line;
+            error = "line " + std::to_string(n) + ": not a setting, a command or the end: " + line;
             return false;
         }
     }
@@ -101,18 +107,20 @@ bool BattleReplay::Parse(const std::string& text, Record& out, std::string& erro
         error = "no stage";
         return false;
     }
-    if (out.endFrame >= 0 && !out.moves.empty() && out.endFrame < out.moves.back().first) {
-        error = "the end comes before the last move";
+    if (out.endFrame >= 0 && !out.steps.empty() && out.endFrame < out.steps.back().frame) {
+        error = "the end comes before the last command";
         return false;
     }
     return true;
 }
 
-std::string BattleReplay::Write(const Record& record) {
+std::string BattleRecord::Write() const {
+    const BattleRecord& record = *this;
     std::string text = "# keepline battle record: build/keepline --headless --replay FILE plays it back\n";
     for (const char* name : kSettings)
-        if (auto it = record.settings.find(name); it != record.settings.end()) text += std::string(name) + " " + it->second + "\n";
-    for (const auto& [frame, move] : record.moves) text += std::to_string(frame) + " " + move + "\n";
+        if (auto it = record.settings.find(name); it != record.settings.end())
+            text += std::string(name) + " " + it->second + "\n";
+    for (const Step& step : record.steps) text += std::to_string(step.frame) + " " + step.command.Words() + "\n";
     if (record.endFrame >= 0) {
         char hash[24];
         std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(record.endHash));
@@ -121,8 +129,9 @@ std::string BattleReplay::Write(const Record& record) {
     return text;
 }
 
-std::map<std::string, std::string> BattleReplay::Settings(const engine::LaunchOptions& options, const std::string& deviceId,
-                                                          int stage, int mode, bool strong) {
+std::map<std::string, std::string> BattleRecord::Settings(const engine::LaunchOptions& options,
+                                                          const std::string& deviceId, int stage, int mode,
+                                                          bool strong) {
     std::map<std::string, std::string> s;
     if (options.seed) s["seed"] = std::to_string(*options.seed);
     if (options.frameTime > 0) {
