@@ -1,7 +1,7 @@
 #include "battle/BattleContext.h"
 
 #include "battle/BattleRoot.h"
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "core/RandomSource.h"
 
 BattleContext::BattleContext(const BattleRoot& root) : root_(&root), life_(root.life.Weak()) {}

@@ -21,7 +21,7 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/board/GameController.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/ConfigEnums.h"
 #include "core/Params.h"
 #include "engine/Camera.h"

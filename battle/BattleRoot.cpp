@@ -1,6 +1,6 @@
 #include "battle/BattleRoot.h"
 
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigManager.h"
 #include "config/Constants.h"

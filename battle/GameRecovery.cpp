@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/board/GameData.h"
+#include "battle/cards/SkillData.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/RollingwoodSkill.h"
-#include "battle/units/SkillData.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "config/records/StageRecords.h"
 #include "config/records/WaveRecords.h"

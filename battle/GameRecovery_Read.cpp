@@ -10,7 +10,7 @@
 
 #include "battle/GameRecovery.h"
 #include "battle/board/GameData.h"
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "config/ConfigManager.h"
 #include "engine/JsonLimits.h"
 

@@ -18,8 +18,8 @@
 #include <sstream>
 #include <string>
 
+#include "battle/rules/ZombieController.h"
 #include "bench/BenchGame.h"
-#include "battle/units/ZombieController.h"
 #include "engine/LaunchOptions.h"
 #include "ui/battle/AutoPlayer.h"
 #include "ui/battle/BattleLaunch.h"

@@ -13,7 +13,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
 #include "battle/board/RecordBoard.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/GameLanuch.h"
 #include "core/RandomUtils.h"

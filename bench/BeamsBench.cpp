@@ -12,10 +12,10 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
+#include "battle/cards/SkillController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/LaserSkill.h"
 #include "battle/skills/MagicLaserBullet.h"
-#include "battle/units/SkillController.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "config/ConfigManager.h"
 #include "core/GameView.h"

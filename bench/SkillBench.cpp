@@ -10,9 +10,9 @@
 #include <string>
 
 #include "battle/BattleRoot.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/ArrowBullet.h"
 #include "battle/skills/BaseBullet.h"
-#include "battle/units/ZombieController.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
 #include "tools/skill_sandbox/SkillSandbox.h"

@@ -3,7 +3,7 @@
 #include "battle/Battle.h"
 #include "battle/GameRecovery.h"
 #include "battle/PauseHolders.h"
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"

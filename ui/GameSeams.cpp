@@ -4,7 +4,7 @@
 #include "battle/GameRecovery.h"
 #include "battle/UserDataBattlePlayer.h"
 #include "battle/board/GameData.h"
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"

@@ -6,7 +6,7 @@
 #include "battle/BattleMath.h"
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/AttributeValues.h"
 #include "config/ConfigManager.h"
 #include "core/RandomSource.h"

@@ -12,7 +12,7 @@
 #include "battle/board/GameData.h"
 #include "battle/board/NoDragCells.h"
 #include "battle/board/PropObject.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/RandomSource.h"
 #include "core/RandomUtils.h"

@@ -12,7 +12,7 @@
 #include "battle/board/RecordBoard.h"
 #include "battle/board/RelicsObject.h"
 #include "battle/board/StackCell.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"

@@ -5,8 +5,8 @@
 
 #include "battle/BattleMath.h"
 #include "battle/BattleRoot.h"
+#include "battle/cards/SkillController.h"
 #include "battle/skills/BaseSkill.h"
-#include "battle/units/SkillController.h"
 #include "battle/units/ZombieData.h"
 #include "config/AttributeValues.h"
 #include "config/ConfigManager.h"

@@ -12,7 +12,7 @@
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/board/MainCells.h"
-#include "battle/units/BuffData.h"
+#include "battle/rules/BuffData.h"
 #include "config/AttributeValues.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"

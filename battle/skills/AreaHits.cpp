@@ -1,6 +1,6 @@
 #include "battle/skills/AreaHits.h"
 
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/Physics2D.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/cards/SkillData.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/ShotOwner.h"
 #include "battle/skills/ShotRules.h"
-#include "battle/units/SkillData.h"
-#include "battle/units/TrapObject.h"
-#include "battle/units/ZombieController.h"
+#include "battle/skills/TrapObject.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/GameObject.h"

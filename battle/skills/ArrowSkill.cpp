@@ -1,9 +1,9 @@
 #include "battle/skills/ArrowSkill.h"
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/ArrowBullet.h"
 #include "battle/skills/ShotOwner.h"
 #include "battle/skills/ShotRules.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 

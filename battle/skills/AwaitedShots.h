@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/units/BuffData.h"
+#include "battle/rules/BuffData.h"
 #include "engine/Vector.h"
 
 class BaseSkill;

@@ -6,11 +6,11 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/board/Map.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/BulletArc.h"
 #include "battle/skills/ShotPools.h"
 #include "battle/skills/ShotRules.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieData.h"
 #include "battle/units/ZombieObject.h"
 #include "config/Constants.h"

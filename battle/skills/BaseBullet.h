@@ -19,9 +19,9 @@
 #include <string>
 
 #include "battle/BusSubscriptions.h"
+#include "battle/rules/BuffData.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/BulletHits.h"
-#include "battle/units/BuffData.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/Geometry.h"

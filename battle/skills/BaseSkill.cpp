@@ -4,8 +4,8 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
-#include "battle/units/SkillController.h"
-#include "battle/units/ZombieController.h"
+#include "battle/cards/SkillController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"

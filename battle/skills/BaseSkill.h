@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/BattleContext.h"
-#include "battle/units/SkillData.h"
+#include "battle/cards/SkillData.h"
 #include "battle/units/UnitEnums.h"
 #include "engine/AudioSource.h"
 #include "engine/Handle.h"

@@ -1,7 +1,7 @@
 #include "battle/skills/Boss1CaiTa.h"
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/SkillField.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

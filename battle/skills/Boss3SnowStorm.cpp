@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/SnowBullet.h"
 #include "battle/units/HitNum.h"
-#include "battle/units/ZombieController.h"
 #include "config/Constants.h"
 #include "core/RandomSource.h"
 #include "engine/GameObject.h"

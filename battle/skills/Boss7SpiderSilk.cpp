@@ -1,6 +1,6 @@
 #include "battle/skills/Boss7SpiderSilk.h"
 
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

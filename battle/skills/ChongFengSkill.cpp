@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/MeleeArea.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 #include "engine/Time.h"

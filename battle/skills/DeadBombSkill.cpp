@@ -1,9 +1,9 @@
 #include "battle/skills/DeadBombSkill.h"
 
 #include "battle/BattleRoot.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "battle/BattleRoot.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/DeadPassiveEliteDunBing.h"
 #include "battle/skills/DeadPassiveEnemyBuffSkill.h"
 #include "battle/skills/DeadPassiveKingBuffSkill.h"
 #include "battle/skills/MeleeArea.h"
 #include "battle/skills/ShotPools.h"
-#include "battle/skills/SkillField.h"
 #include "battle/skills/SkillBuffs.h"
-#include "battle/units/TrapObject.h"
-#include "battle/units/ZombieController.h"
+#include "battle/skills/SkillField.h"
+#include "battle/skills/TrapObject.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "battle/skills/DeadSummonSkill.h"
 
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/Log.h"

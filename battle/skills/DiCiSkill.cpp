@@ -1,8 +1,8 @@
 #include "battle/skills/DiCiSkill.h"
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/BombObject.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/Animator.h"

@@ -1,10 +1,10 @@
 #include "battle/skills/EquipWeaponStaffRageSkill.h"
 
 #include "battle/BattleRoot.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/AwaitedShots.h"
 #include "battle/skills/MeleeArea.h"
 #include "battle/skills/ShotPools.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 #include "engine/GameObject.h"

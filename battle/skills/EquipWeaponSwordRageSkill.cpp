@@ -1,8 +1,8 @@
 #include "battle/skills/EquipWeaponSwordRageSkill.h"
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/EquipWeaponRage.h"
 #include "battle/skills/MeleeArea.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 

@@ -1,8 +1,8 @@
 #include "battle/skills/FireBallSkill.h"
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/ShotOwner.h"
 #include "battle/skills/ShotRules.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 #include "engine/Transform.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "battle/BattleRoot.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/ShotRules.h"
 #include "battle/units/HitNum.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/GameObject.h"

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleRoot.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BombObject.h"
 #include "battle/skills/ShotRules.h"
-#include "battle/units/TrapObject.h"
-#include "battle/units/ZombieController.h"
+#include "battle/skills/TrapObject.h"
 #include "battle/units/ZombieObject.h"
 #include "config/Constants.h"
 #include "core/RandomSource.h"

@@ -6,9 +6,9 @@
 
 #include "battle/BattleMath.h"
 #include "battle/BattleRoot.h"
-#include "battle/skills/ShotPools.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/AnimEventRelease.h"
-#include "battle/units/ZombieController.h"
+#include "battle/skills/ShotPools.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/GameObject.h"

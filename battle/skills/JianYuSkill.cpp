@@ -1,8 +1,8 @@
 #include "battle/skills/JianYuSkill.h"
 
-#include "battle/units/SkillData.h"
-#include "battle/units/TrapObject.h"
-#include "battle/units/ZombieController.h"
+#include "battle/cards/SkillData.h"
+#include "battle/rules/ZombieController.h"
+#include "battle/skills/TrapObject.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 

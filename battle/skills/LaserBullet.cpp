@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

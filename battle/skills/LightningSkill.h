@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/rules/BuffData.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/SkillLife.h"
 #include "battle/skills/SkillOwner.h"
-#include "battle/units/BuffData.h"
 
 class LightningSkill : public BaseSkill {
 public:

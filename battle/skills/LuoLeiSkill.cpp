@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/Time.h"

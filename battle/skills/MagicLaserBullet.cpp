@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/UtilsGeometry.h"
 #include "engine/AssetCatalogue.h"

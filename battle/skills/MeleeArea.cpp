@@ -1,8 +1,8 @@
 #include "battle/skills/MeleeArea.h"
 
+#include "battle/cards/SkillData.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/SkillField.h"
-#include "battle/units/SkillData.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/AreaHits.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 #include "engine/Physics2D.h"

@@ -4,7 +4,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
 #include "battle/board/Map.h"
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "config/AttributeValues.h"
 #include "config/ConfigManager.h"

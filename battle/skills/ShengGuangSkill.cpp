@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "battle/BattleMath.h"
+#include "battle/rules/ZombieController.h"
+#include "battle/skills/AnimEventRelease.h"
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/SkillOwner.h"
-#include "battle/skills/AnimEventRelease.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/Animator.h"

@@ -3,9 +3,9 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/GameController.h"
 #include "battle/board/PropObject.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/units/PropUnit.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieData.h"
 #include "battle/units/ZombieObject.h"
 

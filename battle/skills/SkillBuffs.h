@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "battle/units/BuffData.h"
+#include "battle/rules/BuffData.h"
 #include "engine/Dictionary.h"
 
 class ZombieObject;

@@ -2,10 +2,10 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/board/GameController.h"
+#include "battle/cards/SkillData.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/SkillField.h"
-#include "battle/units/SkillData.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/Boss7SpiderSilk.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

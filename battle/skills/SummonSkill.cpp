@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/BattleRoot.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BulletArc.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "config/Constants.h"
 #include "core/AudioManager.h"

@@ -1,9 +1,9 @@
 #include "battle/skills/XuanFengZhanSkill.h"
 
 #include "battle/BattleRoot.h"
+#include "battle/cards/SkillController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/MeleeArea.h"
-#include "battle/units/SkillController.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 #include "core/RandomSource.h"

@@ -1,8 +1,8 @@
 #include "battle/skills/ZhiZhuDanSummonSkill.h"
 
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/DeadSummonSkill.h"
 #include "battle/skills/ZhiZhuDanWuDiSkill.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/Animator.h"

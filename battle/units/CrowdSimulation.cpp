@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "battle/BattleRoot.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/NavigationAgent.h"
-#include "battle/units/ZombieController.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 

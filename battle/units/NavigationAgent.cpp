@@ -1,7 +1,7 @@
 #include "battle/units/NavigationAgent.h"
 
+#include "battle/rules/ZombieController.h"
 #include "battle/units/CrowdSimulation.h"
-#include "battle/units/ZombieController.h"
 #include "engine/Transform.h"
 
 CrowdSimulation* NavigationAgent::Crowd() const {

@@ -2,8 +2,8 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/board/PropObject.h"
-#include "battle/units/BuffData.h"
-#include "battle/units/BuffObject.h"
+#include "battle/rules/BuffData.h"
+#include "battle/rules/BuffObject.h"
 #include "battle/units/UnitPools.h"
 #include "config/ConfigManager.h"
 #include "engine/GameObject.h"

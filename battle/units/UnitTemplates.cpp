@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/units/BuffObject.h"
+#include "battle/rules/BuffObject.h"
 #include "battle/units/HitNum.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/Animator.h"

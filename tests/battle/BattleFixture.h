@@ -12,7 +12,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
 #include "battle/board/RecordBoard.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "battle/units/ZombieData.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"

@@ -43,7 +43,7 @@ FACES = {
         'battle/BattleArea.h',
         'battle/board/GameData.h',
         'battle/board/BaseObjectData.h',
-        'battle/units/SkillController.h',
+        'battle/cards/SkillController.h',
     },
 }
 # Files that build the game out of its layers (templates, seams, controllers) and so may name
@@ -59,26 +59,26 @@ REACHING_IN = {
     'ui/battle/AutoPlayer.cpp': {
         'battle/board/BoardDump.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
         'battle/board/Map.h', 'battle/board/PropObject.h', 'battle/board/StackCell.h',
-        'battle/units/ZombieController.h', 'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
+        'battle/rules/ZombieController.h', 'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
     },
     'ui/battle/BattleLaunch.cpp': {
         'battle/board/BoardDump.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
         'battle/board/Map.h', 'battle/board/PropObject.h', 'battle/board/StackCell.h',
-        'battle/skills/BaseBullet.h', 'battle/skills/BaseSkill.h', 'battle/units/ZombieController.h',
+        'battle/skills/BaseBullet.h', 'battle/skills/BaseSkill.h', 'battle/rules/ZombieController.h',
         'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
     },
     'ui/battle/BattleScreens.cpp': {
         'battle/board/CellUnlockObject.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
         'battle/board/MainCells.h', 'battle/board/PropObject.h', 'battle/board/RelicsObject.h',
-        'battle/units/ZombieController.h', 'battle/units/ZombieObject.h',
+        'battle/rules/ZombieController.h', 'battle/units/ZombieObject.h',
     },
     'ui/battle/UIDiyFacility.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
     'ui/battle/UIEdit.cpp': {
         'battle/board/EditPropController.h', 'battle/board/GameController.h', 'battle/board/MainCells.h',
-        'battle/board/PropObject.h', 'battle/units/BuffData.h',
+        'battle/board/PropObject.h', 'battle/rules/BuffData.h',
     },
     'ui/battle/UITrailChoose.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
-    'ui/common/GMDebugger.cpp': {'battle/units/ZombieController.h'},
+    'ui/common/GMDebugger.cpp': {'battle/rules/ZombieController.h'},
     'ui/progression/UIRelicsStatus.cpp': {'battle/board/GameController.h', 'battle/board/RelicsObject.h'},
 }
 

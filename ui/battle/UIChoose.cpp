@@ -8,7 +8,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
 #include "core/GameLanuch.h"

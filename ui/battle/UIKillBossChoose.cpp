@@ -5,7 +5,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "core/EventManager.h"
 #include "core/RandomUtils.h"
 #include "core/UtilsText.h"

@@ -5,7 +5,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/PauseHolders.h"
 #include "battle/board/BaseObjectData.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
 #include "core/UtilsText.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/BusSubscriptions.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "core/UIBase.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"

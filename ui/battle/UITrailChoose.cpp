@@ -7,7 +7,7 @@
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/RandomSource.h"
 #include "core/UtilsText.h"

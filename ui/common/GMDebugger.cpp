@@ -5,7 +5,7 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 #include "config/ConfigManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"

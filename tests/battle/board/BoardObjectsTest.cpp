@@ -7,10 +7,10 @@
 
 #include "battle/BattleMath.h"
 #include "battle/board/RelicsObject.h"
-#include "battle/units/BuffData.h"
-#include "battle/units/BuffObject.h"
+#include "battle/rules/BuffData.h"
+#include "battle/rules/BuffObject.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/units/PropUnit.h"
-#include "battle/units/ZombieController.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "tests/battle/board/BoardScene.h"

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include <nlohmann/json.hpp>
+#include "battle/cards/SkillController.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/BulletTemplates.h"
-#include "battle/units/SkillController.h"
 #include "core/PoolManager.h"
 #include "core/RandomSource.h"
 #include "core/ResourceManager.h"

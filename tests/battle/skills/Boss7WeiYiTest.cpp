@@ -4,9 +4,9 @@
 // is forced to run next.
 #include <gtest/gtest.h>
 
+#include "battle/rules/BuffData.h"
+#include "battle/rules/BuffObject.h"
 #include "battle/skills/Boss7WeiYi.h"
-#include "battle/units/BuffData.h"
-#include "battle/units/BuffObject.h"
 #include "tests/battle/skills/BossScene.h"
 #include "tests/core/ScriptedRandom.h"
 

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "battle/cards/SkillController.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/BulletTemplates.h"
-#include "battle/units/SkillController.h"
 #include "core/PoolManager.h"
 #include "core/ResourceManager.h"
 #include "engine/Application.h"

@@ -6,7 +6,7 @@
 #include "battle/skills/DeadPassiveEliteDunBing.h"
 #include "battle/skills/DeadPassiveEnemyBuffSkill.h"
 #include "battle/skills/DeadPassiveKingBuffSkill.h"
-#include "battle/units/TrapObject.h"
+#include "battle/skills/TrapObject.h"
 #include "tests/battle/skills/PassiveScene.h"
 #include "tests/core/ScriptedRandom.h"
 

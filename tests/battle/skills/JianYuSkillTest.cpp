@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/skills/JianYuSkill.h"
-#include "battle/units/TrapObject.h"
+#include "battle/skills/TrapObject.h"
 #include "tests/battle/skills/PassiveScene.h"
 #include "tests/core/ScriptedRandom.h"
 

@@ -7,7 +7,7 @@
 #include "battle/skills/BaseBullet.h"
 #include "battle/skills/MoFaShiEliteSplitSkill.h"
 #include "battle/skills/MoFaShiEliteTrapSkill.h"
-#include "battle/units/TrapObject.h"
+#include "battle/skills/TrapObject.h"
 #include "tests/battle/skills/PassiveScene.h"
 #include "tests/core/ScriptedRandom.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "core/PoolManager.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"

@@ -11,7 +11,7 @@
 #include "battle/skills/FlyHomingBullet.h"
 #include "battle/skills/FlyStoneBullet.h"
 #include "battle/skills/FlyStoneSkill.h"
-#include "battle/units/TrapObject.h"
+#include "battle/skills/TrapObject.h"
 #include "engine/Assets.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

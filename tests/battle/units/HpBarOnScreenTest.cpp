@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "battle/rules/ZombieController.h"
 #include "battle/units/HitNum.h"
 #include "battle/units/UnitTemplates.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Assets.h"

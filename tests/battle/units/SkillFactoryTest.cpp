@@ -4,7 +4,7 @@
 
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/SkillKinds.h"
-#include "battle/units/TrapObject.h"
+#include "battle/skills/TrapObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "tests/battle/BattleFixture.h"

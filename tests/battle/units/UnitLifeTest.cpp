@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/board/GameData.h"
+#include "battle/rules/BuffObject.h"
 #include "battle/skills/BaseSkill.h"
-#include "battle/units/BuffObject.h"
 #include "engine/Random.h"
 #include "tests/battle/units/UnitScene.h"
 

@@ -2,8 +2,8 @@
 // data; buff clones and stacking; bullet start values.
 #include <gtest/gtest.h>
 
-#include "battle/units/BuffData.h"
-#include "battle/units/SkillData.h"
+#include "battle/cards/SkillData.h"
+#include "battle/rules/BuffData.h"
 #include "tests/battle/BattleFixture.h"
 
 using namespace battletest;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/rules/ZombieController.h"
 #include "battle/units/CrowdSimulation.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/GameView.h"
 #include "engine/Time.h"

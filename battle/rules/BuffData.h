@@ -16,13 +16,13 @@ struct Lm1;
 
 class BuffData {
 public:
-    int32_t id = 0;         // the buff's id in the Buff sheet
-    float ratio = 0;        // chance that it is applied
-    float time = 0;         // duration
-    float effect = 0;       // strength
-    float interval = 0;     // tick interval of a repeating effect
-    int32_t stackCount = 0; // times stacked; 0 for a fresh buff
-    float atk = 0;          // the source's attack, for damage over time
+    int32_t id = 0;                     // the buff's id in the Buff sheet
+    float ratio = 0;                    // chance that it is applied
+    float time = 0;                     // duration
+    float effect = 0;                   // strength
+    float interval = 0;                 // tick interval of a repeating effect
+    int32_t stackCount = 0;             // times stacked; 0 for a fresh buff
+    float atk = 0;                      // the source's attack, for damage over time
     std::shared_ptr<BuffData> endBuff;  // applied when this one ends
 
     BuffData() = default;

@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/units/SkillData.h"
+#include "battle/cards/SkillData.h"
 #include "battle/units/UnitEnums.h"
 #include "config/AttributeValues.h"
 #include "config/records/CardRecords.h"
@@ -90,8 +90,7 @@ public:
     std::vector<const QuickType::Choose*> GetDownChoose(const std::vector<const QuickType::Choose*>& all);
     // One variant-A attempt: appends a pick, or nothing. Returns chooseItems.
     std::vector<const QuickType::Choose*>& RandomNotExist(std::vector<const QuickType::Choose*>& chooseItems,
-                                                          const std::vector<const QuickType::Choose*>& all,
-                                                          bool isTop);
+                                                          const std::vector<const QuickType::Choose*>& all, bool isTop);
     bool IsTopLevelChoose(const QuickType::Choose& choose) const;
     // Learns a card: records it, raises its prop weight and applies its effects. An unknown id
     // changes nothing.

@@ -1,13 +1,13 @@
-#include "battle/units/TrapObject.h"
+#include "battle/skills/TrapObject.h"
 
 #include <cmath>
 
 #include "battle/BattleRoot.h"
+#include "battle/cards/SkillController.h"
+#include "battle/cards/SkillData.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ShotPools.h"
-#include "battle/units/SkillController.h"
-#include "battle/units/SkillData.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/RandomSource.h"
 #include "engine/GameObject.h"
@@ -17,7 +17,8 @@
 TrapObject* TrapObject::Place(BaseSkill& skill, engine::Vector3 localPosition, float baseAtk, CampType camp) {
     if (!skill.data || !skill.data->trapData || skill.data->trapData->Prefab.empty()) return nullptr;
     const auto& keys = skill.data->trapData->Prefab;
-    const std::string key = keys[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(keys.size())))];
+    const std::string key =
+        keys[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(keys.size())))];
     engine::GameObject* go = shot_pools::Take(key, BattleRoot::Current().Layer(4));
     if (!go) return nullptr;
     go->transform()->SetLocalPosition(localPosition);

@@ -6,7 +6,7 @@
 
 #include "battle/skills/BaseSkill.h"
 #include "config/AttributeValues.h"
-#include "tests/battle/units/CardDoc.h"
+#include "tests/battle/cards/CardDoc.h"
 
 using namespace battletest;
 using Structure::OneFloatOverlay;
@@ -46,13 +46,21 @@ TEST_F(CardEffectsTest, EveryFamilyLandsInItsStore) {
     };
     const Case cases[] = {
         {"kingHp", "0.1", [&] { return s.GetAttribute(UnitType::Minion, MinionType::King, AttributeType::Hp); }, 0.1f},
-        {"fasHpDelta", "0.2", [&] { return s.GetAttribute(UnitType::Minion, MinionType::FaShi, AttributeType::HpDelta); }, 0.2f},
-        {"jianbDodgeDelta", "0.3", [&] { return s.GetAttribute(UnitType::Minion, MinionType::JianBing, AttributeType::DodgeRatio); }, 0.3f},
-        {"gongjbHurtReduce", "0.1", [&] { return s.GetAttribute(UnitType::Minion, MinionType::GongJianBing, AttributeType::HurtReduce); }, 0.1f},
-        {"jianbReleaseGeneralAtkRatio", "0.2", [&] { return s.GetAttribute(UnitType::Minion, MinionType::JianBing, AttributeType::ReleaseGeneralAtkRatio); }, 0.2f},
-        {"dunbPopulationLimit", "1", [&] { return s.GetAttribute(UnitType::Prop, MinionType::DunBing, AttributeType::PopulationLimit); }, 1},
-        {"fasSummonEliteRatio", "0.1", [&] { return s.GetAttribute(UnitType::Prop, MinionType::FaShi, AttributeType::SummonEliteRatio); }, 0.1f},
-        {"touShiCheAllCdDelta", "-0.05", [&] { return s.GetAttribute(UnitType::Prop, MinionType::Trebuchet, AttributeType::AllCdDelta); }, -0.05f},
+        {"fasHpDelta", "0.2",
+         [&] { return s.GetAttribute(UnitType::Minion, MinionType::FaShi, AttributeType::HpDelta); }, 0.2f},
+        {"jianbDodgeDelta", "0.3",
+         [&] { return s.GetAttribute(UnitType::Minion, MinionType::JianBing, AttributeType::DodgeRatio); }, 0.3f},
+        {"gongjbHurtReduce", "0.1",
+         [&] { return s.GetAttribute(UnitType::Minion, MinionType::GongJianBing, AttributeType::HurtReduce); }, 0.1f},
+        {"jianbReleaseGeneralAtkRatio", "0.2",
+         [&] { return s.GetAttribute(UnitType::Minion, MinionType::JianBing, AttributeType::ReleaseGeneralAtkRatio); },
+         0.2f},
+        {"dunbPopulationLimit", "1",
+         [&] { return s.GetAttribute(UnitType::Prop, MinionType::DunBing, AttributeType::PopulationLimit); }, 1},
+        {"fasSummonEliteRatio", "0.1",
+         [&] { return s.GetAttribute(UnitType::Prop, MinionType::FaShi, AttributeType::SummonEliteRatio); }, 0.1f},
+        {"touShiCheAllCdDelta", "-0.05",
+         [&] { return s.GetAttribute(UnitType::Prop, MinionType::Trebuchet, AttributeType::AllCdDelta); }, -0.05f},
         {"AddInitCell", "0.5", [&] { return s.GetFuncAttr("AddInitCell"); }, 0.5f},
         {"ShieldDelta", "0.3", [&] { return s.GetFuncAttr("ShieldDelta"); }, 0.3f},
         {"MergeGold", "5", [&] { return s.GetSpecialAttribute("MergeGold"); }, 5},
@@ -66,11 +74,16 @@ TEST_F(CardEffectsTest, EveryFamilyLandsInItsStore) {
         {"IgnoreInterception", "0.3", [] { return OneFloatOverlay::Get("IgnoreInterception"); }, 0.3f},
         {"fasAtkRangeDeltaByHp", "0.8|0.2", [] { return TwoFloatOverlay::Get(3, "AtkRangeDeltaByHp").param2; }, 0.2f},
         {"jianbEliteCdDeltaByHp", "0.8|-0.2", [] { return TwoFloatOverlay::Get(1, "EliteCdDeltaByHp").param1; }, 0.8f},
-        {"gongjbEliteDataAtkExtraByTime", "0.05|0.5", [] { return TwoFloatOverlay::Get(2, "EliteDataAtkExtraByTime").param2; }, 0.5f},
-        {"PropDestroyAddGold", "3", [&] { return float(SkillController::SumInt(s.GetAttribute("PropDestroyAddGold"))); }, 3},
-        {"PropDestroyByRefresh", "true", [&] {
+        {"gongjbEliteDataAtkExtraByTime", "0.05|0.5",
+         [] { return TwoFloatOverlay::Get(2, "EliteDataAtkExtraByTime").param2; }, 0.5f},
+        {"PropDestroyAddGold", "3",
+         [&] { return float(SkillController::SumInt(s.GetAttribute("PropDestroyAddGold"))); }, 3},
+        {"PropDestroyByRefresh", "true",
+         [&] {
              const auto& v = s.GetAttribute("PropDestroyByRefresh");
-             return v.empty() ? -1.0f : float(std::get<Structure::PropDestoryByRefreshArgs>(v[0].value).got); }, 1},
+             return v.empty() ? -1.0f : float(std::get<Structure::PropDestoryByRefreshArgs>(v[0].value).got);
+         },
+         1},
     };
     for (const Case& c : cases) {
         Learn(c.name, c.value);
@@ -79,7 +92,9 @@ TEST_F(CardEffectsTest, EveryFamilyLandsInItsStore) {
     // The facility store is keyed by the card's prop id.
     Learn("AddEffect,AddCd,AddDoubleShieldRatio,MainFacilityNumAddBullet", "0.2,-0.1,0.3,0.4", 9);
     EXPECT_FLOAT_EQ(SkillController::SumFloat(s.GetAttribute(PropOtherType::Well, AttributeType::EffectDelta)), 0.2f);
-    EXPECT_FLOAT_EQ(SkillController::SumFloat(s.GetAttribute(PropOtherType::Well, AttributeType::MainFacilityNumAddBullet)), 0.4f);
+    EXPECT_FLOAT_EQ(SkillController::SumFloat(
+                        s.GetAttribute(PropOtherType::Well, AttributeType::MainFacilityNumAddBullet)),
+                    0.4f);
     EXPECT_TRUE(s.GetAttribute(PropOtherType::CookingPot, AttributeType::EffectDelta).empty());
     // Unknown and differently spelt names change nothing.
     const std::size_t before = s.NormalAttributes.size();

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "battle/BattleRoot.h"
+#include "battle/cards/SkillController.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/SkillKinds.h"
-#include "battle/units/SkillController.h"
-#include "battle/units/TrapObject.h"
+#include "battle/skills/TrapObject.h"
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
 #include "engine/Log.h"
@@ -25,8 +25,10 @@ void SkillController::RegisterSkill(int32_t id, int32_t level) {
     const QuickType::Skill* first = config ? config->GetSkill(id, 1) : nullptr;
     std::vector<const QuickType::Skill*> ups;
     for (int32_t lv = 2; first && lv <= level; ++lv)
-        if (const QuickType::Skill* row = config->GetSkill(id, lv)) ups.push_back(row);
-        else first = nullptr;
+        if (const QuickType::Skill* row = config->GetSkill(id, lv))
+            ups.push_back(row);
+        else
+            first = nullptr;
     if (!first) {
         engine::Log::Error("InitSkill: no Skill row " + std::to_string(id) + " at level " + std::to_string(level));
         return;

@@ -1,9 +1,9 @@
-#include "battle/units/BuffObject.h"
+#include "battle/rules/BuffObject.h"
 
 #include <vector>
 
 #include "battle/BattleRoot.h"
-#include "battle/units/BuffData.h"
+#include "battle/rules/BuffData.h"
 #include "battle/units/UnitPools.h"
 #include "battle/units/ZombieObject.h"
 #include "config/ConfigManager.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "tests/battle/units/CardDoc.h"
+#include "tests/battle/cards/CardDoc.h"
 
 using namespace battletest;
 using QuickType::Choose;

@@ -7,7 +7,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/BaseObjectData.h"
 #include "battle/board/GameData.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "battle/units/ZombieData.h"
 #include "config/ConfigManager.h"
 #include "config/Constants.h"
@@ -21,7 +21,9 @@ using ChooseList = std::vector<const Choose*>;
 
 namespace {
 
-bool Holds(const ChooseList& list, const Choose* card) { return std::find(list.begin(), list.end(), card) != list.end(); }
+bool Holds(const ChooseList& list, const Choose* card) {
+    return std::find(list.begin(), list.end(), card) != list.end();
+}
 
 // A group of candidates of one Type (a prop id; 0 = not tied to a prop), in sheet order.
 struct Group {
@@ -115,16 +117,18 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
     std::vector<Group> groups;
     for (const Choose* row : candidates) {
         auto it = std::find_if(groups.begin(), groups.end(), [row](const Group& g) { return g.type == row->Type; });
-        if (it == groups.end()) groups.push_back({row->Type, {row}});
-        else it->rows.push_back(row);
+        if (it == groups.end())
+            groups.push_back({row->Type, {row}});
+        else
+            it->rows.push_back(row);
     }
 
     IRandomSource& random = RandomSource::Current();
     bool forced = false;
     if (forceRandomUnputTimes >= 1 && battleLevel >= Constants::RANDOM_CHOOSE_FORCE_UNPUT_LEVEL && game &&
-        (game->rerollFreeCount > 0 || game->rerollFreeCount + Constants::VideoExchangeRerollMaxCount -
-                                              game->VideoExchangeRerollCount >=
-                                          Constants::RANDOM_CHOOSE_FORCE_UNPUT_REFRESH) &&
+        (game->rerollFreeCount > 0 ||
+         game->rerollFreeCount + Constants::VideoExchangeRerollMaxCount - game->VideoExchangeRerollCount >=
+             Constants::RANDOM_CHOOSE_FORCE_UNPUT_REFRESH) &&
         random.Value() <= Constants::RANDOM_CHOOSE_FORCE_UNPUT_RATIO) {
         forced = true;
         forceRandomUnputTimes -= 1;
@@ -134,12 +138,16 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
         std::vector<std::size_t> placed, unput;
         std::optional<std::size_t> neutral;
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            if (groups[g].type == 0) neutral = g;
-            else if (PropNum(groups[g].type) >= 1) placed.push_back(g);
-            else unput.push_back(g);
+            if (groups[g].type == 0)
+                neutral = g;
+            else if (PropNum(groups[g].type) >= 1)
+                placed.push_back(g);
+            else
+                unput.push_back(g);
         }
-        const Structure::ChooseCardWeight w = battle::ConfigAt(
-            weights.chooseWeights, static_cast<std::size_t>(isRefresh ? 0 : slot), "ChooseWeight", battleLevel, "Placed/Unput/Other");
+        const Structure::ChooseCardWeight w =
+            battle::ConfigAt(weights.chooseWeights, static_cast<std::size_t>(isRefresh ? 0 : slot), "ChooseWeight",
+                             battleLevel, "Placed/Unput/Other");
         int32_t wPlaced = placed.empty() ? 0 : w.Placed;
         int32_t wUnput = unput.empty() ? 0 : w.Unput;
         int32_t wOther = neutral ? w.Other : 0;
@@ -158,16 +166,21 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
         if (!category) break;
 
         std::vector<std::size_t> pool;
-        if (*category == 1) pool = placed;
-        else if (*category == 3) pool = {*neutral};
+        if (*category == 1)
+            pool = placed;
+        else if (*category == 3)
+            pool = {*neutral};
         else {
             std::vector<std::size_t> sub[3];  // Barracks, Building, Other
             for (std::size_t g : unput) {
                 const QuickType::Prop* prop = config->GetProp(groups[g].type);
                 const int32_t type = prop ? prop->Type : -1;
-                if (type == static_cast<int32_t>(PropType::Barracks)) sub[0].push_back(g);
-                else if (type == static_cast<int32_t>(PropType::Building)) sub[1].push_back(g);
-                else if (type == static_cast<int32_t>(PropType::Other)) sub[2].push_back(g);
+                if (type == static_cast<int32_t>(PropType::Barracks))
+                    sub[0].push_back(g);
+                else if (type == static_cast<int32_t>(PropType::Building))
+                    sub[1].push_back(g);
+                else if (type == static_cast<int32_t>(PropType::Other))
+                    sub[2].push_back(g);
             }
             int32_t wb = sub[0].empty() ? 0 : weights.unputBarracks;
             int32_t wd = sub[1].empty() ? 0 : weights.unputBuilding;
@@ -192,7 +205,8 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
             break;
         }
         std::vector<WeightedItem<std::size_t>> cards;
-        for (std::size_t r = 0; r < groups[*group].rows.size(); ++r) cards.emplace_back(r, groups[*group].rows[r]->Weight);
+        for (std::size_t r = 0; r < groups[*group].rows.size(); ++r)
+            cards.emplace_back(r, groups[*group].rows[r]->Weight);
         const std::optional<std::size_t> pick = Draw(cards);
         if (!pick) break;
         offer.push_back(groups[*group].rows[*pick]);
@@ -203,8 +217,10 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
     if (wallRepair && LearnedCount(chooses, wallRepair->Id) < wallRepair->StudyNum && !Holds(offer, wallRepair) &&
         random.Value() <= Constants::RANDOM_CHOOSE_SHOW_RESTORE_WALL_RATIO) {
         // A short offer that came out empty takes the card instead of replacing one.
-        if (offer.empty()) offer.push_back(wallRepair);
-        else offer[static_cast<std::size_t>(random.Range(0, static_cast<int>(offer.size())))] = wallRepair;
+        if (offer.empty())
+            offer.push_back(wallRepair);
+        else
+            offer[static_cast<std::size_t>(random.Range(0, static_cast<int>(offer.size())))] = wallRepair;
     }
     return offer;
 }
@@ -233,11 +249,12 @@ ChooseList SkillController::GetChooseItemsA(int32_t num, bool isBoss) {
     // ends once no candidate is left outside it, and after a generous number of attempts.
     const int64_t maxAttempts = 1000 + 1000 * static_cast<int64_t>(std::max(num, 0));
     for (int64_t attempt = 0; static_cast<int32_t>(offer.size()) < num; ++attempt) {
-        const bool anyLeft = std::any_of(candidates.begin(), candidates.end(),
-                                         [&offer](const Choose* c) { return !Holds(offer, c); });
+        const bool anyLeft =
+            std::any_of(candidates.begin(), candidates.end(), [&offer](const Choose* c) { return !Holds(offer, c); });
         if (!anyLeft) break;
         if (attempt >= maxAttempts) {
-            engine::Log::Warning("card offer: no card after " + std::to_string(maxAttempts) + " attempts; the offer ends");
+            engine::Log::Warning("card offer: no card after " + std::to_string(maxAttempts) +
+                                 " attempts; the offer ends");
             break;
         }
         const float ratio =
@@ -289,7 +306,8 @@ void SkillController::SelectChoose(int32_t id, engine::Vector3 pos) {
     if (row->Type >= 1) ChooseLevel[row->Type] += 1;
     if (row->PropLvType >= 1) {
         if (int32_t* weight = ChoosePropIdWeightDic.TryGet(row->PropId))
-            *weight = std::min(*weight + Constants::RANDOM_CHOOSE_PROP_WEIGHT_ADD, Constants::RANDOM_CHOOSE_PROP_WEIGHT_MAX);
+            *weight =
+                std::min(*weight + Constants::RANDOM_CHOOSE_PROP_WEIGHT_ADD, Constants::RANDOM_CHOOSE_PROP_WEIGHT_MAX);
     }
     ParseChoose(item, pos);
     ShowEffect(*row);

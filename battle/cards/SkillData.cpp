@@ -1,4 +1,4 @@
-#include "battle/units/SkillData.h"
+#include "battle/cards/SkillData.h"
 
 #include "battle/BattleRoot.h"
 #include "config/ConfigManager.h"
@@ -171,8 +171,8 @@ void SkillData::ParseAll(const Skill& s) {
                 hit.endBuff->effect += s.BuffEffect2;
                 hit.endBuff->interval += s.BuffInteval2;
             } else {
-                hit.endBuff = std::make_shared<BuffData>(s.BuffId2, s.BuffRatio2, s.BuffTime2, s.BuffEffect2,
-                                                         s.BuffInteval2);
+                hit.endBuff =
+                    std::make_shared<BuffData>(s.BuffId2, s.BuffRatio2, s.BuffTime2, s.BuffEffect2, s.BuffInteval2);
             }
         }
     }
@@ -189,8 +189,8 @@ void SkillData::ParseProperty(const Skill& s) {
         fresh.prefab = s.PropertyBullet.str();
         fresh.ratio = s.PropertyRatio;
         if (s.BuffId1 > 0)
-            fresh.propertyBuffs.insert_or_assign(
-                s.BuffId1, BuffData(s.BuffId1, s.BuffRatio1, s.BuffTime1, s.BuffEffect1, s.BuffInteval1));
+            fresh.propertyBuffs.insert_or_assign(s.BuffId1, BuffData(s.BuffId1, s.BuffRatio1, s.BuffTime1,
+                                                                     s.BuffEffect1, s.BuffInteval1));
         specialProperties.insert_or_assign(type, std::move(fresh));
         return;
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/BuffData.h"
+#include "battle/rules/BuffData.h"
 #include "battle/units/UnitEnums.h"
 #include "config/records/SkillRecords.h"
 #include "engine/Dictionary.h"

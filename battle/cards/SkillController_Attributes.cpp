@@ -7,7 +7,7 @@
 #include "battle/BattleMath.h"
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
-#include "battle/units/SkillController.h"
+#include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
 #include "config/LookupHelpers.h"
 #include "core/EventManager.h"
@@ -17,15 +17,15 @@ using Structure::AttributeValue;
 namespace {
 
 enum class EffectKind {
-    Unit,         // attributes[unit type][minion type][attribute] += number
-    Facility,     // propOthers[card Type][attribute] gets the value
-    FuncSum,      // FuncAttributes[name] += number
-    Special,      // SpecialAttribute[name] += number
-    NextWave,     // WaveAttribute[current wave + 1][AtkDelta] = number
-    ListFloat,    // NormalAttributes[name] gets a OneFloatOverlay
-    ListPair,     // … a TwoFloatOverlay
-    ListCount,    // … a OneIntOverlay
-    ListSwitch,   // … a PropDestoryByRefreshArgs
+    Unit,        // attributes[unit type][minion type][attribute] += number
+    Facility,    // propOthers[card Type][attribute] gets the value
+    FuncSum,     // FuncAttributes[name] += number
+    Special,     // SpecialAttribute[name] += number
+    NextWave,    // WaveAttribute[current wave + 1][AtkDelta] = number
+    ListFloat,   // NormalAttributes[name] gets a OneFloatOverlay
+    ListPair,    // … a TwoFloatOverlay
+    ListCount,   // … a OneIntOverlay
+    ListSwitch,  // … a PropDestoryByRefreshArgs
     GetGold,
     RestoreWallHealth,
     RefreshCard,
@@ -81,7 +81,8 @@ EffectTable BuildEffects() {
 
     t["AddEffect"] = Effect{EffectKind::Facility, UnitType::Prop, MinionType::None, AttributeType::EffectDelta};
     t["AddCd"] = Effect{EffectKind::Facility, UnitType::Prop, MinionType::None, AttributeType::CdDelta};
-    t["AddDoubleShieldRatio"] = Effect{EffectKind::Facility, UnitType::Prop, MinionType::None, AttributeType::DoubleShield};
+    t["AddDoubleShieldRatio"] =
+        Effect{EffectKind::Facility, UnitType::Prop, MinionType::None, AttributeType::DoubleShield};
     t["MainFacilityNumAddBullet"] =
         Effect{EffectKind::Facility, UnitType::Prop, MinionType::None, AttributeType::MainFacilityNumAddBullet};
 
@@ -90,14 +91,37 @@ EffectTable BuildEffects() {
     for (const char* name : {"DoubleAtkByWallHealth", "MergeGold"}) t[name] = Effect{EffectKind::Special};
     t["NextWaveAtkDelta"] = Effect{EffectKind::NextWave};
 
-    std::vector<std::string> singles = {
-        "KingAtkWithWeapon1", "KingAtkWithWeapon2", "KingAtkWithWeapon3", "KingHpWithWeapon1", "KingHpWithWeapon2",
-        "KingHpWithWeapon3", "dunbEliteHpDelta", "gongjbEliteHurtAmplify", "gongjbEliteDataAtkExtra",
-        "jianbEliteDataAtkExtra", "gongjbEliteAtkDeltaAddInteval", "AddWallHpMax", "AddWaveInterestRate",
-        "AddWavePropNum", "AddShieldToHeal", "AddBattleBuff", "AddPropStack", "RefreshTwoLvPropRatio", "CdDeltaAll",
-        "CdDeltaAdjoin", "CdDeltaOverlay", "AllDoubleShieldRatio", "Clean1Prop", "Clean2Prop", "Clean1PropCount",
-        "Clean2PropCount", "CleanCellsAdditionCoin1", "CleanCellsAdditionCoin2", "WallCostHpSummonRollingWood",
-        "WallCostHpRollingWoodAtkDelta", "IgnoreInterception"};
+    std::vector<std::string> singles = {"KingAtkWithWeapon1",
+                                        "KingAtkWithWeapon2",
+                                        "KingAtkWithWeapon3",
+                                        "KingHpWithWeapon1",
+                                        "KingHpWithWeapon2",
+                                        "KingHpWithWeapon3",
+                                        "dunbEliteHpDelta",
+                                        "gongjbEliteHurtAmplify",
+                                        "gongjbEliteDataAtkExtra",
+                                        "jianbEliteDataAtkExtra",
+                                        "gongjbEliteAtkDeltaAddInteval",
+                                        "AddWallHpMax",
+                                        "AddWaveInterestRate",
+                                        "AddWavePropNum",
+                                        "AddShieldToHeal",
+                                        "AddBattleBuff",
+                                        "AddPropStack",
+                                        "RefreshTwoLvPropRatio",
+                                        "CdDeltaAll",
+                                        "CdDeltaAdjoin",
+                                        "CdDeltaOverlay",
+                                        "AllDoubleShieldRatio",
+                                        "Clean1Prop",
+                                        "Clean2Prop",
+                                        "Clean1PropCount",
+                                        "Clean2PropCount",
+                                        "CleanCellsAdditionCoin1",
+                                        "CleanCellsAdditionCoin2",
+                                        "WallCostHpSummonRollingWood",
+                                        "WallCostHpRollingWoodAtkDelta",
+                                        "IgnoreInterception"};
     for (int prop = 101; prop <= 104; ++prop) {
         singles.push_back(std::to_string(prop) + "AddCd4");
         singles.push_back(std::to_string(prop) + "Summon2SoliderRatio3");
@@ -167,13 +191,17 @@ void SkillController::AddAttribute(PropOtherType pot, AttributeType at, Attribut
 }
 
 void SkillController::AddAttribute(std::string_view func, AttributeValue args) {
-    if (AttributeList* list = Find(NormalAttributes, func)) list->push_back(std::move(args));
-    else NormalAttributes.emplace(std::string(func), AttributeList{std::move(args)});
+    if (AttributeList* list = Find(NormalAttributes, func))
+        list->push_back(std::move(args));
+    else
+        NormalAttributes.emplace(std::string(func), AttributeList{std::move(args)});
 }
 
 void SkillController::AddSpecialAttribute(std::string_view func, float value) {
-    if (float* sum = Find(SpecialAttribute, func)) *sum += value;
-    else SpecialAttribute.emplace(std::string(func), value);
+    if (float* sum = Find(SpecialAttribute, func))
+        *sum += value;
+    else
+        SpecialAttribute.emplace(std::string(func), value);
 }
 
 const SkillController::AttributeMap& SkillController::GetAttribute(UnitType ut, MinionType mt) const {
@@ -251,7 +279,8 @@ void SkillController::ParseSkill(const QuickType::Choose& choose) {
         const int32_t level = battle::ConfigAt(choose.SkillLevel, i, "Choose", choose.Id, "SkillLevel");
         const QuickType::Skill* row = config->GetSkill(id, level);
         std::shared_ptr<SkillData> data = GetSkillData(id);
-        if (row && data) data->UpgradeSkill(*row);
+        if (row && data)
+            data->UpgradeSkill(*row);
         else
             engine::Log::Error("Choose " + std::to_string(choose.Id) + ": skill " + std::to_string(id) + " level " +
                                std::to_string(level) + " is not in the registry or the Skill sheet");
@@ -270,23 +299,22 @@ void SkillController::ParseFunc(const QuickType::Choose& choose, engine::Vector3
         const float number = Structure::OneFloatOverlay::FromText(text).delta;
         const Effect& effect = it->second;
         switch (effect.kind) {
-            case EffectKind::Unit:
-                AddAttribute(effect.unitType, effect.minionType, effect.attribute, number);
-                break;
+            case EffectKind::Unit: AddAttribute(effect.unitType, effect.minionType, effect.attribute, number); break;
             case EffectKind::Facility:
                 AddAttribute(static_cast<PropOtherType>(choose.Type), effect.attribute,
                              AttributeValue{Structure::OneFloatOverlay::FromText(text)});
                 break;
             case EffectKind::FuncSum:
-                if (float* sum = Find(FuncAttributes, name)) *sum += number;
-                else FuncAttributes.emplace(std::string(name), number);
+                if (float* sum = Find(FuncAttributes, name))
+                    *sum += number;
+                else
+                    FuncAttributes.emplace(std::string(name), number);
                 break;
-            case EffectKind::Special:
-                AddSpecialAttribute(name, number);
-                break;
+            case EffectKind::Special: AddSpecialAttribute(name, number); break;
             case EffectKind::NextWave:
                 if (root.gameController && root.zombieController)
-                    WaveAttribute[root.zombieController->curWave() + 1].insert_or_assign(AttributeType::AtkDelta, number);
+                    WaveAttribute[root.zombieController->curWave() + 1].insert_or_assign(AttributeType::AtkDelta,
+                                                                                         number);
                 break;
             case EffectKind::ListFloat:
                 AddAttribute(name, AttributeValue{Structure::OneFloatOverlay::FromText(text)});

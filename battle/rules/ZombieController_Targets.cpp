@@ -7,11 +7,11 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/board/PropObject.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/units/PropUnit.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitGrid.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "config/AttributeValues.h"
 #include "core/RandomSource.h"
@@ -25,7 +25,9 @@ bool Excluded(const std::vector<int32_t>* excluded, int32_t id) {
     return excluded && std::find(excluded->begin(), excluded->end(), id) != excluded->end();
 }
 
-float Distance(engine::Vector2 a, engine::Vector3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+float Distance(engine::Vector2 a, engine::Vector3 b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
 
 ZombieObject* PickOne(const std::vector<ZombieObject*>& list) {
     if (list.empty()) return nullptr;
@@ -270,7 +272,8 @@ const std::vector<ZombieObject*>& ZombieController::Near(engine::Vector2 at, flo
 }
 
 ZombieObject* ZombieController::FindTargetInSeekRange(Unit& unit) {
-    return OwnSearch(unit, unit.GetSeekRange(), unit.GetCurSkillId(), unit.GetAtkAngle(), unit.GetMinAtkRange(), nullptr);
+    return OwnSearch(unit, unit.GetSeekRange(), unit.GetCurSkillId(), unit.GetAtkAngle(), unit.GetMinAtkRange(),
+                     nullptr);
 }
 
 ZombieObject* ZombieController::FindTargetOnField(Unit& unit) {
@@ -279,10 +282,12 @@ ZombieObject* ZombieController::FindTargetOnField(Unit& unit) {
 }
 
 ZombieObject* ZombieController::FindTargetInAtkRange(Unit& unit) {
-    return OwnSearch(unit, unit.GetAtkRange(), unit.GetCurSkillId(), unit.GetAtkAngle(), unit.GetMinAtkRange(), nullptr);
+    return OwnSearch(unit, unit.GetAtkRange(), unit.GetCurSkillId(), unit.GetAtkAngle(), unit.GetMinAtkRange(),
+                     nullptr);
 }
 
-ZombieObject* ZombieController::FindTargetInAtkRange(Unit& unit, BaseSkill& skill, const std::vector<int32_t>* excluded) {
+ZombieObject* ZombieController::FindTargetInAtkRange(Unit& unit, BaseSkill& skill,
+                                                     const std::vector<int32_t>* excluded) {
     if (!skill.data) return nullptr;
     float b = 0;
     if (unit.GetCampType() == CampType::Player) {

@@ -1,4 +1,4 @@
-#include "battle/units/BuffData.h"
+#include "battle/rules/BuffData.h"
 
 #include "battle/BattleRoot.h"
 #include "config/ConfigManager.h"
@@ -7,8 +7,9 @@
 BuffData BuffData::Clone() const {
     BuffData copy(id, ratio, time, effect, interval);
     copy.atk = atk;
-    if (endBuff) copy.endBuff = std::make_shared<BuffData>(endBuff->id, endBuff->ratio, endBuff->time, endBuff->effect,
-                                                           endBuff->interval);
+    if (endBuff)
+        copy.endBuff =
+            std::make_shared<BuffData>(endBuff->id, endBuff->ratio, endBuff->time, endBuff->effect, endBuff->interval);
     return copy;
 }
 

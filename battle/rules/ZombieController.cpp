@@ -1,5 +1,5 @@
 // The unit controller's registry, wave timeline and spawners.
-#include "battle/units/ZombieController.h"
+#include "battle/rules/ZombieController.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/board/PropObject.h"
-#include "battle/units/BuffData.h"
+#include "battle/rules/BuffData.h"
 #include "battle/units/CrowdSimulation.h"
 #include "battle/units/UnitGrid.h"
 #include "battle/units/UnitPools.h"
@@ -57,8 +57,10 @@ void ZombieController::Init() {
         for (const QuickType::Lm1& row : *zombiesCfg) {
             waveZombie[row.Wave].push_back(&row);
             auto it = waveMaxTime.find(row.Wave);
-            if (it == waveMaxTime.end()) waveMaxTime.insert_or_assign(row.Wave, row.Time);
-            else it->second = std::max(it->second, row.Time);
+            if (it == waveMaxTime.end())
+                waveMaxTime.insert_or_assign(row.Wave, row.Time);
+            else
+                it->second = std::max(it->second, row.Time);
         }
     summoned.clear();
     StartCrowd();
@@ -111,7 +113,9 @@ ZombieObject* ZombieController::MakeUnit(const QuickType::Monster* monster) {
     return unit;
 }
 
-void ZombieController::Register(ZombieObject* unit) { zombies.insert_or_assign(unit->id(), engine::Handle<ZombieObject>(unit)); }
+void ZombieController::Register(ZombieObject* unit) {
+    zombies.insert_or_assign(unit->id(), engine::Handle<ZombieObject>(unit));
+}
 
 void ZombieController::SummonZombies(const QuickType::Lm1* row) {
     if (!row || row->Count < 1) return;
@@ -170,7 +174,8 @@ ZombieObject* ZombieController::Summon(const QuickType::Monster* monster, bool i
     return unit;
 }
 
-ZombieObject* ZombieController::SummonZombie(const std::string& monsterId, float x, float y, const QuickType::Lm1* row) {
+ZombieObject* ZombieController::SummonZombie(const std::string& monsterId, float x, float y,
+                                             const QuickType::Lm1* row) {
     const ConfigManager* config = BattleRoot::Current().Config();
     const QuickType::Monster* monster = config ? config->GetZombie(monsterId) : nullptr;
     if (!monster) return nullptr;

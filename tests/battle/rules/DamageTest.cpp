@@ -44,7 +44,8 @@ TEST_F(DamageTest, HitsFollowTheirRolls) {
         root.skillController = skills.get();
         BattleRoot::Install(&root);
         skills->InitSkill();
-        if (c.dodge > 0) skills->AddAttribute(UnitType::Minion, MinionType::DunBing, AttributeType::DodgeRatio, c.dodge);
+        if (c.dodge > 0)
+            skills->AddAttribute(UnitType::Minion, MinionType::DunBing, AttributeType::DodgeRatio, c.dodge);
         if (c.rebound > 0) {
             skills->AddAttribute(UnitType::Minion, MinionType::DunBing, AttributeType::AtkReboundDelta, c.rebound);
             skills->AddAttribute(UnitType::Minion, MinionType::DunBing, AttributeType::AtkReboundRatio, 1);
@@ -80,8 +81,8 @@ TEST_F(DamageTest, ANegativeProductNeverHealsTheTarget) {
     e->Data()->mHp = 40;
     // A hurt reduction above 1 turns the factor negative: the hit does nothing, not a heal.
     e->Data()->hurtReduce = 3;
-    const DamageResult r = units->CalculateAtk(m->id(), 50, UnitType::Minion, MinionType::DunBing, e,
-                                               m->defauleSkill.get(), 0, 0);
+    const DamageResult r =
+        units->CalculateAtk(m->id(), 50, UnitType::Minion, MinionType::DunBing, e, m->defauleSkill.get(), 0, 0);
     EXPECT_EQ(r.damage, 0);
     Hit(m, e, {0.9, 0.9, 1.0, 0.9, 0.9});
     EXPECT_EQ(e->Data()->mHp, 40);

@@ -5,9 +5,9 @@
 // trail battles use ZombieController_Trail, one continuous queue of rows.
 //
 // Design note. The registry is an engine::Dictionary: it enumerates in insertion order, except
-// that a unit registered after removals takes the most recently freed position; the queries, RandomMinion and every tie-break of target
-// selection follow that order, so the battle is the same for a seed. Unit ids count from 1 and
-// are never reused. Randomness comes from the engine's seedable source (RandomSource).
+// that a unit registered after removals takes the most recently freed position; the queries, RandomMinion and every
+// tie-break of target selection follow that order, so the battle is the same for a seed. Unit ids count from 1 and are
+// never reused. Randomness comes from the engine's seedable source (RandomSource).
 #pragma once
 
 #include <cstdint>
@@ -110,7 +110,8 @@ public:
     void AddPropBuff(PropObject& prop, const BuffData& buff) override;
     // The rage cast's prop buffs: the first `count` placed props of the board (buildings only
     // when asked) get, each on its own roll, a fresh record of every seed. Player camp only.
-    void BuffPlacedProps(CampType camp, bool buildingsOnly, int32_t count, const std::vector<Structure::BuffSeed>& seeds);
+    void BuffPlacedProps(CampType camp, bool buildingsOnly, int32_t count,
+                         const std::vector<Structure::BuffSeed>& seeds);
 
     // ---- timeline and spawning ----------------------------------------------------------------
     virtual float GetSummonBaseY() const { return 10.24f; }
@@ -147,8 +148,8 @@ public:
                               BaseSkill* skill, int32_t combo, int32_t area);
     bool Attack(int32_t originId, UnitType ut, MinionType mt, ZombieObject* target, BaseSkill* skill, int32_t combo,
                 int32_t area, float baseAtk, engine::Vector2 dir, SkillPropertyType property);
-    bool BulletAttackMinion(const BulletData& bullet, ZombieObject* target, BaseSkill* skill, int32_t combo, int32_t area,
-                            float ratio);
+    bool BulletAttackMinion(const BulletData& bullet, ZombieObject* target, BaseSkill* skill, int32_t combo,
+                            int32_t area, float ratio);
     void AttackPlayer(const SkillData& skill, float factor, ZombieObject* attacker, AtkType type, engine::Vector3 from,
                       const QuickType::Lm1* row);
     DamageResult CalculateBuffAtk(ZombieObject* target, const BuffData& buff, float ratio);
@@ -166,7 +167,8 @@ public:
 
     // ---- target selection ------------------------------------------------------------------------
     ZombieObject* FindTarget(Unit& unit, int32_t targetType, int32_t campType, float minAtkRange, float atkRange,
-                             float seekRange, std::optional<engine::Vector3> startPos, const std::vector<int32_t>* excluded);
+                             float seekRange, std::optional<engine::Vector3> startPos,
+                             const std::vector<int32_t>* excluded);
     ZombieObject* GetNearZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange, float atkRange,
                                 float atkAngle, float targetRange, const std::vector<int32_t>* excluded);
     ZombieObject* GetFarZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange, float atkRange,
@@ -201,7 +203,8 @@ protected:
     ZombieObject* MakeUnit(const QuickType::Monster* monster);
     void Register(ZombieObject* unit);
     ZombieObject* HpExtremeZombie(bool lowest, int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
-                                  float atkRange, float atkAngle, float targetRange, const std::vector<int32_t>* excluded);
+                                  float atkRange, float atkAngle, float targetRange,
+                                  const std::vector<int32_t>* excluded);
     bool Eligible(ZombieObject* z, int32_t ct, engine::Vector2 start, float minAtkRange,
                   const std::vector<int32_t>* excluded, float& d, engine::Vector3& p) const;
     ZombieObject* OwnSearch(Unit& unit, float range, int32_t skillId, float angle, float minRange,

@@ -7,12 +7,12 @@
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/board/PropObject.h"
-#include "battle/units/PropUnit.h"
-#include "battle/units/SkillController.h"
-#include "battle/units/UnitPools.h"
-#include "battle/units/ZombieController.h"
-#include "battle/units/ZombieObject.h"
+#include "battle/cards/SkillController.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/units/PropUnit.h"
+#include "battle/units/UnitPools.h"
+#include "battle/units/ZombieObject.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
@@ -27,8 +27,10 @@ namespace {
 
 void AddTo(MoneyMap& map, int32_t id, int32_t amount) {
     auto it = map.find(id);
-    if (it == map.end()) map.insert_or_assign(id, amount);
-    else it->second = battle::SaturatingInt(static_cast<double>(it->second) + amount);
+    if (it == map.end())
+        map.insert_or_assign(id, amount);
+    else
+        it->second = battle::SaturatingInt(static_cast<double>(it->second) + amount);
 }
 
 bool IsExchangeable(int32_t id) { return Constants::MoneyExchange.count(id) != 0; }
@@ -159,9 +161,9 @@ void ZombieController::WaveFinished(bool restore) {
     context.emplace_back("custom_nb_reroll", root.Screens().RerollCount());
     context.emplace_back("custom_nb_slot", root.Screens().BuySlotCount());
     CorvaneBrume::OnGameFinished(true, static_cast<float>(wave_), std::to_string(root.level), context);
-    Report("analytics: context macro_level=" + std::to_string(root.level) + " is_last_wave=" +
-           (wave_ == MaxWaveNumber() ? "true" : "false") + " wave=" + std::to_string(wave_) + " mode=" + mode +
-           "; OnGameFinished(won, score " + std::to_string(wave_) + ")");
+    Report("analytics: context macro_level=" + std::to_string(root.level) +
+           " is_last_wave=" + (wave_ == MaxWaveNumber() ? "true" : "false") + " wave=" + std::to_string(wave_) +
+           " mode=" + mode + "; OnGameFinished(won, score " + std::to_string(wave_) + ")");
     if (AudioManager* audio = AudioManager::Instance()) audio->Play("ui_wave", false, false);
     waveTime = -1;
     RecyleMinion();
@@ -187,7 +189,8 @@ void ZombieController::WaveFinished(bool restore) {
     int32_t interest = 0, waveGold = 0;
     if (game) {
         const float rate = skills ? skills->GetFuncAttr("AddWaveInterestRate") : 0.0f;
-        interest = std::min(battle::RoundToInt(rate * static_cast<float>(game->mGold)), Constants::AddWaveInterestRateMaxNum);
+        interest =
+            std::min(battle::RoundToInt(rate * static_cast<float>(game->mGold)), Constants::AddWaveInterestRateMaxNum);
         game->AddGold(interest, "ingame");
         const ConfigManager* config = root.Config();
         const QuickType::Reward* row = config ? config->GetWaveReward(wave_ - 1) : nullptr;
@@ -203,8 +206,10 @@ void ZombieController::WaveFinished(bool restore) {
         if (t >= 1) game->AddHp(t);
         game->ClearShield();
     }
-    if (root.BattleType == EBattleType::Challenge) player.SetChallengeWave(wave_);
-    else player.SetWave(wave_);
+    if (root.BattleType == EBattleType::Challenge)
+        player.SetChallengeWave(wave_);
+    else
+        player.SetWave(wave_);
     Report("wave end: items " + std::to_string(items) + ", interest " + std::to_string(interest) + ", wave gold " +
            std::to_string(waveGold) + (restore ? " (replayed after a revive)" : ""));
 }
@@ -218,9 +223,9 @@ std::string ZombieController::WaveSummary() const {
         return text + "}";
     };
     return "wave " + std::to_string(wave_) + ": spawned " + std::to_string(waveSpawned) + ", killed " +
-           std::to_string(waveKilled) + ", wall " + (game ? std::to_string(game->mHp) + "/" + std::to_string(game->mHpMax) : "-") +
-           ", gold " + (game ? std::to_string(game->mGold) : "-") + ", rewards " + list(rewards) + ", exchanges " +
-           list(exchanges);
+           std::to_string(waveKilled) + ", wall " +
+           (game ? std::to_string(game->mHp) + "/" + std::to_string(game->mHpMax) : "-") + ", gold " +
+           (game ? std::to_string(game->mGold) : "-") + ", rewards " + list(rewards) + ", exchanges " + list(exchanges);
 }
 
 void ZombieController::ExchangeMoney(const MoneyMap& exchanges, MoneyMap& rewards) {
@@ -257,7 +262,8 @@ void ZombieController::BuffPlacedProps(CampType camp, bool buildingsOnly, int32_
         if (counted >= count) break;
         PropObject* p = handle.Get();
         if (!p || !p->propData || p->propData->IsFree()) continue;
-        if (buildingsOnly && (!p->propData->prop || p->propData->prop->Type != static_cast<int32_t>(PropType::Building)))
+        if (buildingsOnly &&
+            (!p->propData->prop || p->propData->prop->Type != static_cast<int32_t>(PropType::Building)))
             continue;
         ++counted;
         for (const Structure::BuffSeed& seed : seeds)

@@ -11,12 +11,12 @@
 #include "battle/BattleMath.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
+#include "battle/cards/SkillController.h"
+#include "battle/rules/BuffData.h"
+#include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseSkill.h"
-#include "battle/units/BuffData.h"
 #include "battle/units/HitNum.h"
-#include "battle/units/SkillController.h"
 #include "battle/units/UnitPools.h"
-#include "battle/units/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "config/AttributeValues.h"
 #include "config/ConfigManager.h"
@@ -96,11 +96,13 @@ DamageResult ZombieController::CalculateAtk(int32_t originId, float baseAtk, Uni
                 const float interval = Structure::OneFloatOverlay::Get(amt, "EliteAtkDeltaAddInteval");
                 if (interval > 0) {
                     const double k = std::floor(attacker->SurvivalTime / interval);
-                    const Structure::TwoFloatOverlay grow = Structure::TwoFloatOverlay::Get(amt, "EliteDataAtkExtraByTime");
+                    const Structure::TwoFloatOverlay grow =
+                        Structure::TwoFloatOverlay::Get(amt, "EliteDataAtkExtraByTime");
                     if (k >= 1) X += std::min(grow.param1 * k, static_cast<double>(grow.param2));
                 }
             }
-            const Structure::TwoFloatOverlay byHp = Structure::TwoFloatOverlay::Get(static_cast<int>(mt), "AtkDeltaByHp");
+            const Structure::TwoFloatOverlay byHp =
+                Structure::TwoFloatOverlay::Get(static_cast<int>(mt), "AtkDeltaByHp");
             if (a->HpRate() < byHp.param1) P = byHp.param2;
         }
         if (root.skillController) W = root.skillController->GetWaveDelta(wave_, AttributeType::AtkDelta);
@@ -128,7 +130,8 @@ DamageResult ZombieController::CalculateAtk(int32_t originId, float baseAtk, Uni
     double H = 0;
     if (a) {
         C += a->equipData.Crit + a->skinProperty.CritRatio;
-        H = std::min<double>(a->equipData.CritOverlapMax, a->equipData.CritOverlap * ZombieCount()) + a->skinProperty.Crit;
+        H = std::min<double>(a->equipData.CritOverlapMax, a->equipData.CritOverlap * ZombieCount()) +
+            a->skinProperty.Crit;
     }
     const float battleCritRatio = game ? game->propAttris.critRatio : 0.0f;
     const float battleCrit = game ? game->propAttris.crit : 0.0f;
@@ -235,8 +238,8 @@ bool ZombieController::Attack(int32_t originId, UnitType ut, MinionType mt, Zomb
             const float rb = Store(UnitType::Minion, t.minionType, AttributeType::AtkReboundDelta);
             const float rq = Store(UnitType::Minion, t.minionType, AttributeType::AtkReboundRatio);
             if (rb > 0 && rq > Roll() && attacker && attacker->GetMonster()) {
-                const int32_t d = std::max(
-                    0, battle::CeilToInt(rb * r.damage * (attacker->GetMonster()->ReboundDelta + 1)));
+                const int32_t d =
+                    std::max(0, battle::CeilToInt(rb * r.damage * (attacker->GetMonster()->ReboundDelta + 1)));
                 attacker->AddHp(-d);
                 ShowHitNum(attacker->transform()->position(), d, false);
                 if (d >= 1) attacker->OnHit(false);
@@ -330,7 +333,8 @@ DamageResult ZombieController::CalculateTrapAtk(int32_t, float baseAtk, UnitType
         A = Store(ut, mt, AttributeType::Atk);
         T = game ? game->talentAtk : 0.0f;
         const SkillController* skills = root.skillController;
-        if (ut == UnitType::Prop && game && skills && game->HpRate() < skills->GetSpecialAttribute("DoubleAtkByWallHealth"))
+        if (ut == UnitType::Prop && game && skills &&
+            game->HpRate() < skills->GetSpecialAttribute("DoubleAtkByWallHealth"))
             T += Constants::AtkRatioByWallHeath;
     }
     const double W = root.skillController ? root.skillController->GetWaveDelta(wave_, AttributeType::AtkDelta) : 0.0;
