@@ -106,18 +106,12 @@ void BattleFlow::InstallRoot() {
     root.ads = ads;
     root.snapshot = snapshot;
     root.flow = this;
-    root.level = Level();
-    root.BattleType = Type();
-    root.timeScale = host_.timeScale ? *host_.timeScale : 1;
-    root.isRecoveryGame = host_.isRecoveryGame && *host_.isRecoveryGame;
-    root.paused = host_.paused && *host_.paused;
     root.layers = host_.layers ? *host_.layers : std::vector<engine::Handle<engine::Transform>>{};
     root.rootTransform = host_.root ? host_.root->transform() : nullptr;
     root.map = map;
     root.mainCells = host_.mainCells && *host_.mainCells ? (*host_.mainCells)->GetComponent<MainCells>() : nullptr;
     root.noDragCells = host_.noDragCells && *host_.noDragCells ? (*host_.noDragCells)->GetComponent<NoDragCells>() : nullptr;
-    root.attackTarget = host_.attackTargetId;
-    root.setAttackTarget = host_.setAttackTargetId;
+    root.attackTargetChanged = attackTargetChanged;
     root.arrowSlot = host_.arrow;
     BattleRoot::Install(&root);
 }
@@ -125,32 +119,32 @@ void BattleFlow::InstallRoot() {
 // ---- loading --------------------------------------------------------------------------------------
 
 void BattleFlow::LoadGame(int32_t lv, EBattleType battleType) {
-    if (*host_.isLoadingGame) return;
-    *host_.level = lv;
-    *host_.BattleType = static_cast<int32_t>(battleType);
-    *host_.isLoadingGame = true;
-    if (host_.setAttackTargetId) host_.setAttackTargetId(0);
-    *host_.isRecoveryGame = false;
+    if (root.isLoadingGame) return;
+    root.level = lv;
+    root.BattleType = battleType;
+    root.isLoadingGame = true;
+    root.AttackTargetId(0);
+    root.isRecoveryGame = false;
     const QuickType::StageProperty* stage = Config() ? Config()->GetStageProperty(lv, battleType) : nullptr;
     OpenScreen("UILoading", {stage ? stage->Map.str() : std::string(), std::string("game")});
 }
 
 void BattleFlow::LoadRecoveryGame(std::shared_ptr<GameRecoveryData> data) {
-    if (*host_.isLoadingGame || !data || !data->gameData) return;
+    if (root.isLoadingGame || !data || !data->gameData) return;
     RecoveryData = std::move(data);
-    *host_.level = RecoveryData->gameData->stageLevel;
-    *host_.isLoadingGame = true;
-    *host_.isRecoveryGame = true;
-    *host_.BattleType = static_cast<int32_t>(EBattleType::Normal);
-    if (host_.setAttackTargetId) host_.setAttackTargetId(0);
+    root.level = RecoveryData->gameData->stageLevel;
+    root.isLoadingGame = true;
+    root.isRecoveryGame = true;
+    root.BattleType = EBattleType::Normal;
+    root.AttackTargetId(0);
     const QuickType::StageProperty* stage = Config() ? Config()->GetStageProperty(Level(), EBattleType::Normal) : nullptr;
     OpenScreen("UILoading", {stage ? stage->Map.str() : std::string(), std::string("game")});
 }
 
 void BattleFlow::StartGame() {
-    *host_.isLoadingGame = false;
-    if (*host_.isGaming) return;
-    *host_.isGaming = true;
+    root.isLoadingGame = false;
+    if (root.isGaming) return;
+    root.isGaming = true;
     EnsureScene();
     if (auto* pools = PoolManager::Instance(); pools && Config()) {
         std::vector<std::string> models, buffs;
@@ -174,9 +168,9 @@ void BattleFlow::StartGame() {
 }
 
 void BattleFlow::RecoveryGame() {
-    *host_.isLoadingGame = false;
-    if (*host_.isGaming || !RecoveryData) return;
-    *host_.isGaming = true;
+    root.isLoadingGame = false;
+    if (root.isGaming || !RecoveryData) return;
+    root.isGaming = true;
     EnsureScene();
     gameData = RecoveryData->gameData;
     InstallRoot();
@@ -232,13 +226,13 @@ void BattleFlow::LoadMap(int32_t roundIndex) {
 void BattleFlow::CommonStart() {
     const QuickType::StageProperty* stage = Config() ? Config()->GetStageProperty(Level(), Type()) : nullptr;
     if (auto* audio = AudioManager::Instance(); audio && stage) audio->PlayBGM(stage->Bgm.str());
-    *host_.gameTime = 0;
-    if (UserData* user = User()) *host_.timeScale = user->GetBattleTimeScale();
+    root.gameTime = 0;
+    if (UserData* user = User()) root.timeScale = user->GetBattleTimeScale();
     RefreshTimeScale();
 }
 
 void BattleFlow::InitGame() {
-    if (*host_.isRecoveryGame) {
+    if (root.isRecoveryGame) {
         InitRecoveryGame();
     } else {
         InitNormalGame();
@@ -343,25 +337,22 @@ void BattleFlow::PauseGame() {
 }
 
 void BattleFlow::ResumeGame() {
-    if (engine::Time::timeScale() == 0) SetEngineTimeScale(*host_.timeScale);
+    if (engine::Time::timeScale() == 0) SetEngineTimeScale(root.timeScale);
 }
 
 void BattleFlow::SetPaused(bool paused) {
-    if (host_.paused) *host_.paused = paused;
     root.paused = paused;
 }
 
 void BattleFlow::RefreshTimeScale() {
-    if (engine::Time::timeScale() > 0) SetEngineTimeScale(*host_.timeScale);
-    root.timeScale = *host_.timeScale;
-    if (UserData* user = User()) user->ChangeBattleTimeScale(*host_.timeScale);
+    if (engine::Time::timeScale() > 0) SetEngineTimeScale(root.timeScale);
+    if (UserData* user = User()) user->ChangeBattleTimeScale(root.timeScale);
 }
 
-void BattleFlow::UnitsUpdate() {
+void BattleFlow::Step(float deltaTime) {
+    if (!Running()) return;
+    root.gameTime += deltaTime;
     if (zombieController) zombieController->Update();
-}
-
-void BattleFlow::GameDataUpdate() {
     if (gameData && Running()) gameData->Update();
 }
 
@@ -433,8 +424,8 @@ void BattleFlow::TrackFacility(bool isWin) {
 }
 
 void BattleFlow::ExitGame() {
-    if (!*host_.isGaming) return;
-    *host_.isGaming = false;
+    if (!root.isGaming) return;
+    root.isGaming = false;
     if (Type() == EBattleType::Trail) {
         OpenScreen("UITrailMain");
     } else {
@@ -468,17 +459,21 @@ void BattleFlow::ExitGame() {
     map.Reset();
     if (host_.root) host_.root->transform()->SetLocalPosition({0, 0, 0});
     ResumeGame();
-    *host_.timeScale = 1;
     SetEngineTimeScale(1);
-    *host_.paused = false;
     BattleRoot::Install(nullptr);
+    // The battle's objects and seams go; its state stays (the stage and mode last played).
+    BattleState kept = root;
+    kept.timeScale = 1;
+    kept.paused = false;
+    kept.won = false;
     root = BattleRoot{};
+    State() = kept;
 }
 
 void BattleFlow::AbortBattle(const std::string& reason) {
     engine::Log::Error("battle: " + reason + "; back to the home screens");
-    *host_.isLoadingGame = false;
-    if (*host_.isGaming) {
+    root.isLoadingGame = false;
+    if (root.isGaming) {
         ExitGame();
     } else {
         OpenScreen("UIMain");

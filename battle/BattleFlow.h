@@ -4,11 +4,11 @@
 // object; each battle gets a new battle state (or the snapshot's) and new controllers, which live
 // until ExitGame.
 //
-// Design note. The root object lives above the battle (ui/GameRoot), so the flow works on the
-// root's own fields through BattleHost (pointers into them, filled by the root) and calls its
-// screens through the screen manager. It installs one BattleRoot per battle, so the battle's
-// objects find the state, the controllers and the scene through it, and installs none again at
-// ExitGame. The unit controller is made by `makeUnits` (the wave controller's factory; without
+// Design note. The flow owns the battle's one BattleState (its BattleRoot is one): the root object
+// above the battle (ui/GameRoot) reads it through State() and lends the flow only its scene
+// (BattleHost). The flow calls the screens through the screen manager. It installs its BattleRoot
+// per battle, so the battle's objects find the state, the controllers and the scene through it, and
+// installs none again at ExitGame. The unit controller is made by `makeUnits` (the wave controller's factory; without
 // one the battle gets a unit controller that spawns nothing).
 #pragma once
 
@@ -57,25 +57,16 @@ struct GameRecoveryData {
     std::vector<PlayerSkillState> skills;
 };
 
-// The root object's fields the flow reads and writes.
+// The root object's scene the flow builds each battle in: its object, its player, its layers and
+// markers (made by the flow when missing) and its camera.
 struct BattleHost {
     engine::GameObject* root = nullptr;
     std::unique_ptr<UserData>* userData = nullptr;
-    int32_t* level = nullptr;
-    int32_t* BattleType = nullptr;
-    bool* isLoadingGame = nullptr;
-    bool* isRecoveryGame = nullptr;
-    bool* isGaming = nullptr;
-    bool* paused = nullptr;
-    float* gameTime = nullptr;
-    float* timeScale = nullptr;
     std::vector<engine::Handle<engine::Transform>>* layers = nullptr;
     engine::Handle<engine::GameObject>* arrow = nullptr;
     engine::Handle<engine::GameObject>* mainCells = nullptr;
     engine::Handle<engine::GameObject>* noDragCells = nullptr;
     engine::Handle<engine::Camera>* mainCamera = nullptr;
-    std::function<int32_t()> attackTargetId;
-    std::function<void(int32_t)> setAttackTargetId;
 };
 
 class BattleFlow : public IBattleFlow {
@@ -92,6 +83,8 @@ public:
     IBattleScreens* screens = nullptr;
     IBattleAds* ads = nullptr;
     IBattleSnapshot* snapshot = nullptr;
+    // A new attack target was marked (the root object turns the Kings to it).
+    std::function<void()> attackTargetChanged;
 
     std::shared_ptr<GameData> gameData;
     std::unique_ptr<SkillController> skillController;
@@ -119,15 +112,19 @@ public:
     void TriggerGameResult(bool isWin);
     void TrackFacility(bool isWin);
     void ExitGame();
-    // The per-frame steps of a running battle (the root's frame loop calls them in this order).
-    void UnitsUpdate();
-    void GameDataUpdate();
+    // One frame of a running battle (the root's frame loop calls it): the battle clock moves by
+    // the frame's time, the wave controller runs, then (unless the units ended the battle) the
+    // battle state.
+    void Step(float deltaTime);
     // The layout of the battle could not be built: back to the home screens with a message.
     void AbortBattle(const std::string& reason);
 
-    bool Running() const override { return host_.isGaming && *host_.isGaming; }
-    EBattleType Type() const { return host_.BattleType ? static_cast<EBattleType>(*host_.BattleType) : EBattleType::Normal; }
-    int32_t Level() const { return host_.level ? *host_.level : 1; }
+    // The battle's state: the one copy, read by the root object and (through BattleRoot) the battle.
+    BattleState& State() { return root; }
+    const BattleState& State() const { return root; }
+    bool Running() const override { return root.isGaming; }
+    EBattleType Type() const { return root.BattleType; }
+    int32_t Level() const { return root.level; }
 
 private:
     void CommonStart();

@@ -36,6 +36,12 @@ void BattleRoot::Install(BattleRoot* root) {
     ConfigHooks::unitRandom = [] { return RandomSource::Current().Value(); };
 }
 
+void BattleRoot::AttackTargetId(int32_t id) {
+    if (this == &NullRoot()) return;
+    attackTargetId = id;
+    if (attackTargetChanged) attackTargetChanged();
+}
+
 IBattlePlayer& BattleRoot::Player() const {
     static IBattlePlayer fresh;
     return userData ? *userData : fresh;

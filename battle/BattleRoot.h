@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/BattleArea.h"
+#include "battle/BattleState.h"
 #include "config/ConfigEnums.h"
 #include "config/Constants.h"
 #include "config/EquipPropertyData.h"
@@ -267,7 +268,8 @@ private:
     engine::Handle<engine::Component> handle_;
 };
 
-class BattleRoot {
+// The running battle's one BattleState (its stage, mode, road, clock and speed) is the root's own.
+class BattleRoot : public BattleState {
 public:
     static BattleRoot& Current();
     // The installed root, or none.
@@ -282,9 +284,6 @@ public:
     IBattlePlayer* userData = nullptr;
     IBattleScreens* screens = nullptr;
     const ConfigManager* config = nullptr;  // unset: ConfigManager::Instance()
-    int32_t level = 1;
-    EBattleType BattleType = EBattleType::Normal;
-    float timeScale = 1;
     // The sides and top the crowd keeps walking units inside.
     BattleArea area;
 
@@ -294,17 +293,11 @@ public:
     IBattleAds* ads = nullptr;
     IBattleSnapshot* snapshot = nullptr;
     IBattleFlow* flow = nullptr;
-    bool isRecoveryGame = false;
-    bool paused = false;
-    // The battle flow has ended the battle as won (the wave controller's isWin, as the flow saw it).
-    bool won = false;
-    // The enemy the player marked as attack target (the root object's), 0 for none.
-    std::function<int32_t()> attackTarget;
-    int32_t AttackTargetId() const { return attackTarget ? attackTarget() : 0; }
-    std::function<void(int32_t)> setAttackTarget;
-    void AttackTargetId(int32_t id) const {
-        if (setAttackTarget) setAttackTarget(id);
-    }
+    // The enemy the player marked as attack target, 0 for none; a new mark turns the Kings to it
+    // (the root object's hook; unset in tools and tests). The null root keeps no mark.
+    int32_t AttackTargetId() const { return attackTargetId; }
+    void AttackTargetId(int32_t id);
+    std::function<void()> attackTargetChanged;
     // The root object's move marker (the King walks to it), or none.
     engine::Handle<engine::GameObject>* arrowSlot = nullptr;
     engine::GameObject* Arrow() const { return arrowSlot ? arrowSlot->Get() : nullptr; }

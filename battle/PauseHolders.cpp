@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/Battle.h"
 #include "battle/BattleRoot.h"
 
 namespace {

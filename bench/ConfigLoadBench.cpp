@@ -156,13 +156,13 @@ void BM_ConfigLoadRatio(benchmark::State& state) {
     ConfigReader::SetThreads(static_cast<unsigned>(state.range(1)));
     simdjson::padded_string padded(text);
     double bare = 0, load = 0;
-    auto parse = [&] {
+    auto parse = [&](double* timed) {
         const auto t0 = std::chrono::steady_clock::now();
         simdjson::dom::parser parser;
         simdjson::dom::element doc;
         if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(doc);
-        bare += Seconds(std::chrono::steady_clock::now() - t0);
+        if (timed) *timed += Seconds(std::chrono::steady_clock::now() - t0);
     };
     auto loadAndIndex = [&] {
         const auto t0 = std::chrono::steady_clock::now();
@@ -172,18 +172,13 @@ void BM_ConfigLoadRatio(benchmark::State& state) {
         load += Seconds(std::chrono::steady_clock::now() - t0);
         manager.reset();  // tearing down is not part of start-up
     };
-    // The two take turns at going first, so that neither always runs in the wake of the other
-    // (the reader threads winding down, the caches the load left).
-    bool parseFirst = true;
+    // The load leaves its wake behind (helpers of the shared pool still waking to find nothing
+    // left, caches full of its tables): an untimed parse takes it, so that the timed parse
+    // starts as the load does, the document's bytes warm and no other work running.
     for (auto _ : state) {
-        if (parseFirst) {
-            parse();
-            loadAndIndex();
-        } else {
-            loadAndIndex();
-            parse();
-        }
-        parseFirst = !parseFirst;
+        parse(nullptr);
+        parse(&bare);
+        loadAndIndex();
     }
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());

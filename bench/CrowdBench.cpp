@@ -1,9 +1,10 @@
 // One step of the battle's crowd core at 250, 1,000 and 4,000 agents of two camps walking at each
 // other, started apart (goals: at most 1 ms at 1,000, at most 4.5× that at 4,000), beside the
 // bare all-pairs step at 250 (every agent checked against every other, no tree, no linear
-// program) in the same run.
+// program) in the same run; BM_CrowdGrowth times the 1,000 and the 4,000 in one loop.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -48,6 +49,31 @@ void BM_CrowdStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CrowdStep)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// The growth goal measured in one loop: a step of 1,000 agents and a step of 4,000 in turn, so
+// that machine noise hits both alike; "growth" is the 4,000's over the 1,000's (goal: at most
+// 4.5). A fixed count of steps (4 s of walking), so that both crowds go from apart through
+// meeting the other camp the same way on every run.
+void BM_CrowdGrowth(benchmark::State& state) {
+    orca::Simulator small = Crowd(1000), large = Crowd(4000);
+    double smallSeconds = 0, largeSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        small.Step(0.02f);
+        benchmark::DoNotOptimize(small.agents.data());
+        const auto t1 = std::chrono::steady_clock::now();
+        large.Step(0.02f);
+        benchmark::DoNotOptimize(large.agents.data());
+        const auto t2 = std::chrono::steady_clock::now();
+        smallSeconds += std::chrono::duration<double>(t1 - t0).count();
+        largeSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["step_1000_us"] = smallSeconds * 1e6 / n;
+    state.counters["step_4000_us"] = largeSeconds * 1e6 / n;
+    state.counters["growth"] = largeSeconds / smallSeconds;
+}
+BENCHMARK(BM_CrowdGrowth)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // Baseline: the naive neighbour scan alone, every pair once per step.
 void BM_AllPairsStep(benchmark::State& state) {

@@ -2,13 +2,14 @@
 //
 // BM_FrameDrawRatio/<screen>: a screen of the real game drawn whole (the cost of every frame
 // that changed), the same frame drawn with the renderer's shortcuts off (every call blended as
-// it comes, as the renderer drew before), and the bare SDL fill of the same rectangles, in turn
-// in one loop so that machine noise hits them alike. "ratio" is the frame over the bare fill.
+// it comes, as the renderer drew before), and the baseline: the same calls (the same textured,
+// tinted, blended quads, texts and fills, kept from one frame) drawn straight onto the same
+// renderer, without the game's walk over its cameras, renderers and UI, in turn in one loop so
+// that machine noise hits them alike. "ratio" is the frame over that: the walk's share.
 // Goal for the home frame: at most 2 ms.
 // BM_IdleHomeFrame: a frame-loop frame of the home screen left alone, as an idle player's
 // machine runs it; "core_at_60fps" is the share of one core it takes at 60 frames a second.
 // BM_SoftwareFrame_Sprites: 1,000 sprites of placeholder art.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -44,72 +46,121 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Notes the rectangle every call covers, drawing nothing.
-class RectangleRecorder final : public engine::Renderer {
+// Passes every call on to the renderer it wraps and keeps it, so that the frame can be drawn
+// again straight from the list. The pictures and texts are made for this wrapper (their caches
+// follow the renderer they are drawn with) and kept alive by it, so the list stays drawable
+// after the game's own frames have made theirs again.
+class CallRecorder final : public engine::Renderer {
 public:
-    struct Area {
-        SDL_Rect rect;
+    struct Call {
+        enum Kind { Target, Clear, Clip, Texture, Fill, Outline, Triangles } kind;
+        const engine::Texture* texture = nullptr;
+        engine::TexturePtr target;
+        engine::RectF src{}, dst{};
+        float rotation = 0;
+        engine::Flip flip = engine::Flip::None;
         engine::Color color;
+        std::optional<engine::RectF> clip;
+        std::vector<engine::Vertex> vertices;
     };
-    std::vector<Area> areas;
+    std::vector<Call> calls;
 
-    int Width() const override { return 540; }
-    int Height() const override { return 960; }
-    int OutputWidth() const override { return 540; }
-    int OutputHeight() const override { return 960; }
-    bool Headless() const override { return true; }
+    explicit CallRecorder(engine::Renderer& to) : to_(to) {}
+    int Width() const override { return to_.Width(); }
+    int Height() const override { return to_.Height(); }
+    int OutputWidth() const override { return to_.OutputWidth(); }
+    int OutputHeight() const override { return to_.OutputHeight(); }
+    bool Headless() const override { return to_.Headless(); }
     engine::TexturePtr CreateTexture(const engine::Image& image) override {
-        return std::make_shared<Sized>(image.width, image.height);
+        return made_.emplace_back(to_.CreateTexture(image));
     }
     engine::TexturePtr CreateRenderTarget(int width, int height) override {
-        return std::make_shared<Sized>(width, height);
+        return made_.emplace_back(to_.CreateRenderTarget(width, height));
     }
-    void SetTarget(const engine::TexturePtr&) override {}
-    void Clear(engine::Color color) override { Note({0, 0, 540, 960}, color); }
-    void SetClip(std::optional<engine::RectF>) override {}
-    void DrawTexture(const engine::Texture&, engine::RectF, engine::RectF dst, float, engine::Flip,
-                     engine::Color tint) override {
-        Note(dst, tint);
+    void SetTarget(const engine::TexturePtr& target) override {
+        calls.push_back({.kind = Call::Target, .target = target});
+        to_.SetTarget(target);
     }
-    void FillRect(engine::RectF rect, engine::Color color) override { Note(rect, color); }
-    void DrawRect(engine::RectF rect, engine::Color color) override { Note(rect, color); }
-    void DrawTriangles(const std::vector<engine::Vertex>& vertices, const engine::Texture*) override {
-        if (vertices.empty()) return;
-        float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
-        for (const auto& v : vertices) {
-            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
-            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
-        }
-        Note({x0, y0, x1 - x0, y1 - y0}, vertices[0].color);
+    void Clear(engine::Color color) override {
+        calls.push_back({.kind = Call::Clear, .color = color});
+        to_.Clear(color);
     }
-    engine::Image ReadPixels() override { return {}; }
+    void SetClip(std::optional<engine::RectF> clip) override {
+        calls.push_back({.kind = Call::Clip, .clip = clip});
+        to_.SetClip(clip);
+    }
+    void DrawTexture(const engine::Texture& texture, engine::RectF src, engine::RectF dst, float rotation,
+                     engine::Flip flip, engine::Color tint) override {
+        calls.push_back({.kind = Call::Texture,
+                         .texture = &texture,
+                         .src = src,
+                         .dst = dst,
+                         .rotation = rotation,
+                         .flip = flip,
+                         .color = tint});
+        to_.DrawTexture(texture, src, dst, rotation, flip, tint);
+    }
+    void FillRect(engine::RectF rect, engine::Color color) override {
+        calls.push_back({.kind = Call::Fill, .dst = rect, .color = color});
+        to_.FillRect(rect, color);
+    }
+    void DrawRect(engine::RectF rect, engine::Color color) override {
+        calls.push_back({.kind = Call::Outline, .dst = rect, .color = color});
+        to_.DrawRect(rect, color);
+    }
+    void DrawTriangles(const std::vector<engine::Vertex>& vertices, const engine::Texture* texture) override {
+        calls.push_back({.kind = Call::Triangles, .texture = texture, .vertices = vertices});
+        to_.DrawTriangles(vertices, texture);
+    }
+    engine::Image ReadPixels() override { return to_.ReadPixels(); }
     void Present() override {}
+    void Flush() override { to_.Flush(); }
     void Resize(int, int) override {}
 
-private:
-    struct Sized final : engine::Texture {
-        Sized(int w, int h) {
-            width_ = w;
-            height_ = h;
+    // The kept calls drawn again onto the renderer, as they came.
+    void Replay() const {
+        engine::Renderer& r = to_;
+        for (const Call& c : calls) {
+            switch (c.kind) {
+                case Call::Target: r.SetTarget(c.target); break;
+                case Call::Clear: r.Clear(c.color); break;
+                case Call::Clip: r.SetClip(c.clip); break;
+                case Call::Texture: r.DrawTexture(*c.texture, c.src, c.dst, c.rotation, c.flip, c.color); break;
+                case Call::Fill: r.FillRect(c.dst, c.color); break;
+                case Call::Outline: r.DrawRect(c.dst, c.color); break;
+                case Call::Triangles: r.DrawTriangles(c.vertices, c.texture); break;
+            }
         }
-    };
-    void Note(engine::RectF r, engine::Color c) {
-        SDL_Rect frame{0, 0, 540, 960}, rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-                                            static_cast<int>(r.h)},
-            cut{};
-        if (SDL_IntersectRect(&frame, &rect, &cut)) areas.push_back({cut, c});
+        r.SetTarget(nullptr);
+        r.Flush();
     }
+    std::size_t Count(Call::Kind kind) const {
+        return static_cast<std::size_t>(
+            std::count_if(calls.begin(), calls.end(), [kind](const Call& c) { return c.kind == kind; }));
+    }
+
+private:
+    engine::Renderer& to_;
+    std::vector<engine::TexturePtr> made_;
 };
 
-// What the display draws in a frame (the cameras, then the UI overlay the executable adds),
-// drawn onto the recorder.
-std::vector<RectangleRecorder::Area> FrameAreas() {
-    RectangleRecorder recorder;
+// A frame as the display draws it (the render-texture cameras, the screen's cameras, then the UI
+// overlay the executable adds), kept call by call.
+void RecordFrame(CallRecorder& recorder) {
+    const auto cameras = engine::Camera::allCameras();
+    for (engine::Camera* c : cameras) {
+        if (!c->targetTexture) continue;
+        if (engine::TexturePtr t = c->targetTexture->TextureFor(recorder)) {
+            recorder.SetTarget(t);
+            engine::GraphicsSystem::DrawCamera(recorder, *c);
+        }
+    }
+    recorder.SetTarget(nullptr);
     recorder.Clear(engine::Color::Black());
-    for (engine::Camera* c : engine::Camera::allCameras())
+    for (engine::Camera* c : cameras)
         if (!c->targetTexture) engine::GraphicsSystem::DrawCamera(recorder, *c);
     engine::UISystem::DrawCanvases(recorder);
-    return recorder.areas;
+    recorder.Flush();
 }
 
 void OpenHome(BenchGame&) {}
@@ -126,7 +177,7 @@ void OpenBattle(BenchGame& game) {
     root->LoadGame(1, 0);
     for (int i = 0; i < 600; ++i) {
         auto* ui = UIManager::Instance();
-        if (root->isGaming && BattleRoot::Current().boardController && ui && ui->GetUI("UIEdit")) break;
+        if (root->State().isGaming && BattleRoot::Current().boardController && ui && ui->GetUI("UIEdit")) break;
         game.Step();
     }
     for (int i = 0; i < 30; ++i) game.Step();  // the board's entry tweens end
@@ -141,15 +192,25 @@ void BM_FrameDrawRatio(benchmark::State& state, void (*open)(BenchGame&)) {
     open(game);
     engine::GraphicsSystem& display = game.display();
     engine::Renderer& renderer = *display.renderer();
-    const auto areas = FrameAreas();
-    SDL_Surface* bare = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    std::vector<Uint32> colours;
-    for (const auto& a : areas) colours.push_back(SDL_MapRGBA(bare->format, a.color.r, a.color.g, a.color.b, 255));
+    CallRecorder recorder(renderer);
+    RecordFrame(recorder);
     // Pictures, texts and the copies kept of scaled pictures (made at a size's second drawing)
-    // made before timing.
+    // made before timing, for the game's frame and for the list alike.
+    for (int i = 0; i < 2; ++i) {
+        display.DrawFrame();
+        recorder.Replay();
+    }
+    // The baseline must draw the very picture the frame does.
     display.DrawFrame();
-    display.DrawFrame();
-    double frame = 0, blended = 0, fill = 0;
+    const engine::Image drawn = renderer.ReadPixels();
+    renderer.Clear(engine::Color{255, 0, 255, 255});  // so that a call the list lacks shows
+    renderer.Flush();
+    recorder.Replay();
+    if (renderer.ReadPixels().rgba != drawn.rgba) {
+        state.SkipWithError("the kept calls draw another picture");
+        return;
+    }
+    double frame = 0, blended = 0, replay = 0;
     const engine::RenderStats before = renderer.Stats();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -159,23 +220,23 @@ void BM_FrameDrawRatio(benchmark::State& state, void (*open)(BenchGame&)) {
         display.DrawFrame();
         renderer.SetShortcuts(true);
         auto t2 = std::chrono::steady_clock::now();
-        for (size_t i = 0; i < areas.size(); ++i) SDL_FillRect(bare, &areas[i].rect, colours[i]);
-        benchmark::ClobberMemory();
+        recorder.Replay();
         auto t3 = std::chrono::steady_clock::now();
         frame += Seconds(t1 - t0);
         blended += Seconds(t2 - t1);
-        fill += Seconds(t3 - t2);
+        replay += Seconds(t3 - t2);
     }
     const engine::RenderStats after = renderer.Stats();
     const double n = static_cast<double>(state.iterations());
     state.counters["frame_ms"] = frame * 1000 / n;
     state.counters["blended_ms"] = blended * 1000 / n;
-    state.counters["bare_fill_ms"] = fill * 1000 / n;
-    state.counters["ratio"] = frame / fill;
-    state.counters["calls"] = static_cast<double>(areas.size());
-    // Over both kinds of frame; the blended one skips nothing.
+    state.counters["calls_only_ms"] = replay * 1000 / n;
+    state.counters["ratio"] = frame / replay;
+    state.counters["calls"] = static_cast<double>(recorder.calls.size());
+    state.counters["textured"] = static_cast<double>(recorder.Count(CallRecorder::Call::Texture) +
+                                                     recorder.Count(CallRecorder::Call::Triangles));
+    // Over all three kinds of frame; the blended one skips nothing.
     state.counters["culled"] = static_cast<double>(after.culled - before.culled) / n;
-    SDL_FreeSurface(bare);
 }
 BENCHMARK_CAPTURE(BM_FrameDrawRatio, home, &OpenHome)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameDrawRatio, battle, &OpenBattle)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "ui/GameRoot.h"
 
+#include "battle/Battle.h"
 #include "config/ConfigManager.h"
 #include "core/GameLanuch.h"
 #include "core/UIManager.h"
@@ -134,8 +135,8 @@ void GameRoot::LoadMain() {
 }
 
 void GameRoot::OnLoadingComplete() {
-    if (isLoadingGame) {
-        if (isRecoveryGame) {
+    if (State().isLoadingGame) {
+        if (State().isRecoveryGame) {
             if (RecoveryGame) RecoveryGame();
         } else if (StartGame) {
             StartGame();
@@ -158,13 +159,7 @@ void GameRoot::Update() {
     engine::ShaderGlobals::SetFloat("_UnscaleTime", static_cast<float>(engine::Time::unscaledTime()));
     LatchTap();
     if (engine::Time::timeScale() <= 0) tapPending_ = false;
-    if (!isGaming) return;
-    if (zombieUpdate) {
-        gameTime += engine::Time::deltaTime();
-        zombieUpdate();
-        if (!isGaming) return;
-    }
-    if (gameDataUpdate) gameDataUpdate();
+    if (battleFlow_) battleFlow_->Step(engine::Time::deltaTime());
 }
 
 void GameRoot::LatchTap() {
@@ -215,7 +210,8 @@ void GameRoot::RouteTap(engine::Vector3 world, const std::vector<engine::GameObj
     }
     auto* marker = arrow.Get();
     if (chosen) {
-        if (attackTargetId_ != 0 && battle->Lives(attackTargetId_)) battle->UnBecomeAttackTarget(attackTargetId_);
+        if (const int32_t marked = AttackTargetId(); marked != 0 && battle->Lives(marked))
+            battle->UnBecomeAttackTarget(marked);
         if (marker && marker->activeSelf()) marker->SetActive(false);
         battle->BecomeAttackTarget(chosen->id);
         return;
@@ -225,7 +221,8 @@ void GameRoot::RouteTap(engine::Vector3 world, const std::vector<engine::GameObj
         if (marker) marker->SetActive(false);
         return;
     }
-    if (attackTargetId_ != 0 && battle->Lives(attackTargetId_)) battle->UnBecomeAttackTarget(attackTargetId_);
+    if (const int32_t marked = AttackTargetId(); marked != 0 && battle->Lives(marked))
+        battle->UnBecomeAttackTarget(marked);
     const engine::Vector3 destination{world.x, world.y, world.y + 200};
     if (marker) {
         marker->SetActive(true);
@@ -235,7 +232,7 @@ void GameRoot::RouteTap(engine::Vector3 world, const std::vector<engine::GameObj
 }
 
 void GameRoot::AttackTargetId(int32_t id) {
-    attackTargetId_ = id;
+    Battle().State().attackTargetId = id;
     ChangeKingTargetId();
 }
 
@@ -256,7 +253,7 @@ namespace {
 
 float BattleSpeed() {
     auto* root = GameRoot::Instance();
-    const float scale = root ? root->timeScale : 1.0f;
+    const float scale = root ? root->State().timeScale : 1.0f;
     return scale > 0 ? scale : 1.0f;
 }
 

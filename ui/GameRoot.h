@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleState.h"
 #include "config/ConfigGameState.h"
 #include "core/MonoSingleton.h"
 #include "engine/AnimatorPlayer.h"
@@ -53,9 +54,9 @@ public:
     // The unit carried by a hit object, if any.
     virtual std::optional<TapUnit> UnitOf(engine::GameObject* hit) = 0;
     virtual bool Lives(int32_t id) = 0;
-    // Shows the unit's target marker; the unit sets GameRoot::AttackTargetId to its id.
+    // Shows the unit's target marker; the unit marks itself as the battle's attack target.
     virtual void BecomeAttackTarget(int32_t id) = 0;
-    // Sets GameRoot::AttackTargetId back to 0 and returns the marker to its pool.
+    // Clears the battle's attack target and returns the marker to its pool.
     virtual void UnBecomeAttackTarget(int32_t id) = 0;
     // Ids of the units whose configuration id is "k1".
     virtual std::vector<int32_t> Kings() = 0;
@@ -93,24 +94,14 @@ public:
     engine::Handle<engine::GameObject> mainCells, noDragCells;
     engine::Handle<engine::GameObject> arrow;
     bool isLoadingMain = false;
-    bool isLoadingGame = false;
-    bool isRecoveryGame = false;
-    bool isGaming = false;
     bool OpenGift3D = false;
-    bool paused = false;
     std::unique_ptr<UserData> userData;
-    int32_t level = 0;
-    int32_t BattleType = 0;
-    float gameTime = 0;
-    float timeScale = 1;
     int32_t totalGold = 0;
     engine::RenderTexturePtr rt;
     engine::Handle<engine::Camera> renderCamera;
     engine::Handle<engine::Camera> mainCamera;
     // Stands for the wave controller while a battle runs.
     std::shared_ptr<BattleTapTargets> battle;
-    // Per-frame steps of the running battle (wave controller, battle state).
-    std::function<void()> zombieUpdate, gameDataUpdate;
     // The running battle's attribute store (SkillController.GetAttribute) and the world y of
     // its map's wall; unset outside a battle.
     std::function<const std::vector<Structure::AttributeValue>*(std::string_view name)> skillAttributes;
@@ -139,8 +130,12 @@ public:
     void ExitGame();
     // The battle flow of this root object, made on first use.
     BattleFlow& Battle();
+    // The battle's state (the flow's; before the first battle, an idle one). Changes go through
+    // Battle().State().
+    const BattleState& State() const;
 
-    int32_t AttackTargetId() const { return attackTargetId_; }
+    int32_t AttackTargetId() const { return State().attackTargetId; }
+    // Marks the battle's attack target (0: none) and turns the Kings to it.
     void AttackTargetId(int32_t id);
     void ChangeKingTargetId();
 
@@ -173,7 +168,6 @@ private:
     void LatchTap();
     void StepA();
     void StepB();
-    int32_t attackTargetId_ = 0;
     std::shared_ptr<BattleFlow> battleFlow_;
     std::unique_ptr<ConfigManager> ownConfig_;
     bool tapPending_ = false;

@@ -1,6 +1,6 @@
 // The root object's battle road: thin forwarders to the battle layer's BattleFlow, which works
 // on the root's own fields through its BattleHost.
-#include "battle/BattleFlow.h"
+#include "battle/Battle.h"
 #include "battle/GameRecovery.h"
 #include "battle/PauseHolders.h"
 #include "battle/units/ZombieController.h"
@@ -72,28 +72,16 @@ BattleFlow& GameRoot::Battle() {
     BattleHost host;
     host.root = gameObject();
     host.userData = &userData;
-    host.level = &level;
-    host.BattleType = &BattleType;
-    host.isLoadingGame = &isLoadingGame;
-    host.isRecoveryGame = &isRecoveryGame;
-    host.isGaming = &isGaming;
-    host.paused = &paused;
-    host.gameTime = &gameTime;
-    host.timeScale = &timeScale;
     host.layers = &layers;
     host.arrow = &arrow;
     host.mainCells = &mainCells;
     host.noDragCells = &noDragCells;
     host.mainCamera = &mainCamera;
-    engine::Handle<engine::Component> self(this);
-    host.attackTargetId = [self] {
-        auto* me = static_cast<GameRoot*>(self.Get());
-        return me ? me->AttackTargetId() : 0;
-    };
-    host.setAttackTargetId = [self](int32_t id) {
-        if (auto* me = static_cast<GameRoot*>(self.Get())) me->AttackTargetId(id);
-    };
     battleFlow_ = std::make_shared<BattleFlow>(std::move(host));
+    engine::Handle<engine::Component> self(this);
+    battleFlow_->attackTargetChanged = [self] {
+        if (auto* me = static_cast<GameRoot*>(self.Get())) me->ChangeKingTargetId();
+    };
     static SdkAds ads;
     battleFlow_->ads = &ads;
     static GameRecoverySnapshot snapshot;
@@ -103,7 +91,7 @@ BattleFlow& GameRoot::Battle() {
         if (type == EBattleType::Trail) return std::make_unique<ZombieController_Trail>();
         return std::make_unique<ZombieController>();
     };
-    battle = std::make_shared<UnitTapTargets>();
+    if (!battle) battle = std::make_shared<UnitTapTargets>();
     std::weak_ptr<BattleFlow> flow = battleFlow_;
     StartGame = [flow] {
         UIGame::index = 0;
@@ -118,13 +106,12 @@ BattleFlow& GameRoot::Battle() {
         UIGame::index = 0;
         if (auto f = flow.lock()) f->RecoveryGame();
     };
-    zombieUpdate = [flow] {
-        if (auto f = flow.lock()) f->UnitsUpdate();
-    };
-    gameDataUpdate = [flow] {
-        if (auto f = flow.lock()) f->GameDataUpdate();
-    };
     return *battleFlow_;
+}
+
+const BattleState& GameRoot::State() const {
+    static const BattleState idle;
+    return battleFlow_ ? battleFlow_->State() : idle;
 }
 
 void GameRoot::LoadGame(int32_t lv, int32_t battleType) { Battle().LoadGame(lv, static_cast<EBattleType>(battleType)); }
@@ -142,7 +129,7 @@ void GameRoot::ExitGame() {
     PauseHolders::Clear();
     BattleFlow& flow = Battle();
     // The cards of a trail battle, for the keep offer once the hub is open again.
-    const bool trail = isGaming && flow.Type() == EBattleType::Trail;
+    const bool trail = flow.Running() && flow.Type() == EBattleType::Trail;
     engine::Dictionary<int32_t, ChooseItem> learned;
     if (trail && flow.skillController) learned = flow.skillController->GetChooseItems();
     flow.ExitGame();

@@ -88,7 +88,7 @@ void GameSeams::Install() {
     // The ad rules read the battle's type and count its interstitials.
     SDKManager::battleType = [] {
         auto* root = GameRoot::Instance();
-        return root ? static_cast<EBattleType>(root->BattleType) : EBattleType::Normal;
+        return root ? root->State().BattleType : EBattleType::Normal;
     };
     SDKManager::battleInterstitialShown = [] {
         if (GameData* battle = BattleRoot::Current().gameData) ++battle->InterstitialCount;

@@ -51,14 +51,6 @@ protected:
         BattleHost host;
         host.root = sceneRoot;
         host.userData = &user;
-        host.level = &level;
-        host.BattleType = &type;
-        host.isLoadingGame = &loading;
-        host.isRecoveryGame = &recovery;
-        host.isGaming = &gaming;
-        host.paused = &paused;
-        host.gameTime = &gameTime;
-        host.timeScale = &timeScale;
         host.layers = &layers;
         host.arrow = &arrow;
         host.mainCells = &cellsObject;
@@ -72,7 +64,7 @@ protected:
             units->log = &log;
             return units;
         };
-        loading = true;
+        flow->State().isLoadingGame = true;
         flow->StartGame();
         map = flow->map.Get();
     }
@@ -84,9 +76,6 @@ protected:
     bool Opening(const std::string& screen) { return ui->isLoading[screen] || ui->GetUI(screen); }
 
     std::unique_ptr<UserData> user;
-    int32_t level = 1, type = 0;
-    bool loading = false, recovery = false, gaming = false, paused = false;
-    float gameTime = 0, timeScale = 1;
     engine::Handle<engine::GameObject> arrow, cellsObject, noDragObject;
     std::unique_ptr<BattleFlow> flow;
     std::vector<std::string> log;
@@ -94,8 +83,8 @@ protected:
 
 TEST_F(BattleFlowTest, ANewBattleSetsItsControllersUpInOrder) {
     Start(GroupedLayout());
-    ASSERT_TRUE(gaming);
-    EXPECT_FALSE(loading);
+    ASSERT_TRUE(flow->State().isGaming);
+    EXPECT_FALSE(flow->State().isLoadingGame);
     // The unit controller starts after the skills, cards and board, before the wall, the
     // relics and the shelf.
     EXPECT_EQ(log, std::vector<std::string>{"units init: skills set up, board set up, wall skills 0, relics 0, shelf none"});
@@ -135,6 +124,40 @@ TEST(BattleAreaTest, ANarrowScreenNarrowsTheAreaToWhatItShows) {
     }
 }
 
+// The battle's objects and whoever holds the flow read and write one state: a pause, a speed or an
+// attack mark set through the installed root is the flow's, the clock moves only while the battle
+// runs, and leaving keeps the stage and mode but not the pause, the speed or the win.
+TEST_F(BattleFlowTest, TheBattleStateIsOneCopyThatOutlivesTheBattle) {
+    Start(GroupedLayout());
+    flow->State().level = 4;
+    flow->State().BattleType = EBattleType::Challenge;
+    BattleRoot& installed = BattleRoot::Current();
+    ASSERT_EQ(&installed, &flow->root);
+    installed.paused = true;
+    installed.timeScale = 2;
+    installed.won = true;
+    installed.AttackTargetId(5);
+    EXPECT_TRUE(flow->State().paused);
+    EXPECT_EQ(flow->State().timeScale, 2);
+    EXPECT_EQ(flow->State().attackTargetId, 5);
+
+    flow->Step(0.25f);
+    flow->Step(0.5f);
+    EXPECT_FLOAT_EQ(flow->State().gameTime, 0.75f);
+
+    flow->ExitGame();
+    flow->Step(1);
+    EXPECT_FLOAT_EQ(flow->State().gameTime, 0.75f) << "no clock outside a battle";
+    EXPECT_EQ(flow->State().level, 4);
+    EXPECT_EQ(flow->State().BattleType, EBattleType::Challenge);
+    EXPECT_FALSE(flow->State().paused);
+    EXPECT_EQ(flow->State().timeScale, 1);
+    EXPECT_FALSE(flow->State().won);
+    EXPECT_FALSE(BattleRoot::Installed());
+    BattleRoot::Current().AttackTargetId(9);
+    EXPECT_EQ(BattleRoot::Current().AttackTargetId(), 0) << "the null root keeps no mark";
+}
+
 TEST_F(BattleFlowTest, ExitGameLeavesNoObjectAndNoPooledObjectOut) {
     Start(GroupedLayout());
     EditPropController::ShowThings(false);
@@ -152,7 +175,7 @@ TEST_F(BattleFlowTest, ExitGameLeavesNoObjectAndNoPooledObjectOut) {
     EXPECT_TRUE(Opening("UIMain"));
     EXPECT_TRUE(Opening("UIBottom"));
     Frames(1);
-    EXPECT_FALSE(gaming);
+    EXPECT_FALSE(flow->State().isGaming);
     EXPECT_EQ(log.back(), "units exit");
     for (int i = 0; i < 3; ++i) {
         int alive = 0;
@@ -181,7 +204,7 @@ TEST_F(BattleFlowTest, ABrokenLayoutGoesBackHomeWithAMessage) {
     std::string broken = LayoutText();
     broken.replace(broken.find("\"data\""), 6, "\"cells\"");
     Start(broken);
-    EXPECT_FALSE(gaming) << "no half-built battle is left running";
+    EXPECT_FALSE(flow->State().isGaming) << "no half-built battle is left running";
     EXPECT_TRUE(capture.Contains("no \"data\""));
     EXPECT_TRUE(Opening("UIMain"));
     EXPECT_TRUE(Opening("UITip"));
@@ -193,7 +216,7 @@ TEST_F(BattleFlowTest, AMissingMapTemplateGoesBackHomeToo) {
     engine::LogCapture capture;
     Start(LayoutText(), [this] { resources->objects.erase(kMapKey); });
     EXPECT_TRUE(capture.Contains("LoadMap error Test/Map"));
-    EXPECT_FALSE(gaming);
+    EXPECT_FALSE(flow->State().isGaming);
     EXPECT_TRUE(Opening("UITip"));
 }
 
@@ -223,9 +246,9 @@ protected:
         flow->ExitGame();
         Frames(1);
         flow->LoadRecoveryGame(std::move(data));
-        ASSERT_TRUE(loading && recovery);
+        ASSERT_TRUE(flow->State().isLoadingGame && flow->State().isRecoveryGame);
         flow->RecoveryGame();
-        ASSERT_TRUE(gaming);
+        ASSERT_TRUE(flow->State().isGaming);
     }
 };
 

@@ -5,7 +5,11 @@ The table (build/layers.txt, one line a layer, lowest first) reads `name dirs us
 and used layers comma-separated. A file may include its own layer and any layer its layer uses,
 directly or through others; an include of another layer, or of a project folder that is no layer
 (tools/, app/, tests/ ...), is reported with its line, and so is a top folder with sources that
-is neither a layer nor one of the folders built on them. Exit code 1 when there is any.
+is neither a layer nor one of the folders built on them. Where a layer reaches a lower one only
+through a face (FACES), an include of any other header of it is reported too, unless the file
+wires the game together (COMPOSITION) or is a screen still listed with what it reaches
+(REACHING_IN); a listed include the file no longer has is reported as well, so that list only
+shrinks. Exit code 1 when there is any.
 
     check_includes.py LAYERS_TXT SOURCE_DIR
 """
@@ -17,6 +21,76 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.inl')
 # Top folders with C++ that build on the layers rather than being one.
 OUTSIDE_LAYERS = {'app', 'tools', 'tests', 'bench', 'fuzz'}
+
+# (layer, lower layer) -> the headers of the lower layer the layer may include.
+FACES = {
+    ('ui', 'battle'): {
+        # The front door: start, step and end a battle, read its state, send it commands.
+        'battle/Battle.h',
+        'battle/BattleState.h',
+        'battle/BattleCommand.h',
+        # The rules the screens call and then animate: the edit phase's prices and purchases, the
+        # result's payment.
+        'battle/EditPhaseRules.h',
+        'battle/BattleResult.h',
+        # Read-only views the screens draw from: the seams they answer (IBattleScreens) beside the
+        # installed root, the battle's bus events, its frame, its numbers (gold, wall, experience,
+        # the props' and relics' records) and its cards.
+        'battle/BattleRoot.h',
+        'battle/BusSubscriptions.h',
+        'battle/BattleArea.h',
+        'battle/board/GameData.h',
+        'battle/board/BaseObjectData.h',
+        'battle/units/SkillController.h',
+    },
+}
+# Files that build the game out of its layers (templates, seams, controllers) and so may name
+# what lies behind a face.
+COMPOSITION = {
+    'ui/GameBoot.cpp',
+    'ui/GameSeams.cpp',
+    'ui/GameRootBattle.cpp',
+}
+# Screens and players that still work the board or the units themselves rather than through the
+# front door, with the headers they reach. Shrink it; never grow it.
+REACHING_IN = {
+    'ui/battle/AutoPlayer.cpp': {
+        'battle/board/BoardDump.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
+        'battle/board/Map.h', 'battle/board/PropObject.h', 'battle/board/StackCell.h',
+        'battle/units/ZombieController.h', 'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
+    },
+    'ui/battle/BattleLaunch.cpp': {
+        'battle/board/BoardDump.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
+        'battle/board/Map.h', 'battle/board/PropObject.h', 'battle/board/StackCell.h',
+        'battle/skills/BaseBullet.h', 'battle/skills/BaseSkill.h', 'battle/units/ZombieController.h',
+        'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
+    },
+    'ui/battle/BattleScreens.cpp': {
+        'battle/board/CellUnlockObject.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
+        'battle/board/MainCells.h', 'battle/board/PropObject.h', 'battle/board/RelicsObject.h',
+        'battle/units/ZombieController.h', 'battle/units/ZombieObject.h',
+    },
+    'ui/battle/UIDiyFacility.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
+    'ui/battle/UIEdit.cpp': {
+        'battle/board/EditPropController.h', 'battle/board/GameController.h', 'battle/board/MainCells.h',
+        'battle/board/PropObject.h', 'battle/units/BuffData.h',
+    },
+    'ui/battle/UITrailChoose.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
+    'ui/common/GMDebugger.cpp': {'battle/units/ZombieController.h'},
+    'ui/progression/UIRelicsStatus.cpp': {'battle/board/GameController.h', 'battle/board/RelicsObject.h'},
+}
+
+
+def face_problem(rel, own, target_rel, target_layer, seen):
+    """The include's problem with a face between the two layers, or None."""
+    face = FACES.get((own, target_layer))
+    if face is None or target_rel in face or rel in COMPOSITION:
+        return None
+    if target_rel in REACHING_IN.get(rel, ()):
+        seen.add((rel, target_rel))
+        return None
+    return (f'{rel}: {own} includes {target_rel}; {own} reaches {target_layer} through '
+            + ', '.join(sorted(face)))
 
 
 def read_table(path):
@@ -66,6 +140,7 @@ def main(argv):
     dir_to_layer = {d: name for name, dirs, _ in layers for d in dirs}
     project_dirs = {e for e in os.listdir(root) if os.path.isdir(os.path.join(root, e)) and not e.startswith('.')}
     checked = 0
+    seen = set()
     for entry in sorted(project_dirs - OUTSIDE_LAYERS - set(dir_to_layer)):
         if entry.startswith('build'):
             continue
@@ -105,6 +180,14 @@ def main(argv):
                                 allowed = ', '.join(sorted(reach[own]))
                                 problems.append(f'{rel}:{number}: {own} includes {target} of layer {target_layer}; '
                                                 f'{own} may include {allowed}')
+                            else:
+                                problem = face_problem(rel, own, target_rel, target_layer, seen)
+                                if problem:
+                                    problems.append(problem.replace(f'{rel}:', f'{rel}:{number}:', 1))
+    for rel, targets in sorted(REACHING_IN.items()):
+        for target in sorted(targets - {t for r, t in seen if r == rel}):
+            problems.append(f'{rel}: listed as reaching {target}, which it no longer includes: '
+                            'take it off REACHING_IN')
     for p in problems:
         print(p)
     print(f'{checked} files of {len(layers)} layers checked, {len(problems)} problems')

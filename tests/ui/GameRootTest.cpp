@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Battle.h"
 #include "config/ConfigManager.h"
 #include "core/GameLanuch.h"
 #include "engine/Camera.h"
@@ -341,7 +342,7 @@ protected:
 
 TEST_F(AnimWaitTest, CountsZeroAndThree) {
     GameRoot* game = MakeRoot();
-    game->timeScale = 2;
+    game->Battle().State().timeScale = 2;
     int none = 0, three = 0, async = 0;
     game->StartRoutine(GameRoot::AnimCompleteCallback(Reader(), "open", [&] { ++none; }, 0));
     game->StartRoutine(GameRoot::AnimCompleteCallback(Reader(), "open", [&] { ++three; }, 3));

@@ -56,7 +56,7 @@ Screen* OpenScreen() {
 UIEdit* EditPhase() {
     GameRoot* root = GameRoot::Instance();
     auto* edit = OpenScreen<UIEdit>();
-    return root && root->isGaming && BattleRoot::Current().boardController && edit && !edit->isClosing &&
+    return root && root->State().isGaming && BattleRoot::Current().boardController && edit && !edit->isClosing &&
                    engine::Time::timeScale() == 0
                ? edit
                : nullptr;
@@ -66,7 +66,7 @@ UIEdit* EditPhase() {
 bool TrailPlacing() {
     GameRoot* root = GameRoot::Instance();
     auto* ui = UIManager::Instance();
-    return root && root->isGaming && root->BattleType == static_cast<int32_t>(EBattleType::Trail) &&
+    return root && root->State().isGaming && root->State().BattleType == EBattleType::Trail &&
            BattleRoot::Current().boardController && ui && !ui->GetUI(UITrailChoose::Key) && !ui->GetUI(UIChoose::Key) &&
            engine::Time::timeScale() > 0;
 }
@@ -375,7 +375,7 @@ void Frame() {
     Watch& w = W();
     if (w.ended) return;
     GameRoot* root = GameRoot::Instance();
-    if (root && root->isGaming) {
+    if (root && root->State().isGaming) {
         w.battleTime += engine::Time::deltaTime();
         // The limit counts the paused phases too (edit phase, card choices): a battle held there
         // is as stalled as one whose wave never ends.

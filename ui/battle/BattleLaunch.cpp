@@ -71,14 +71,14 @@ bool Open(const char* screen) {
 
 bool AtHome() {
     GameRoot* root = GameRoot::Instance();
-    return root && root->userData && !root->isGaming && !root->isLoadingGame && Open("UIMain");
+    return root && root->userData && !root->State().isGaming && !root->State().isLoadingGame && Open("UIMain");
 }
 
 bool InEdit() {
     GameRoot* root = GameRoot::Instance();
     auto* ui = UIManager::Instance();
     auto* edit = ui ? dynamic_cast<UIEdit*>(ui->GetUI(UIEdit::Key)) : nullptr;
-    return root && root->isGaming && BattleRoot::Current().boardController && edit && !edit->isClosing &&
+    return root && root->State().isGaming && BattleRoot::Current().boardController && edit && !edit->isClosing &&
            engine::Time::timeScale() == 0;
 }
 
@@ -685,7 +685,7 @@ bool StartReplay(const engine::LaunchOptions& options, const std::string& device
         // The recorded player answered every pause at once: a battle held this long waits for a
         // move the record does not have (none at all, or one far past the battle).
         GameRoot* root = GameRoot::Instance();
-        *held = root && root->isGaming && engine::Time::timeScale() == 0 ? *held + 1 : 0;
+        *held = root && root->State().isGaming && engine::Time::timeScale() == 0 ? *held + 1 : 0;
         if (*held > kReplayHeldFrames) {
             std::printf("replay: the battle waits for a move at frame %lld that the record does not have\n",
                         static_cast<long long>(frame));

@@ -125,7 +125,7 @@ void BattleHud::ShowNewCardOfferAfter(int32_t frames) {
         engine::FrameHooks::Remove(*hook);
         GameRoot* root = GameRoot::Instance();
         // A battle that has ended meanwhile gets no offer.
-        if (!root || !root->isGaming) return;
+        if (!root || !root->State().isGaming) return;
         root->PauseGame();
         if (auto* ui = UIManager::Instance()) ui->OpenUI(UIChoose::Key, {});
     });

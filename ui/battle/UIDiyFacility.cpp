@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/BattleFlow.h"
+#include "battle/Battle.h"
 #include "battle/BattleRoot.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "battle/Battle.h"
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
 #include "config/ConfigManager.h"
@@ -236,7 +237,7 @@ void UIGame::InitView() {
 
 void UIGame::RefreshTime() {
     const GameRoot* root = GameRoot::Instance();
-    const float t = root ? root->gameTime : 0;
+    const float t = root ? root->State().gameTime : 0;
     const int m = static_cast<int>(t / 60);
     const int s = static_cast<int>(t - 60.0f * static_cast<float>(m));
     char text[16];
@@ -494,7 +495,7 @@ void UIGame::OnSummonBtnClick() {
 
 void UIGame::RefreshSpeedText() {
     const GameRoot* root = GameRoot::Instance();
-    Home::SetText(timeScaleTxt, SpeedText(root ? root->timeScale : 1));
+    Home::SetText(timeScaleTxt, SpeedText(root ? root->State().timeScale : 1));
 }
 
 void UIGame::OnSpeedClick() {
@@ -502,13 +503,14 @@ void UIGame::OnSpeedClick() {
     GameRoot* root = GameRoot::Instance();
     UserData* user = User();
     if (!root) return;
+    float& speed = root->Battle().State().timeScale;
     if (user && user->CheckCardOpen(PrivilegeCardType::Month)) {
-        root->timeScale = root->timeScale == 1 ? 1.5f : root->timeScale == 1.5f ? 2.0f : 1.0f;
+        speed = speed == 1 ? 1.5f : speed == 1.5f ? 2.0f : 1.0f;
     } else if (user && user->CheckBattleSpeedTrial()) {
-        if (root->timeScale == 1) {
-            root->timeScale = 1.5f;
-        } else if (root->timeScale == 1.5f) {
-            root->timeScale = 1;
+        if (speed == 1) {
+            speed = 1.5f;
+        } else if (speed == 1.5f) {
+            speed = 1;
         }
     } else {
         Home::OpenUI("UIMonthCard");
@@ -519,7 +521,7 @@ void UIGame::OnSpeedClick() {
 
 void UIGame::OnBattleSpeedChange(float speed) {
     if (GameRoot* root = GameRoot::Instance()) {
-        root->timeScale = speed;
+        root->Battle().State().timeScale = speed;
         root->RefreshTimeScale();
     }
     RefreshSpeedText();

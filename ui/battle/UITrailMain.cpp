@@ -262,9 +262,9 @@ void UITrailMain::OnClickPlay() {
     GameRoot* root = GameRoot::Instance();
     if (!user || user->TrailRemainPlayTimes() <= 0 || !root) return;
     // A battle already loading refuses the start: the play stays unused.
-    if (root->isLoadingGame || root->isGaming) return;
+    if (root->State().isLoadingGame || root->State().isGaming) return;
     root->LoadGame(stageId, static_cast<int32_t>(EBattleType::Trail));
-    if (!root->isLoadingGame) return;
+    if (!root->State().isLoadingGame) return;
     user->TrailRemainPlayTimes(user->TrailRemainPlayTimes() - 1);
     PlaySound("ui_play");
     Close();

@@ -109,7 +109,7 @@ GMDebugger::GMDebugger() {
                                 [] {
                                     GameRoot* root = GameRoot::Instance();
                                     GameData* battle = BattleRoot::Current().gameData;
-                                    if (!root || !root->isGaming || !battle) return;
+                                    if (!root || !root->State().isGaming || !battle) return;
                                     {
                                         std::lock_guard<std::mutex> lock(battle->hpLock);
                                         battle->mHp = 1000000000;

@@ -40,7 +40,7 @@ void TutorialBattle::PauseGame() {
 void TutorialBattle::ResumeGame() {
     if (engine::Time::timeScale() != 0) return;
     const auto* root = GameRoot::Instance();
-    engine::Time::SetTimeScale(root && root->timeScale > 0 ? root->timeScale : 1.0f);
+    engine::Time::SetTimeScale(root && root->State().timeScale > 0 ? root->State().timeScale : 1.0f);
 }
 
 // The paths name controls of the screens the steps teach; the battle and progression screens

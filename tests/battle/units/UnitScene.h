@@ -64,8 +64,6 @@ protected:
         root.layers = {engine::Handle<engine::Transform>(layer->transform())};
         units = std::make_unique<ZombieController>();
         root.zombieController = units.get();
-        root.attackTarget = [this] { return marked; };
-        root.setAttackTarget = [this](int32_t id) { marked = id; };
         BattleRoot::Install(&root);
         units->Init();
     }
@@ -84,7 +82,6 @@ protected:
 
     std::unique_ptr<ZombieController> units;
     engine::GameObject* layer = nullptr;
-    int32_t marked = 0;
 };
 
 }  // namespace unittest

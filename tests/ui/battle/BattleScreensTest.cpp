@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/BattleFlow.h"
+#include "battle/Battle.h"
 #include "battle/BattleResult.h"
 #include "battle/BattleRoot.h"
 #include "battle/EditPhaseRules.h"
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         HomeTest::SetUp();
         gameRoot = MakeRoot();
-        gameRoot->isGaming = true;
+        gameRoot->Battle().State().isGaming = true;
         battle.gameData = &game;
         battle.flow = &gameRoot->Battle();
         BattleRoot::Install(&battle);
@@ -56,19 +56,19 @@ TEST_F(BattleScreensTest, TimeRunsAgainOnlyWhenTheLastHolderLetsGo) {
     PauseHolders::Hold("UIPause");
     PauseHolders::Hold("UIPause");
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_TRUE(gameRoot->paused);
+    EXPECT_TRUE(gameRoot->State().paused);
     EXPECT_TRUE(BattleRoot::Current().paused);
     // The pause screen closes during the edit phase: time stays stopped.
     PauseHolders::Release("UIPause");
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_TRUE(gameRoot->paused);
+    EXPECT_TRUE(gameRoot->State().paused);
     // A holder that holds nothing changes nothing.
     PauseHolders::Release("UIChoose");
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    gameRoot->timeScale = 1.5f;
+    gameRoot->Battle().State().timeScale = 1.5f;
     PauseHolders::Release("UIEdit");
     EXPECT_EQ(engine::Time::timeScale(), 1.5f);
-    EXPECT_FALSE(gameRoot->paused);
+    EXPECT_FALSE(gameRoot->State().paused);
     EXPECT_FALSE(BattleRoot::Current().paused);
 }
 
@@ -135,7 +135,7 @@ TEST_F(BattleScreensTest, ACardChoiceClosedUnderTheEditPhaseLeavesTimeStopped) {
     EXPECT_FALSE(IsOpen(UIChoose::Key));
     EXPECT_EQ(game.ChooseNum, 1);
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_TRUE(gameRoot->paused);
+    EXPECT_TRUE(gameRoot->State().paused);
 }
 
 TEST_F(BattleScreensTest, ABossKillChoiceOverALevelUpChoiceLeavesTimeToTheLevelUp) {
@@ -236,21 +236,21 @@ TEST_F(BattleScreensTest, ATrailCardIsOfferedForKeepingWhileKeptFewerTimesThanLe
 }
 
 TEST_F(BattleScreensTest, ATrailPlayIsUsedUpOnlyWhenTheBattleLoadIsAccepted) {
-    gameRoot->isGaming = false;
+    gameRoot->Battle().State().isGaming = false;
     user->TrailRemainPlayTimes(3);
     auto* hub = Open<UITrailMain>(UITrailMain::Key);
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->btnPlay->interactable());
     // A load already under way refuses the start.
-    gameRoot->isLoadingGame = true;
+    gameRoot->Battle().State().isLoadingGame = true;
     hub->OnClickPlay();
     Frames(2);
     EXPECT_EQ(user->TrailRemainPlayTimes(), 3);
     EXPECT_TRUE(IsOpen(UITrailMain::Key));
-    gameRoot->isLoadingGame = false;
+    gameRoot->Battle().State().isLoadingGame = false;
     hub->OnClickPlay();
-    EXPECT_TRUE(gameRoot->isLoadingGame);
-    EXPECT_EQ(gameRoot->BattleType, static_cast<int32_t>(EBattleType::Trail));
+    EXPECT_TRUE(gameRoot->State().isLoadingGame);
+    EXPECT_EQ(gameRoot->State().BattleType, EBattleType::Trail);
     EXPECT_EQ(user->TrailRemainPlayTimes(), 2);
 }
 
