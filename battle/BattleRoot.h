@@ -232,8 +232,9 @@ public:
     virtual void HideKingEffect() {}
     // Shows the HUD's King effect: its "combo" parameter, then its state ("idle1" or "idle2").
     virtual void ShowKingEffect(bool, const std::string&) {}
-    // Flies count icons of the key to the gold counter; each that arrives adds 1 gold.
-    virtual void PlayFlyItemAnim(const std::string&, engine::Vector3, int32_t, const std::string&) {}
+    // Shows gold the battle has already credited: count icons of the key fly from the world point
+    // to the HUD's gold counter, which counts them in as they land.
+    virtual void ShowGoldFlight(const std::string&, engine::Vector3, int32_t) {}
     // After the given number of frames: pause the battle and open the card screen for a new offer.
     virtual void ShowNewCardOfferAfter(int32_t) {}
     // The edit screen's counters of this battle (rerolls, bought cells), for the analytics.

@@ -1,4 +1,5 @@
 #include "battle/board/EditPropController.h"
+#include "battle/BattleGold.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,8 +278,8 @@ bool EditPropController::FlyItemCoin() {
         auto* prop = dynamic_cast<PropObject*>(h.Get());
         if (!prop || !prop->propData) continue;
         any = true;
-        BattleRoot::Current().Screens().PlayFlyItemAnim(GameController::kCoinKey, prop->transform()->position(),
-                                                        prop->propData->Sell(), "prop recycle");
+        BattleGold::Earn(prop->propData->Sell(), prop->transform()->position(), "prop recycle",
+                         GameController::kCoinKey);
     }
     return any;
 }

@@ -1,4 +1,5 @@
 #include "battle/board/GameController.h"
+#include "battle/BattleGold.h"
 
 #include <algorithm>
 #include <cmath>
@@ -257,7 +258,7 @@ void GameController::PayMergeGold(engine::Vector3 from) {
     SkillController* skills = BattleRoot::Current().skillController;
     if (!skills || !skills->CheckSpecialAttribute("MergeGold")) return;
     const int32_t n = battle::CeilToInt(skills->GetSpecialAttribute("MergeGold"));
-    if (n > 0) BattleRoot::Current().Screens().PlayFlyItemAnim(kCoinKey, from, n, "facility merge");
+    BattleGold::Earn(n, from, "facility merge", kCoinKey);
 }
 
 void GameController::MergeOnBoard(PropData& dragged, PropObject& other) {

@@ -1,4 +1,5 @@
 #include "battle/board/RelicsObject.h"
+#include "battle/BattleGold.h"
 
 #include <cmath>
 #include <cstdio>
@@ -364,7 +365,7 @@ void BenefitRelicsObject::TriggerEvent() {
     if (*id == 1) {
         const int32_t count = RandomUtils::WeightedRandom(std::vector<WeightedItem<int32_t>>{{1, 60}, {2, 40}});
         game->GetRelicsCoinNum += count;
-        root.Screens().PlayFlyItemAnim(GameController::kCoinKey, here, count, "relics benefit");
+        BattleGold::Earn(count, here, "relics benefit", GameController::kCoinKey);
     } else if (*id == 2) {
         for (const RewardData& reward : config->GetStageRewards(root.level, 1)) {
             if (reward.id != 2) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "battle/BattleGold.h"
 #include "battle/BattleMath.h"
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
@@ -330,7 +331,7 @@ void SkillController::ParseFunc(const QuickType::Choose& choose, engine::Vector3
                 break;
             case EffectKind::GetGold:
                 if (root.gameController)
-                    root.Screens().PlayFlyItemAnim("UI/Game/coin", pos, battle::CeilToInt(number), "choose 1in3");
+                    BattleGold::Earn(battle::CeilToInt(number), pos, "choose 1in3", "UI/Game/coin");
                 break;
             case EffectKind::RestoreWallHealth:
                 if (root.gameController && root.gameData)

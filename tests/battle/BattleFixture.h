@@ -68,8 +68,8 @@ struct FakeScreens : IBattleScreens {
     void ShowKingEffect(bool combo, const std::string& state) override {
         calls.push_back(state + (combo ? " combo" : ""));
     }
-    void PlayFlyItemAnim(const std::string& key, engine::Vector3, int32_t count, const std::string& placement) override {
-        calls.push_back("fly " + key + " " + std::to_string(count) + " " + placement);
+    void ShowGoldFlight(const std::string& key, engine::Vector3, int32_t count) override {
+        calls.push_back("fly " + key + " " + std::to_string(count));
     }
     void ShowNewCardOfferAfter(int32_t frames) override { calls.push_back("offer after " + std::to_string(frames)); }
 };

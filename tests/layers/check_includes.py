@@ -31,10 +31,11 @@ FACES = {
         'battle/BattleCommand.h',
         'battle/BattleRecord.h',
         # The rules the screens call and then animate: the edit phase's prices and purchases, the
-        # result's payment, the pause rule (who holds the battle paused).
+        # result's payment, the pause's holders and the gold the battle pays on the field.
         'battle/EditPhaseRules.h',
         'battle/BattleResult.h',
         'battle/PauseHolders.h',
+        'battle/BattleGold.h',
         # Read-only views the screens draw from: the seams they answer (IBattleScreens) beside the
         # installed root, the battle's bus events, its frame, its numbers (gold, wall, experience,
         # the props' and relics' records) and its cards.

@@ -88,21 +88,20 @@ bool BattleHud::HasGameHud() const {
 int32_t BattleHud::RerollCount() const { return UIEdit::rerollCount; }
 int32_t BattleHud::BuySlotCount() const { return UIEdit::buySlotCount; }
 
-void BattleHud::PlayFlyItemAnim(const std::string& key, engine::Vector3 from, int32_t count, const std::string& placement) {
+void BattleHud::ShowGoldFlight(const std::string& key, engine::Vector3 from, int32_t count) {
     auto* ui = UIManager::Instance();
     auto* hud = ui ? dynamic_cast<UIGame*>(ui->GetUI(UIGame::Key)) : nullptr;
     Pool* pool = PoolManager::Instance() ? PoolManager::Instance()->GetPool(key) : nullptr;
     engine::Transform* layer = Battle().Layer(1);
+    engine::Handle<UIGame> counter(hud);
     for (int32_t i = 0; i < count; ++i) {
-        auto arrive = [placement] {
-            if (GameData* game = BattleRoot::Current().gameData) game->AddGold(1, placement);
-        };
+        // Without a counter to fly to, the counter (if any) already shows the coin.
         engine::GameObject* icon = pool && hud && layer ? pool->objectPool().Get() : nullptr;
-        if (!icon) {
-            // Without a counter to fly to the coin still counts.
-            arrive();
-            continue;
-        }
+        if (!icon) continue;
+        hud->CoinsFlying(1);
+        auto arrive = [counter] {
+            if (UIGame* h = counter.Get()) h->CoinsFlying(-1);
+        };
         icon->SetParent(layer->gameObject(), false);
         icon->transform()->SetPosition({from.x, from.y, -20});
         const engine::Vector3 to = hud->GoldTarget();

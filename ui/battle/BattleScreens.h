@@ -17,7 +17,8 @@ namespace engine {
 class GameObject;
 }
 
-// The HUD's services to the battle (the gold fly-in above all).
+// The HUD's services to the battle (the gold fly-in above all: the battle has credited the gold,
+// the HUD's counter takes each coin in as it lands).
 class BattleHud : public IBattleScreens {
 public:
     static BattleHud& Shared();
@@ -26,7 +27,7 @@ public:
     static constexpr float kFlyStagger = 0.05f;
 
     bool HasGameHud() const override;
-    void PlayFlyItemAnim(const std::string& key, engine::Vector3 from, int32_t count, const std::string& placement) override;
+    void ShowGoldFlight(const std::string& key, engine::Vector3 from, int32_t count) override;
     void ShowNewCardOfferAfter(int32_t frames) override;
     int32_t RerollCount() const override;
     int32_t BuySlotCount() const override;

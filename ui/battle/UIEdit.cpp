@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "battle/BattleCommand.h"
+#include "battle/BattleGold.h"
 #include "battle/BattleRoot.h"
 #include "battle/EditPhaseRules.h"
 #include "battle/PauseHolders.h"
@@ -237,8 +238,7 @@ void UIEdit::ShortOfGold(bool record) {
         std::function<void()> exchange = [record] {
             if (record) BattleRoot::Current().Snapshot().RecordGame();
             if (GameData* g = BattleRoot::Current().gameData) g->VideoExchangeCoinCount += 1;
-            BattleRoot::Current().Screens().PlayFlyItemAnim(GameController::kCoinKey, {0, 0, 0}, Constants::VideoExchangeCoinNum,
-                                                           "video exchange");
+            BattleGold::Earn(Constants::VideoExchangeCoinNum, {0, 0, 0}, "video exchange", GameController::kCoinKey);
         };
         Home::OpenUI("UIExchangeCoinVideo",
                      {Utils::FormatLanguage("UIEdit5", Constants::VideoExchangeCoinNum),
@@ -430,7 +430,7 @@ void UIEdit::StartWave(const battle::BattleCommand&) {
     bool flew = EditPropController::FlyItemCoin();
     for (const auto& [id, prop] : board->stackProps)
         if (PropObject* p = prop.Get(); p && p->propData && p->propData->IsFree()) {
-            battle.Screens().PlayFlyItemAnim(GameController::kCoinKey, p->transform()->position(), p->propData->Sell(), "prop recycle");
+            BattleGold::Earn(p->propData->Sell(), p->transform()->position(), "prop recycle", GameController::kCoinKey);
             board->RemoveStackProp(p);
             flew = true;
         }

@@ -189,6 +189,7 @@ engine::Vector3 UIGame::GoldTarget() const {
 // ---- show and hide ------------------------------------------------------------------------------
 
 void UIGame::OnEnable() {
+    coinsInFlight = 0;
     Home::SetActive(go_speed, Constants::BattleSpeedUnlockLevel < PlayerLevel());
     Home::SetActive(go_worker, GameLanuch::rmConfig.Open && Constants::RelicsTalentUnlockLevel < PlayerLevel());
     RefreshActionKing(true);
@@ -250,7 +251,12 @@ void UIGame::RefreshTime() {
 }
 
 void UIGame::RefreshGold() {
-    if (GameData* game = Game()) Home::SetText(moneyTxt, std::to_string(game->Gold()));
+    if (GameData* game = Game()) Home::SetText(moneyTxt, std::to_string(std::max(0, game->Gold() - coinsInFlight)));
+}
+
+void UIGame::CoinsFlying(int32_t delta) {
+    coinsInFlight = std::max(0, coinsInFlight + delta);
+    RefreshGold();
 }
 
 void UIGame::RefreshShield() {

@@ -45,6 +45,9 @@ public:
     float expSpeed = 0;
     bool levelUp = false;
     bool activeKing = false;
+    // Coins on their way to the gold counter: their gold is the battle's already, the counter
+    // shows it when they land.
+    int32_t coinsInFlight = 0;
 
     static engine::GameObject* Build(engine::GameObject* parent);
     // The world point the coins fly to (the gold counter).
@@ -53,6 +56,8 @@ public:
     void InitView();
     void RefreshTime();
     void RefreshGold();
+    // More coins fly to the gold counter (or, negative, have landed); the counter follows.
+    void CoinsFlying(int32_t delta);
     void RefreshShield();
     void RefreshHp();
     void RefreshExp();

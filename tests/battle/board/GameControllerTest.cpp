@@ -85,7 +85,18 @@ TEST_F(GameControllerTest, AShelfPropOnAnEqualBoardPropMergesIntoTheNextLevel) {
     EXPECT_FALSE(board->GetProp(oldBoard));
     EXPECT_FALSE(board->GetProp(oldDragged));
     EXPECT_EQ(game->mProps.size(), 1u);
-    EXPECT_EQ(screens.calls, std::vector<std::string>{std::string("fly ") + GameController::kCoinKey + " 3 facility merge"});
+    EXPECT_EQ(screens.calls, std::vector<std::string>{std::string("fly ") + GameController::kCoinKey + " 3"});
+}
+
+TEST_F(GameControllerTest, AMergeEarnsItsGoldInABattleWithoutAHud) {
+    root.screens = nullptr;  // headless: nothing shows the coins
+    Place(201, 3, 13);
+    PropObject* dragged = Shelf(201);
+    skills->AddSpecialAttribute("MergeGold", 2.3f);
+    game->mGold = 4;
+    ASSERT_TRUE(board->PutProp(*dragged->propData, CellPoint(3, 13), false));
+    EXPECT_EQ(board->GetProp(PropAt(3, 13))->propData->level, 2);
+    EXPECT_EQ(game->mGold, 7);
 }
 
 TEST_F(GameControllerTest, PropsAtTheirTopLevelDoNotMergeTheBoardPropGoesBack) {

@@ -175,9 +175,12 @@ TEST_F(ShelfTest, RerollsUseTheRefreshRowsAndLeftoversPayAsCoins) {
     EditPropController::ShowThings(false);
     ASSERT_EQ(EditPropController::Items().size(), 2u);
     screens.calls.clear();
+    const int32_t gold = game->mGold;
     EXPECT_TRUE(EditPropController::FlyItemCoin());
     EXPECT_EQ(screens.calls.size(), 2u);
-    EXPECT_EQ(screens.calls[0], std::string("fly ") + GameController::kCoinKey + " 3 prop recycle");
+    EXPECT_EQ(screens.calls[0], std::string("fly ") + GameController::kCoinKey + " 3");
+    // The leftovers' gold is the battle's at once; the coins only show it.
+    EXPECT_EQ(game->mGold, gold + 6);
     EditPropController::RemoveItems();
     EXPECT_TRUE(EditPropController::Items().empty());
     EXPECT_TRUE(game->mProps.empty());

@@ -147,14 +147,16 @@ TEST_F(CardEffectsTest, ImmediateActionsNeedTheBoard) {
     Learn("RestoreWallHealth", "0.3");
     EXPECT_EQ(game->mHp, 3700);
 
+    game->mGold = 0;
     Learn("GetGold", "2.5");
+    EXPECT_EQ(game->mGold, 3) << "the card's gold is the battle's before its coins land";
     game->mGold = 19;
     Learn("RefreshCard", "19.5");  // too little: counts as learned, pays nothing, no offer
     EXPECT_EQ(game->mGold, 19);
     game->mGold = 25;
     Learn("RefreshCard", "19.5");
     EXPECT_EQ(game->mGold, 5);
-    EXPECT_EQ(screens.calls, (std::vector<std::string>{"fly UI/Game/coin 3 choose 1in3", "offer after 10"}));
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"fly UI/Game/coin 3", "offer after 10"}));
 
     root.gameController = nullptr;
     screens.calls.clear();
