@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "battle/board/GameController.h"
 #include "battle/skills/BaseSkill.h"
 #include "config/AttributeValues.h"
 #include "tests/battle/cards/CardDoc.h"
@@ -156,7 +157,9 @@ TEST_F(CardEffectsTest, ImmediateActionsNeedTheBoard) {
     game->mGold = 25;
     Learn("RefreshCard", "19.5");
     EXPECT_EQ(game->mGold, 5);
-    EXPECT_EQ(screens.calls, (std::vector<std::string>{"fly UI/Game/coin 3", "offer after 10"}));
+    // The coins come from the pool the HUD keeps and clears ("UI/Game/coin" was never loaded).
+    EXPECT_EQ(screens.calls,
+              (std::vector<std::string>{std::string("fly ") + GameController::kCoinKey + " 3", "offer after 10"}));
 
     root.gameController = nullptr;
     screens.calls.clear();
