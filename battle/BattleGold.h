@@ -10,7 +10,7 @@
 
 class BattleGold {
 public:
-    // Credits amount gold with the placement, then asks the screens to fly as many coins of the
-    // icon from the world point. Nothing for an amount of 0 or less.
-    static void Earn(int32_t amount, engine::Vector3 from, const std::string& placement, const std::string& icon);
+    // Credits amount gold with the placement, then asks the screens to fly as many coins (the
+    // HUD's coin pool) from the world point. Nothing for an amount of 0 or less.
+    static void Earn(int32_t amount, engine::Vector3 from, const std::string& placement);
 };

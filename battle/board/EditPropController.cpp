@@ -278,8 +278,7 @@ bool EditPropController::FlyItemCoin() {
         auto* prop = dynamic_cast<PropObject*>(h.Get());
         if (!prop || !prop->propData) continue;
         any = true;
-        BattleGold::Earn(prop->propData->Sell(), prop->transform()->position(), "prop recycle",
-                         GameController::kCoinKey);
+        BattleGold::Earn(prop->propData->Sell(), prop->transform()->position(), "prop recycle");
     }
     return any;
 }

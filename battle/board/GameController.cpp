@@ -258,7 +258,7 @@ void GameController::PayMergeGold(engine::Vector3 from) {
     SkillController* skills = BattleRoot::Current().skillController;
     if (!skills || !skills->CheckSpecialAttribute("MergeGold")) return;
     const int32_t n = battle::CeilToInt(skills->GetSpecialAttribute("MergeGold"));
-    BattleGold::Earn(n, from, "facility merge", kCoinKey);
+    BattleGold::Earn(n, from, "facility merge");
 }
 
 void GameController::MergeOnBoard(PropData& dragged, PropObject& other) {

@@ -365,7 +365,7 @@ void BenefitRelicsObject::TriggerEvent() {
     if (*id == 1) {
         const int32_t count = RandomUtils::WeightedRandom(std::vector<WeightedItem<int32_t>>{{1, 60}, {2, 40}});
         game->GetRelicsCoinNum += count;
-        BattleGold::Earn(count, here, "relics benefit", GameController::kCoinKey);
+        BattleGold::Earn(count, here, "relics benefit");
     } else if (*id == 2) {
         for (const RewardData& reward : config->GetStageRewards(root.level, 1)) {
             if (reward.id != 2) continue;

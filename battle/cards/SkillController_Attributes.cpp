@@ -7,7 +7,6 @@
 #include "battle/BattleGold.h"
 #include "battle/BattleMath.h"
 #include "battle/BattleRoot.h"
-#include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
@@ -331,8 +330,7 @@ void SkillController::ParseFunc(const QuickType::Choose& choose, engine::Vector3
                 AddAttribute(name, AttributeValue{Structure::PropDestoryByRefreshArgs::FromText(text)});
                 break;
             case EffectKind::GetGold:
-                if (root.gameController)
-                    BattleGold::Earn(battle::CeilToInt(number), pos, "choose 1in3", GameController::kCoinKey);
+                if (root.gameController) BattleGold::Earn(battle::CeilToInt(number), pos, "choose 1in3");
                 break;
             case EffectKind::RestoreWallHealth:
                 if (root.gameController && root.gameData)

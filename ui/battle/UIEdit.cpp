@@ -238,7 +238,7 @@ void UIEdit::ShortOfGold(bool record) {
         std::function<void()> exchange = [record] {
             if (record) BattleRoot::Current().Snapshot().RecordGame();
             if (GameData* g = BattleRoot::Current().gameData) g->VideoExchangeCoinCount += 1;
-            BattleGold::Earn(Constants::VideoExchangeCoinNum, {0, 0, 0}, "video exchange", GameController::kCoinKey);
+            BattleGold::Earn(Constants::VideoExchangeCoinNum, {0, 0, 0}, "video exchange");
         };
         Home::OpenUI("UIExchangeCoinVideo",
                      {Utils::FormatLanguage("UIEdit5", Constants::VideoExchangeCoinNum),
@@ -430,7 +430,7 @@ void UIEdit::StartWave(const battle::BattleCommand&) {
     bool flew = EditPropController::FlyItemCoin();
     for (const auto& [id, prop] : board->stackProps)
         if (PropObject* p = prop.Get(); p && p->propData && p->propData->IsFree()) {
-            BattleGold::Earn(p->propData->Sell(), p->transform()->position(), "prop recycle", GameController::kCoinKey);
+            BattleGold::Earn(p->propData->Sell(), p->transform()->position(), "prop recycle");
             board->RemoveStackProp(p);
             flew = true;
         }
