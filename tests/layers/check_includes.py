@@ -36,6 +36,16 @@ FACES = {
         'battle/BattleResult.h',
         'battle/PauseHolders.h',
         'battle/BattleGold.h',
+        # The choices' rules: the card offers (level-up, boss kill, the trail's rerolls), the
+        # revive offer and the King's summon; the screens check and take through them.
+        'battle/cards/CardOffer.h',
+        'battle/ReviveRules.h',
+        'battle/KingSummon.h',
+        # The relics' workers sent and taken back and the relics of the clearing tutorial, the
+        # board's props by id and whether a piece is placed: read through their records, so that
+        # the relic popup, the drag label and the tutorial's hooks need no board object.
+        'battle/board/RelicWorkers.h',
+        'battle/board/PieceViews.h',
         # Read-only views the screens draw from: the seams they answer (IBattleScreens) beside the
         # installed root, the battle's bus events, its frame, its numbers (gold, wall, experience,
         # the props' and relics' records) and its cards.
@@ -68,11 +78,6 @@ REACHING_IN = {
         'battle/skills/BaseBullet.h', 'battle/skills/BaseSkill.h', 'battle/rules/ZombieController.h',
         'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
     },
-    'ui/battle/BattleScreens.cpp': {
-        'battle/board/CellUnlockObject.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
-        'battle/board/MainCells.h', 'battle/board/PropObject.h', 'battle/board/RelicsObject.h',
-        'battle/rules/ZombieController.h', 'battle/units/ZombieObject.h',
-    },
     'ui/battle/UIDiyFacility.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
     'ui/battle/UIEdit.cpp': {
         'battle/board/EditPropController.h', 'battle/board/GameController.h', 'battle/board/MainCells.h',
@@ -80,7 +85,6 @@ REACHING_IN = {
     },
     'ui/battle/UITrailChoose.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
     'ui/common/GMDebugger.cpp': {'battle/rules/ZombieController.h'},
-    'ui/progression/UIRelicsStatus.cpp': {'battle/board/GameController.h', 'battle/board/RelicsObject.h'},
 }
 
 

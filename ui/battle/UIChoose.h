@@ -83,8 +83,6 @@ public:
     static engine::GameObject* Build(engine::GameObject* parent);
     // Rerolls left (free, then video) and their total.
     static int32_t RerollsLeft();
-    // A card reroll can be had now (free, or a video left): the level-up's and the trail's.
-    static battle::Refusal RerollLeft();
     void RefreshReroll();
     void ShowCards(bool isReRoll);
     // The views of `chooses`, dealt in order (the old ones go).

@@ -146,7 +146,7 @@ TEST_F(BattleScreensTest, ABossKillChoiceOverALevelUpChoiceLeavesTimeToTheLevelU
     auto* boss = Open<UIKillBossChoose>(UIKillBossChoose::Key);
     ASSERT_NE(boss, nullptr);
     boss->Deal({config->GetChoose(1013), config->GetChoose(1041)});
-    boss->isFirst = false;  // no draw of a bonus pick: the one free pick is the last
+    boss->offer.firstTurn = false;  // no draw of a bonus pick: the one free pick is the last
     Frames(60);
     // A lucky first turn may give a second free one.
     for (int i = 0; i < 2 && !boss->goConfirm->activeSelf(); ++i) {
