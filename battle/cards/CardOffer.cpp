@@ -54,7 +54,15 @@ void CardOffer::Take(int32_t chooseId, const engine::Vector3& from, bool counted
     }
 }
 
-battle::Refusal CardOffer::CheckTakeAllGems(const UserData* user) {
+battle::Refusal CardOffer::CheckTakeAll(bool videosOpen) {
+    const GameData* game = Game();
+    return videosOpen && game && game->allCardCount > 0 && game->mLevel >= Constants::StageGetAllCardLevel
+               ? battle::Refusal::None
+               : battle::Refusal::NotNow;
+}
+
+battle::Refusal CardOffer::CheckTakeAllGems(bool videosOpen, const UserData* user) {
+    if (const battle::Refusal why = CheckTakeAll(videosOpen); why != battle::Refusal::None) return why;
     return user && user->GetMoneyNum(6) >= Constants::TakeAllGemCount ? battle::Refusal::None : battle::Refusal::NoGems;
 }
 

@@ -38,8 +38,11 @@ public:
     // a pick of the level-up offer when `counted`, and the King upgraded.
     static void Take(int32_t chooseId, const engine::Vector3& from, bool counted);
 
-    // Every card of the offer for gems: the player has the gems.
-    static battle::Refusal CheckTakeAllGems(const UserData* user);
+    // Every card of the offer can be taken (by video or gems): videos are open to the player, the
+    // battle has a take-all left and has reached the level that offers it (NotNow otherwise).
+    static battle::Refusal CheckTakeAll(bool videosOpen);
+    // Every card for gems: a take-all can be had and the player has the gems (NoGems).
+    static battle::Refusal CheckTakeAllGems(bool videosOpen, const UserData* user);
     // The gems of a take-all paid.
     static void PayTakeAllGems(UserData& user);
     // One of the battle's take-alls used (by video or gems).

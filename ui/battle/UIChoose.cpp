@@ -290,14 +290,16 @@ void UIChoose::OnEnable() {
 void UIChoose::HoldCommands() {
     HoldScreenCommand(*this, battle::CommandKind::PickCard, &UIChoose::CheckPick, &UIChoose::Pick);
     HoldScreenCommand(*this, battle::CommandKind::RerollCards, &UIChoose::CheckReroll, &UIChoose::Reroll);
-    HoldScreenCommand(*this, battle::CommandKind::TakeAllCards, nullptr, &UIChoose::TakeAllByVideo);
+    HoldScreenCommand(*this, battle::CommandKind::TakeAllCards, &UIChoose::CheckTakeAll, &UIChoose::TakeAllByVideo);
     HoldScreenCommand(*this, battle::CommandKind::TakeAllCardsGems, &UIChoose::CheckGems, &UIChoose::TakeAllForGems);
 }
 
 battle::Refusal UIChoose::CheckReroll(const battle::BattleCommand&) const { return CardOffer::CheckReroll(); }
 
+battle::Refusal UIChoose::CheckTakeAll(const battle::BattleCommand&) const { return CardOffer::CheckTakeAll(RVOpen()); }
+
 battle::Refusal UIChoose::CheckGems(const battle::BattleCommand&) const {
-    return CardOffer::CheckTakeAllGems(Home::User());
+    return CardOffer::CheckTakeAllGems(RVOpen(), Home::User());
 }
 
 void UIChoose::OnDisable() {
@@ -333,8 +335,7 @@ void UIChoose::ShowCards(bool isReRoll) {
     chooses = skills ? skills->GetChooseItems(cardCount, isReRoll, false) : std::vector<const QuickType::Choose*>{};
     BuildCards();
     if (RerollsLeft() <= 0) Home::SetActive(RandomBtn ? RandomBtn->gameObject()->handle() : engine::Handle<engine::GameObject>{}, false);
-    GameData* game = Game();
-    const bool takeAll = RVOpen() && game && game->allCardCount > 0 && game->mLevel >= Constants::StageGetAllCardLevel;
+    const bool takeAll = CardOffer::CheckTakeAll(RVOpen()) == battle::Refusal::None;
     const bool showReward = GameLanuch::nrv2Config.ShowReward(), showGem = GameLanuch::nrv2Config.ShowGem();
     if (auto* b = GetAllBtn.Get()) b->gameObject()->SetActive(showReward && !showGem && takeAll);
     if (showReward && !showGem && takeAll) SDKManager::PreLoadVideoReward(RewardVideoType::ChooseGetAll);

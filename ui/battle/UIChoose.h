@@ -102,6 +102,7 @@ private:
     void HoldCommands();
     battle::Refusal CheckPick(const battle::BattleCommand&) const;
     battle::Refusal CheckReroll(const battle::BattleCommand&) const;
+    battle::Refusal CheckTakeAll(const battle::BattleCommand&) const;
     battle::Refusal CheckGems(const battle::BattleCommand&) const;
     void Pick(const battle::BattleCommand&);
     void Reroll(const battle::BattleCommand&);

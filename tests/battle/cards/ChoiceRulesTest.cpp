@@ -136,9 +136,12 @@ TEST_F(ChoiceRulesTest, GemPricesAreCheckedAndPaidWhole) {
         void (*pay)(UserData&);
         int32_t price;
     } cases[] = {
-        {"take all", &CardOffer::CheckTakeAllGems, &CardOffer::PayTakeAllGems, Constants::TakeAllGemCount},
+        {"take all", +[](const UserData* u) { return CardOffer::CheckTakeAllGems(true, u); },
+         &CardOffer::PayTakeAllGems, Constants::TakeAllGemCount},
         {"revive", &ReviveRules::CheckGems, &ReviveRules::PayGems, Constants::RebornGemCount},
     };
+    game->allCardCount = 1;
+    game->mLevel = Constants::StageGetAllCardLevel;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.check(nullptr), Refusal::NoGems);
@@ -150,9 +153,34 @@ TEST_F(ChoiceRulesTest, GemPricesAreCheckedAndPaidWhole) {
         c.pay(*user);
         EXPECT_EQ(user->GetMoneyNum(6), 5);
     }
-    game->allCardCount = 2;
+}
+
+TEST_F(ChoiceRulesTest, EveryCardIsTakenOnlyWhileATakeAllIsLeftFromItsLevelOn) {
+    const int32_t from = Constants::StageGetAllCardLevel;
+    const struct {
+        const char* what;
+        bool videos;
+        int32_t left, level;
+        Refusal expected;
+    } cases[] = {
+        {"one left", true, 1, from, Refusal::None},
+        {"none left", true, 0, from, Refusal::NotNow},
+        {"too early", true, 1, from - 1, Refusal::NotNow},
+        {"videos closed", false, 1, from, Refusal::NotNow},
+    };
+    Gems(Constants::TakeAllGemCount);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->allCardCount = c.left;
+        game->mLevel = c.level;
+        EXPECT_EQ(CardOffer::CheckTakeAll(c.videos), c.expected);
+        EXPECT_EQ(CardOffer::CheckTakeAllGems(c.videos, user.get()), c.expected)
+            << "gems buy no take-all that is not there";
+    }
+    game->allCardCount = 1;
+    game->mLevel = from;
     CardOffer::UseTakeAll();
-    EXPECT_EQ(game->allCardCount, 1);
+    EXPECT_EQ(CardOffer::CheckTakeAll(true), Refusal::NotNow) << "the last one used";
 }
 
 TEST_F(ChoiceRulesTest, BossCardsTurnFreeThenByVideoAndConfirmOnceNoFreeTurnIsLeft) {

@@ -114,6 +114,11 @@ TEST_F(BattleScreensTest, TakeAllPassesOverACardItCannotTakeAndClosesWithTimeRun
     choose->OnChooseCard(1);
     Frames(2);
     EXPECT_TRUE(IsOpen(UIChoose::Key));
+    // The take-all is the battle's to give: none left, the command is refused and nothing is used.
+    game.allCardCount = 0;
+    EXPECT_EQ(battle::Apply(battle::BattleCommand::Of(battle::CommandKind::TakeAllCards)).why, battle::Refusal::NotNow);
+    EXPECT_EQ(game.allCardCount, 0);
+    game.allCardCount = 1;
     choose->GetAllCard();
     EXPECT_EQ(engine::Time::timeScale(), 1);
     Frames(60);
