@@ -36,6 +36,9 @@ FACES = {
         'battle/BattleResult.h',
         'battle/PauseHolders.h',
         'battle/BattleGold.h',
+        # The board between waves as the edit, made-to-order start and trail screens ask it: the
+        # shelf laid out and filled, the unlock mode, the wave's buff and the shelf cleared.
+        'battle/BoardRules.h',
         # The choices' rules: the card offers (level-up, boss kill, the trail's rerolls), the
         # revive offer and the King's summon; the screens check and take through them.
         'battle/cards/CardOffer.h',
@@ -78,12 +81,6 @@ REACHING_IN = {
         'battle/skills/BaseBullet.h', 'battle/skills/BaseSkill.h', 'battle/rules/ZombieController.h',
         'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
     },
-    'ui/battle/UIDiyFacility.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
-    'ui/battle/UIEdit.cpp': {
-        'battle/board/EditPropController.h', 'battle/board/GameController.h', 'battle/board/MainCells.h',
-        'battle/board/PropObject.h', 'battle/rules/BuffData.h',
-    },
-    'ui/battle/UITrailChoose.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
     'ui/common/GMDebugger.cpp': {'battle/rules/ZombieController.h'},
 }
 
