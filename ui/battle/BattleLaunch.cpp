@@ -205,28 +205,46 @@ void PrintHudChanges() {
     std::fflush(stdout);
 }
 
+// A battle value read from the battle's numbers, or from its wave controller; none without them.
+template <class Read>
+std::function<std::optional<long long>()> FromNumbers(Read read) {
+    return [read]() -> std::optional<long long> {
+        const GameData* g = BattleRoot::Current().gameData;
+        return g ? std::optional<long long>(read(*g)) : std::nullopt;
+    };
+}
+template <class Read>
+std::function<std::optional<long long>()> FromWaves(Read read) {
+    return [read]() -> std::optional<long long> {
+        const battle::WaveView w = battle::Wave();
+        return w.open ? std::optional<long long>(read(w)) : std::nullopt;
+    };
+}
+
 // The battle values a script can check, by name.
 const std::vector<std::pair<const char*, std::function<std::optional<long long>()>>>& BattleValues() {
     using V = std::optional<long long>;
+    using Waves = battle::WaveView;
     static const std::vector<std::pair<const char*, std::function<V()>>> values = {
-        {"gold", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Gold()) : V(); }},
-        {"wall", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Hp()) : V(); }},
-        {"wall-max", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->mHpMax) : V(); }},
-        {"level", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Level()) : V(); }},
-        {"exp", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Exp()) : V(); }},
-        {"wave", [] { const battle::WaveView w = battle::Wave(); return w.open ? V(w.wave) : V(); }},
-        {"enemies", [] { const battle::WaveView w = battle::Wave(); return w.open ? V(w.enemies) : V(); }},
-        {"minions", [] { const battle::WaveView w = battle::Wave(); return w.open ? V(w.minions) : V(); }},
-        {"props", [] {
+        {"gold", FromNumbers([](const GameData& g) { return g.Gold(); })},
+        {"wall", FromNumbers([](const GameData& g) { return g.Hp(); })},
+        {"wall-max", FromNumbers([](const GameData& g) { return g.mHpMax; })},
+        {"level", FromNumbers([](const GameData& g) { return g.Level(); })},
+        {"exp", FromNumbers([](const GameData& g) { return g.Exp(); })},
+        {"wave", FromWaves([](const Waves& w) { return w.wave; })},
+        {"enemies", FromWaves([](const Waves& w) { return w.enemies; })},
+        {"minions", FromWaves([](const Waves& w) { return w.minions; })},
+        {"props",
+         [] {
              const battle::BoardView b = battle::Board();
              return b.open ? V(static_cast<long long>(b.props.size())) : V();
          }},
         {"shelf", [] { return V(static_cast<long long>(battle::Board().shelf.size())); }},
-        {"struck", [] { return battle::Wave().open ? V(static_cast<long long>(strikes.enemies.size())) : V(); }},
-        {"prop-strikes", [] { return battle::Wave().open ? V(strikes.byProps) : V(); }},
-        {"summon-points", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->KingSummonPoint) : V(); }},
-        {"king", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(static_cast<long long>(g->KingStatus)) : V(); }},
-        {"king-parts", [] { return battle::Wave().open ? V(battle::KingPartsShown()) : V(); }},
+        {"struck", FromWaves([](const Waves&) { return static_cast<long long>(strikes.enemies.size()); })},
+        {"prop-strikes", FromWaves([](const Waves&) { return strikes.byProps; })},
+        {"summon-points", FromNumbers([](const GameData& g) { return g.KingSummonPoint; })},
+        {"king", FromNumbers([](const GameData& g) { return static_cast<long long>(g.KingStatus); })},
+        {"king-parts", FromWaves([](const Waves&) { return battle::KingPartsShown(); })},
     };
     return values;
 }
