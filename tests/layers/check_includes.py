@@ -39,6 +39,16 @@ FACES = {
         # The board between waves as the edit, made-to-order start and trail screens ask it: the
         # shelf laid out and filled, the unlock mode, the wave's buff and the shelf cleared.
         'battle/BoardRules.h',
+        # The choices' rules: the card offers (level-up, boss kill, the trail's rerolls), the
+        # revive offer and the King's summon; the screens check and take through them.
+        'battle/cards/CardOffer.h',
+        'battle/ReviveRules.h',
+        'battle/KingSummon.h',
+        # The relics' workers sent and taken back and the relics of the clearing tutorial, the
+        # board's props by id and whether a piece is placed: read through their records, so that
+        # the relic popup, the drag label and the tutorial's hooks need no board object.
+        'battle/board/RelicWorkers.h',
+        'battle/board/PieceViews.h',
         # Read-only views the screens draw from: the seams they answer (IBattleScreens) beside the
         # installed root, the battle's bus events, its frame, its numbers (gold, wall, experience,
         # the props' and relics' records) and its cards.
@@ -63,15 +73,8 @@ COMPOSITION = {
     'ui/GameRootBattle.cpp',
 }
 # Screens and players that still work the board or the units themselves rather than through the
-# front door, with the headers they reach. Shrink it; never grow it.
-REACHING_IN = {
-    'ui/battle/BattleScreens.cpp': {
-        'battle/board/CellUnlockObject.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
-        'battle/board/MainCells.h', 'battle/board/PropObject.h', 'battle/board/RelicsObject.h',
-        'battle/rules/ZombieController.h', 'battle/units/ZombieObject.h',
-    },
-    'ui/progression/UIRelicsStatus.cpp': {'battle/board/GameController.h', 'battle/board/RelicsObject.h'},
-}
+# front door, with the headers they reach. None is left; never grow it.
+REACHING_IN = {}
 
 
 def face_problem(rel, own, target_rel, target_layer, seen):

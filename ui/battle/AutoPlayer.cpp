@@ -192,7 +192,7 @@ std::string NextChoiceMove() {
     }
     if (auto* boss = OpenScreen<UIKillBossChoose>()) {
         // Face down, every card looks alike: the free turns take the first cards still closed.
-        if (boss->freeGetCount > 0) {
+        if (boss->offer.freeTurns > 0) {
             for (std::size_t i = 0; i < boss->cardItemList.size(); ++i) {
                 UIKillBossChooseCard* dealt = boss->cardItemList[i].Get();
                 UIChooseCard* view = dealt ? dealt->card.Get() : nullptr;
