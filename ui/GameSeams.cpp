@@ -73,16 +73,6 @@ void GameSeams::Install() {
         auto* camera = MainCamera();
         return camera ? camera->WorldToViewportPoint(world) : engine::Vector3(-1, -1, world.z);
     };
-    GameView::viewportToWorld = [](engine::Vector3 viewport) {
-        auto* camera = MainCamera();
-        return camera ? camera->ViewportToWorldPoint(viewport) : viewport;
-    };
-    // The current map's wall, else the bottom of the battle area.
-    GameView::wallWorldY = [] {
-        auto* root = GameRoot::Instance();
-        if (root && root->wallWorldY) return root->wallWorldY();
-        return GameView::viewportToWorld({0.99f, 0.01f, 0}).y;
-    };
     // The in-battle video offers ask the SDK's video rules.
     RewardVideos::preLoad = [](RewardVideoType type) { SDKManager::PreLoadVideoReward(type); };
     RewardVideos::show = [](std::function<void(bool)> done, RewardVideoType type) {
@@ -156,8 +146,6 @@ std::vector<GameSeam> GameSeams::List() {
         Seam("AudioManager::musicOpen", AudioManager::musicOpen),
         Seam("AudioManager::vibrateOpen", AudioManager::vibrateOpen),
         Seam("GameView::worldToViewport", GameView::worldToViewport),
-        Seam("GameView::viewportToWorld", GameView::viewportToWorld),
-        Seam("GameView::wallWorldY", GameView::wallWorldY),
         Seam("GameScenes::onMainSceneBuilt", GameScenes::onMainSceneBuilt),
         Seam("NakamaManager::ProviderFactory", NakamaManager::ProviderFactory),
         Seam("NakamaManager::TrackCustomEvent", NakamaManager::TrackCustomEvent),

@@ -58,6 +58,11 @@ FACES = {
         'battle/board/GameData.h',
         'battle/board/BaseObjectData.h',
         'battle/cards/SkillController.h',
+        # What the automatic player, the scenario runner and the debug menu see and set up: the
+        # battle as plain values (board, shelf, units, wave, the board's text) and the set-up
+        # words no player move makes (a prop shelved, a card taken, gold, the wall, a won battle).
+        'battle/BattleView.h',
+        'battle/BattleScenario.h',
     },
 }
 # Files that build the game out of its layers (templates, seams, controllers) and so may name
@@ -68,21 +73,8 @@ COMPOSITION = {
     'ui/GameRootBattle.cpp',
 }
 # Screens and players that still work the board or the units themselves rather than through the
-# front door, with the headers they reach. Shrink it; never grow it.
-REACHING_IN = {
-    'ui/battle/AutoPlayer.cpp': {
-        'battle/board/BoardDump.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
-        'battle/board/Map.h', 'battle/board/PropObject.h', 'battle/board/StackCell.h',
-        'battle/rules/ZombieController.h', 'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
-    },
-    'ui/battle/BattleLaunch.cpp': {
-        'battle/board/BoardDump.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
-        'battle/board/Map.h', 'battle/board/PropObject.h', 'battle/board/StackCell.h',
-        'battle/skills/BaseBullet.h', 'battle/skills/BaseSkill.h', 'battle/rules/ZombieController.h',
-        'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
-    },
-    'ui/common/GMDebugger.cpp': {'battle/rules/ZombieController.h'},
-}
+# front door, with the headers they reach. None is left; never grow it.
+REACHING_IN = {}
 
 
 def face_problem(rel, own, target_rel, target_layer, seen):

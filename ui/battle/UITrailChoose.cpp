@@ -40,7 +40,7 @@ engine::GameObject* UITrailEdit::Build(engine::GameObject* parent) {
 
 void UITrailEdit::UpdateData(const ParamArray&) {
     Home::OpenUI(UITrailChoose::Key);
-    if (auto* root = GameRoot::Instance(); root && root->mainCells) root->mainCells->SetActive(true);
+    if (auto* root = GameRoot::Instance(); root && root->MainCellsObject()) root->MainCellsObject()->SetActive(true);
 }
 
 void UITrailEdit::OnClickCard() { Home::OpenUI("UITrailCard"); }
