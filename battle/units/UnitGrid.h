@@ -44,9 +44,11 @@ public:
     // The nearest unit for `distance` (a unit's distance from `at`, NaN when it is no candidate;
     // it must not be less than the unit's distance from `at`), the first in registry order among
     // the nearest. Returns false, without an answer, when units without a place make the search
-    // unsure; the caller then walks the whole registry.
+    // unsure; the caller then walks the whole registry. With a `limit`, units further off than
+    // it must be no candidates: the walk stops there (found null when none was nearer).
     template <class Distance>
-    bool Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found);
+    bool Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found,
+                 float limit = std::numeric_limits<float>::infinity());
 
 private:
     struct Entry {
@@ -79,10 +81,10 @@ private:
 };
 
 template <class Distance>
-bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found) {
+bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found, float limit) {
     Sync();
     found = nullptr;
-    if (!loose_.empty() || !std::isfinite(at.x) || !std::isfinite(at.y)) return false;
+    if (!loose_.empty() || !std::isfinite(at.x) || !std::isfinite(at.y) || std::isnan(limit)) return false;
     const int cx = Column(at.x), cy = Row(at.y);
     float best = 0;
     int bestSlot = -1;
@@ -116,7 +118,8 @@ bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& f
         const float rest = std::min(std::min(toLeft, toRight), std::min(toBottom, toTop));
         if (rest == inf) return true;
         // The margin keeps a unit just past the walked cells, whose rounded distance may come
-        // out a hair shorter, from tying with one inside.
+        // out a hair shorter, from tying with one inside or from passing the limit.
         if (bestSlot >= 0 && best < rest - 1e-3f) return true;
+        if (limit < rest - 1e-3f) return true;
     }
 }
