@@ -36,6 +36,9 @@ FACES = {
         'battle/BattleResult.h',
         'battle/PauseHolders.h',
         'battle/BattleGold.h',
+        # The board between waves as the edit, made-to-order start and trail screens ask it: the
+        # shelf laid out and filled, the unlock mode, the wave's buff and the shelf cleared.
+        'battle/BoardRules.h',
         # Read-only views the screens draw from: the seams they answer (IBattleScreens) beside the
         # installed root, the battle's bus events, its frame, its numbers (gold, wall, experience,
         # the props' and relics' records) and its cards.
@@ -73,12 +76,6 @@ REACHING_IN = {
         'battle/board/MainCells.h', 'battle/board/PropObject.h', 'battle/board/RelicsObject.h',
         'battle/rules/ZombieController.h', 'battle/units/ZombieObject.h',
     },
-    'ui/battle/UIDiyFacility.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
-    'ui/battle/UIEdit.cpp': {
-        'battle/board/EditPropController.h', 'battle/board/GameController.h', 'battle/board/MainCells.h',
-        'battle/board/PropObject.h', 'battle/rules/BuffData.h',
-    },
-    'ui/battle/UITrailChoose.cpp': {'battle/board/EditPropController.h', 'battle/board/GameController.h'},
     'ui/common/GMDebugger.cpp': {'battle/rules/ZombieController.h'},
     'ui/progression/UIRelicsStatus.cpp': {'battle/board/GameController.h', 'battle/board/RelicsObject.h'},
 }

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "battle/BattleRoot.h"
+#include "battle/BoardRules.h"
 #include "battle/PauseHolders.h"
-#include "battle/board/EditPropController.h"
-#include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
 #include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
@@ -145,7 +144,7 @@ void UITrailChoose::OnEnable() {
 void UITrailChoose::OnDisable() {
     battle::ReleaseCommands(this);
     PauseHolders::Release(Key);
-    EditPropController::ShowThings(true);
+    BoardRules::ShowShelf(true);
 }
 
 void UITrailChoose::RefreshSelectCount() {
@@ -162,7 +161,7 @@ void UITrailChoose::RollCards(bool isReRoll) {
     if (row) {
         const int32_t n = row->Id == 1 ? Constants::TRAIL_CHOOSE_PROP_COUNT + Constants::TRAIL_CHOOSE_SKILL_COUNT
                                        : Constants::TRAIL_CHOOSE_PROP_COUNT;
-        for (const auto& [propId, level] : EditPropController::RandomReward(n, *row))
+        for (const auto& [propId, level] : BoardRules::RollProps(n, *row))
             cardDataList.push_back({true, propId, level, nullptr});
         if (row->Id != 1)
             if (SkillController* skills = BattleRoot::Current().skillController)
@@ -286,7 +285,7 @@ void UITrailChoose::Confirm(const battle::BattleCommand&) {
             continue;
         }
         if (item->data.isProp) {
-            if (GameController* board = BattleRoot::Current().boardController) board->AddProp(item->data.propId, item->data.propLevel);
+            BoardRules::AddProp(item->data.propId, item->data.propLevel);
             face->PlayAnim("Clicked", finished);
             continue;
         }
