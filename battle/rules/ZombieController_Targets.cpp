@@ -65,12 +65,13 @@ bool Reachable(const ZombieObject* target, engine::Vector3 tp) {
 
 // The nearest candidate within `reach` for `distance` (NaN: no candidate), the first in registry
 // order among the nearest, or the first marked one met (`marked`). With no mark standing no unit
-// stops the pass early, so the grid walks nearest first and stops at the reach.
+// stops the pass early, so the grid walks nearest first, over the camps' `groups` that may hold
+// candidates, and stops at the reach.
 template <class Distance>
-ZombieObject* NearestTarget(UnitGrid& grid, engine::Vector2 at, float reach, int32_t skillId, Distance&& distance,
-                            float& dn, bool& marked) {
+ZombieObject* NearestTarget(UnitGrid& grid, engine::Vector2 at, float reach, unsigned groups, int32_t skillId,
+                            Distance&& distance, float& dn, bool& marked) {
     ZombieObject* nearest = nullptr;
-    if (AttackMark::Standing() == 0 && grid.Nearest(at, distance, nearest, reach)) {
+    if (AttackMark::Standing() == 0 && grid.Nearest(at, distance, nearest, reach, groups)) {
         if (nearest) dn = distance(nearest);
         return nearest;
     }
@@ -157,7 +158,10 @@ ZombieObject* ZombieController::GetNearZombie(int32_t skillId, int32_t ct, engin
     };
     float dn = 0;
     bool marked = false;
-    ZombieObject* nearest = NearestTarget(*grid_, start, atkRange, skillId, distance, dn, marked);
+    // Any camp but the searcher's (a camp of neither side shares its group with others).
+    const unsigned own = UnitGrid::GroupOf(static_cast<CampType>(ct));
+    const unsigned groups = own == UnitGrid::kOthers ? UnitGrid::kAll : UnitGrid::kAll & ~own;
+    ZombieObject* nearest = NearestTarget(*grid_, start, atkRange, groups, skillId, distance, dn, marked);
     if (marked) return nearest;
     if (!nearest) return nullptr;
     std::vector<ZombieObject*> candidates{nearest};
@@ -278,7 +282,10 @@ ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skill
     };
     float dn = 0;
     bool marked = false;
-    return NearestTarget(*grid_, {from.x, from.y}, range + 0.2f, skillId, distance, dn, marked);
+    const unsigned enemies = camp == CampType::Player  ? UnitGrid::kEnemies
+                             : camp == CampType::Enemy ? UnitGrid::kPlayers
+                                                       : 0u;  // no one is hostile to it
+    return NearestTarget(*grid_, {from.x, from.y}, range + 0.2f, enemies, skillId, distance, dn, marked);
 }
 
 const std::vector<ZombieObject*>& ZombieController::Near(engine::Vector2 at, float radius) {

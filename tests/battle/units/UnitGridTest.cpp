@@ -219,6 +219,24 @@ std::vector<ZombieObject*> PlainNearCandidates(ZombieController& units, CampType
     return out;
 }
 
+TEST_F(UnitTest, ASearchForOneCampFollowsAUnitTakenAgainAsTheOtherCamp) {
+    ZombieObject* enemy = Make("e1", 3, 0);
+    ZombieObject* minion = Make("m1", 1, 0);
+    Searcher s;
+    s.pos = {2.5f, 0, 0};
+    EXPECT_EQ(units->FindTargetOnField(s), enemy);
+    s.camp = CampType::Enemy;
+    EXPECT_EQ(units->FindTargetOnField(s), minion);
+    // Out of the registry and back under a new id, as a pooled unit comes back: the same object
+    // in the same slot and cell, now of the player's camp.
+    units->zombies.erase(enemy->id());
+    enemy->Init(500, Kind("m1"), nullptr, 0, 0, false, false, 3, 0, false);
+    units->zombies.insert_or_assign(500, engine::Handle<ZombieObject>(enemy));
+    EXPECT_EQ(units->FindTargetOnField(s), enemy);
+    s.camp = CampType::Player;
+    EXPECT_EQ(units->FindTargetOnField(s), nullptr);
+}
+
 TEST_F(UnitTest, GridSearchesChooseWhatAPlainScanChoosesOnRandomFieldsWithTiesAndRangeEdges) {
     engine::Random::InitState(17);
     // A half-unit lattice: many units stand equally far from a searcher, and the ranges below
