@@ -136,7 +136,7 @@ void UIEdit::OnEnable() {
         engine::Tweens::MoveY(root, contentHeight / 100, moveTime).SetUnscaled().SetTarget(root);
     }
     Emit(&EventManager::EmitEnterEdit);
-    if (auto* game = GameRoot::Instance(); game && game->mainCells) game->mainCells->SetActive(true);
+    if (auto* game = GameRoot::Instance(); game && game->MainCellsObject()) game->MainCellsObject()->SetActive(true);
     events_.Add(&EventManager::DragEnd, this, &UIEdit::OnDragEnd);
     events_.Add(&EventManager::GiftBoxOpened, this, &UIEdit::OnGiftBoxOpened);
     events_.Add(&EventManager::EnterUnlock, this, &UIEdit::OnEnterUnlock);
@@ -362,7 +362,7 @@ void UIEdit::StartWave(const battle::BattleCommand&) {
     BattleRoot& battle = Battle();
     GameData* game = battle.gameData;
     battle.Snapshot().RecordGame();
-    if (auto* root = GameRoot::Instance(); root && root->arrow) root->arrow->SetActive(false);
+    if (auto* root = GameRoot::Instance(); root && root->MoveMarker()) root->MoveMarker()->SetActive(false);
     IUnitQueries* units = battle.zombieController;
     const int32_t wave = units ? units->curWave() : 1;
     UserData* user = Home::User();
@@ -406,7 +406,8 @@ void UIEdit::StartWave(const battle::BattleCommand&) {
             .SetTarget(p)
             .OnComplete([self] {
                 Emit(&EventManager::EmitExitEdit);
-                if (auto* root = GameRoot::Instance(); root && root->mainCells) root->mainCells->SetActive(false);
+                if (auto* root = GameRoot::Instance(); root && root->MainCellsObject())
+                    root->MainCellsObject()->SetActive(false);
                 if (auto* s = self.Get()) s->Close();
             });
     }
