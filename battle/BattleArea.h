@@ -6,6 +6,8 @@
 
 #include <limits>
 
+#include "engine/Vector.h"
+
 struct BattleArea {
     // The battlefield's portrait frame: the main camera's orthographic size (half the height it
     // shows) and half the width a 9:16 screen shows of it.
@@ -56,6 +58,11 @@ struct BattleArea {
         const float w = frameRight - frameLeft, h = frameTop - frameBottom;
         return x >= frameLeft - w && x <= frameRight + w && y >= frameBottom && y <= frameTop + h / 2;
     }
+
+    // Where the line from `from` through `to` leaves the area (z 0): the top edge going up, else
+    // the bottom one, or the side it heads for, whichever crossing is nearer `to`. An area without
+    // edges (tools and tests that set none) is never left: `to` itself.
+    engine::Vector3 EdgeCrossing(engine::Vector3 from, engine::Vector3 to) const;
 
 private:
     // `from` with the sides of a frame `halfWidth` either side of x 0.

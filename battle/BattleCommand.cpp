@@ -2,10 +2,13 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <vector>
 
 #include "battle/BattleRoot.h"
+#include "battle/board/CellUnlockObject.h"
+#include "battle/board/DragItem.h"
 #include "battle/board/EditPropController.h"
 #include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
@@ -20,10 +23,11 @@ namespace {
 struct KindWord {
     CommandKind kind;
     const char* word;
-    int numbers;  // how many numbers follow the word
+    int numbers;     // how many whole numbers follow the word
+    int points = 0;  // then how many decimal numbers
 };
 
-constexpr std::array<KindWord, 18> kWords{{
+constexpr std::array<KindWord, 20> kWords{{
     {CommandKind::Put, "put", 3},
     {CommandKind::StartWave, "start", 0},
     {CommandKind::Reroll, "reroll", 0},
@@ -42,6 +46,8 @@ constexpr std::array<KindWord, 18> kWords{{
     {CommandKind::DeclineRevive, "decline", 0},
     {CommandKind::ReadSpeech, "listen", 0},
     {CommandKind::SummonKing, "summon", 0},
+    {CommandKind::Drop, "drop", 1, 2},
+    {CommandKind::DropCell, "drop-cell", 1, 2},
 }};
 
 const KindWord& WordOf(CommandKind kind) {
@@ -102,6 +108,66 @@ bool Put(const BattleCommand& c) {
     return placed;
 }
 
+// The prop of the id wherever it is: on the board, on the shelf or parked on the stack cell.
+PropObject* FindDropped(int32_t id) {
+    if (PropObject* prop = FindProp(id)) return prop;
+    GameController* board = BattleRoot::Current().boardController;
+    const auto* parked = board ? board->stackProps.TryGet(id) : nullptr;
+    return parked ? parked->Get() : nullptr;
+}
+
+CellUnlockObject* FindPiece(int32_t id) {
+    GameController* board = BattleRoot::Current().boardController;
+    const auto* held = board ? board->cellUnlocks.TryGet(id) : nullptr;
+    return held ? held->Get() : nullptr;
+}
+
+// Far past any screen: a point beyond it is no drop a finger made.
+constexpr float kFarthestDrop = 10000;
+
+// The board takes drops where it takes puts, and the drop that ends a running drag whenever it
+// comes (the drag could only start where the board takes them).
+Refusal CheckDrop(const BattleCommand& c) {
+    const BattleRoot& battle = BattleRoot::Current();
+    if (!battle.boardController || !battle.map || !battle.gameData) return Refusal::NoBattle;
+    BaseObject* item = nullptr;
+    if (c.kind == CommandKind::Drop) {
+        PropObject* prop = FindDropped(c.id);
+        if (prop && prop->propData) item = prop;
+    } else if (CellUnlockObject* piece = FindPiece(c.id); piece && piece->unlockData) {
+        item = piece;
+    }
+    if (!item) return Refusal::NoSuchThing;
+    if (!item->lifted && !IsHeld(CommandKind::StartWave) && battle.BattleType != EBattleType::Trail)
+        return Refusal::WrongPhase;
+    if (!std::isfinite(c.worldX) || !std::isfinite(c.worldY) || std::fabs(c.worldX) > kFarthestDrop ||
+        std::fabs(c.worldY) > kFarthestDrop)
+        return Refusal::OffTheBoard;
+    return Refusal::None;
+}
+
+// The thing let go at the point; with no drag holding it, it is picked up and carried there first,
+// as a drag from where it is would. False when the board sends it back.
+bool Drop(const BattleCommand& c) {
+    PropObject* prop = c.kind == CommandKind::Drop ? FindDropped(c.id) : nullptr;
+    CellUnlockObject* piece = c.kind == CommandKind::DropCell ? FindPiece(c.id) : nullptr;
+    BaseObject* item = prop ? static_cast<BaseObject*>(prop) : piece;
+    PropData* propData = prop ? prop->propData.get() : nullptr;
+    CellUnlockData* pieceData = piece ? piece->unlockData.get() : nullptr;
+    if (!item->lifted) {
+        DragItem::Lift(item, propData, pieceData);
+        DragItem::Carry(item->transform(), propData, {c.worldX, c.worldY, 0});
+    }
+    const engine::Vector2 at{c.worldX, c.worldY};
+    return DragItem::Land(item, propData, pieceData, &at);
+}
+
+bool Number(std::string_view text, float& out) {
+    if (text.empty() || text.size() > 24) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
 bool Number(std::string_view text, int32_t& out) {
     if (text.empty() || text.size() > 10) return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -115,6 +181,12 @@ std::string BattleCommand::Words() const {
     std::string text = w.word;
     if (w.numbers >= 1) text += " " + std::to_string(id);
     if (w.numbers >= 3) text += " " + std::to_string(x) + " " + std::to_string(y);
+    for (float v : {worldX, worldY}) {
+        if (w.points == 0) break;
+        char digits[32];
+        const auto written = std::to_chars(digits, digits + sizeof digits, v);
+        text += " " + std::string(digits, written.ptr);
+    }
     return text;
 }
 
@@ -136,15 +208,21 @@ std::optional<BattleCommand> BattleCommand::Parse(std::string_view words, std::s
     if (parts.empty()) return fail("no command");
     for (const KindWord& w : kWords) {
         if (parts[0] != w.word) continue;
-        if (static_cast<int>(parts.size()) != 1 + w.numbers)
-            return fail(std::string(w.word) + " takes " + std::to_string(w.numbers) +
-                        (w.numbers == 1 ? " number" : " numbers"));
+        const int count = w.numbers + w.points;
+        if (static_cast<int>(parts.size()) != 1 + count)
+            return fail(std::string(w.word) + " takes " + std::to_string(count) +
+                        (count == 1 ? " number" : " numbers"));
         BattleCommand c = Of(w.kind);
         int32_t* fields[] = {&c.id, &c.x, &c.y};
         for (int i = 0; i < w.numbers; ++i)
             if (!Number(parts[static_cast<std::size_t>(i) + 1], *fields[i]))
                 return fail(std::string(w.word) + ": \"" + std::string(parts[static_cast<std::size_t>(i) + 1]) +
                             "\" is not a whole number");
+        float* point[] = {&c.worldX, &c.worldY};
+        for (int i = 0; i < w.points; ++i)
+            if (const std::string_view text = parts[static_cast<std::size_t>(w.numbers + i) + 1];
+                !Number(text, *point[i]))
+                return fail(std::string(w.word) + ": \"" + std::string(text) + "\" is not a number");
         return c;
     }
     return fail("no command is called \"" + std::string(parts[0]) + "\"");
@@ -185,6 +263,7 @@ CommandObservers& Observers() {
 
 Refusal Check(const BattleCommand& command) {
     if (command.kind == CommandKind::Put) return CheckPut(command);
+    if (command.kind == CommandKind::Drop || command.kind == CommandKind::DropCell) return CheckDrop(command);
     if (!BattleRoot::Current().gameData) return Refusal::NoBattle;
     auto found = Takers().find(command.kind);
     if (found == Takers().end()) return Refusal::WrongPhase;
@@ -197,6 +276,8 @@ CommandResult Apply(const BattleCommand& command) {
     if (seen.taking) seen.taking(command);
     if (command.kind == CommandKind::Put) {
         if (!Put(command)) return {Refusal::NoRoom};
+    } else if (command.kind == CommandKind::Drop || command.kind == CommandKind::DropCell) {
+        if (!Drop(command)) return {Refusal::NoRoom};
     } else {
         // A copy: the action may close the screen, which releases its takers.
         const CommandTaker taker = Takers().at(command.kind).taker;

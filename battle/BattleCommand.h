@@ -37,17 +37,28 @@ enum class CommandKind {
     DeclineRevive,      // the revive offer declined: the battle is lost
     ReadSpeech,         // the King's first speech read to its end
     SummonKing,         // the King summoned
+    Drop,               // a prop let go at a world point: placed, moved, swapped, merged, parked or
+                        // merged onto its twin on the shelf, else back to the shelf
+    DropCell,           // a cell piece let go at a world point: laid on locked cells, else back
 };
 
 struct BattleCommand {
     CommandKind kind = CommandKind::StartWave;
-    int32_t id = 0;        // Put: the prop; PickCard, TurnBossCard, PickTrailCard: the card's place
+    // Put, Drop: the prop; DropCell: the cell piece; PickCard, TurnBossCard, PickTrailCard: the
+    // card's place
+    int32_t id = 0;
     int32_t x = 0, y = 0;  // Put: the cell
+    float worldX = 0, worldY = 0;  // Drop, DropCell: the world point the thing was let go at
 
     static BattleCommand Put(int32_t propId, int32_t x, int32_t y) { return {CommandKind::Put, propId, x, y}; }
+    static BattleCommand Drop(int32_t propId, float x, float y) { return {CommandKind::Drop, propId, 0, 0, x, y}; }
+    static BattleCommand DropCell(int32_t pieceId, float x, float y) {
+        return {CommandKind::DropCell, pieceId, 0, 0, x, y};
+    }
     static BattleCommand Of(CommandKind kind, int32_t index = 0) { return {kind, index, 0, 0}; }
 
-    // "put 12 3 17", "start", "card 1", ...
+    // "put 12 3 17", "start", "card 1", "drop 12 -1.25 3.5" (the shortest text that reads back as
+    // the same float), ...
     std::string Words() const;
     // The command the words name; none (and why in `error`) for words that name none.
     static std::optional<BattleCommand> Parse(std::string_view words, std::string* error = nullptr);
@@ -60,7 +71,7 @@ enum class Refusal {
     NoBattle,       // no battle runs
     WrongPhase,     // nothing open takes it now (no edit phase, no offer, no revive offer)
     NoSuchThing,    // no prop of that id, no card at that place
-    OffTheBoard,    // the cell lies outside the grid
+    OffTheBoard,    // the cell lies outside the grid; the world point is past any screen
     NoRoom,         // the board does not take the prop there
     NothingPlaced,  // the wave cannot start with no prop on the board
     NoGold,         // the price is more than the gold

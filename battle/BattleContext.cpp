@@ -2,7 +2,6 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/rules/ZombieController.h"
-#include "core/RandomSource.h"
 
 BattleContext::BattleContext(const BattleRoot& root) : root_(&root), life_(root.life.Weak()) {}
 
@@ -21,4 +20,12 @@ GameController* BattleContext::Board() const {
     return root ? root->boardController : nullptr;
 }
 
-IRandomSource& BattleContext::Random() const { return RandomSource::Current(); }
+const BattleArea& BattleContext::Area() const {
+    const BattleRoot* root = Root();
+    return root ? root->area : BattleRoot::Current().area;
+}
+
+IRandomSource& BattleContext::Random() const {
+    const BattleRoot* root = Root();
+    return root ? root->Random() : BattleRoot::Current().Random();
+}

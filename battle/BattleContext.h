@@ -8,6 +8,7 @@
 
 #include <memory>
 
+struct BattleArea;
 class BattleRoot;
 class GameController;
 class IRandomSource;
@@ -38,8 +39,10 @@ public:
     // The battle's unit controller and board now, or null (no battle, or not of the battle's kind).
     ZombieController* Units() const;
     GameController* Board() const;
-    // The battle's random stream: every draw of the battle comes from it, in a fixed order.
+    // The battle's random stream (its root's); unbound: the installed battle's.
     IRandomSource& Random() const;
+    // The battle's area (its root's); unbound: the installed battle's.
+    const BattleArea& Area() const;
 
 private:
     const BattleRoot* Root() const { return Bound() ? root_ : nullptr; }

@@ -44,7 +44,7 @@ BattleFlow::~BattleFlow() {
     if (&BattleRoot::Current() == &root) BattleRoot::Install(nullptr);
 }
 
-UserData* BattleFlow::User() const { return host_.userData ? host_.userData->get() : nullptr; }
+UserData* BattleFlow::User() const { return UserData::Current(); }
 
 void BattleFlow::OpenScreen(const std::string& name, ParamArray args) {
     if (auto* ui = UIManager::Instance()) ui->OpenUI(name, std::move(args));
@@ -59,7 +59,7 @@ void BattleFlow::SetEngineTimeScale(float scale) { engine::Time::SetTimeScale(sc
 void BattleFlow::MoveCamera(float y) {
     // The battle is fought in the frame it is shown in, whatever the screen or no screen.
     root.area = BattleArea::FramedAt(y);
-    engine::Camera* camera = host_.mainCamera ? host_.mainCamera->Get() : nullptr;
+    engine::Camera* camera = host_.camera.Get();
     if (!camera) camera = engine::Camera::main();
     if (!camera) return;
     engine::Vector3 p = camera->transform()->position();
@@ -70,9 +70,9 @@ void BattleFlow::MoveCamera(float y) {
 // ---- the scene and the battle root ----------------------------------------------------------------
 
 void BattleFlow::EnsureScene() {
-    engine::GameObject* rootObject = host_.root;
-    if (!rootObject || !host_.layers) return;
-    auto& layers = *host_.layers;
+    engine::GameObject* rootObject = host_.root.Get();
+    if (!rootObject) return;
+    auto& layers = scene.layers;
     std::erase_if(layers, [](const auto& h) { return !h; });
     while (static_cast<int>(layers.size()) < kLayerCount) {
         auto* layer = engine::GameObject::Create("Layer" + std::to_string(layers.size()), rootObject);
@@ -90,8 +90,8 @@ void BattleFlow::EnsureScene() {
         go->transform()->SetLocalPosition({0, 0, 0});
         *slot = go->handle();
     };
-    make(host_.mainCells, BoardTemplates::kMainCellsKey);
-    make(host_.noDragCells, BoardTemplates::kNoDragCellsKey);
+    make(&scene.mainCells, BoardTemplates::kMainCellsKey);
+    make(&scene.noDragCells, BoardTemplates::kNoDragCellsKey);
 }
 
 void BattleFlow::InstallRoot() {
@@ -106,13 +106,14 @@ void BattleFlow::InstallRoot() {
     root.ads = ads;
     root.snapshot = snapshot;
     root.flow = this;
-    root.layers = host_.layers ? *host_.layers : std::vector<engine::Handle<engine::Transform>>{};
+    root.random = random ? random : &RandomSource::Shared();
+    root.layers = scene.layers;
     root.rootTransform = host_.root ? host_.root->transform() : nullptr;
     root.map = map;
-    root.mainCells = host_.mainCells && *host_.mainCells ? (*host_.mainCells)->GetComponent<MainCells>() : nullptr;
-    root.noDragCells = host_.noDragCells && *host_.noDragCells ? (*host_.noDragCells)->GetComponent<NoDragCells>() : nullptr;
+    root.mainCells = scene.mainCells ? scene.mainCells->GetComponent<MainCells>() : nullptr;
+    root.noDragCells = scene.noDragCells ? scene.noDragCells->GetComponent<NoDragCells>() : nullptr;
     root.attackTargetChanged = attackTargetChanged;
-    root.arrowSlot = host_.arrow;
+    root.arrow = scene.arrow;
     BattleRoot::Install(&root);
 }
 
@@ -160,7 +161,7 @@ void BattleFlow::StartGame() {
     gameData->stageLevel = Level();
     const QuickType::StageProperty* stage = Config() ? Config()->GetStageProperty(Level(), Type()) : nullptr;
     const int count = stage ? static_cast<int>(stage->BlockDataTemplate.size()) : 0;
-    gameData->roundIndex = RandomSource::Current().Range(0, count);
+    gameData->roundIndex = root.Random().Range(0, count);
     LoadMap(gameData->roundIndex);
     // A map that could not be built has already taken the player home.
     if (Running() && engine::Time::timeScale() > 0) SetEngineTimeScale(0);
@@ -188,7 +189,7 @@ void BattleFlow::LoadMap(int32_t roundIndex) {
         AbortBattle("no map template " + key);
         return;
     }
-    engine::GameObject* go = cached->second->Instantiate(host_.root);
+    engine::GameObject* go = cached->second->Instantiate(host_.root.Get());
     Map* built = go ? go->GetComponent<Map>() : nullptr;
     if (!built) {
         if (go) engine::Object::Destroy(go);
@@ -202,21 +203,20 @@ void BattleFlow::LoadMap(int32_t roundIndex) {
     built->onBuilt = [this] { Type() == EBattleType::Trail ? InitGameTrail() : InitGame(); };
     built->onFailed = [this](const std::string& reason) { AbortBattle(reason); };
     InstallRoot();
-    if (resources && host_.arrow) {
+    if (resources) {
         // The flow lives as long as its root object: a load finishing after it is gone does nothing.
-        engine::Handle<engine::GameObject> owner(host_.root);
-        auto* slot = host_.arrow;
-        resources->LoadGameObject(kArrowKey, [this, owner, slot](const std::string&,
-                                                                  std::shared_ptr<const engine::ObjectTemplate> t,
-                                                                  const ParamArray&) {
+        engine::Handle<engine::GameObject> owner = host_.root;
+        auto place = [this, owner](const std::string&, std::shared_ptr<const engine::ObjectTemplate> t,
+                                   const ParamArray&) {
             if (!owner) return;
             engine::Transform* layer = root.Layer(0);
             if (!t || !layer || !Running()) return;
             if (engine::GameObject* marker = t->Instantiate(layer->gameObject())) {
                 marker->SetActive(false);
-                *slot = marker->handle();
+                scene.arrow = root.arrow = marker->handle();
             }
-        });
+        };
+        resources->LoadGameObject(kArrowKey, std::move(place));
     }
     built->InitMap(roundIndex);
 }
@@ -282,7 +282,7 @@ void BattleFlow::InitNormalGame() {
     } else {
         InitProp();
     }
-    if (skillController->GetFuncAttr("AddInitCell") > RandomSource::Current().Value() && zombieController->curWave() <= 1)
+    if (skillController->GetFuncAttr("AddInitCell") > root.Random().Value() && zombieController->curWave() <= 1)
         gameController->AddCellUnlock(gameData->AddCellUnlock(Constants::InitWaveCellId, false));
     OpenScreen("UIEdit", {false});
     OpenScreen("UIGame");
@@ -379,7 +379,7 @@ void BattleFlow::Report(bool won) {
 void BattleFlow::GameWin() {
     root.won = true;
     TrackFacility(true);
-    if (host_.arrow && *host_.arrow) (*host_.arrow)->SetActive(false);
+    if (engine::GameObject* marker = scene.arrow.Get()) marker->SetActive(false);
     Report(true);
     if (zombieController) zombieController->SettleExchanges();
     CloseScreen("UIChoose");
@@ -388,7 +388,7 @@ void BattleFlow::GameWin() {
 
 void BattleFlow::GameFail(bool manual) {
     TrackFacility(false);
-    if (host_.arrow && *host_.arrow) (*host_.arrow)->SetActive(false);
+    if (engine::GameObject* marker = scene.arrow.Get()) marker->SetActive(false);
     if (Type() != EBattleType::Trail) Report(false);
     if (zombieController) zombieController->SettleExchanges();
     CloseScreen("UIChoose");
@@ -434,10 +434,8 @@ void BattleFlow::ExitGame() {
     if (auto* bus = EventManager::Instance()) bus->EmitExitGame();
     board_effects::ReleaseAll();
     if (NoDragCells* hints = root.noDragCells.Get()) hints->HideHint();
-    if (host_.arrow) {
-        if (engine::GameObject* marker = host_.arrow->Get()) engine::Object::Destroy(marker);
-        host_.arrow->Reset();
-    }
+    if (engine::GameObject* marker = scene.arrow.Get()) engine::Object::Destroy(marker);
+    scene.arrow.Reset();
     for (std::size_t i = 0; i < 2; ++i)
         if (engine::Transform* layer = root.Layer(i)) {
             std::vector<engine::GameObject*> children(layer->gameObject()->children());
@@ -455,7 +453,7 @@ void BattleFlow::ExitGame() {
     if (engine::GameObject* go = mapObject.Get()) engine::Object::Destroy(go);
     mapObject.Reset();
     map.Reset();
-    if (host_.root) host_.root->transform()->SetLocalPosition({0, 0, 0});
+    if (engine::GameObject* rootObject = host_.root.Get()) rootObject->transform()->SetLocalPosition({0, 0, 0});
     ResumeGame();
     SetEngineTimeScale(1);
     BattleRoot::Install(nullptr);

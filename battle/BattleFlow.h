@@ -4,10 +4,11 @@
 // object; each battle gets a new battle state (or the snapshot's) and new controllers, which live
 // until ExitGame.
 //
-// Design note. The flow owns the battle's one BattleState (its BattleRoot is one): the root object
-// above the battle (ui/GameRoot) reads it through State() and lends the flow only its scene
-// (BattleHost). The flow calls the screens through the screen manager. It installs its BattleRoot
-// per battle, so the battle's objects find the state, the controllers and the scene through it, and
+// Design note. The flow owns the battle's one BattleState (its BattleRoot is one) and its scene
+// objects (BattleScene, built under the object the root object lends it, BattleHost): the root
+// object above the battle (ui/GameRoot) reads both from the flow and keeps no copy. The flow calls
+// the screens through the screen manager. It installs its BattleRoot per battle, so the battle's
+// objects find the state, the controllers, the scene and the random stream through it, and
 // installs none again at ExitGame. The unit controller is made by `makeUnits` (the wave controller's factory; without
 // one the battle gets a unit controller that spawns nothing).
 #pragma once
@@ -29,6 +30,7 @@
 #include "engine/Transform.h"
 
 class GameData;
+class IRandomSource;
 class UserData;
 class Map;
 
@@ -57,16 +59,19 @@ struct GameRecoveryData {
     std::vector<PlayerSkillState> skills;
 };
 
-// The root object's scene the flow builds each battle in: its object, its player, its layers and
-// markers (made by the flow when missing) and its camera.
+// The root object the flow builds each battle's scene under and the camera that shows the battle
+// (unset: the scene's main camera), both held weakly. The player is the installed one.
 struct BattleHost {
-    engine::GameObject* root = nullptr;
-    std::unique_ptr<UserData>* userData = nullptr;
-    std::vector<engine::Handle<engine::Transform>>* layers = nullptr;
-    engine::Handle<engine::GameObject>* arrow = nullptr;
-    engine::Handle<engine::GameObject>* mainCells = nullptr;
-    engine::Handle<engine::GameObject>* noDragCells = nullptr;
-    engine::Handle<engine::Camera>* mainCamera = nullptr;
+    engine::Handle<engine::GameObject> root;
+    engine::Handle<engine::Camera> camera;
+};
+
+// The battle's scene under the root object, which the flow makes when missing, keeps across
+// battles and alone owns: its layers (0 effects and pop-ups, 1 flying icons, 2 the board, 4 the
+// cells), the move marker (the King walks to it; loaded per battle) and the board's cells.
+struct BattleScene {
+    std::vector<engine::Handle<engine::Transform>> layers;
+    engine::Handle<engine::GameObject> arrow, mainCells, noDragCells;
 };
 
 class BattleFlow : public IBattleFlow {
@@ -85,6 +90,8 @@ public:
     IBattleSnapshot* snapshot = nullptr;
     // A new attack target was marked (the root object turns the Kings to it).
     std::function<void()> attackTargetChanged;
+    // The battle's random stream; unset: the engine's shared one (seeded by --seed).
+    IRandomSource* random = nullptr;
 
     std::shared_ptr<GameData> gameData;
     std::unique_ptr<SkillController> skillController;
@@ -94,6 +101,8 @@ public:
     SceneRef<Map> map;
     engine::Handle<engine::GameObject> mapObject;
     BattleRoot root;
+    // What is missing is made as a battle starts; a test may lend pieces of its own first.
+    BattleScene scene;
 
     void LoadGame(int32_t lv, EBattleType battleType);
     void LoadRecoveryGame(std::shared_ptr<GameRecoveryData> data);

@@ -56,14 +56,15 @@ namespace battle {
 // A weighted draw that tolerates data without odds: no items, or weights summing to 0, give no
 // outcome and one error line naming the draw (a negative weight already counts as 0).
 template <class T>
-std::optional<T> WeightedOrNone(const std::vector<WeightedItem<T>>& items, std::string_view what) {
+std::optional<T> WeightedOrNone(const std::vector<WeightedItem<T>>& items, std::string_view what,
+                                IRandomSource& random) {
     int64_t total = 0;
     for (const auto& item : items) total += item.Weight;
     if (total <= 0) {
         engine::Log::Error(std::string(what) + ": no outcome has a weight above 0");
         return std::nullopt;
     }
-    return RandomUtils::WeightedRandom(items);
+    return RandomUtils::WeightedRandom(items, random);
 }
 
 }  // namespace battle

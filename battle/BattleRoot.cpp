@@ -33,7 +33,7 @@ void BattleRoot::Install(BattleRoot* root) {
         const SkillController* controller = BattleRoot::Current().skillController;
         return controller ? controller->FindAttribute(name) : nullptr;
     };
-    ConfigHooks::unitRandom = [] { return RandomSource::Current().Value(); };
+    ConfigHooks::unitRandom = [] { return BattleRoot::Current().Random().Value(); };
 }
 
 void BattleRoot::AttackTargetId(int32_t id) {
@@ -68,3 +68,5 @@ IBattleFlow& BattleRoot::Flow() const {
 }
 
 const ConfigManager* BattleRoot::Config() const { return config ? config : ConfigManager::Instance(); }
+
+IRandomSource& BattleRoot::Random() const { return random ? *random : RandomSource::Current(); }

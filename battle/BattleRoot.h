@@ -7,7 +7,7 @@
 // Design note: the battle lies below the screens, so it never reaches the root object itself;
 // the root object (and, until the board and the units exist, the tools and tests) fill these
 // seams. Installing a root also points the configuration's attribute readers at its skill
-// controller and their chance rolls at the engine's seedable random source.
+// controller and their chance rolls at its random stream.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,7 @@
 
 class ConfigManager;
 class GameController;
+class IRandomSource;
 class GameData;
 class MainCells;
 class Map;
@@ -287,6 +288,9 @@ public:
     const ConfigManager* config = nullptr;  // unset: ConfigManager::Instance()
     // The sides and top the crowd keeps walking units inside.
     BattleArea area;
+    // The battle's random stream: every draw of the battle comes from it, in a fixed order.
+    // Unset (tools and tests): the process's source, RandomSource::Current().
+    IRandomSource* random = nullptr;
 
     // ---- the board's scene and seams ------------------------------------------------------------
     // The board controller itself (gameController is the query seam it answers).
@@ -299,11 +303,11 @@ public:
     int32_t AttackTargetId() const { return attackTargetId; }
     void AttackTargetId(int32_t id);
     std::function<void()> attackTargetChanged;
-    // The root object's move marker (the King walks to it), or none.
-    engine::Handle<engine::GameObject>* arrowSlot = nullptr;
-    engine::GameObject* Arrow() const { return arrowSlot ? arrowSlot->Get() : nullptr; }
-    // The root object's scene layers (0 effects and pop-ups, 1 flying icons, 2 the board) and
-    // its own transform, the battlefield, the main facility area and the no-drag markers.
+    // The battle's move marker (the King walks to it), or none.
+    engine::Handle<engine::GameObject> arrow;
+    engine::GameObject* Arrow() const { return arrow.Get(); }
+    // The battle's scene layers (0 effects and pop-ups, 1 flying icons, 2 the board) and the root
+    // object's own transform, the battlefield, the main facility area and the no-drag markers.
     std::vector<engine::Handle<engine::Transform>> layers;
     engine::Handle<engine::Transform> rootTransform;
     SceneRef<Map> map;
@@ -320,6 +324,7 @@ public:
     IBattleSnapshot& Snapshot() const;
     IBattleFlow& Flow() const;
     const ConfigManager* Config() const;
+    IRandomSource& Random() const;
     // Scene layer i, or none.
     engine::Transform* Layer(std::size_t i) const { return i < layers.size() ? layers[i].Get() : nullptr; }
 };

@@ -109,7 +109,7 @@ void EditPhaseRules::GiveCell(const QuickType::BuyCell& row) {
     if (!game || !board || row.Cells.empty()) return;
     game->buyCellNum += 1;
     const int32_t id =
-        row.Cells[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(row.Cells.size())))];
+        row.Cells[static_cast<std::size_t>(Battle().Random().Range(0, static_cast<int>(row.Cells.size())))];
     auto record = game->AddCellUnlock(id, false);
     if (!record) return;
     board->AddCellUnlock(record);

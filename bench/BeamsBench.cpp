@@ -56,7 +56,6 @@ struct UnitField {
             "FightLevelup": [{"level": 1, "exp": 1000}]})";
         config.LoadConfigText(doc);
         GameView::worldToViewport = [](Vector3 w) { return Vector3((w.x + 5) / 10, (w.y + 10) / 20, w.z); };
-        GameView::viewportToWorld = [](Vector3 v) { return Vector3(v.x * 10 - 5, v.y * 20 - 10, 0); };
         root.area = BattleArea::Frame(5, 10, 0);  // the view's frame
         root.config = &config;
         root.gameData = &game;
@@ -82,7 +81,6 @@ struct UnitField {
         units.reset();
         BattleRoot::Install(nullptr);
         GameView::worldToViewport = nullptr;
-        GameView::viewportToWorld = nullptr;
         engine::SceneManager::Reset();
     }
 };

@@ -10,16 +10,10 @@
 
 struct GameView {
     static inline std::function<engine::Vector3(engine::Vector3)> worldToViewport;
-    static inline std::function<engine::Vector3(engine::Vector3)> viewportToWorld;
-    static inline std::function<float()> wallWorldY;
 
     static std::optional<engine::Vector3> WorldToViewport(engine::Vector3 world) {
         if (!worldToViewport) return std::nullopt;
         return worldToViewport(world);
     }
-    static void Clear() {
-        worldToViewport = nullptr;
-        viewportToWorld = nullptr;
-        wallWorldY = nullptr;
-    }
+    static void Clear() { worldToViewport = nullptr; }
 };

@@ -22,6 +22,7 @@ IRandomSource* g_current = nullptr;
 }  // namespace
 
 IRandomSource& RandomSource::Current() { return g_current ? *g_current : Default(); }
+IRandomSource& RandomSource::Shared() { return Default(); }
 void RandomSource::SetCurrent(IRandomSource* source) { g_current = source; }
 void RandomSource::Seed(uint32_t seed) { engine::Random::InitState(static_cast<int>(seed)); }
 

@@ -20,6 +20,8 @@ class RandomSource {
 public:
     // The source in use: the one set by SetCurrent, else the shared default.
     static IRandomSource& Current();
+    // The shared default itself (the engine's seedable source), whatever SetCurrent installed.
+    static IRandomSource& Shared();
     // Replaces the source (null restores the default). Main thread; tests restore it after use.
     static void SetCurrent(IRandomSource* source);
     // Re-seeds the default source.

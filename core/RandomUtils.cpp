@@ -9,10 +9,9 @@
 
 namespace random_detail {
 
-int64_t DrawBelow(int64_t total) {
-    if (total <= std::numeric_limits<int32_t>::max())
-        return RandomSource::Current().Range(0, static_cast<int>(total));
-    const double unit = RandomSource::Current().Value();
+int64_t DrawBelow(int64_t total, IRandomSource& random) {
+    if (total <= std::numeric_limits<int32_t>::max()) return random.Range(0, static_cast<int>(total));
+    const double unit = random.Value();
     return std::clamp<int64_t>(static_cast<int64_t>(unit * static_cast<double>(total)), 0, total - 1);
 }
 

@@ -1,6 +1,6 @@
 // Weighted and shuffled random choice over configured odds, a percent chance and a few
-// probability helpers. Stateless; the draws come from RandomSource::Current(), the two Utils
-// shuffles from a fresh general-purpose generator.
+// probability helpers. Stateless; the draws come from the source passed in (else
+// RandomSource::Current()), the two Utils shuffles from a fresh general-purpose generator.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +57,7 @@ std::string ItemText(const T& item) {
 }
 
 // An integer in [0, total); exact through the source's integer draw whenever total fits.
-int64_t DrawBelow(int64_t total);
+int64_t DrawBelow(int64_t total, IRandomSource& random);
 void LogDraw(int64_t r);
 
 }  // namespace random_detail
@@ -66,6 +66,10 @@ class RandomUtils {
 public:
     template <class T>
     static T WeightedRandom(const std::vector<WeightedItem<T>>& weightedItems) {
+        return WeightedRandom(weightedItems, RandomSource::Current());
+    }
+    template <class T>
+    static T WeightedRandom(const std::vector<WeightedItem<T>>& weightedItems, IRandomSource& random) {
         if (weightedItems.empty()) throw std::invalid_argument("Weighted items list cannot be empty");
         // Summed in 64 bits: a long list of large weights cannot wrap into a negative total.
         int64_t total = 0;
@@ -75,7 +79,7 @@ public:
             total += w.Weight;
         }
         if (total <= 0) throw InvalidOperationError("Total weight must be greater than 0");
-        const int64_t r = random_detail::DrawBelow(total);
+        const int64_t r = random_detail::DrawBelow(total, random);
         random_detail::LogDraw(r);
         int64_t sum = 0;
         for (const auto& w : weightedItems) {

@@ -35,30 +35,6 @@ bool IsVisible(Vector3 pos, bool offset) {
     return v->x >= -1 && v->x <= 2 && v->y >= 0 && v->y <= 1.5f;
 }
 
-bool IsBattleArea(Vector3 pos) {
-    auto v = GameView::WorldToViewport(pos);
-    return v && v->x >= 0.01f && v->x <= 0.99f && v->y >= 0.01f && v->y <= 0.99f;
-}
-
-Vector3 CalcDirToBattleArea(Vector3 fromPos, Vector3 toPos) {
-    if (!GameView::viewportToWorld) return Vector3(toPos.x, toPos.y, 0);
-    const Vector3 topLeft = GameView::viewportToWorld({0.01f, 0.99f, 0});
-    const Vector3 bottomRight = GameView::viewportToWorld({0.99f, 0.01f, 0});
-    const float L = topLeft.x, T = topLeft.y, R = bottomRight.x;
-    const float W = GameView::wallWorldY ? GameView::wallWorldY() : bottomRight.y;
-    const Vector2 from = fromPos.xy(), to = toPos.xy();
-    const Vector2 none(100, 100);
-
-    auto [found1, point1] = toPos.y - fromPos.y > 0 ? GetTwoLineIntersection(from, to, {L, T}, {R, T})
-                                                    : GetTwoLineIntersection(from, to, {R, W}, {L, W});
-    if (!found1) point1 = none;
-    auto [found2, point2] = toPos.x - fromPos.x > 0 ? GetTwoLineIntersection(from, to, {R, W}, {R, T})
-                                                    : GetTwoLineIntersection(from, to, {L, T}, {L, W});
-    if (!found2) point2 = none;
-    const Vector2 chosen = Vector2::Distance(point1, to) < Vector2::Distance(point2, to) ? point1 : point2;
-    return Vector3(chosen, 0);
-}
-
 std::pair<bool, Vector2> GetTwoLineIntersection(Vector2 from1, Vector2 to1, Vector2 from2, Vector2 to2) {
     const float d = (to1.x - from1.x) * (to2.y - from2.y) - (to1.y - from1.y) * (to2.x - from2.x);
     if (std::fabs(d) < 0.0001f) return {false, Vector2(0, 0)};

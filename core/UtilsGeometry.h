@@ -1,5 +1,5 @@
-// Geometry answers for units, bullets and fly-in icons: on screen or in the battle area, where
-// a line leaves the battle area, mirror points, angles, rotations and Bézier points.
+// Geometry answers for units, bullets and fly-in icons: on screen, line crossings, mirror points,
+// angles, rotations and Bézier points.
 #pragma once
 
 #include <utility>
@@ -18,9 +18,6 @@ engine::Vector3 GetPointUniformSpeed(engine::Vector2 p0, engine::Vector2 p1, eng
 
 // On the main camera's view; with offset one view width to each side and half a height above.
 bool IsVisible(engine::Vector3 pos, bool offset = false);
-bool IsBattleArea(engine::Vector3 pos);
-// Where the line through the two points crosses the edge of the battle area (z 0).
-engine::Vector3 CalcDirToBattleArea(engine::Vector3 fromPos, engine::Vector3 toPos);
 // The crossing of two infinite lines; (false, (0, 0)) for parallel ones.
 std::pair<bool, engine::Vector2> GetTwoLineIntersection(engine::Vector2 from1, engine::Vector2 to1,
                                                         engine::Vector2 from2, engine::Vector2 to2);

@@ -79,12 +79,6 @@ void GameRoot::Start() {
     }
 
     if (auto* mask = maskObject.Get()) mask->SetActive(false);
-    engine::Transform* cellsLayer = layers.size() > 4 ? layers[4].Get() : nullptr;
-    for (auto* cells : {mainCells.Get(), noDragCells.Get()}) {
-        if (!cells || !cellsLayer) continue;
-        cells->SetParent(cellsLayer->gameObject(), false);
-        cells->transform()->SetLocalPosition({0, 0, 0});
-    }
     LoadMain();
 }
 
@@ -208,7 +202,7 @@ void GameRoot::RouteTap(engine::Vector3 world, const std::vector<engine::GameObj
             break;
         }
     }
-    auto* marker = arrow.Get();
+    auto* marker = MoveMarker();
     if (chosen) {
         if (const int32_t marked = AttackTargetId(); marked != 0 && battle->Lives(marked))
             battle->UnBecomeAttackTarget(marked);

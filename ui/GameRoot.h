@@ -89,10 +89,7 @@ public:
     GameRoot();
     ~GameRoot() override;
 
-    std::vector<engine::Handle<engine::Transform>> layers;
     engine::Handle<engine::GameObject> maskObject;
-    engine::Handle<engine::GameObject> mainCells, noDragCells;
-    engine::Handle<engine::GameObject> arrow;
     bool isLoadingMain = false;
     bool OpenGift3D = false;
     std::unique_ptr<UserData> userData;
@@ -102,10 +99,8 @@ public:
     engine::Handle<engine::Camera> mainCamera;
     // Stands for the wave controller while a battle runs.
     std::shared_ptr<BattleTapTargets> battle;
-    // The running battle's attribute store (SkillController.GetAttribute) and the world y of
-    // its map's wall; unset outside a battle.
+    // The running battle's attribute store (SkillController.GetAttribute); unset outside a battle.
     std::function<const std::vector<Structure::AttributeValue>*(std::string_view name)> skillAttributes;
-    std::function<float()> wallWorldY;
     // Start-up steps passed so far, in order ("config", "server", "userdata", "loadmain").
     std::vector<std::string> startupLog;
 
@@ -130,6 +125,11 @@ public:
     void ExitGame();
     // The battle flow of this root object, made on first use.
     BattleFlow& Battle();
+    // The battle's scene objects, which its flow makes and owns: layer i, the move marker, the
+    // main cells; none before the first battle.
+    engine::Transform* BattleLayer(std::size_t i) const;
+    engine::GameObject* MoveMarker() const;
+    engine::GameObject* MainCellsObject() const;
     // The battle's state (the flow's; before the first battle, an idle one). Changes go through
     // Battle().State().
     const BattleState& State() const;

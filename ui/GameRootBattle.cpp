@@ -1,5 +1,5 @@
-// The root object's battle road: thin forwarders to the battle layer's BattleFlow, which works
-// on the root's own fields through its BattleHost.
+// The root object's battle road: thin forwarders to the battle layer's BattleFlow, which builds
+// the battle's scene under the root object (BattleHost) and owns it; the root reads it back.
 #include "battle/Battle.h"
 #include "battle/GameRecovery.h"
 #include "battle/PauseHolders.h"
@@ -67,16 +67,23 @@ private:
 
 }  // namespace
 
+engine::Transform* GameRoot::BattleLayer(std::size_t i) const {
+    if (!battleFlow_) return nullptr;
+    const auto& layers = battleFlow_->scene.layers;
+    return i < layers.size() ? layers[i].Get() : nullptr;
+}
+
+engine::GameObject* GameRoot::MoveMarker() const { return battleFlow_ ? battleFlow_->scene.arrow.Get() : nullptr; }
+
+engine::GameObject* GameRoot::MainCellsObject() const {
+    return battleFlow_ ? battleFlow_->scene.mainCells.Get() : nullptr;
+}
+
 BattleFlow& GameRoot::Battle() {
     if (battleFlow_) return *battleFlow_;
     BattleHost host;
     host.root = gameObject();
-    host.userData = &userData;
-    host.layers = &layers;
-    host.arrow = &arrow;
-    host.mainCells = &mainCells;
-    host.noDragCells = &noDragCells;
-    host.mainCamera = &mainCamera;
+    host.camera = mainCamera;
     battleFlow_ = std::make_shared<BattleFlow>(std::move(host));
     engine::Handle<engine::Component> self(this);
     battleFlow_->attackTargetChanged = [self] {

@@ -5,6 +5,7 @@
 #include "battle/UserDataBattlePlayer.h"
 #include "battle/board/GameData.h"
 #include "battle/rules/ZombieController.h"
+#include "battle/units/ZombieObject.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
@@ -23,6 +24,8 @@
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/battle/UIVideoOffers.h"
+#include "ui/common/CustomSkin.h"
+#include "ui/common/KingPreview.h"
 #include "ui/events/UIPowerExchange.h"
 #include "ui/home/HomeBattle.h"
 #include "ui/home/RedDot.h"
@@ -70,16 +73,6 @@ void GameSeams::Install() {
         auto* camera = MainCamera();
         return camera ? camera->WorldToViewportPoint(world) : engine::Vector3(-1, -1, world.z);
     };
-    GameView::viewportToWorld = [](engine::Vector3 viewport) {
-        auto* camera = MainCamera();
-        return camera ? camera->ViewportToWorldPoint(viewport) : viewport;
-    };
-    // The current map's wall, else the bottom of the battle area.
-    GameView::wallWorldY = [] {
-        auto* root = GameRoot::Instance();
-        if (root && root->wallWorldY) return root->wallWorldY();
-        return GameView::viewportToWorld({0.99f, 0.01f, 0}).y;
-    };
     // The in-battle video offers ask the SDK's video rules.
     RewardVideos::preLoad = [](RewardVideoType type) { SDKManager::PreLoadVideoReward(type); };
     RewardVideos::show = [](std::function<void(bool)> done, RewardVideoType type) {
@@ -107,6 +100,15 @@ void GameSeams::Install() {
     // The hub's badge of the sweep-ticket exchange asks the exchange's gem price.
     RedDot::diamondExchangePowerDiamondNum = &UIPowerExchange::GetDiamondExchangePowerDiamondNum;
     BattleScreenSeams::Install();
+    // The King walks on the battlefield in the skins the player wears.
+    ZombieController::dressKing = [](ZombieObject& king) {
+        const ConfigManager* config = ConfigManager::Instance();
+        UserData* user = UserData::Current();
+        engine::Animator* body = king.animator.Get();
+        if (!config || !user || !body) return;
+        if (CustomSkin* skin = KingPreview::OnBattleKing(body->gameObject(), *config))
+            skin->Dressed(user->dressedSkins(), "");
+    };
     // The top bar replaces this while it is open; until that screen exists nothing flies.
     UserData::PlayFlyMoneyAnim = [](int32_t, int32_t, engine::Vector3) {};
 }
@@ -127,6 +129,7 @@ void GameSeams::Uninstall() {
     SDKManager::battleType = nullptr;
     SDKManager::battleInterstitialShown = nullptr;
     BattleScreenSeams::Uninstall();
+    ZombieController::dressKing = nullptr;
 }
 
 std::vector<GameSeam> GameSeams::List() {
@@ -143,8 +146,6 @@ std::vector<GameSeam> GameSeams::List() {
         Seam("AudioManager::musicOpen", AudioManager::musicOpen),
         Seam("AudioManager::vibrateOpen", AudioManager::vibrateOpen),
         Seam("GameView::worldToViewport", GameView::worldToViewport),
-        Seam("GameView::viewportToWorld", GameView::viewportToWorld),
-        Seam("GameView::wallWorldY", GameView::wallWorldY),
         Seam("GameScenes::onMainSceneBuilt", GameScenes::onMainSceneBuilt),
         Seam("NakamaManager::ProviderFactory", NakamaManager::ProviderFactory),
         Seam("NakamaManager::TrackCustomEvent", NakamaManager::TrackCustomEvent),

@@ -26,6 +26,7 @@ public:
     ObectType obectType = ObectType::None;
     float width = 0;     // world units on the shelf
     int32_t preIndex = -1;
+    bool lifted = false;  // picked up by a drag (or a drop command) and not put down yet
 
     // Turns to a random tilt in [−10, 10] degrees over 0.4 s of real time.
     virtual void PutBack();

@@ -115,7 +115,7 @@ float PropData::CD() const {
         auto sum = [controller](const char* key) {
             return controller ? SkillController::SumFloat(controller->GetAttribute(key)) : 0.0f;
         };
-        IRandomSource& random = RandomSource::Current();
+        IRandomSource& random = root.Random();
         const float adjoin = sum("CdDeltaAdjoin");
         int32_t grade = adjoin >= random.Value() ? 1 : 2;
         const float all = sum("CdDeltaAll");

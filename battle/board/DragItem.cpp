@@ -1,5 +1,6 @@
 #include "battle/board/DragItem.h"
 
+#include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
 #include "battle/board/BaseObject.h"
 #include "battle/board/BaseObjectData.h"
@@ -131,33 +132,67 @@ void DragItem::OnDrag(engine::Vector2 screen) {
     lastPos = screen;
 }
 
+void DragItem::Lift(BaseObject* object, PropData* prop, CellUnlockData* piece) {
+    EventManager* bus = Bus();
+    if (bus) bus->EmitPickUp(object, prop ? static_cast<BaseObjectData*>(prop) : piece);
+    if (prop) {
+        if (GameController* board = BattleRoot::Current().boardController) board->PopStack(*prop);
+        if (bus) bus->EmitPropSelect(prop, true);
+    } else if (piece && bus) {
+        bus->EmitEnterUnlock();
+        bus->EmitDraggingCell(true, piece);
+    }
+    if (object) {
+        object->lifted = true;
+        engine::Tweens::Kill(object->transform());
+        object->transform()->SetLocalEulerZ(0);
+    }
+}
+
+void DragItem::Carry(engine::Transform* item, const PropData* prop, engine::Vector3 world) {
+    item->SetPosition({world.x, world.y, 10});
+    float s = 1;
+    if (prop && prop->prop) s = Constants::SCALE * prop->prop->Scale;
+    item->SetLocalScale({s, s, 0.01f});
+}
+
+bool DragItem::Land(BaseObject* object, PropData* prop, CellUnlockData* piece, const engine::Vector2* at) {
+    if (object) object->lifted = false;
+    EventManager* bus = Bus();
+    GameController* board = BattleRoot::Current().boardController;
+    bool taken = false;
+    if (board && at) {
+        if (piece)
+            taken = board->PutCell(*piece, *at);
+        else if (prop)
+            taken = board->PutProp(*prop, *at, false) || board->UpgradeProp(*prop);
+    }
+    if (!taken) {
+        if (object) object->PutBack();
+        if (bus) bus->EmitPutBack(object);
+    }
+    if (bus) {
+        if (piece)
+            bus->EmitDraggingCell(false, piece);
+        else if (prop)
+            bus->EmitPropSelect(prop, false);
+        bus->EmitDragEnd();
+    }
+    return taken;
+}
+
 void DragItem::StartDrag() {
     isDragging = true;
     isClick = false;
     PlaySound("pickup");
-    EventManager* bus = Bus();
-    if (bus) bus->EmitPickUp(baseObject.Get(), objectData);
-    if (propData) {
-        if (GameController* board = BattleRoot::Current().boardController) board->PopStack(*propData);
-        if (bus) bus->EmitPropSelect(propData, true);
-    } else if (unlockData && bus) {
-        bus->EmitEnterUnlock();
-        bus->EmitDraggingCell(true, unlockData);
-    }
-    if (BaseObject* object = baseObject.Get()) {
-        engine::Tweens::Kill(object->transform());
-        object->transform()->SetLocalEulerZ(0);
-    }
+    Lift(baseObject.Get(), propData, unlockData);
 }
 
 void DragItem::DragTo(engine::Vector2 screen) {
     engine::Transform* t = dragTrans.Get();
     if (!t) return;
     const engine::Vector3 w = WorldOf(screen);
-    t->SetPosition({w.x, w.y, 10});
-    float s = 1;
-    if (propData && propData->prop) s = Constants::SCALE * propData->prop->Scale;
-    t->SetLocalScale({s, s, 0.01f});
+    Carry(t, propData, w);
     if (!propData) return;
     GameController* board = BattleRoot::Current().boardController;
     std::optional<PutPos> putPos = board ? board->GetPutPos({w.x, w.y}, propData->width, propData->height) : std::nullopt;
@@ -179,27 +214,17 @@ void DragItem::OnPointerUp() {
 void DragItem::Release() {
     isDragging = false;
     PlaySound("fangzhi");
-    EventManager* bus = Bus();
-    if (bus) bus->EmitDragPos(nullptr, objectData);
-    GameController* board = BattleRoot::Current().boardController;
+    if (EventManager* bus = Bus()) bus->EmitDragPos(nullptr, objectData);
     engine::Transform* t = dragTrans.Get();
     const engine::Vector3 at = t ? t->position() : engine::Vector3{};
-    BaseObject* object = baseObject.Get();
-    if (unlockData) {
-        if (!board || !board->PutCell(*unlockData, {at.x, at.y})) {
-            if (object) object->PutBack();
-            if (bus) bus->EmitPutBack(object);
-        }
-        if (bus) bus->EmitDraggingCell(false, unlockData);
-    } else if (propData) {
-        PropData* data = propData;
-        if (!board || (!board->PutProp(*data, {at.x, at.y}, false) && !board->UpgradeProp(*data))) {
-            if (object) object->PutBack();
-            if (bus) bus->EmitPutBack(object);
-        }
-        if (bus) bus->EmitPropSelect(data, false);
-    }
-    if (bus) bus->EmitDragEnd();
+    const int32_t id = objectData ? objectData->id : 0;
+    const battle::BattleCommand drop =
+        unlockData ? battle::BattleCommand::DropCell(id, at.x, at.y) : battle::BattleCommand::Drop(id, at.x, at.y);
+    // A drop the battle does not take at all still ends the drag: the item goes back.
+    if (battle::Check(drop) == battle::Refusal::None)
+        battle::Apply(drop);
+    else
+        Land(baseObject.Get(), propData, unlockData, nullptr);
 }
 
 void DragItem::OnDragItemRelease() {

@@ -122,7 +122,7 @@ std::vector<int32_t> EditPropController::GetPutPropByType(const std::vector<int3
 
 const QuickType::Prop* EditPropController::RandomByWeight(const std::vector<const QuickType::Prop*>& props) {
     const auto n = static_cast<int32_t>(std::count_if(props.begin(), props.end(), [](const auto* p) { return p->Weight != 0; }));
-    const float r = RandomSource::Current().Range(0.0f, static_cast<float>(n));
+    const float r = BattleRoot::Current().Random().Range(0.0f, static_cast<float>(n));
     int32_t c = n;
     for (const QuickType::Prop* p : props) {
         if (p->Weight == 0) continue;
@@ -135,7 +135,7 @@ const QuickType::Prop* EditPropController::RandomByWeight(const std::vector<cons
 std::vector<std::pair<int32_t, int32_t>> EditPropController::RandomReward(int32_t num, const QuickType::Reward& reward) {
     std::vector<std::pair<int32_t, int32_t>> result;
     if (!gameData || !gameController) return result;
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = BattleRoot::Current().Random();
     IBattlePlayer& player = BattleRoot::Current().Player();
     const int32_t probs[3] = {reward.Type0Prob, reward.Type1Prob, reward.Type2Prob};
     int32_t w[3];
@@ -173,8 +173,9 @@ std::vector<std::pair<int32_t, int32_t>> EditPropController::RandomReward(int32_
         const std::vector<int32_t> candidates = GetPutPropByType(Constants::HeightLevelPropOriginTypes);
         int32_t level = 1;
         if (player.RVOpen() && (m2 >= 1 || m3 >= 1) && (g2 > 0 || g3 >= 1) && !candidates.empty())
-            level = RandomUtils::WeightedRandom(
-                std::vector<WeightedItem<int32_t>>{{1, 100 - g2 - g3}, {2, g2}, {3, g3}});
+            level =
+                RandomUtils::WeightedRandom(std::vector<WeightedItem<int32_t>>{{1, 100 - g2 - g3}, {2, g2}, {3, g3}},
+                                            random);
         if (level >= Constants::PropAdLevel) {
             const int32_t pick = candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
             result.emplace_back(pick, level);
@@ -251,7 +252,8 @@ void EditPropController::RefreshPos(bool isInit, bool anim) {
             const float d = std::hypot(slot.x - from.x, slot.y - from.y);
             engine::Tweens::LocalMove(t, slot, std::min(d / 6, 0.3f)).SetUnscaled();
         }
-        if (isInit) engine::Tweens::LocalRotateZ(t, RandomSource::Current().Range(-10.0f, 10.0f), 0.4f).SetUnscaled();
+        if (isInit)
+            engine::Tweens::LocalRotateZ(t, BattleRoot::Current().Random().Range(-10.0f, 10.0f), 0.4f).SetUnscaled();
         start += k * item->width;
     }
 }

@@ -591,7 +591,8 @@ PropObject* GameController::RandomProp() const {
     std::vector<PropObject*> all;
     for (const auto& [id, handle] : props) all.push_back(handle.Get());
     for (int i = 0; i < 101; ++i) {
-        PropObject* p = all[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(all.size())))];
+        PropObject* p =
+            all[static_cast<std::size_t>(BattleRoot::Current().Random().Range(0, static_cast<int>(all.size())))];
         if (p && p->propData && !p->propData->IsFree() && p->propData->prop &&
             p->propData->prop->Type == static_cast<int32_t>(PropType::Building))
             return p;

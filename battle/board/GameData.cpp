@@ -42,7 +42,7 @@ void ForEachReachedUpgrade(Visit&& visit) {
 
 // The cell-piece sizes of a CellTemplate drawn from a stage's template ids.
 std::vector<int32_t> DrawCellSizes(const QuickType::List<int32_t>& templates, const char* column, int32_t stageId) {
-    const int32_t index = RandomSource::Current().Range(0, static_cast<int>(templates.size()));
+    const int32_t index = BattleRoot::Current().Random().Range(0, static_cast<int>(templates.size()));
     const int32_t id = battle::ConfigAt(templates, static_cast<std::size_t>(index), "StageProperty", stageId, column);
     const ConfigManager* config = Config();
     const QuickType::CellTemplate* row = config ? config->GetCellTemplate(id) : nullptr;
@@ -153,7 +153,7 @@ void GameData::Fire(BaseSkill& skill) {
 void GameData::Update() {
     if (skills.empty() || !BattleRoot::Current().skillController) return;
     const float threshold = Structure::OneFloatOverlay::Get("WallCostHpSummonRollingWood");
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = BattleRoot::Current().Random();
     for (auto& owned : skills) {
         BaseSkill& s = *owned;
         const float runRatio = s.data ? s.data->RunRatio : 0.0f;
@@ -341,7 +341,7 @@ int32_t GameData::RandomCellId(bool ad) {
         engine::Log::Error("RandomCellId: no cell-piece sizes left to hand out");
         return 0;
     }
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = BattleRoot::Current().Random();
     const int32_t size = sizes[static_cast<std::size_t>(random.Range(0, static_cast<int>(sizes.size())))];
     sizes.erase(std::find(sizes.begin(), sizes.end(), size));
     std::vector<const QuickType::CellUnlock*> rows;

@@ -221,7 +221,7 @@ void Map::Match(const QuickType::RelicsTemplate* rt) {
                                                     {&rt->GroupIds3, &rt->RelicsIds3, &rt->Num3},
                                                     {&rt->GroupIds4, &rt->RelicsIds4, &rt->Num4},
                                                     {&rt->GroupIds5, &rt->RelicsIds5, &rt->Num5}};
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = BattleRoot::Current().Random();
     for (auto& phase : phases) {
         std::vector<int32_t> pool = phase[0]->items();
         const QuickType::List<int32_t>& nums = *phase[2];

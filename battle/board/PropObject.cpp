@@ -35,7 +35,8 @@ namespace {
 
 SkillController* Skills() { return BattleRoot::Current().skillController; }
 
-bool Roll(float chance) { return chance >= RandomSource::Current().Value(); }
+IRandomSource& Random() { return BattleRoot::Current().Random(); }
+bool Roll(float chance) { return chance >= Random().Value(); }
 
 }  // namespace
 
@@ -379,9 +380,9 @@ engine::Routine PropObject::GenerateMinions() {
     const auto type = static_cast<MinionType>(minion ? minion->MinionType : -1);
     for (int32_t i = 0; i < need; ++i) {
         bool elite = false;
-        if (skills && skills->GetAttribute(UnitType::Prop, type, AttributeType::SummonEliteRatio) > RandomSource::Current().Value()) {
+        if (skills && skills->GetAttribute(UnitType::Prop, type, AttributeType::SummonEliteRatio) > Random().Value()) {
             const float ratio = Constants::GetSummonEliteMinionRatio(propData->level, propData->eliteNum + 1);
-            if (RandomSource::Current().Value() < ratio) elite = true;
+            if (Random().Value() < ratio) elite = true;
         }
         // Only minions actually made count toward the limit (none are made in the first second
         // of a wave), so a refused summon does not leave the barracks short for the wave.
@@ -400,7 +401,7 @@ bool PropObject::Attack() {
     const engine::Vector3 here = transform()->position(), there = GetTargetPos();
     if (std::hypot(there.x - here.x, there.y - here.y) > GetAtkRange()) return false;
     // A missed run roll is tried again on the next frame.
-    if (RandomSource::Current().Value() > defaultSkill->data->RunRatio) {
+    if (Random().Value() > defaultSkill->data->RunRatio) {
         defaultSkill->ResetCd();
         return false;
     }

@@ -147,7 +147,8 @@ void RelicsObject::ShowLabel(bool shown) {
 }
 
 void RelicsObject::Play(const std::string& state, bool randomStart) {
-    if (engine::Animator* a = animator.Get()) a->Play(state, 0, randomStart ? RandomSource::Current().Value() : -1);
+    if (engine::Animator* a = animator.Get())
+        a->Play(state, 0, randomStart ? BattleRoot::Current().Random().Value() : -1);
 }
 
 void RelicsObject::AfterState(const std::string& state, std::function<void()> done) {
@@ -239,8 +240,9 @@ void RelicsObject::ShowReward() {
     float p = 0;
     const int32_t* paid = game->stageRewardPropCount.TryGet(trade);
     if (!paid || *paid < limit) p = Value("Clean%dProp", trade);
-    const auto outcome = battle::WeightedOrNone<int>(
-        {{1, battle::SaturatingInt((1 - p) * 100)}, {2, battle::SaturatingInt(p * 100)}}, "relic clearing reward");
+    const auto outcome =
+        battle::WeightedOrNone<int>({{1, battle::SaturatingInt((1 - p) * 100)}, {2, battle::SaturatingInt(p * 100)}},
+                                    "relic clearing reward", BattleRoot::Current().Random());
     if (!outcome) return;
     if (*outcome == 2) {
         ShowAddEffect(AddEffectType::Shield, 1);
@@ -254,7 +256,7 @@ void RelicsObject::ShowReward() {
                                                    {7, battle::SaturatingInt(c4 * 100)},
                                                    {9, battle::SaturatingInt(c5 * 100)},
                                                    {11, battle::SaturatingInt(c6 * 100)}},
-                                                  "relic clearing gold");
+                                                  "relic clearing gold", BattleRoot::Current().Random());
     if (!base) return;
     const float factor = row.Model.size() > 1 ? 1 + Value("CleanCellsAdditionCoin%d", trade) : 1.0f;
     const int32_t gold = battle::CeilToInt(static_cast<double>(factor) * *base);
@@ -359,18 +361,19 @@ void BenefitRelicsObject::TriggerEvent() {
         candidates.emplace_back(id, battle::ConfigAt(row->MoneyWeights, i, "RelicsTalent", row->Id, "MoneyWeights"));
     }
     if (candidates.empty()) return;
-    const auto id = battle::WeightedOrNone(candidates, "benefit relic outcome");
+    const auto id = battle::WeightedOrNone(candidates, "benefit relic outcome", root.Random());
     if (!id) return;
     const engine::Vector3 here = board_effects::CentreOf(spRenderer.Get(), transform());
     if (*id == 1) {
-        const int32_t count = RandomUtils::WeightedRandom(std::vector<WeightedItem<int32_t>>{{1, 60}, {2, 40}});
+        const int32_t count =
+            RandomUtils::WeightedRandom(std::vector<WeightedItem<int32_t>>{{1, 60}, {2, 40}}, root.Random());
         game->GetRelicsCoinNum += count;
         BattleGold::Earn(count, here, "relics benefit");
     } else if (*id == 2) {
         for (const RewardData& reward : config->GetStageRewards(root.level, 1)) {
             if (reward.id != 2) continue;
-            const float u = RandomSource::Current().Range(Constants::StageRelicsOutputGoldRandomRange[0],
-                                                          Constants::StageRelicsOutputGoldRandomRange[1]);
+            const float u = root.Random().Range(Constants::StageRelicsOutputGoldRandomRange[0],
+                                                Constants::StageRelicsOutputGoldRandomRange[1]);
             const int32_t amount = battle::RoundToInt(static_cast<double>(u) * reward.num);
             if (root.zombieController) root.zombieController->AddReward(2, amount);
             ShowAddEffect(AddEffectType::Gold, amount);

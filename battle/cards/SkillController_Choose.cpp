@@ -44,11 +44,11 @@ int32_t LearnedCount(const engine::Dictionary<int32_t, ChooseItem>& chooses, int
 
 // A weighted draw over (item, weight); none when every weight is 0.
 template <class T>
-std::optional<T> Draw(const std::vector<WeightedItem<T>>& items) {
+std::optional<T> Draw(const std::vector<WeightedItem<T>>& items, IRandomSource& random) {
     int64_t total = 0;
     for (const auto& item : items) total += item.Weight;
     if (items.empty() || total <= 0) return std::nullopt;
-    return RandomUtils::WeightedRandom(items);
+    return RandomUtils::WeightedRandom(items, random);
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
             it->rows.push_back(row);
     }
 
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = BattleRoot::Current().Random();
     bool forced = false;
     if (forceRandomUnputTimes >= 1 && battleLevel >= Constants::RANDOM_CHOOSE_FORCE_UNPUT_LEVEL && game &&
         (game->rerollFreeCount > 0 ||
@@ -162,7 +162,7 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
             wOther = neutral ? 50 : 0;
         }
         // No candidate left: the offer ends short.
-        const std::optional<int> category = Draw<int>({{1, wPlaced}, {2, wUnput}, {3, wOther}});
+        const std::optional<int> category = Draw<int>({{1, wPlaced}, {2, wUnput}, {3, wOther}}, random);
         if (!category) break;
 
         std::vector<std::size_t> pool;
@@ -190,7 +190,7 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
                 wd = sub[1].empty() ? 0 : 50;
                 wo = sub[2].empty() ? 0 : 50;
             }
-            const std::optional<int> kind = Draw<int>({{0, wb}, {1, wd}, {2, wo}});
+            const std::optional<int> kind = Draw<int>({{0, wb}, {1, wd}, {2, wo}}, random);
             if (!kind) break;
             pool = sub[*kind];
         }
@@ -199,7 +199,7 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
             const int32_t* weight = ChoosePropIdWeightDic.TryGet(groups[g].type);
             props.emplace_back(g, weight ? *weight : 0);
         }
-        const std::optional<std::size_t> group = Draw(props);
+        const std::optional<std::size_t> group = Draw(props, random);
         if (!group) {
             engine::Log::Error("card offer: every prop of the drawn kind has weight 0; the offer ends");
             break;
@@ -207,7 +207,7 @@ ChooseList SkillController::GetChooseItemsB(int32_t num, bool isRefresh, bool is
         std::vector<WeightedItem<std::size_t>> cards;
         for (std::size_t r = 0; r < groups[*group].rows.size(); ++r)
             cards.emplace_back(r, groups[*group].rows[r]->Weight);
-        const std::optional<std::size_t> pick = Draw(cards);
+        const std::optional<std::size_t> pick = Draw(cards, random);
         if (!pick) break;
         offer.push_back(groups[*group].rows[*pick]);
         groups[*group].rows.erase(groups[*group].rows.begin() + static_cast<std::ptrdiff_t>(*pick));
@@ -244,7 +244,7 @@ ChooseList SkillController::GetChooseItemsA(int32_t num, bool isBoss) {
     const ChooseList candidates = Candidates(isBoss, nullptr);
     const ChooseList up = GetUpChoose(candidates);
     const ChooseList down = GetDownChoose(candidates);
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = BattleRoot::Current().Random();
     // Attempts may add nothing (a top-level-only attempt, a pick already offered); the offer
     // ends once no candidate is left outside it, and after a generous number of attempts.
     const int64_t maxAttempts = 1000 + 1000 * static_cast<int64_t>(std::max(num, 0));
@@ -273,7 +273,7 @@ ChooseList SkillController::GetChooseItemsA(int32_t num, bool isBoss) {
 ChooseList& SkillController::RandomNotExist(ChooseList& chooseItems, const ChooseList& all, bool isTop) {
     int64_t total = 0;
     for (const Choose* row : all) total += row->Weight;
-    const int64_t r = RandomSource::Current().Range(0, battle::SaturatingInt(static_cast<double>(total)));
+    const int64_t r = BattleRoot::Current().Random().Range(0, battle::SaturatingInt(static_cast<double>(total)));
     int64_t remainder = total;
     bool passed = false;
     for (const Choose* row : all) {

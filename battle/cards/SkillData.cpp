@@ -224,10 +224,9 @@ void SkillData::ParseSplit() {
     splitData = std::move(split);
 }
 
-SkillPropertyType SkillData::TriggerPropertyType() const {
+SkillPropertyType SkillData::TriggerPropertyType(IRandomSource& random) const {
     float total = 0;
     for (const auto& [type, property] : specialProperties) total += property.ratio;
-    IRandomSource& random = RandomSource::Current();
     if (random.Value() >= total) return SkillPropertyType::None;
     const float r2 = random.Range(0.0f, total);
     float running = 0;

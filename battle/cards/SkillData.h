@@ -14,6 +14,8 @@
 #include "config/records/SkillRecords.h"
 #include "engine/Dictionary.h"
 
+class IRandomSource;
+
 class TrapData : public QuickType::Trap {
 public:
     std::vector<int32_t> gotLevels;
@@ -45,8 +47,8 @@ public:
     void Init(const QuickType::Skill& skill);
     // Folds in the row of one further level.
     void UpgradeSkill(const QuickType::Skill& skill);
-    // One property roll for a shot.
-    SkillPropertyType TriggerPropertyType() const;
+    // One property roll for a shot, drawn from the battle's stream.
+    SkillPropertyType TriggerPropertyType(IRandomSource& random) const;
     std::string GetPropertyBulletPrefab(SkillPropertyType type) const;
     std::vector<BuffData> GetPropertyBuff(SkillPropertyType type) const;
     int32_t GetBulletNum(bool combo) const { return Num + (combo ? ComboBulletNum : 0); }

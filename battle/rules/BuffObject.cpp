@@ -63,7 +63,7 @@ std::shared_ptr<BuffData> BuffObject::Remove(bool chain) {
     if (unit && buff) {
         const std::vector<std::string> names(buff->Effect.begin(), buff->Effect.end());
         for (const std::string& name : names) unit->OnBuffEndEffect(name, *removed);
-        if (chain && removed->endBuff && RandomSource::Current().Value() < removed->endBuff->ratio)
+        if (chain && removed->endBuff && BattleRoot::Current().Random().Value() < removed->endBuff->ratio)
             unit->AddBuff(removed->endBuff->Clone());
     }
     dt = interval = 0;

@@ -125,7 +125,7 @@ void ZombieController::SummonZombies(const QuickType::Lm1* row) {
         engine::Log::Error("wave row " + std::to_string(row->Id) + ": no unit kind " + row->Monster.str());
         return;
     }
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = Random();
     for (int32_t i = 0; i < row->Count; ++i) {
         const float x = random.Range(std::min(row->XLeft, row->XRight), std::max(row->XLeft, row->XRight));
         const float r = random.Range(std::min(row->YUp, row->YDown), std::max(row->YUp, row->YDown));
@@ -149,7 +149,7 @@ bool ZombieController::SummonFromProp(PropObject& prop, bool isElite) {
         engine::Log::Error("prop " + std::to_string(data->typeId) + ": no minion kind " + id);
         return false;
     }
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = Random();
     const float y = random.Range(-4.0f, -3.4f);
     const float offset = random.Range(-Constants::GenerateMinionPosOffset, Constants::GenerateMinionPosOffset);
     const float x = std::clamp(prop.transform()->localPosition().x + offset, Constants::GenerateMinionPosClampX[0],
@@ -227,7 +227,7 @@ ZombieObject* ZombieController::RandomMinion() const {
     std::vector<ZombieObject*> order;
     order.reserve(zombies.size());
     for (const auto& [id, handle] : zombies) order.push_back(handle.Get());
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = Random();
     for (int tries = 0; tries < 101; ++tries) {
         ZombieObject* unit = order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))];
         if (unit && !unit->IsDead() && unit->GetMonster() && unit->GetMonster()->MId != "k1" &&

@@ -196,6 +196,8 @@ public:
     BattleContext battle;
     // The context a unit made now gets: the controller's own, else the installed battle's.
     BattleContext UnitContext() const { return battle.Bound() ? battle : BattleContext::Installed(); }
+    // The battle's random stream (the controller's own battle, else the installed one).
+    IRandomSource& Random() const { return battle.Random(); }
 
 protected:
     const QuickType::StageProperty* Stage() const;

@@ -36,7 +36,7 @@ float Store(UnitType ut, MinionType mt, AttributeType at) {
     return skills ? skills->GetAttribute(ut, mt, at) : 0.0f;
 }
 
-float Roll() { return RandomSource::Current().Value(); }
+float Roll(IRandomSource& random) { return random.Value(); }
 
 // Damage is a count of hit points taken: never negative.
 int32_t NonNegative(double value) { return std::max(0, battle::SaturatingInt(value)); }
@@ -135,14 +135,14 @@ DamageResult ZombieController::CalculateAtk(int32_t originId, float baseAtk, Uni
     }
     const float battleCritRatio = game ? game->propAttris.critRatio : 0.0f;
     const float battleCrit = game ? game->propAttris.crit : 0.0f;
-    const bool crit = Roll() <= C + Constants::CRIT_RATIO + s.CritRatio + battleCritRatio;
+    const bool crit = Roll(Random()) <= C + Constants::CRIT_RATIO + s.CritRatio + battleCritRatio;
     const double truncated = NonNegative(R);
     const double V = crit ? (H + Constants::CRIT + s.Crit + battleCrit) * truncated : truncated;
-    const float spread = RandomSource::Current().Range(Constants::ATTACK_RANDOM[0], Constants::ATTACK_RANDOM[1]);
+    const float spread = Random().Range(Constants::ATTACK_RANDOM[0], Constants::ATTACK_RANDOM[1]);
     int32_t damage = RoundedDamage(V * spread);
     if (combo >= 1) damage = std::max(0, battle::CeilToInt(std::pow(s.ComboAttenuation, combo) * damage));
     int32_t x = 0;
-    if (Roll() < s.ExtraAtkRatio) {
+    if (Roll(Random()) < s.ExtraAtkRatio) {
         x = RoundedDamage(s.ExtraAtkDelta * target->Data()->mHpMax);
         if (x > 2.0 * baseAtk) x = std::max(0, battle::CeilToInt(2.0 * baseAtk));
         damage = battle::SaturatingInt(static_cast<double>(damage) + x);
@@ -160,11 +160,11 @@ bool ZombieController::Attack(int32_t originId, UnitType ut, MinionType mt, Zomb
     const SkillData& s = *skill->data;
     ZombieData& t = *target->Data();
     const engine::Vector3 at = target->transform()->position();
-    if (Roll() < Store(UnitType::Minion, t.minionType, AttributeType::DodgeRatio) + t.equipData.Dodge) {
+    if (Roll(Random()) < Store(UnitType::Minion, t.minionType, AttributeType::DodgeRatio) + t.equipData.Dodge) {
         t.Dodge = true;
         ShowStr(at, "Miss", ToColor(Constants::MissColor));
         for (const Structure::BuffSeed& seed : t.equipData.GetMissBuffDatas())
-            if (seed.id >= 1 && Roll() < seed.ratio) target->AddBuff(FromSeed(seed));
+            if (seed.id >= 1 && Roll(Random()) < seed.ratio) target->AddBuff(FromSeed(seed));
         return false;
     }
     if (area < 0) area = s.Aoe;
@@ -173,13 +173,13 @@ bool ZombieController::Attack(int32_t originId, UnitType ut, MinionType mt, Zomb
     bool instant = false;
     if (r.crit == 1) {
         if (attacker && t.zombie &&
-            Roll() < Store(UnitType::Minion, attacker->minionType(), AttributeType::CritKillRatio) *
-                         (t.zombie->CritKillDelta + 1))
+            Roll(Random()) < Store(UnitType::Minion, attacker->minionType(), AttributeType::CritKillRatio) *
+                                 (t.zombie->CritKillDelta + 1))
             instant = true;
     } else if (s.Rage != 1 && t.campType == CampType::Enemy && !t.elite && attacker && attacker->Data() &&
-               Roll() < attacker->Data()->equipData.KillRate) {
+               Roll(Random()) < attacker->Data()->equipData.KillRate) {
         for (const Structure::BuffSeed& seed : attacker->Data()->equipData.GetKillBuffDatas())
-            if (seed.id >= 1 && Roll() < seed.ratio) attacker->AddBuff(FromSeed(seed));
+            if (seed.id >= 1 && Roll(Random()) < seed.ratio) attacker->AddBuff(FromSeed(seed));
         instant = true;
     }
     if (instant) {
@@ -215,14 +215,14 @@ bool ZombieController::Attack(int32_t originId, UnitType ut, MinionType mt, Zomb
                 attacker->OnKillUnit(target->Data());
                 if (target->defauleSkill && target->defauleSkill->data)
                     for (const auto& [id, curse] : target->defauleSkill->data->curseBuffs)
-                        if (curse.id >= 1 && Roll() < curse.ratio) attacker->AddBuff(curse.Clone());
+                        if (curse.id >= 1 && Roll(Random()) < curse.ratio) attacker->AddBuff(curse.Clone());
                 attacker->OnKillTarget();
             }
         } else {
             int32_t applied = 0;
             for (const auto& [id, buff] : s.buffs) {
                 if (applied >= s.BuffId1OverlayNum) break;
-                if (Roll() < buff.ratio) {
+                if (Roll(Random()) < buff.ratio) {
                     BuffData copy = buff.Clone();
                     copy.atk = baseAtk;
                     target->AddBuff(copy);
@@ -234,10 +234,10 @@ bool ZombieController::Attack(int32_t originId, UnitType ut, MinionType mt, Zomb
                 copy.atk = baseAtk;
                 target->AddBuff(copy);
             }
-            if (Roll() < s.RepelRatio) target->Repel({dir.x, dir.y, 0}, s.RepelSpeed);
+            if (Roll(Random()) < s.RepelRatio) target->Repel({dir.x, dir.y, 0}, s.RepelSpeed);
             const float rb = Store(UnitType::Minion, t.minionType, AttributeType::AtkReboundDelta);
             const float rq = Store(UnitType::Minion, t.minionType, AttributeType::AtkReboundRatio);
-            if (rb > 0 && rq > Roll() && attacker && attacker->GetMonster()) {
+            if (rb > 0 && rq > Roll(Random()) && attacker && attacker->GetMonster()) {
                 const int32_t d =
                     std::max(0, battle::CeilToInt(rb * r.damage * (attacker->GetMonster()->ReboundDelta + 1)));
                 attacker->AddHp(-d);
@@ -273,7 +273,7 @@ void ZombieController::AttackPlayer(const SkillData& s, float factor, ZombieObje
         damage = RoundedDamage(s.Atk3 * s.Atk2 * rowF * atk * stageF * factor);
         halving = skills ? skills->GetFuncAttr("MeleeAtkDeltaRatio") : 0.0f;
     }
-    if (Roll() < halving) damage = RoundedDamage(static_cast<float>(damage) * 0.5f);
+    if (Roll(Random()) < halving) damage = RoundedDamage(static_cast<float>(damage) * 0.5f);
     if (attacker && attacker->GetMonster() && attacker->GetMonster()->TElite == 2)
         damage = RoundedDamage(GetBossAttackWallRatio() * damage);
     if (GameData* game = root.gameData) game->AttackPlayer(damage);
@@ -301,14 +301,14 @@ DamageResult ZombieController::CalculateBuffAtk(ZombieObject* target, const Buff
     const float critRatio = game ? game->propAttris.critRatio : 0.0f;
     const float crit = game ? game->propAttris.crit : 0.0f;
     double a = NonNegative(buff.atk);
-    if (Roll() <= Constants::CRIT_RATIO + critRatio) {
+    if (Roll(Random()) <= Constants::CRIT_RATIO + critRatio) {
         r.crit = 1;
         a = NonNegative(buff.atk) * (Constants::CRIT + crit);
     }
     double b = (game ? game->talentAtk : 0.0f);
     if (target->Data()->damageExtra > 0) b += target->Data()->damageExtra;
     if (target->GetMonster() && target->GetMonster()->TElite == 2 && game) b += game->propAttris.bossDamage;
-    const float spread = RandomSource::Current().Range(0.95f, 1.05f);
+    const float spread = Random().Range(0.95f, 1.05f);
     r.damage = RoundedDamage((a + a * (b + target->Data()->hurtDelta())) * spread * ratio);
     return r;
 }
@@ -343,11 +343,11 @@ DamageResult ZombieController::CalculateTrapAtk(int32_t, float baseAtk, UnitType
     const float critRatio = game ? game->propAttris.critRatio : 0.0f;
     const float crit = game ? game->propAttris.crit : 0.0f;
     double V = NonNegative(R);
-    if (Roll() <= Constants::CRIT_RATIO + s.CritRatio + critRatio) {
+    if (Roll(Random()) <= Constants::CRIT_RATIO + s.CritRatio + critRatio) {
         r.crit = 1;
         V = V * (s.Crit + Constants::CRIT + crit);
     }
-    r.damage = RoundedDamage(V * RandomSource::Current().Range(0.95f, 1.05f));
+    r.damage = RoundedDamage(V * Random().Range(0.95f, 1.05f));
     return r;
 }
 
@@ -368,12 +368,12 @@ void ZombieController::TrapAttack(int32_t originId, float baseAtk, UnitType ut, 
         if (ut == UnitType::Minion && attacker) attacker->OnKillUnit(target->Data());
         return;
     }
-    if (s.trapData && s.trapData->BuffId1 >= 1 && Roll() < s.trapData->BuffRatio1) {
+    if (s.trapData && s.trapData->BuffId1 >= 1 && Roll(Random()) < s.trapData->BuffRatio1) {
         BuffData buff(s.trapData->BuffId1, 0, s.trapData->BuffTime1, s.trapData->BuffEffect1, s.trapData->BuffInteval1);
         buff.atk = static_cast<float>(s.trapData->Atk);
         target->AddBuff(buff);
     }
-    if (Roll() < s.RepelRatio) target->Repel({dir.x, dir.y, 0}, s.RepelSpeed);
+    if (Roll(Random()) < s.RepelRatio) target->Repel({dir.x, dir.y, 0}, s.RepelSpeed);
 }
 
 // ---- feedback -----------------------------------------------------------------------------------
@@ -391,7 +391,7 @@ void ZombieController::ShowHealNum(engine::Vector3 pos, int32_t amount) {
 }
 
 void ZombieController::FloatText(engine::Vector3 at, float raise, const std::string& text, engine::Color color) {
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = Random();
     const float j1 = random.Range(-0.05f, 0.05f), j2 = random.Range(-0.05f, 0.05f);
     engine::Transform* layer0 = BattleRoot::Current().Layer(0);
     if (!layer0) return;

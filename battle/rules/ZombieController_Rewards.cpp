@@ -75,7 +75,7 @@ void ZombieController::RemoveZombie(ZombieObject* unit) {
         if (reborn && dressKing) dressKing(*reborn);
         if (reborn && reborn->Data())
             for (const Structure::BuffSeed& s : reborn->Data()->equipData.GetRebornBuffDatas())
-                if (s.id >= 1 && RandomSource::Current().Value() < s.ratio)
+                if (s.id >= 1 && Random().Value() < s.ratio)
                     reborn->AddBuff(BuffData(s.id, s.ratio, s.time, s.effect, s.interval));
     } else {
         game->KingStatus = KingStatus::Dead;
@@ -182,7 +182,7 @@ void ZombieController::WaveFinished(bool restore) {
     summoned.clear();
     if (engine::GameObject* arrow = root.Arrow()) arrow->SetActive(false);
     const SkillController* skills = root.skillController;
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = Random();
     const float extraItem = skills ? skills->GetFuncAttr("AddWavePropNum") : 0.0f;
     const int32_t items = Constants::GameWaveFinishRandomCount + (extraItem > random.Value() ? 1 : 0);
     EditPropController::RandomThings(items);
@@ -256,7 +256,7 @@ void ZombieController::BuffPlacedProps(CampType camp, bool buildingsOnly, int32_
                                        const std::vector<Structure::BuffSeed>& seeds) {
     GameController* board = BattleRoot::Current().boardController;
     if (!board || count <= 0 || camp != CampType::Player) return;
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = Random();
     int32_t counted = 0;
     for (const auto& [id, handle] : board->props) {
         if (counted >= count) break;

@@ -29,10 +29,10 @@ float Distance(engine::Vector2 a, engine::Vector3 b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
 
-ZombieObject* PickOne(const std::vector<ZombieObject*>& list) {
+ZombieObject* PickOne(const std::vector<ZombieObject*>& list, IRandomSource& random) {
     if (list.empty()) return nullptr;
     if (list.size() == 1) return list.front();
-    return list[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
 
 const BattleArea& Area() { return BattleRoot::Current().area; }
@@ -148,7 +148,7 @@ ZombieObject* ZombieController::GetNearZombie(int32_t skillId, int32_t ct, engin
         if (CheckAttackTarget(z, skillId, false)) return z;
         if (d - dn < 0.2f) candidates.push_back(z);
     }
-    return PickOne(candidates);
+    return PickOne(candidates, Random());
 }
 
 ZombieObject* ZombieController::GetFarZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
@@ -185,7 +185,7 @@ ZombieObject* ZombieController::GetRandomZombie(int32_t skillId, int32_t ct, eng
         if (CheckAttackTarget(z, skillId, true)) return z;
         candidates.push_back(z);
     }
-    return PickOne(candidates);
+    return PickOne(candidates, Random());
 }
 
 ZombieObject* ZombieController::HpExtremeZombie(bool lowest, int32_t skillId, int32_t ct, engine::Vector2 start,
@@ -211,7 +211,7 @@ ZombieObject* ZombieController::HpExtremeZombie(bool lowest, int32_t skillId, in
             list.push_back(z);
         }
     }
-    return inRange ? PickOne(list) : nullptr;
+    return inRange ? PickOne(list, Random()) : nullptr;
 }
 
 ZombieObject* ZombieController::GetHpMinZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,

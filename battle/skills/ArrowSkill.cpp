@@ -58,7 +58,7 @@ void ArrowSkill::FireRound() {
 std::vector<BaseBullet*> ArrowSkill::AddBullet() {
     std::vector<BaseBullet*> fired;
     const engine::Vector2 d = shot_rules::Toward(startPos, targetPos);
-    const SkillPropertyType type = data->TriggerPropertyType();
+    const SkillPropertyType type = data->TriggerPropertyType(battle.Random());
     const std::string key = data->GetPropertyBulletPrefab(type);
     const int32_t n = data->GetBulletNum(combo);
     for (int32_t i = 0; i < n; ++i) {

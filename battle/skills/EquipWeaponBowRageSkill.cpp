@@ -70,7 +70,7 @@ std::vector<BaseBullet*> EquipWeaponBowRageSkill::AddBullet() {
     std::vector<BaseBullet*> made;
     const float dx = targetPos.x - startPos.x, dy = targetPos.y - startPos.y, len = std::hypot(dx, dy);
     const engine::Vector2 d = len > 1e-6f ? engine::Vector2{dx / len, dy / len} : engine::Vector2{0, 0};
-    const SkillPropertyType p = data->TriggerPropertyType();
+    const SkillPropertyType p = data->TriggerPropertyType(battle.Random());
     const std::string key = data->GetPropertyBulletPrefab(p);
     const int32_t n = data->GetBulletNum(combo);
     for (int32_t i = 0; i < n; ++i) {

@@ -68,7 +68,7 @@ std::vector<BaseBullet*> FlyStoneSkill::AddBullet() {
 }
 
 void FlyStoneSkill::AddBullet(int32_t i) {
-    const SkillPropertyType type = data->TriggerPropertyType();
+    const SkillPropertyType type = data->TriggerPropertyType(battle.Random());
     const std::string key = data->GetPropertyBulletPrefab(type);
     SkillRef self(this);
     tweener = delayed_launch::After(data->FireInterval * static_cast<float>(i), owner_, [self, i, type, key] {

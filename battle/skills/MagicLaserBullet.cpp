@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "battle/BattleArea.h"
 #include "battle/rules/ZombieController.h"
 #include "battle/units/ZombieObject.h"
 #include "core/UtilsGeometry.h"
@@ -211,7 +212,7 @@ std::vector<Vector3> MagicLaserBullet::PlanPath(ZombieObject& king, ZombieObject
     }
     const std::size_t n = out.size();
     const Vector3 from = n >= 3 ? Utils::GetSymmetricPoint(out[n - 1], out[n - 2], out[n - 3]) : out.front();
-    out.push_back(GetLineEndPosition(from, out.back()));
+    out.push_back(GetLineEndPosition(battle.Area(), from, out.back()));
     return out;
 }
 
@@ -226,8 +227,8 @@ int MagicLaserBullet::GetNextAtkTarget(Vector3 fromPos, const std::vector<Vector
     return best;
 }
 
-Vector3 MagicLaserBullet::GetLineEndPosition(Vector3 fromPos, Vector3 toPos) {
-    const Vector3 edge = Utils::CalcDirToBattleArea(fromPos, toPos);
+Vector3 MagicLaserBullet::GetLineEndPosition(const BattleArea& area, Vector3 fromPos, Vector3 toPos) {
+    const Vector3 edge = area.EdgeCrossing(fromPos, toPos);
     const engine::Vector2 from{fromPos.x, fromPos.y};
     const float edgeDistance = engine::Vector2::Distance({edge.x, edge.y}, from);
     for (const auto& hit : engine::Physics2D::RaycastAll(from, {toPos.x - fromPos.x, toPos.y - fromPos.y}, 100)) {

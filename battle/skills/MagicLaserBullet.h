@@ -47,7 +47,8 @@ public:
     // The path from the King's bullet start through the first target and the further ones.
     std::vector<engine::Vector3> PlanPath(ZombieObject& king, ZombieObject& first) const;
     static int GetNextAtkTarget(engine::Vector3 fromPos, const std::vector<engine::Vector3>& list);
-    static engine::Vector3 GetLineEndPosition(engine::Vector3 fromPos, engine::Vector3 toPos);
+    // Where the beam from `fromPos` through `toPos` ends: a wall in its way, else the area's edge.
+    static engine::Vector3 GetLineEndPosition(const BattleArea& area, engine::Vector3 fromPos, engine::Vector3 toPos);
     static std::vector<engine::Vector3> GenLineBezier(const std::vector<engine::Vector3>& path);
     static void AddUniformCurveSegment(std::vector<engine::Vector3>& list, engine::Vector3 p0, engine::Vector3 p1,
                                        engine::Vector3 p2, engine::Vector3 p3);

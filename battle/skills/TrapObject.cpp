@@ -18,7 +18,7 @@ TrapObject* TrapObject::Place(BaseSkill& skill, engine::Vector3 localPosition, f
     if (!skill.data || !skill.data->trapData || skill.data->trapData->Prefab.empty()) return nullptr;
     const auto& keys = skill.data->trapData->Prefab;
     const std::string key =
-        keys[static_cast<std::size_t>(RandomSource::Current().Range(0, static_cast<int>(keys.size())))];
+        keys[static_cast<std::size_t>(skill.battle.Random().Range(0, static_cast<int>(keys.size())))];
     engine::GameObject* go = shot_pools::Take(key, BattleRoot::Current().Layer(4));
     if (!go) return nullptr;
     go->transform()->SetLocalPosition(localPosition);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/AnimWaits.h"
+#include "battle/BattleRoot.h"
 #include "battle/units/UnitPools.h"
 #include "core/RandomSource.h"
 #include "engine/Animator.h"
@@ -97,7 +98,7 @@ void HitNum::Anim() {
 }
 
 void HitNum::Anim1() {
-    const float a = (90.0f + RandomSource::Current().Range(-45.0f, 45.0f)) * 3.14159265f / 180.0f;
+    const float a = (90.0f + BattleRoot::Current().Random().Range(-45.0f, 45.0f)) * 3.14159265f / 180.0f;
     const engine::Vector3 p = transform()->localPosition();
     Play({p.x + 0.71f * std::cos(a), p.y + 0.71f * std::sin(a), p.z}, 0.2f, 0.15f, 0.2f, 0.4f, 0.9f);
 }

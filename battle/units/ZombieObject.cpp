@@ -118,7 +118,7 @@ void ZombieObject::Init(int32_t id, const QuickType::Monster* monster, const Qui
         std::vector<BuffData> selves;
         for (const auto& [bid, buff] : defauleSkill->data->selfBuffs) selves.push_back(buff);
         for (const BuffData& buff : selves)
-            if (buff.id >= 1 && RandomSource::Current().Value() < buff.ratio) AddBuff(buff.Clone());
+            if (buff.id >= 1 && battle.Random().Value() < buff.ratio) AddBuff(buff.Clone());
     }
     if (const SkillController* skills = BattleRoot::Current().skillController) {
         const auto& attrs = skills->GetAttribute(UnitType::Minion, mData->minionType);
@@ -608,7 +608,7 @@ void ZombieObject::OnDead(bool selfKill) {
                 else if (root.level == 3 && units && units->curWave() <= 1 && !player.CheckTutorial(kSummonPointTutorial))
                     p = 1;
                 // No draw where nothing can drop (the first stages), so their battles keep their course.
-                if (!selfKill && p > 0 && p > RandomSource::Current().Value()) {
+                if (!selfKill && p > 0 && p > battle.Random().Value()) {
                     if (root.Screens().HasGameHud())
                         root.Screens().PlayFlySummonPointAnim(1, transform()->position(), [] {
                             if (GameData* g = BattleRoot::Current().gameData) g->AddKingSummonPoint(1);

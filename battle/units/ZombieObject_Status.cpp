@@ -270,7 +270,7 @@ void ZombieObject::ChangeStatus(ZombieStatus status) {
             TargetId(0);
             RefreshTarget();
             mData->cd = TARGET_INTERVAL;
-            Play("run", RandomSource::Current().Value());
+            Play("run", battle.Random().Value());
             if (NavigationAgent* nav = agent.Get()) {
                 nav->SetSpeed(mData->Speed());
                 nav->Resume();
@@ -284,7 +284,7 @@ void ZombieObject::ChangeStatus(ZombieStatus status) {
             StopAgent();
             break;
         case ZombieStatus::Attack: EnterAttack(); break;
-        case ZombieStatus::Target: Play("run", RandomSource::Current().Value()); break;
+        case ZombieStatus::Target: Play("run", battle.Random().Value()); break;
     }
 }
 
@@ -294,7 +294,7 @@ void ZombieObject::EnterAttack() {
         ChangeStatus(ZombieStatus::CD);
         return;
     }
-    IRandomSource& random = RandomSource::Current();
+    IRandomSource& random = battle.Random();
     if (!k->MustRun && random.Value() > k->data->RunRatio) {
         k->ResetCd();
         ChangeStatus(ZombieStatus::CD);
@@ -470,7 +470,7 @@ void ZombieObject::CDSearchTarget() {
                                           (p.y - lastMovePos.y) * (p.y - lastMovePos.y) +
                                           (p.z - lastMovePos.z) * (p.z - lastMovePos.z));
             if (moved < 0.1f && engine::Physics2D::OverlapCircle({p.x, p.y}, 1, ObstacleMask())) {
-                IRandomSource& random = RandomSource::Current();
+                IRandomSource& random = battle.Random();
                 float dx = random.Range(-1.0f, 1.0f), dy = random.Range(-1.0f, 1.0f);
                 const float len = std::hypot(dx, dy);
                 if (len <= 1e-5f) dx = dy = 0;

@@ -1,6 +1,6 @@
 // The battle context: what a unit controller hands its units and a unit its skills, read through
 // the battle's root at each use (so controllers set up anew on a resume are reached), and empty
-// once that root is gone rather than naming freed memory.
+// once that root is gone rather than naming freed memory; each battle draws from its own stream.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/skills/BaseSkill.h"
 #include "tests/battle/units/UnitScene.h"
+#include "tests/core/ScriptedRandom.h"
 
 namespace {
 
@@ -26,6 +27,41 @@ TEST_F(UnitTest, AUnitAndItsSkillsReachTheControllerThatMadeTheUnit) {
     EXPECT_EQ(m->battle.Units(), nullptr);
     root.zombieController = units.get();
     EXPECT_EQ(m->defauleSkill->battle.Units(), units.get());
+}
+
+// Two battles side by side, each with its own stream, and a process-wide source neither touches:
+// the units of a battle draw from their battle's stream whichever battle is installed.
+TEST_F(UnitTest, EachBattleDrawsFromItsOwnStream) {
+    ScriptedRandom process;
+    SeededStream first(1), second(2);
+    root.random = &first;
+    BattleRoot other = root;
+    other.random = &second;
+    ZombieController otherUnits;
+    other.zombieController = &otherUnits;
+    BattleRoot::Install(&other);
+    otherUnits.Init();
+
+    Frame();
+    units->Update();  // the first row spawns, at drawn points
+    ASSERT_EQ(units->ZombieCount(), 2);
+    EXPECT_GT(first.draws, 0);
+    EXPECT_EQ(second.draws, 0) << "the installed battle's stream is not the first battle's";
+    const int drawnByFirst = first.draws;
+    otherUnits.Update();
+    ASSERT_EQ(otherUnits.ZombieCount(), 2);
+    EXPECT_EQ(first.draws, drawnByFirst);
+    EXPECT_GT(second.draws, 0);
+    EXPECT_TRUE(process.asked.empty()) << process.asked.size() << " draws from the process's source";
+    // Different seeds, different spawn points.
+    auto xs = [](ZombieController& c) {
+        std::vector<float> out;
+        for (ZombieObject* z : c.GetMinionByCampType(CampType::Enemy)) out.push_back(z->GetPos().x);
+        return out;
+    };
+    EXPECT_NE(xs(*units), xs(otherUnits));
+    otherUnits.ExitGame();
+    BattleRoot::Install(&root);
 }
 
 TEST(BattleContextTest, AContextReadsEmptyOnceItsRootIsGoneAndACopiedRootHasItsOwn) {

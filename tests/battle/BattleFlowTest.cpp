@@ -17,6 +17,7 @@
 #include "engine/PlayerPrefs.h"
 #include "player/UserData.h"
 #include "tests/battle/board/BoardScene.h"
+#include "tests/core/ScriptedRandom.h"
 #include "tests/engine/TempDir.h"
 
 namespace boardtest {
@@ -50,15 +51,13 @@ protected:
         if (before) before();
         BattleHost host;
         host.root = sceneRoot;
-        host.userData = &user;
-        host.layers = &layers;
-        host.arrow = &arrow;
-        host.mainCells = &cellsObject;
-        host.noDragCells = &noDragObject;
-        cellsObject = mainCells->gameObject()->handle();
-        noDragObject = noDrag->gameObject()->handle();
         flow = std::make_unique<BattleFlow>(std::move(host));
+        // The board scene's layers and cells, lent to the flow: it makes only what is missing.
+        flow->scene.layers = layers;
+        flow->scene.mainCells = mainCells->gameObject()->handle();
+        flow->scene.noDragCells = noDrag->gameObject()->handle();
         flow->screens = &screens;
+        flow->random = battleRandom;
         flow->makeUnits = [this](EBattleType) {
             auto units = std::make_unique<RecordingUnits>();
             units->log = &log;
@@ -75,10 +74,9 @@ protected:
     }
     bool Opening(const std::string& screen) { return ui->isLoading[screen] || ui->GetUI(screen); }
 
-    std::unique_ptr<UserData> user;
-    engine::Handle<engine::GameObject> arrow, cellsObject, noDragObject;
     std::unique_ptr<BattleFlow> flow;
     std::vector<std::string> log;
+    IRandomSource* battleRandom = nullptr;
 };
 
 TEST_F(BattleFlowTest, ANewBattleSetsItsControllersUpInOrder) {
@@ -108,6 +106,18 @@ TEST_F(BattleFlowTest, ANewBattleSetsItsControllersUpInOrder) {
     EXPECT_FLOAT_EQ(area.bottom, -12.544f);
     EXPECT_TRUE(area.Shows(7.1f, -12.7f));
     EXPECT_FALSE(area.Holds(7.1f, -12.7f));
+}
+
+TEST_F(BattleFlowTest, ABattleDrawsOnlyFromItsOwnStream) {
+    ScriptedRandom process;
+    SeededStream own(7);
+    battleRandom = &own;
+    Start(GroupedLayout());
+    ASSERT_TRUE(flow->State().isGaming);
+    EXPECT_EQ(flow->gameController->relics.size(), 1u);
+    EXPECT_GT(own.draws, 0) << "the map, its relic and the shelf are drawn";
+    EXPECT_TRUE(process.asked.empty()) << process.asked.size() << " draws from the process's source";
+    EXPECT_EQ(&BattleRoot::Current().Random(), &own);
 }
 
 TEST(BattleAreaTest, ANarrowScreenNarrowsTheAreaToWhatItShows) {

@@ -1,6 +1,6 @@
 // The battle record's text: a record as the game wrote it before the commands had a type still
-// reads (its moves become commands) and writes back the same, and a text that is not a record
-// says which line is at fault.
+// reads (its moves become commands) and writes back the same, drops keep their exact points, and
+// a text that is not a record says which line is at fault.
 #include <gtest/gtest.h>
 
 #include "battle/BattleRecord.h"
@@ -54,6 +54,24 @@ TEST(BattleRecord, AnOldRecordReadsAsCommandsAndWritesBackTheSame) {
     EXPECT_EQ(record.Write(), kOldRecord);
 }
 
+TEST(BattleRecord, DropsReadBackAtTheSamePoints) {
+    // Points no short decimal holds exactly, and the ends of a float's range of digits.
+    BattleRecord record;
+    record.settings["stage"] = "3";
+    record.steps = {{40, BattleCommand::Drop(100007, -3.745f, 8.705f)},
+                    {40, BattleCommand::DropCell(2, 0.1f, -11.0f)},
+                    {41, BattleCommand::Drop(100008, 1.0e-7f, -1234.5677f)},
+                    {90, BattleCommand::Put(100009, 2, 14)}};
+    record.endFrame = 120;
+    const std::string text = record.Write();
+    EXPECT_NE(text.find("\n40 drop 100007 -3.745 8.705\n40 drop-cell 2 0.1 -11\n"), std::string::npos) << text;
+    BattleRecord back;
+    std::string error;
+    ASSERT_TRUE(BattleRecord::Parse(text, back, error)) << error;
+    EXPECT_EQ(back.steps, record.steps);
+    EXPECT_EQ(back.Write(), text);
+}
+
 TEST(BattleRecord, ATextThatIsNotARecordNamesTheLineAtFault) {
     const struct {
         const char* text;
@@ -64,6 +82,12 @@ TEST(BattleRecord, ATextThatIsNotARecordNamesTheLineAtFault) {
         {"stage 1\n12 jump\n", "line 2: no command is called \"jump\""},
         {"stage 1\n12 card one\n", "line 2: card: \"one\" is not a whole number"},
         {"stage 1\n12 put 1 2\n", "line 2: put takes 3 numbers"},
+        {"stage 1\n12 drop 7 1.5\n", "line 2: drop takes 3 numbers"},
+        {"stage 1\n12 drop 7 1,5 2\n", "line 2: drop: \"1,5\" is not a number"},
+        {"stage 1\n12 drop-cell 7 nan 2\n", "line 2: drop-cell: \"nan\" is not a number"},
+        {"stage 1\n12 drop 7 0 -inf\n", "line 2: drop: \"-inf\" is not a number"},
+        {"stage 1\n12 drop 7 0 1e39\n", "line 2: drop: \"1e39\" is not a number"},
+        {"stage 1\n12 drop 1.5 0 0\n", "line 2: drop: \"1.5\" is not a whole number"},
         {"stage 1\nend 20 00ff\n30 start\n", "line 3: a command after the end"},
         {"stage 1\n30 start\nend 20 00ff\n", "the end comes before the last command"},
         {"stage 1\nend 12 nothex\n", "line 2: expected end FRAME HASH (a frame up to 10000000)"},

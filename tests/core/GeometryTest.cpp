@@ -18,16 +18,14 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-// A camera looking at x in [-5, 5], y in [-10, 10]; the wall at y = -8.
+// A camera looking at x in [-5, 5], y in [-10, 10].
 class GeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameView::worldToViewport = [](Vector3 w) { return Vector3((w.x + 5) / 10, (w.y + 10) / 20, w.z); };
-        GameView::viewportToWorld = [](Vector3 v) { return Vector3(v.x * 10 - 5, v.y * 20 - 10, v.z); };
-        GameView::wallWorldY = [] { return -8.0f; };
     }
     void TearDown() override { GameView::Clear(); }
-    static Vector3 AtViewport(float x, float y) { return GameView::viewportToWorld({x, y, 0}); }
+    static Vector3 AtViewport(float x, float y) { return Vector3(x * 10 - 5, y * 20 - 10, 0); }
 };
 
 TEST_F(GeometryTest, LinesMirrorsAnglesAndRotations) {
@@ -53,24 +51,13 @@ TEST_F(GeometryTest, LinesMirrorsAnglesAndRotations) {
     ExpectNear(Utils::RotateVector({1, 0, 5}, 90), {0, 1, 0}, 1e-5f);
 }
 
-TEST_F(GeometryTest, VisibilityAndBattleArea) {
+TEST_F(GeometryTest, Visibility) {
     EXPECT_FALSE(Utils::IsVisible(AtViewport(1.5f, 1.2f)));
     EXPECT_TRUE(Utils::IsVisible(AtViewport(1.5f, 1.2f), true));
     EXPECT_FALSE(Utils::IsVisible(AtViewport(0.5f, -0.1f)));
     EXPECT_FALSE(Utils::IsVisible(AtViewport(0.5f, -0.1f), true));
-    EXPECT_TRUE(Utils::IsBattleArea(AtViewport(0.5f, 0.5f)));
-    EXPECT_FALSE(Utils::IsBattleArea(AtViewport(0.995f, 0.5f)));
     GameView::Clear();
     EXPECT_FALSE(Utils::IsVisible({0, 0, 0}));
-}
-
-TEST_F(GeometryTest, CalcDirToBattleAreaPicksTheNearerEdgeCrossing) {
-    // Straight up: the side crossing is parallel, so the top edge wins.
-    ExpectNear(Utils::CalcDirToBattleArea({0, -5, 3}, {0, 0, 3}), {0, AtViewport(0, 0.99f).y, 0});
-    // Down and to the right, steeply: the wall line is nearer than the right edge.
-    ExpectNear(Utils::CalcDirToBattleArea({0, 0, 0}, {1, -2, 0}), {4, -8, 0});
-    // Flat to the left: the left edge.
-    ExpectNear(Utils::CalcDirToBattleArea({0, 0, 0}, {-1, -0.1f, 0}), {AtViewport(0.01f, 0).x, -0.49f, 0});
 }
 
 TEST(CurveTest, BezierForms) {

@@ -1,7 +1,9 @@
 // A random source that answers from a script and records what was asked, installed for the
-// lifetime of the object.
+// lifetime of the object; and a seeded stream that counts its draws, installed nowhere (a
+// battle's own).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -35,4 +37,24 @@ public:
         floats.pop_front();
         return v;
     }
+};
+
+class SeededStream final : public IRandomSource {
+public:
+    explicit SeededStream(uint32_t seed) : state_(seed ? seed : 1) {}
+    int draws = 0;
+
+    int Range(int min, int max) override { return max <= min ? min : min + static_cast<int>(Next() % (max - min)); }
+    float Range(float min, float max) override { return min + (max - min) * Value(); }
+    float Value() override { return static_cast<float>(Next() % 10001) / 10000.0f; }
+
+private:
+    uint32_t Next() {
+        ++draws;
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_;
+    }
+    uint32_t state_;
 };

@@ -241,7 +241,7 @@ protected:
         game->battle = battle;
         arrow = engine::GameObject::Create("arrow");
         arrow->SetActive(false);
-        game->arrow = engine::Handle<engine::GameObject>(arrow);
+        game->Battle().scene.arrow = engine::Handle<engine::GameObject>(arrow);
     }
     engine::GameObject* Unit(int32_t id, bool focus = true, bool concealed = false) {
         auto* go = engine::GameObject::Create("unit" + std::to_string(id));

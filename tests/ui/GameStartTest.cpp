@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "battle/Battle.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
 #include "core/GameLanuch.h"
@@ -157,6 +158,46 @@ TEST_F(GameStart, ThePlayerIsCurrentUntilTheGameReloads) {
     EXPECT_TRUE(dropped);
     EXPECT_EQ(UserData::Current(), GameRoot::Instance()->userData.get());
     EXPECT_EQ(UserData::Current()->level(), 3);  // the same saves
+}
+
+// The battle's scene has one owner, its flow under the root object: a reload in a battle takes it
+// with the old scene, and nothing left names the old objects (the handles read empty, the battle
+// root the old flow installed is gone with it); a battle on the new scene builds its own.
+TEST_F(GameStart, AReloadInABattleLeavesNoHandleOnTheOldScene) {
+    Boot(Offline());
+    auto inBattle = [] { return GameRoot::Instance() && GameRoot::Instance()->State().isGaming; };
+    GameRoot::Instance()->LoadGame(1, static_cast<int32_t>(EBattleType::Normal));
+    ASSERT_TRUE(RunUntil(inBattle)) << "the first stage did not start";
+    GameRoot* game = GameRoot::Instance();
+    std::vector<engine::Handle<engine::Transform>> layers;
+    for (int i = 0; i < BattleFlow::kLayerCount; ++i) layers.emplace_back(game->BattleLayer(i));
+    const engine::Handle<engine::GameObject> cells = game->MainCellsObject();
+    ASSERT_TRUE(cells);
+    for (const auto& layer : layers) ASSERT_TRUE(layer);
+    ASSERT_EQ(layers[2]->parent(), game->transform()) << "the scene is built under the root object";
+    ASSERT_EQ(BattleRoot::Installed(), &game->Battle().root);
+
+    NakamaManager::Instance()->SavePendingData();
+    const int loads = GameScenes::MainSceneLoads();
+    GameCloudDataConfig().ReloadGame();
+    ASSERT_TRUE(
+        RunUntil([&] { return GameScenes::MainSceneLoads() == loads + 1 && HomeOpen() && UserData::Current(); }));
+    GameRoot* fresh = GameRoot::Instance();
+    ASSERT_NE(fresh, nullptr);
+    for (const auto& layer : layers) EXPECT_FALSE(layer);
+    EXPECT_FALSE(cells);
+    EXPECT_EQ(BattleRoot::Installed(), nullptr);
+    EXPECT_FALSE(BattleContext::Installed().Bound());
+    EXPECT_EQ(fresh->BattleLayer(0), nullptr);
+    EXPECT_EQ(fresh->MoveMarker(), nullptr);
+    EXPECT_EQ(fresh->MainCellsObject(), nullptr);
+    EXPECT_EQ(UserData::Current(), fresh->userData.get());
+
+    fresh->LoadGame(1, static_cast<int32_t>(EBattleType::Normal));
+    ASSERT_TRUE(RunUntil(inBattle)) << "no battle on the new scene";
+    ASSERT_NE(fresh->BattleLayer(2), nullptr);
+    EXPECT_EQ(fresh->BattleLayer(2)->parent(), fresh->transform());
+    EXPECT_EQ(BattleRoot::Current().rootTransform.Get(), fresh->transform());
 }
 
 TEST_F(GameStart, TheStagePassSheetFollowsTheFetchedItems) {

@@ -91,10 +91,6 @@ public:
         GameView::worldToViewport = [](engine::Vector3 w) {
             return engine::Vector3((w.x + kHalfWidth) / (2 * kHalfWidth), (w.y + kHalfHeight) / (2 * kHalfHeight), w.z);
         };
-        // Its inverse: the battle area's edges, where the staff beam runs out.
-        GameView::viewportToWorld = [](engine::Vector3 v) {
-            return engine::Vector3(v.x * 2 * kHalfWidth - kHalfWidth, v.y * 2 * kHalfHeight - kHalfHeight, v.z);
-        };
         // The runner reads the sandbox's words only (one sandbox at a time).
         engine::ScenarioScript::Reset();
         RegisterWords();
@@ -104,7 +100,6 @@ public:
         ZombieObject::onHeal = nullptr;
         BombObject::shown = nullptr;
         GameView::worldToViewport = nullptr;
-        GameView::viewportToWorld = nullptr;
         BattleRoot::Install(nullptr);
         if (board_) board_->ExitGame();
         battleSkill_.reset();

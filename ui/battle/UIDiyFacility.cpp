@@ -4,8 +4,7 @@
 
 #include "battle/Battle.h"
 #include "battle/BattleRoot.h"
-#include "battle/board/EditPropController.h"
-#include "battle/board/GameController.h"
+#include "battle/BoardRules.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
 #include "core/UtilsText.h"
@@ -171,8 +170,8 @@ void UIDiyFacility::OnPropClick(int32_t id) {
 }
 
 void UIDiyFacility::Confirm() {
-    if (GameController* board = BattleRoot::Current().boardController) board->SetInitProps(selectIds);
-    EditPropController::ShowThings(true);
+    BoardRules::SetStartProps(selectIds);
+    BoardRules::ShowShelf(true);
     Close();
 }
 
@@ -194,6 +193,6 @@ void UIDiyFacility::OnConfirmBtnClick() {
 
 void UIDiyFacility::OnSkipBtnClick() {
     if (auto* root = GameRoot::Instance()) root->Battle().InitProp();
-    EditPropController::ShowThings(true);
+    BoardRules::ShowShelf(true);
     Close();
 }

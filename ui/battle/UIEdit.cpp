@@ -8,18 +8,13 @@
 #include "battle/BattleCommand.h"
 #include "battle/BattleGold.h"
 #include "battle/BattleRoot.h"
+#include "battle/BoardRules.h"
 #include "battle/EditPhaseRules.h"
 #include "battle/PauseHolders.h"
-#include "battle/board/EditPropController.h"
-#include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
-#include "battle/board/MainCells.h"
-#include "battle/board/PropObject.h"
 #include "battle/cards/SkillController.h"
-#include "battle/rules/BuffData.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
-#include "core/RandomSource.h"
 #include "core/UIGray.h"
 #include "core/UIManager.h"
 #include "core/UtilsText.h"
@@ -113,7 +108,7 @@ void UIEdit::UpdateData(const ParamArray& param) {
     Home::SetActive(buttonsObj, !boxAnim);
     Home::SetActive(editObj, true);
     Home::SetActive(unlockObj, false);
-    EditPropController::ShowThings(boxAnim);
+    BoardRules::ShowShelf(boxAnim);
 }
 
 void UIEdit::OnEnable() {
@@ -141,7 +136,7 @@ void UIEdit::OnEnable() {
         engine::Tweens::MoveY(root, contentHeight / 100, moveTime).SetUnscaled().SetTarget(root);
     }
     Emit(&EventManager::EmitEnterEdit);
-    if (auto* game = GameRoot::Instance(); game && game->mainCells) game->mainCells->SetActive(true);
+    if (auto* game = GameRoot::Instance(); game && game->MainCellsObject()) game->MainCellsObject()->SetActive(true);
     events_.Add(&EventManager::DragEnd, this, &UIEdit::OnDragEnd);
     events_.Add(&EventManager::GiftBoxOpened, this, &UIEdit::OnGiftBoxOpened);
     events_.Add(&EventManager::EnterUnlock, this, &UIEdit::OnEnterUnlock);
@@ -220,10 +215,7 @@ void UIEdit::RefreshBuyCell(bool fromProp) {
     Home::SetText(cellGoldTxt, std::to_string(EditPhaseRules::CellPrice(row)));
 }
 
-void UIEdit::RefreshOpenBtn() {
-    GameController* board = Battle().boardController;
-    Home::SetUsable(openBtn.Get(), board && !board->AllPropsFree());
-}
+void UIEdit::RefreshOpenBtn() { Home::SetUsable(openBtn.Get(), !BoardRules::NothingPlaced()); }
 
 void UIEdit::OnPropsRefresh() {
     RefreshRefreshGold();
@@ -261,7 +253,7 @@ battle::Refusal UIEdit::CheckEditPhase() const {
 
 battle::Refusal UIEdit::CheckStart(const battle::BattleCommand&) const {
     if (const battle::Refusal why = CheckEditPhase(); why != battle::Refusal::None) return why;
-    return Battle().boardController->AllPropsFree() ? battle::Refusal::NothingPlaced : battle::Refusal::None;
+    return BoardRules::NothingPlaced() ? battle::Refusal::NothingPlaced : battle::Refusal::None;
 }
 
 battle::Refusal UIEdit::CheckReroll(const battle::BattleCommand&) const {
@@ -316,8 +308,7 @@ void UIEdit::BuyCell(const battle::BattleCommand&) {
 
 void UIEdit::OnBuy(const QuickType::BuyCell& row) {
     GameData* game = Game();
-    GameController* board = Battle().boardController;
-    if (!game || !board || row.Cells.empty()) return;
+    if (!game || !Battle().boardController || row.Cells.empty()) return;
     buySlotCount += 1;
     PlaySound("ui_reroll");
     EditPhaseRules::GiveCell(row);
@@ -332,10 +323,7 @@ void UIEdit::OnEnterUnlock() {
     if (!mode || mode->activeSelf()) return;
     mode->SetActive(true);
     Home::SetActive(editObj, false);
-    if (MainCells* area = Battle().mainCells.Get()) area->EnableColliders(true);
-    if (GameController* board = Battle().boardController)
-        for (const auto& [id, prop] : board->props)
-            if (PropObject* p = prop.Get()) p->EnableColliders(false);
+    BoardRules::EnterUnlockMode();
 }
 
 void UIEdit::OnClickCellOk() {
@@ -344,20 +332,11 @@ void UIEdit::OnClickCellOk() {
     Emit(&EventManager::EmitExitUnlock);
     Home::SetActive(editObj, true);
     Home::SetActive(unlockObj, false);
-    GameController* board = Battle().boardController;
-    if (board) {
-        board->UnlockCells();
-        for (const auto& [id, prop] : board->props)
-            if (PropObject* p = prop.Get()) p->EnableColliders(true);
-    }
-    if (MainCells* area = Battle().mainCells.Get()) area->Refresh();
+    BoardRules::ExitUnlockMode();
 }
 
 void UIEdit::OnDragEnd() {
-    GameController* board = Battle().boardController;
-    if (!board) return;
-    for (const auto& [id, prop] : board->props)
-        if (PropObject* p = prop.Get(); p && p->propData && p->propData->IsFree()) return;
+    if (!Battle().boardController || BoardRules::PropOnShelf()) return;
     UserData* user = Home::User();
     IUnitQueries* units = Battle().zombieController;
     const int32_t wave = units ? units->curWave() : 1;
@@ -382,9 +361,8 @@ void UIEdit::OnClickOpen() {
 void UIEdit::StartWave(const battle::BattleCommand&) {
     BattleRoot& battle = Battle();
     GameData* game = battle.gameData;
-    GameController* board = battle.boardController;
     battle.Snapshot().RecordGame();
-    if (auto* root = GameRoot::Instance(); root && root->arrow) root->arrow->SetActive(false);
+    if (auto* root = GameRoot::Instance(); root && root->MoveMarker()) root->MoveMarker()->SetActive(false);
     IUnitQueries* units = battle.zombieController;
     const int32_t wave = units ? units->curWave() : 1;
     UserData* user = Home::User();
@@ -396,28 +374,14 @@ void UIEdit::StartWave(const battle::BattleCommand&) {
     SdkContext context;
     context.emplace_back("attempt_count", user ? user->GetLevelAttemptCount(battle.level) : 0);
     context.emplace_back("hero_used", user ? user->GetTrackInfo() : std::string());
-    context.emplace_back("facility_level", board->GetPropLevelTrackJson());
+    context.emplace_back("facility_level", BoardRules::PropLevelTrack());
     context.emplace_back("custom_nb_reroll", rerollCount);
     context.emplace_back("custom_nb_slot", buySlotCount);
     CorvaneBrume::OnGameStarted(std::to_string(battle.level), context);
     game->WaveKillBoss = false;
     game->KingHp(std::min(game->KingHp() + game->KingWaveAddHp, game->KingHpMax()));
     if (wave == 1) game->AddLevel(battle.Player().BattleInitAddLevel());
-    // The wave buff: one roll, then up to three building props, each with its own copy of the
-    // record (a buff changes its record as it runs).
-    const float a = SumOf("AddBattleBuff");
-    if (a >= RandomSource::Current().Value()) {
-        const BuffData buff(15, 1, 30, 0.3f, 0);
-        int given = 0;
-        for (const auto& [id, handle] : board->props) {
-            if (given >= 3) break;
-            PropObject* p = handle.Get();
-            const PropData* data = p ? p->propData.get() : nullptr;
-            if (!data || data->IsFree() || p->camp != CampType::Player || !data->prop || data->prop->Type != 2) continue;
-            ++given;
-            if (RandomSource::Current().Value() < buff.ratio && units) units->AddPropBuff(*p, buff.Clone());
-        }
-    }
+    BoardRules::GiveWaveBuff(SumOf("AddBattleBuff"));
     Home::SetActive(buttonsObj, false);
     if (user) user->FinishTutorial(TutorialType::Play);
     // Its step is passed however the wave was started: left open, it would cover the board
@@ -427,16 +391,7 @@ void UIEdit::StartWave(const battle::BattleCommand&) {
     Home::CloseUI("Tutorial4_0");
     PlaySound("ui_battle");
     isClosing = true;
-    bool flew = EditPropController::FlyItemCoin();
-    for (const auto& [id, prop] : board->stackProps)
-        if (PropObject* p = prop.Get(); p && p->propData && p->propData->IsFree()) {
-            BattleGold::Earn(p->propData->Sell(), p->transform()->position(), "prop recycle");
-            board->RemoveStackProp(p);
-            flew = true;
-        }
-    board->stackProps.clear();
-    EditPropController::RemoveItems();
-    board->RefreshProps();
+    const bool flew = BoardRules::ClearShelf();
     if (auto* p = panel.Get()) engine::Tweens::Kill(p);
     if (auto* hud = dynamic_cast<UIGame*>(Home::IsOpen(UIGame::Key) ? UIManager::Instance()->GetUI(UIGame::Key) : nullptr))
         Home::SetActive(hud->go_worker, false);
@@ -451,7 +406,8 @@ void UIEdit::StartWave(const battle::BattleCommand&) {
             .SetTarget(p)
             .OnComplete([self] {
                 Emit(&EventManager::EmitExitEdit);
-                if (auto* root = GameRoot::Instance(); root && root->mainCells) root->mainCells->SetActive(false);
+                if (auto* root = GameRoot::Instance(); root && root->MainCellsObject())
+                    root->MainCellsObject()->SetActive(false);
                 if (auto* s = self.Get()) s->Close();
             });
     }

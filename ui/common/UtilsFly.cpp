@@ -255,8 +255,8 @@ void PlayFlyBuff(const std::string& path, Vector3 startWorldPos, std::function<G
     if (!go) return;
     go->SetActive(false);
     GameObject* layer = nullptr;
-    if (auto* root = GameRoot::Instance(); root && root->layers.size() > 1)
-        if (auto* t = root->layers[1].Get()) layer = t->gameObject();
+    if (auto* root = GameRoot::Instance())
+        if (auto* t = root->BattleLayer(1)) layer = t->gameObject();
     go->SetParent(layer, false);
     auto* t = go->transform();
     t->SetPosition(startWorldPos);

@@ -9,7 +9,6 @@
 #include "battle/skills/LightningBullet.h"
 #include "battle/skills/LightningSkill.h"
 #include "battle/skills/MagicLaserBullet.h"
-#include "core/GameView.h"
 #include "engine/Camera.h"
 #include "engine/GraphicsSystem.h"
 #include "tests/battle/skills/BeamScene.h"
@@ -28,7 +27,6 @@ protected:
         auto* cam = c->AddComponent<engine::Camera>();
         cam->orthographicSize = 10;
         cam->backgroundColor = engine::Color::FromFloats(0.12f, 0.14f, 0.1f);
-        GameView::viewportToWorld = [](engine::Vector3 v) { return engine::Vector3(v.x * 10 - 5, v.y * 20 - 10, 0); };
         StaffHits::HitList.clear();
         BulletTemplates::Register();
         for (const char* id : {"1071", "110302", "1051"}) {
@@ -37,7 +35,6 @@ protected:
         }
     }
     void TearDown() override {
-        GameView::viewportToWorld = nullptr;
         StaffHits::HitList.clear();
         gfx.reset();
         BeamScene::TearDown();

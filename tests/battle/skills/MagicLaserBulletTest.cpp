@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "battle/skills/MagicLaserBullet.h"
-#include "core/GameView.h"
 #include "tests/battle/skills/BeamScene.h"
 
 namespace beamtest {
@@ -20,12 +19,10 @@ class StaffBeamTest : public BeamScene {
 protected:
     void SetUp() override {
         BeamScene::SetUp();
-        GameView::viewportToWorld = [](Vector3 v) { return Vector3(v.x * 10 - 5, v.y * 20 - 10, 0); };
         StaffHits::HitList.clear();
         Template("Test/Staff", {{"bullet", "MagicLaserBullet"}});
     }
     void TearDown() override {
-        GameView::viewportToWorld = nullptr;
         StaffHits::HitList.clear();
         BeamScene::TearDown();
     }

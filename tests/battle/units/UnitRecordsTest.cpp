@@ -4,6 +4,7 @@
 
 #include "battle/cards/SkillData.h"
 #include "battle/rules/BuffData.h"
+#include "core/RandomSource.h"
 #include "tests/battle/BattleFixture.h"
 
 using namespace battletest;
@@ -107,7 +108,7 @@ TEST_F(UnitRecordsTest, PropertyRollDrawsAgainstTheSummedChances) {
                           {0.49, 0.5, SkillPropertyType::Ice}};
     for (const Case& c : cases) {
         engine::Random::Script({c.first, c.second});
-        EXPECT_EQ(data.TriggerPropertyType(), c.expected) << c.first << " " << c.second;
+        EXPECT_EQ(data.TriggerPropertyType(RandomSource::Current()), c.expected) << c.first << " " << c.second;
         engine::Random::ClearScript();
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Battle.h"
 #include "config/ConfigManager.h"
 #include "core/UtilsCollections.h"
 #include "engine/Camera.h"
@@ -20,8 +21,8 @@
 #include "engine/ui/UISystem.h"
 #include "tests/core/CoreSceneFixture.h"
 #include "tests/core/ScriptedRandom.h"
-#include "ui/common/FlyCoin.h"
 #include "ui/GameRoot.h"
+#include "ui/common/FlyCoin.h"
 #include "ui/common/UtilsFly.h"
 #include "ui/common/UtilsReward.h"
 
@@ -158,7 +159,7 @@ protected:
         game = root->AddComponent<GameRoot>();
         game->isLoadingMain = true;  // no loading screen
         for (int i = 0; i < 2; ++i)
-            game->layers.push_back(engine::GameObject::Create("layer" + std::to_string(i))->transform());
+            game->Battle().scene.layers.push_back(engine::GameObject::Create("layer" + std::to_string(i))->transform());
 
         auto* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
@@ -376,7 +377,7 @@ TEST_F(FlyTest, ABuffOrbRisesPausesAndFliesToItsTarget) {
     unit->transform()->SetPosition({3, 5, 0});
     std::vector<engine::GameObject*> reached;
     Utils::PlayFlyBuff(kOrb, {1, 1, 0}, [&] { return unit; }, [&](engine::GameObject* t) { reached.push_back(t); });
-    engine::GameObject* layer = game->layers[1]->gameObject();
+    engine::GameObject* layer = game->BattleLayer(1)->gameObject();
     ASSERT_EQ(layer->childCount(), 1);
     engine::GameObject* orb = layer->GetChild(0);
     auto* trail = orb->FindChild("tuowei");
@@ -408,7 +409,7 @@ TEST_F(FlyTest, ABuffOrbWithoutATargetEndsQuietly) {
     // A target destroyed during the flight gets nothing either.
     auto* unit = engine::GameObject::Create("unit");
     Utils::PlayFlyBuff(kOrb, {0, 0, 0}, [&] { return unit; }, done);
-    Until([&] { return game->layers[1]->GetChild(0)->gameObject()->GetComponent<FlyCoin>()->bezierTime > 0; });
+    Until([&] { return game->BattleLayer(1)->GetChild(0)->gameObject()->GetComponent<FlyCoin>()->bezierTime > 0; });
     engine::Object::Destroy(unit);
     Frames(40);
     EXPECT_EQ(reached, 0);
