@@ -92,15 +92,19 @@ BENCHMARK(BM_ShotsInFlight)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 // (catapults and trebuchets of the shipped configuration) firing their own shots at the enemies,
 // through the skill sandbox's battle, 100 steps once the fight is on. 500 units beside 2,000 in
 // the same binary (goals: at most 2 ms; 2,000 at most 4.5× 500); "shots_in_flight" (a step's
-// mean) and "units_left" say what the steps held.
+// mean) and "units_left" say what the steps held. The second argument is the share of the field
+// the units stand on, in quarters: 2,000 over the whole stand four times as close as 500 do, so
+// each meets four times the others within its reach; 500 on a quarter (half as wide, half as
+// deep, the same front line) stand as close as the 2,000, the fair baseline of their growth.
 void BM_BattleStepRealShots(benchmark::State& state) {
     engine::LogCapture quiet;
     skill_sandbox::Session s;
     s.Load(Document());
     const int n = static_cast<int>(state.range(0));
+    const float k = state.range(1) == 1 ? 0.5f : 1.0f;
     for (int i = 0; i < n; ++i) {
-        const float x = -4.5f + 9.0f * static_cast<float>((i * 37) % 100) / 100;
-        const float y = (i % 2 ? 1.0f : -5.0f) + 6.0f * static_cast<float>((i * 53) % 100) / 100;
+        const float x = k * (-4.5f + 9.0f * static_cast<float>((i * 37) % 100) / 100);
+        const float y = (i % 2 ? 1.0f : 1.0f - 6.0f * k) + 6.0f * k * static_cast<float>((i * 53) % 100) / 100;
         s.Line(Point("unit", "u" + std::to_string(i), i % 2 ? "e01" : "m_dunb", x, y));
     }
     int props = 0;
@@ -122,4 +126,9 @@ void BM_BattleStepRealShots(benchmark::State& state) {
     if (auto* units = dynamic_cast<ZombieController*>(BattleRoot::Current().zombieController))
         state.counters["units_left"] = units->ZombieCount();
 }
-BENCHMARK(BM_BattleStepRealShots)->Arg(500)->Arg(2000)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleStepRealShots)
+    ->Args({500, 4})
+    ->Args({2000, 4})
+    ->Args({500, 1})
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);

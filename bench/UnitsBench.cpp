@@ -89,13 +89,14 @@ struct UnitsWorld {
     }
 
     // `n` units, enemies above and minions below the middle of the field, tough enough to
-    // fight for the whole measurement.
-    void Spawn(int n) {
+    // fight for the whole measurement; `k` scales the ground they stand on in both directions
+    // about the front line.
+    void Spawn(int n, float k = 1) {
         const QuickType::Monster* enemy = config.GetZombie("e01");
         const QuickType::Monster* minion = config.GetZombie("m_dunb");
         for (int i = 0; i < n; ++i) {
-            const float x = -4.5f + 9.0f * static_cast<float>((i * 37) % 100) / 100;
-            const float y = (i % 2 ? 1.0f : -5.0f) + 6.0f * static_cast<float>((i * 53) % 100) / 100;
+            const float x = k * (-4.5f + 9.0f * static_cast<float>((i * 37) % 100) / 100);
+            const float y = (i % 2 ? 1.0f : 1.0f - 6.0f * k) + 6.0f * k * static_cast<float>((i * 53) % 100) / 100;
             units->Summon(i % 2 ? enemy : minion, false, x, y, 0, 1000000, 0, false);
         }
     }
@@ -116,9 +117,11 @@ protected:
     }
 };
 
+// The second argument is the share of the ground the units stand on, in quarters (see
+// BM_BattleStepRealShots): 500 on a quarter stand as close as 2,000 on the whole.
 void BM_BattleFixedStep(benchmark::State& state) {
     UnitsWorld world;
-    world.Spawn(static_cast<int>(state.range(0)));
+    world.Spawn(static_cast<int>(state.range(0)), state.range(1) == 1 ? 0.5f : 1.0f);
     for (int i = 0; i < 200; ++i) {
         auto* shot = engine::GameObject::Create("Shot", world.root.Layer(0)->gameObject());
         shot->transform()->SetPosition(
@@ -138,7 +141,7 @@ void BM_BattleFixedStep(benchmark::State& state) {
     }
     state.counters["enemies_left"] = static_cast<double>(world.units->ZombieCount());
 }
-BENCHMARK(BM_BattleFixedStep)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFixedStep)->Args({500, 4})->Args({2000, 4})->Args({500, 1})->Unit(benchmark::kMillisecond);
 
 // The nearest enemy of 300 from a prop's place, beside the same positions scanned bare.
 void BM_TargetSearch300(benchmark::State& state) {

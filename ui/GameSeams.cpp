@@ -5,6 +5,7 @@
 #include "battle/UserDataBattlePlayer.h"
 #include "battle/board/GameData.h"
 #include "battle/rules/ZombieController.h"
+#include "battle/units/ZombieObject.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
@@ -23,6 +24,8 @@
 #include "ui/GameRoot.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/battle/UIVideoOffers.h"
+#include "ui/common/CustomSkin.h"
+#include "ui/common/KingPreview.h"
 #include "ui/events/UIPowerExchange.h"
 #include "ui/home/HomeBattle.h"
 #include "ui/home/RedDot.h"
@@ -97,6 +100,15 @@ void GameSeams::Install() {
     // The hub's badge of the sweep-ticket exchange asks the exchange's gem price.
     RedDot::diamondExchangePowerDiamondNum = &UIPowerExchange::GetDiamondExchangePowerDiamondNum;
     BattleScreenSeams::Install();
+    // The King walks on the battlefield in the skins the player wears.
+    ZombieController::dressKing = [](ZombieObject& king) {
+        const ConfigManager* config = ConfigManager::Instance();
+        UserData* user = UserData::Current();
+        engine::Animator* body = king.animator.Get();
+        if (!config || !user || !body) return;
+        if (CustomSkin* skin = KingPreview::OnBattleKing(body->gameObject(), *config))
+            skin->Dressed(user->dressedSkins(), "");
+    };
     // The top bar replaces this while it is open; until that screen exists nothing flies.
     UserData::PlayFlyMoneyAnim = [](int32_t, int32_t, engine::Vector3) {};
 }
@@ -117,6 +129,7 @@ void GameSeams::Uninstall() {
     SDKManager::battleType = nullptr;
     SDKManager::battleInterstitialShown = nullptr;
     BattleScreenSeams::Uninstall();
+    ZombieController::dressKing = nullptr;
 }
 
 std::vector<GameSeam> GameSeams::List() {

@@ -1,6 +1,8 @@
 // Target selection: the configurable searches of skills, bullets and props, and the units' own
 // nearest-attackable searches. Passes in registry order over the units the grid finds within the
 // search's reach (those further off fail its range checks); ties stay with the unit met first.
+// Nearest searches walk the grid's cells nearest first and stop at their range when no marked
+// unit could end them early (the first in registry order among the nearest, as a pass finds).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr float kRadToDeg = 57.29577951308232f;
+constexpr float kNoDistance = std::numeric_limits<float>::quiet_NaN();  // not a candidate
 
 bool Excluded(const std::vector<int32_t>* excluded, int32_t id) {
     return excluded && std::find(excluded->begin(), excluded->end(), id) != excluded->end();
@@ -58,6 +61,33 @@ bool Hostile(CampType a, ZombieObject* target, const std::vector<int32_t>* exclu
 bool Reachable(const ZombieObject* target, engine::Vector3 tp) {
     if (!InArea(tp)) return false;
     return !(target->campType() == CampType::Player && tp.y <= target->deskY);
+}
+
+// The nearest candidate within `reach` for `distance` (NaN: no candidate), the first in registry
+// order among the nearest, or the first marked one met (`marked`). With no mark standing no unit
+// stops the pass early, so the grid walks nearest first, over the camps' `groups` that may hold
+// candidates, and stops at the reach.
+template <class Distance>
+ZombieObject* NearestTarget(UnitGrid& grid, engine::Vector2 at, float reach, unsigned groups, int32_t skillId,
+                            Distance&& distance, float& dn, bool& marked) {
+    ZombieObject* nearest = nullptr;
+    if (AttackMark::Standing() == 0 && grid.Nearest(at, distance, nearest, reach, groups)) {
+        if (nearest) dn = distance(nearest);
+        return nearest;
+    }
+    for (ZombieObject* z : grid.Near(at, reach)) {
+        const float d = distance(z);
+        if (std::isnan(d)) continue;
+        if (ZombieController::CheckAttackTarget(z, skillId, false)) {
+            marked = true;
+            return z;
+        }
+        if (!nearest || d < dn) {
+            nearest = z;
+            dn = d;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -120,19 +150,19 @@ int32_t ZombieController::FindTarget(PropObject& prop, int32_t targetType, const
 ZombieObject* ZombieController::GetNearZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
                                               float atkRange, float atkAngle, float targetRange,
                                               const std::vector<int32_t>* excluded) {
-    ZombieObject* nearest = nullptr;
-    float dn = 0;
-    for (ZombieObject* z : Near(start, atkRange)) {
+    auto distance = [&](ZombieObject* z) {
         float d = 0;
         engine::Vector3 p;
-        if (!Eligible(z, ct, start, minAtkRange, excluded, d, p) || d >= atkRange) continue;
-        if (!InCone(z, p, ct, start, atkAngle, d)) continue;
-        if (CheckAttackTarget(z, skillId, false)) return z;
-        if (!nearest || d < dn) {
-            nearest = z;
-            dn = d;
-        }
-    }
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d, p) || d >= atkRange) return kNoDistance;
+        return InCone(z, p, ct, start, atkAngle, d) ? d : kNoDistance;
+    };
+    float dn = 0;
+    bool marked = false;
+    // Any camp but the searcher's (a camp of neither side shares its group with others).
+    const unsigned own = UnitGrid::GroupOf(static_cast<CampType>(ct));
+    const unsigned groups = own == UnitGrid::kOthers ? UnitGrid::kAll : UnitGrid::kAll & ~own;
+    ZombieObject* nearest = NearestTarget(*grid_, start, atkRange, groups, skillId, distance, dn, marked);
+    if (marked) return nearest;
     if (!nearest) return nullptr;
     std::vector<ZombieObject*> candidates{nearest};
     // Past the nearest's distance and a little only a marked unit counts, and none may stand.
@@ -239,7 +269,7 @@ ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skill
     const CampType camp = unit.GetCampType();
     // The unit's distance when it is a target for the search, else NaN.
     auto distance = [&](ZombieObject* z) {
-        constexpr float no = std::numeric_limits<float>::quiet_NaN();
+        constexpr float no = kNoDistance;
         if (!Hostile(camp, z, excluded)) return no;
         const engine::Vector3 p = z->transform()->position();
         if (!Reachable(z, p)) return no;
@@ -250,21 +280,12 @@ ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skill
         if (d < minRange || d - 0.2f > range) return no;
         return d;
     };
-    // Over the whole field with no mark standing, no unit stops the walk early: nearest first.
-    ZombieObject* nearest = nullptr;
-    if (std::isinf(range) && AttackMark::Standing() == 0 && grid_->Nearest({from.x, from.y}, distance, nearest))
-        return nearest;
     float dn = 0;
-    for (ZombieObject* z : Near({from.x, from.y}, range + 0.2f)) {
-        const float d = distance(z);
-        if (std::isnan(d)) continue;
-        if (CheckAttackTarget(z, skillId, false)) return z;
-        if (!nearest || d < dn) {
-            nearest = z;
-            dn = d;
-        }
-    }
-    return nearest;
+    bool marked = false;
+    const unsigned enemies = camp == CampType::Player  ? UnitGrid::kEnemies
+                             : camp == CampType::Enemy ? UnitGrid::kPlayers
+                                                       : 0u;  // no one is hostile to it
+    return NearestTarget(*grid_, {from.x, from.y}, range + 0.2f, enemies, skillId, distance, dn, marked);
 }
 
 const std::vector<ZombieObject*>& ZombieController::Near(engine::Vector2 at, float radius) {

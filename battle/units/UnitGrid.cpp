@@ -8,7 +8,7 @@
 UnitGrid::UnitGrid(const Registry& registry) : UnitGrid(registry, Shape{}) {}
 
 UnitGrid::UnitGrid(const Registry& registry, Shape shape)
-    : registry_(registry), shape_(shape), cells_(static_cast<std::size_t>(shape.columns * shape.rows)) {}
+    : registry_(registry), shape_(shape), cells_(static_cast<std::size_t>(kGroups * shape.columns * shape.rows)) {}
 
 UnitGrid::~UnitGrid() = default;  // the watcher base lets go of the transforms
 
@@ -71,7 +71,11 @@ void UnitGrid::Place(int slot) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
         Put(slot, kLoose);
     else
-        Put(slot, Row(p.y) * shape_.columns + Column(p.x));
+        Put(slot, GroupIndex(z) * Cells() + Row(p.y) * shape_.columns + Column(p.x));
+}
+
+int UnitGrid::GroupIndex(const ZombieObject* z) {
+    return std::countr_zero(static_cast<unsigned>(GroupOf(z->campType())));
 }
 
 void UnitGrid::Sync() {
@@ -90,7 +94,11 @@ void UnitGrid::Sync() {
             for (; next < slot; ++next) drop(next);
             next = slot + 1;
             Entry& e = entries_[slot];
-            if (e.unit == it->second && e.cell != kNone) continue;
+            if (e.unit == it->second && e.cell != kNone) {
+                // A unit taken again from its pool keeps its slot, not its camp.
+                const ZombieObject* z = e.unit.Get();
+                if (e.cell == kLoose || (z && e.cell / Cells() == GroupIndex(z))) continue;
+            }
             Remove(static_cast<int>(slot));
             Unwatch(static_cast<int>(slot));
             e.unit = it->second;
@@ -126,9 +134,10 @@ const std::vector<ZombieObject*>& UnitGrid::Near(engine::Vector2 at, float radiu
     const int x0 = Column(at.x - r), x1 = Column(at.x + r), y0 = Row(at.y - r), y1 = Row(at.y + r);
     if (x0 == 0 && y0 == 0 && x1 == shape_.columns - 1 && y1 == shape_.rows - 1) return All();
     auto mark = [this](int slot) { marks_[static_cast<std::size_t>(slot) / 64] |= uint64_t(1) << (slot % 64); };
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            for (int slot : cells_[static_cast<std::size_t>(y * shape_.columns + x)]) mark(slot);
+    for (int g = 0; g < kGroups; ++g)
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                for (int slot : cells_[static_cast<std::size_t>(g * Cells() + y * shape_.columns + x)]) mark(slot);
     for (int slot : loose_) mark(slot);
     found_.clear();
     for (std::size_t w = 0; w < marks_.size(); ++w) {

@@ -8,7 +8,9 @@
 // order, and the searches run their full checks on those as they would on the whole registry:
 // the units left out are the ones those checks turn away, so the targets are the same. Places
 // outside the grid fall into its border cells; units without a finite place or a transform of
-// their own to watch are returned by every query.
+// their own to watch are returned by every query. Each cell keeps the units of each camp apart
+// (a unit's camp read again whenever its place is or the registry changed, the only times a
+// unit's camp can change), so a nearest walk for one camp's enemies passes the other camp by.
 #pragma once
 
 #include <cmath>
@@ -25,6 +27,12 @@
 class UnitGrid final : public engine::TransformWatcher {
 public:
     using Registry = engine::Dictionary<int32_t, engine::Handle<ZombieObject>>;
+
+    // The camps' groups of units in a cell, as bits for Nearest.
+    enum Group : unsigned { kEnemies = 1, kPlayers = 2, kOthers = 4, kAll = 7 };
+    static Group GroupOf(CampType camp) {
+        return camp == CampType::Enemy ? kEnemies : camp == CampType::Player ? kPlayers : kOthers;
+    }
 
     // The field covered by cells (x and y from the origin corner, square cells).
     struct Shape {
@@ -44,14 +52,17 @@ public:
     // The nearest unit for `distance` (a unit's distance from `at`, NaN when it is no candidate;
     // it must not be less than the unit's distance from `at`), the first in registry order among
     // the nearest. Returns false, without an answer, when units without a place make the search
-    // unsure; the caller then walks the whole registry.
+    // unsure; the caller then walks the whole registry. With a `limit`, units further off than
+    // it must be no candidates: the walk stops there (found null when none was nearer).
+    // Only the units of the `groups` are walked: the others must be no candidates.
     template <class Distance>
-    bool Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found);
+    bool Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found,
+                 float limit = std::numeric_limits<float>::infinity(), unsigned groups = kAll);
 
 private:
     struct Entry {
         engine::Handle<ZombieObject> unit;
-        int cell = kNone;  // kNone: not placed; kLoose: in loose_
+        int cell = kNone;  // group * cells + cell; kNone: not placed; kLoose: in loose_
         int at = 0;        // index in its cell's (or loose_'s) list
         bool dirty = false;
     };
@@ -60,6 +71,7 @@ private:
     void Unplaced(int tag) override;
     void Sync();
     void Place(int slot);
+    static int GroupIndex(const ZombieObject* z);
     void Remove(int slot);
     void Put(int slot, int cell);
     std::vector<int>& ListOf(int cell) { return cell == kLoose ? loose_ : cells_[static_cast<std::size_t>(cell)]; }
@@ -71,7 +83,9 @@ private:
     Shape shape_;
     std::size_t revision_ = std::numeric_limits<std::size_t>::max();
     std::vector<Entry> entries_;           // by registry slot
-    std::vector<std::vector<int>> cells_;  // slots, row by row
+    static constexpr int kGroups = 3;
+    int Cells() const { return shape_.columns * shape_.rows; }
+    std::vector<std::vector<int>> cells_;  // slots, by group, then row by row
     std::vector<int> loose_;               // slots returned by every query
     std::vector<int> dirty_;               // slots whose place changed since it was read
     std::vector<uint64_t> marks_;          // slots met by a query
@@ -79,10 +93,10 @@ private:
 };
 
 template <class Distance>
-bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found) {
+bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& found, float limit, unsigned groups) {
     Sync();
     found = nullptr;
-    if (!loose_.empty() || !std::isfinite(at.x) || !std::isfinite(at.y)) return false;
+    if (!loose_.empty() || !std::isfinite(at.x) || !std::isfinite(at.y) || std::isnan(limit)) return false;
     const int cx = Column(at.x), cy = Row(at.y);
     float best = 0;
     int bestSlot = -1;
@@ -103,7 +117,10 @@ bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& f
             const bool edgeRow = y == bottom || y == top;
             for (int x = std::max(left, 0); x <= std::min(right, shape_.columns - 1); ++x) {
                 if (!edgeRow && x != left && x != right) continue;
-                for (int slot : cells_[static_cast<std::size_t>(y * shape_.columns + x)]) consider(slot);
+                for (int g = 0; g < kGroups; ++g)
+                    if (groups & (1u << g))
+                        for (int slot : cells_[static_cast<std::size_t>(g * Cells() + y * shape_.columns + x)])
+                            consider(slot);
             }
         }
         // How far the cells still to walk lie at least (a side at the grid's edge has none left).
@@ -116,7 +133,8 @@ bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& f
         const float rest = std::min(std::min(toLeft, toRight), std::min(toBottom, toTop));
         if (rest == inf) return true;
         // The margin keeps a unit just past the walked cells, whose rounded distance may come
-        // out a hair shorter, from tying with one inside.
+        // out a hair shorter, from tying with one inside or from passing the limit.
         if (bestSlot >= 0 && best < rest - 1e-3f) return true;
+        if (limit < rest - 1e-3f) return true;
     }
 }

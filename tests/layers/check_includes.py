@@ -39,6 +39,16 @@ FACES = {
         # The board between waves as the edit, made-to-order start and trail screens ask it: the
         # shelf laid out and filled, the unlock mode, the wave's buff and the shelf cleared.
         'battle/BoardRules.h',
+        # The choices' rules: the card offers (level-up, boss kill, the trail's rerolls), the
+        # revive offer and the King's summon; the screens check and take through them.
+        'battle/cards/CardOffer.h',
+        'battle/ReviveRules.h',
+        'battle/KingSummon.h',
+        # The relics' workers sent and taken back and the relics of the clearing tutorial, the
+        # board's props by id and whether a piece is placed: read through their records, so that
+        # the relic popup, the drag label and the tutorial's hooks need no board object.
+        'battle/board/RelicWorkers.h',
+        'battle/board/PieceViews.h',
         # Read-only views the screens draw from: the seams they answer (IBattleScreens) beside the
         # installed root, the battle's bus events, its frame, its numbers (gold, wall, experience,
         # the props' and relics' records) and its cards.
@@ -48,6 +58,11 @@ FACES = {
         'battle/board/GameData.h',
         'battle/board/BaseObjectData.h',
         'battle/cards/SkillController.h',
+        # What the automatic player, the scenario runner and the debug menu see and set up: the
+        # battle as plain values (board, shelf, units, wave, the board's text) and the set-up
+        # words no player move makes (a prop shelved, a card taken, gold, the wall, a won battle).
+        'battle/BattleView.h',
+        'battle/BattleScenario.h',
     },
 }
 # Files that build the game out of its layers (templates, seams, controllers) and so may name
@@ -58,27 +73,8 @@ COMPOSITION = {
     'ui/GameRootBattle.cpp',
 }
 # Screens and players that still work the board or the units themselves rather than through the
-# front door, with the headers they reach. Shrink it; never grow it.
-REACHING_IN = {
-    'ui/battle/AutoPlayer.cpp': {
-        'battle/board/BoardDump.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
-        'battle/board/Map.h', 'battle/board/PropObject.h', 'battle/board/StackCell.h',
-        'battle/rules/ZombieController.h', 'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
-    },
-    'ui/battle/BattleLaunch.cpp': {
-        'battle/board/BoardDump.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
-        'battle/board/Map.h', 'battle/board/PropObject.h', 'battle/board/StackCell.h',
-        'battle/skills/BaseBullet.h', 'battle/skills/BaseSkill.h', 'battle/rules/ZombieController.h',
-        'battle/units/ZombieData.h', 'battle/units/ZombieObject.h',
-    },
-    'ui/battle/BattleScreens.cpp': {
-        'battle/board/CellUnlockObject.h', 'battle/board/EditPropController.h', 'battle/board/GameController.h',
-        'battle/board/MainCells.h', 'battle/board/PropObject.h', 'battle/board/RelicsObject.h',
-        'battle/rules/ZombieController.h', 'battle/units/ZombieObject.h',
-    },
-    'ui/common/GMDebugger.cpp': {'battle/rules/ZombieController.h'},
-    'ui/progression/UIRelicsStatus.cpp': {'battle/board/GameController.h', 'battle/board/RelicsObject.h'},
-}
+# front door, with the headers they reach. None is left; never grow it.
+REACHING_IN = {}
 
 
 def face_problem(rel, own, target_rel, target_layer, seen):

@@ -9,18 +9,11 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/BattleRoot.h"
+#include "battle/BattleScenario.h"
+#include "battle/BattleView.h"
 #include "battle/EditPhaseRules.h"
-#include "battle/board/BoardDump.h"
-#include "battle/board/EditPropController.h"
-#include "battle/board/GameController.h"
 #include "battle/board/GameData.h"
-#include "battle/board/Map.h"
-#include "battle/board/PropObject.h"
-#include "battle/board/StackCell.h"
 #include "battle/cards/SkillController.h"
-#include "battle/rules/ZombieController.h"
-#include "battle/units/ZombieData.h"
-#include "battle/units/ZombieObject.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
 #include "core/UIManager.h"
@@ -74,89 +67,74 @@ bool TrailPlacing() {
 
 // ---- the policy -------------------------------------------------------------------------------
 
-// The footprint a drop on the cell's centre would cover, when it lies on the grid.
-std::vector<std::pair<int32_t, int32_t>> Footprint(const PropData& data, int32_t x, int32_t y) {
-    GameController* board = BattleRoot::Current().boardController;
-    Map* map = BattleRoot::Current().map.Get();
-    if (!board || !map || !data.prop) return {};
-    const engine::Vector3 at = map->GetCellPositon(x, y);
-    const auto put = board->GetPutPos({at.x, at.y}, data.prop->Width, data.prop->Height);
-    if (!put) return {};
-    return GameController::ShapeCells(*put, data.prop->Model, data.prop->Height);
-}
-
-bool Twins(const PropData& a, const PropData& b) {
-    return a.id != b.id && !a.IsMaxLevel() && a.typeId == b.typeId && a.level == b.level;
+bool Twins(const battle::PropView& a, const battle::PropView& b) {
+    return a.id != b.id && !a.maxLevel && a.typeId == b.typeId && a.level == b.level;
 }
 
 // A cell to drop `data` on so that it merges into `other` (its footprint meets only `other`
 // among props, every cell a facility cell).
-std::optional<std::pair<int32_t, int32_t>> MergeCell(const PropData& data, const PropData& other) {
-    const GameData* game = BattleRoot::Current().gameData;
-    if (!game) return std::nullopt;
-    for (int32_t x = other.pos.startX; x <= other.pos.endX; ++x)
-        for (int32_t y = other.pos.startY; y <= other.pos.endY; ++y) {
-            const auto cells = Footprint(data, x, y);
+std::optional<battle::CellXY> MergeCell(const battle::BoardView& board, const battle::PropView& data,
+                                        const battle::PropView& other) {
+    if (board.cells.empty()) return std::nullopt;
+    for (int32_t x = other.start.x; x <= other.end.x; ++x)
+        for (int32_t y = other.start.y; y <= other.end.y; ++y) {
+            const auto cells = battle::DropFootprint(data.id, {x, y});
             bool meets = false, clear = !cells.empty();
-            for (auto [cx, cy] : cells) {
-                const auto& cell = game->mMap[cx][cy];
-                if (cell.cellType != MapCellType::Facility) clear = false;
-                if (cell.propId == other.id) meets = true;
-                else if (cell.propId > 0 && cell.propId != data.id) clear = false;
+            for (const battle::CellXY c : cells) {
+                const battle::CellView* cell = board.Cell(c.x, c.y);
+                if (!cell || !cell->facility) clear = false;
+                if (!cell) continue;
+                if (cell->propId == other.id)
+                    meets = true;
+                else if (cell->propId > 0 && cell->propId != data.id)
+                    clear = false;
             }
-            if (meets && clear) return std::make_pair(x, y);
+            if (meets && clear) return battle::CellXY{x, y};
         }
     return std::nullopt;
 }
 
 // The first free cell (bottom rows first) whose footprint is all free facility cells.
-std::optional<std::pair<int32_t, int32_t>> FreeCell(const PropData& data) {
-    const GameData* game = BattleRoot::Current().gameData;
-    Map* map = BattleRoot::Current().map.Get();
-    if (!game || !map) return std::nullopt;
+std::optional<battle::CellXY> FreeCell(const battle::BoardView& board, const battle::PropView& data) {
+    if (board.cells.empty()) return std::nullopt;
     for (int32_t y = Constants::CELL_NUM_Y - 1; y >= 0; --y)
         for (int32_t x = 0; x < Constants::CELL_NUM_X; ++x) {
-            const engine::Vector3 at = map->GetCellPositon(x, y);
             // The stack cell parks a prop, and a parked prop is sold at the start.
-            if (map->stackCell && map->stackCell->CheckIn(at.x, at.y)) continue;
-            const auto cells = Footprint(data, x, y);
+            if (board.Cell(x, y)->stack) continue;
+            const auto cells = battle::DropFootprint(data.id, {x, y});
             bool clear = !cells.empty();
-            for (auto [cx, cy] : cells) clear = clear && game->IsEmptyCell(cx, cy);
-            if (clear) return std::make_pair(x, y);
+            for (const battle::CellXY c : cells) {
+                const battle::CellView* cell = board.Cell(c.x, c.y);
+                clear = clear && cell && cell->empty;
+            }
+            if (clear) return battle::CellXY{x, y};
         }
     return std::nullopt;
 }
 
-std::vector<PropData*> BoardProps() {
-    std::vector<PropData*> out;
-    if (GameController* board = BattleRoot::Current().boardController)
-        for (const auto& [id, h] : board->props)
-            if (PropObject* p = h.Get(); p && p->propData && !p->propData->IsFree()) out.push_back(p->propData.get());
-    return out;
-}
-
-std::string PutMove(const PropData& data, std::pair<int32_t, int32_t> cell) {
-    return "put " + std::to_string(data.id) + " " + std::to_string(cell.first) + " " + std::to_string(cell.second);
+std::string PutMove(const battle::PropView& data, battle::CellXY cell) {
+    return "put " + std::to_string(data.id) + " " + std::to_string(cell.x) + " " + std::to_string(cell.y);
 }
 
 // The next edit-phase move: a merge, a placement, or start.
 std::string NextEditMove() {
-    std::vector<PropData*> shelf;
-    for (BaseObject* item : EditPropController::Items())
-        if (auto* prop = dynamic_cast<PropObject*>(item); prop && prop->propData && prop->propData->IsFree())
-            shelf.push_back(prop->propData.get());
-    std::stable_sort(shelf.begin(), shelf.end(), [](const PropData* a, const PropData* b) { return a->level > b->level; });
-    const std::vector<PropData*> board = BoardProps();
-    for (PropData* data : shelf)
-        for (PropData* other : board)
-            if (Twins(*data, *other))
-                if (auto cell = MergeCell(*data, *other)) return PutMove(*data, *cell);
-    for (PropData* data : shelf)
-        if (auto cell = FreeCell(*data)) return PutMove(*data, *cell);
-    for (PropData* a : board)
-        for (PropData* b : board)
-            if (Twins(*a, *b))
-                if (auto cell = MergeCell(*a, *b)) return PutMove(*a, *cell);
+    const battle::BoardView view = battle::Board();
+    std::vector<battle::PropView> shelf;
+    for (const battle::ShelfThing& thing : view.shelf)
+        if (thing.prop) shelf.push_back(*thing.prop);
+    std::stable_sort(shelf.begin(), shelf.end(),
+                     [](const battle::PropView& a, const battle::PropView& b) { return a.level > b.level; });
+    const std::vector<battle::PropView>& board = view.props;
+    for (const battle::PropView& data : shelf)
+        for (const battle::PropView& other : board)
+            if (Twins(data, other))
+                if (auto cell = MergeCell(view, data, other)) return PutMove(data, *cell);
+    for (const battle::PropView& data : shelf)
+        if (auto cell = FreeCell(view, data)) return PutMove(data, *cell);
+    for (const battle::PropView& a : board)
+        for (const battle::PropView& b : board)
+            if (Twins(a, b))
+                if (auto cell = MergeCell(view, a, b)) return PutMove(a, *cell);
     // Gold left over buys more props while the shelf is used up and the board has room; a free
     // reroll is not taken, so this ends.
     const GameData* game = BattleRoot::Current().gameData;
@@ -214,7 +192,7 @@ std::string NextChoiceMove() {
     }
     if (auto* boss = OpenScreen<UIKillBossChoose>()) {
         // Face down, every card looks alike: the free turns take the first cards still closed.
-        if (boss->freeGetCount > 0) {
+        if (boss->offer.freeTurns > 0) {
             for (std::size_t i = 0; i < boss->cardItemList.size(); ++i) {
                 UIKillBossChooseCard* dealt = boss->cardItemList[i].Get();
                 UIChooseCard* view = dealt ? dealt->card.Get() : nullptr;
@@ -251,12 +229,12 @@ Watch& W() {
 
 void Summarise(bool stalled) {
     Watch& w = W();
-    ZombieController* units = BattleContext::Installed().Units();
+    const battle::WaveView waves = battle::Wave();
     const GameData* game = BattleRoot::Current().gameData;
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", w.battleTime);
-    std::string line = std::string("result: ") + (stalled ? "stalled" : units && units->isWin ? "win" : "fail");
-    if (units) line += ", waves " + std::to_string(units->Wave()) + "/" + std::to_string(units->MaxWaveNumber());
+    std::string line = std::string("result: ") + (stalled ? "stalled" : waves.won ? "win" : "fail");
+    if (waves.open) line += ", waves " + std::to_string(waves.wave) + "/" + std::to_string(waves.maxWave);
     if (game) line += ", wall " + std::to_string(game->Hp()) + "/" + std::to_string(game->mHpMax);
     line += ", gold earned " + std::to_string(w.goldEarned) + ", battle time " + time + " s";
     Print(line);
@@ -333,7 +311,7 @@ void Frame() {
 
 void AutoPlayer::Install(Hooks hooks) {
     W().hooks = std::move(hooks);
-    ZombieController::defaultReport = Print;
+    battle::WatchReports(Print);
     SkillController::onSkillMade = [](const char* kind) { W().skillKinds.insert(kind); };
     engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { Frame(); });
 }
@@ -348,8 +326,8 @@ battle::CommandResult AutoPlayer::Apply(const battle::BattleCommand& command) {
     // through (its button is the HUD's).
     if (battle::Check(command) == battle::Refusal::None) {
         if (command.kind == battle::CommandKind::StartWave)
-            if (ZombieController* units = BattleContext::Installed().Units())
-                Print("wave " + std::to_string(units->curWave()) + " starts");
+            if (const battle::WaveView waves = battle::Wave(); waves.open)
+                Print("wave " + std::to_string(waves.wave) + " starts");
         if (command.kind == battle::CommandKind::SummonKing)
             if (auto* ui = UIManager::Instance()) ui->CloseUI("Tutorial8_0");
     }
@@ -403,19 +381,15 @@ uint64_t AutoPlayer::StateHash() {
     auto add = [&h](const std::string& text) {
         for (unsigned char ch : text) h = (h ^ ch) * 1099511628211ull;
     };
-    add(BoardDump::Text("state"));
+    add(battle::BoardText("state"));
     if (const GameData* game = BattleRoot::Current().gameData)
         add(std::to_string(game->Hp()) + " " + std::to_string(game->mHpMax) + " " + std::to_string(game->Gold()) + " " +
             std::to_string(game->KingHp()));
-    if (ZombieController* units = BattleContext::Installed().Units()) {
-        add(units->WaveSummary());
-        for (CampType camp : {CampType::Enemy, CampType::Player})
-            for (ZombieObject* unit : units->GetMinionByCampType(camp)) {
-                if (!unit || !unit->Data()) continue;
-                const engine::Vector3 p = unit->transform()->position();
-                add(unit->gameObject()->name() + " " + std::to_string(unit->Data()->Hp()) + " " +
-                    std::to_string(std::bit_cast<uint32_t>(p.x)) + " " + std::to_string(std::bit_cast<uint32_t>(p.y)));
-            }
+    if (const battle::WaveView waves = battle::Wave(); waves.open) {
+        add(waves.summary);
+        for (const battle::UnitView& unit : battle::Units())
+            add(unit.name + " " + std::to_string(unit.hp) + " " + std::to_string(std::bit_cast<uint32_t>(unit.at.x)) +
+                " " + std::to_string(std::bit_cast<uint32_t>(unit.at.y)));
     }
     return h;
 }

@@ -11,7 +11,8 @@
 // that a result measures the battle without second chances.
 // Read the King's first speech through and summon him once his summon points are full (through
 // the summon step when it opens).
-// It reads only what a player sees (the shelf, the board, the offered cards).
+// It reads only what a player sees: the offered cards on their screens, the battle (shelf, board,
+// units) through its view (battle/BattleView.h).
 #pragma once
 
 #include <cstdint>

@@ -1,38 +1,25 @@
 #include "ui/battle/BattleLaunch.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <map>
-#include <typeinfo>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
-#include <fstream>
 #include <sstream>
 
 #include <algorithm>
 #include "battle/BattleCommand.h"
 #include "battle/BattleRecord.h"
 #include "battle/BattleRoot.h"
-#include "battle/board/BoardDump.h"
-#include "battle/board/EditPropController.h"
-#include "battle/board/GameController.h"
+#include "battle/BattleScenario.h"
+#include "battle/BattleView.h"
 #include "battle/board/GameData.h"
-#include "battle/board/Map.h"
-#include "battle/board/PropObject.h"
-#include "battle/board/StackCell.h"
-#include "battle/cards/SkillController.h"
-#include "battle/rules/ZombieController.h"
-#include "battle/skills/BaseBullet.h"
-#include "battle/skills/BaseSkill.h"
-#include "battle/units/ZombieData.h"
-#include "battle/units/ZombieObject.h"
 #include "config/ConfigManager.h"
 #include "core/UIManager.h"
 #include "core/UtilsText.h"
-#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Files.h"
@@ -91,11 +78,11 @@ struct Strikes {
 Strikes strikes;
 
 void CountStrikes() {
-    ZombieController::onStrike = [](const ZombieObject& target, const BaseSkill* skill, int32_t) {
-        if (target.campType() != CampType::Enemy) return;
-        strikes.enemies.insert(target.id());
-        if (skill && skill->unitType == UnitType::Prop) ++strikes.byProps;
-    };
+    battle::WatchStrikes([](const battle::Strike& strike) {
+        if (!strike.enemy) return;
+        strikes.enemies.insert(strike.targetId);
+        if (strike.byProp) ++strikes.byProps;
+    });
 }
 
 // Starts a stage from the home screens, as the stage button does.
@@ -118,13 +105,13 @@ void StartStage(int level, int mode = 0) {
     root->LoadGame(level, mode);
 }
 
-std::optional<engine::Vector2> ToScreen(engine::Vector3 world, std::string& error) {
+std::optional<engine::Vector2> ToScreen(battle::WorldPoint world, std::string& error) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) {
         error = "no main camera";
         return std::nullopt;
     }
-    const engine::Vector3 p = camera->WorldToScreenPoint(world);
+    const engine::Vector3 p = camera->WorldToScreenPoint({world.x, world.y, world.z});
     return engine::Vector2{p.x, p.y};
 }
 
@@ -218,61 +205,46 @@ void PrintHudChanges() {
     std::fflush(stdout);
 }
 
-// The worn parts the King on the field shows (his dressing), 0 without a King.
-long long KingPartsShown(const std::vector<ZombieObject*>& minions) {
-    for (ZombieObject* unit : minions) {
-        engine::Animator* body = unit && unit->minionType() == MinionType::King ? unit->animator.Get() : nullptr;
-        if (!body) continue;
-        long long shown = 0;
-        std::vector<engine::GameObject*> open(body->gameObject()->children().begin(), body->gameObject()->children().end());
-        while (!open.empty()) {
-            engine::GameObject* go = open.back();
-            open.pop_back();
-            if (!go->activeSelf()) continue;
-            if (go->tag() != "Bone" && go->GetComponent<engine::SpriteRenderer>()) ++shown;
-            for (engine::GameObject* child : go->children()) open.push_back(child);
-        }
-        return shown;
-    }
-    return 0;
+// A battle value read from the battle's numbers, or from its wave controller; none without them.
+template <class Read>
+std::function<std::optional<long long>()> FromNumbers(Read read) {
+    return [read]() -> std::optional<long long> {
+        const GameData* g = BattleRoot::Current().gameData;
+        return g ? std::optional<long long>(read(*g)) : std::nullopt;
+    };
+}
+template <class Read>
+std::function<std::optional<long long>()> FromWaves(Read read) {
+    return [read]() -> std::optional<long long> {
+        const battle::WaveView w = battle::Wave();
+        return w.open ? std::optional<long long>(read(w)) : std::nullopt;
+    };
 }
 
 // The battle values a script can check, by name.
 const std::vector<std::pair<const char*, std::function<std::optional<long long>()>>>& BattleValues() {
     using V = std::optional<long long>;
+    using Waves = battle::WaveView;
     static const std::vector<std::pair<const char*, std::function<V()>>> values = {
-        {"gold", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Gold()) : V(); }},
-        {"wall", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Hp()) : V(); }},
-        {"wall-max", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->mHpMax) : V(); }},
-        {"level", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Level()) : V(); }},
-        {"exp", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->Exp()) : V(); }},
-        {"wave", [] { ZombieController* u = BattleContext::Installed().Units(); return u ? V(u->curWave()) : V(); }},
-        {"enemies", [] {
-             ZombieController* u = BattleContext::Installed().Units();
-             return u ? V(static_cast<long long>(u->GetMinionByCampType(CampType::Enemy).size())) : V();
+        {"gold", FromNumbers([](const GameData& g) { return g.Gold(); })},
+        {"wall", FromNumbers([](const GameData& g) { return g.Hp(); })},
+        {"wall-max", FromNumbers([](const GameData& g) { return g.mHpMax; })},
+        {"level", FromNumbers([](const GameData& g) { return g.Level(); })},
+        {"exp", FromNumbers([](const GameData& g) { return g.Exp(); })},
+        {"wave", FromWaves([](const Waves& w) { return w.wave; })},
+        {"enemies", FromWaves([](const Waves& w) { return w.enemies; })},
+        {"minions", FromWaves([](const Waves& w) { return w.minions; })},
+        {"props",
+         [] {
+             const battle::BoardView b = battle::Board();
+             return b.open ? V(static_cast<long long>(b.props.size())) : V();
          }},
-        {"minions", [] {
-             ZombieController* u = BattleContext::Installed().Units();
-             return u ? V(static_cast<long long>(u->GetMinionByCampType(CampType::Player).size())) : V();
-         }},
-        {"props", [] {
-             GameController* b = BattleRoot::Current().boardController;
-             if (!b) return V();
-             long long n = 0;
-             for (const auto& [id, h] : b->props)
-                 if (PropObject* p = h.Get(); p && p->propData && !p->propData->IsFree()) ++n;
-             return V(n);
-         }},
-        {"shelf", [] { return V(static_cast<long long>(EditPropController::Items().size())); }},
-        {"struck", [] { return BattleContext::Installed().Units() ? V(static_cast<long long>(strikes.enemies.size())) : V(); }},
-        {"prop-strikes", [] { return BattleContext::Installed().Units() ? V(strikes.byProps) : V(); }},
-        {"summon-points", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(g->KingSummonPoint) : V(); }},
-        {"king", [] { const GameData* g = BattleRoot::Current().gameData; return g ? V(static_cast<long long>(g->KingStatus)) : V(); }},
-        {"king-parts", [] {
-             ZombieController* u = BattleContext::Installed().Units();
-             if (!u) return V();
-             return V(KingPartsShown(u->GetMinionByCampType(CampType::Player)));
-         }},
+        {"shelf", [] { return V(static_cast<long long>(battle::Board().shelf.size())); }},
+        {"struck", FromWaves([](const Waves&) { return static_cast<long long>(strikes.enemies.size()); })},
+        {"prop-strikes", FromWaves([](const Waves&) { return strikes.byProps; })},
+        {"summon-points", FromNumbers([](const GameData& g) { return g.KingSummonPoint; })},
+        {"king", FromNumbers([](const GameData& g) { return static_cast<long long>(g.KingStatus); })},
+        {"king-parts", FromWaves([](const Waves&) { return battle::KingPartsShown(); })},
     };
     return values;
 }
@@ -316,52 +288,55 @@ void RegisterScriptWords() {
         engine::GameObject* panel = edit ? edit->gameObject()->FindChild("Unlock") : nullptr;
         return panel && panel->activeSelf();
     });
-    ScenarioScript::RegisterPoint("cell", 2, [](const ScenarioScript::Args& a, std::string& error) -> std::optional<engine::Vector2> {
-        Map* map = BattleRoot::Current().map.Get();
-        int x = 0, y = 0;
-        if (!map || !Index(a[0], x) || !Index(a[1], y) || x >= Constants::CELL_NUM_X || y >= Constants::CELL_NUM_Y) {
-            error = "no cell " + a[0] + " " + a[1];
-            return std::nullopt;
-        }
-        return ToScreen(map->GetCellPositon(x, y), error);
-    });
-    ScenarioScript::RegisterPoint("shelf", 1, [](const ScenarioScript::Args& a, std::string& error) -> std::optional<engine::Vector2> {
-        const auto items = EditPropController::Items();
-        int n = 0;
-        if (!Index(a[0], n) || n >= static_cast<int>(items.size())) {
-            error = "no shelf thing " + a[0];
-            return std::nullopt;
-        }
-        return ToScreen(items[static_cast<std::size_t>(n)]->transform()->position(), error);
-    });
-    ScenarioScript::RegisterPoint("stack", 0, [](const ScenarioScript::Args&, std::string& error) -> std::optional<engine::Vector2> {
-        Map* map = BattleRoot::Current().map.Get();
-        if (!map || !map->stackCell) {
-            error = "no stack cell";
-            return std::nullopt;
-        }
-        return ToScreen(map->stackCell->transform()->position(), error);
-    });
-    ScenarioScript::RegisterPoint("relic", 1, [](const ScenarioScript::Args& a, std::string& error) -> std::optional<engine::Vector2> {
-        GameController* board = BattleRoot::Current().boardController;
-        int n = 0;
-        if (!board || !Index(a[0], n)) {
-            error = "no relic " + a[0];
-            return std::nullopt;
-        }
-        for (const auto& [id, h] : board->relics)
-            if (RelicsObject* r = h.Get(); r && n-- == 0) {
-                const engine::Bounds2D b = r->spRenderer ? r->spRenderer->bounds() : engine::Bounds2D{};
-                return ToScreen({b.center.x, b.center.y, 0}, error);
-            }
-        error = "no relic " + a[0];
-        return std::nullopt;
-    });
+    ScenarioScript::RegisterPoint("cell", 2,
+                                  [](const ScenarioScript::Args& a,
+                                     std::string& error) -> std::optional<engine::Vector2> {
+                                      int x = 0, y = 0;
+                                      const std::optional<battle::WorldPoint> centre =
+                                          Index(a[0], x) && Index(a[1], y) ? battle::CellCentre({x, y}) : std::nullopt;
+                                      if (!centre) {
+                                          error = "no cell " + a[0] + " " + a[1];
+                                          return std::nullopt;
+                                      }
+                                      return ToScreen(*centre, error);
+                                  });
+    ScenarioScript::RegisterPoint("shelf", 1,
+                                  [](const ScenarioScript::Args& a,
+                                     std::string& error) -> std::optional<engine::Vector2> {
+                                      const std::vector<battle::ShelfThing> items = battle::Board().shelf;
+                                      int n = 0;
+                                      if (!Index(a[0], n) || n >= static_cast<int>(items.size())) {
+                                          error = "no shelf thing " + a[0];
+                                          return std::nullopt;
+                                      }
+                                      return ToScreen(items[static_cast<std::size_t>(n)].at, error);
+                                  });
+    ScenarioScript::RegisterPoint("stack", 0,
+                                  [](const ScenarioScript::Args&,
+                                     std::string& error) -> std::optional<engine::Vector2> {
+                                      const std::optional<battle::WorldPoint> stack = battle::StackCellPoint();
+                                      if (!stack) {
+                                          error = "no stack cell";
+                                          return std::nullopt;
+                                      }
+                                      return ToScreen(*stack, error);
+                                  });
+    ScenarioScript::RegisterPoint("relic", 1,
+                                  [](const ScenarioScript::Args& a,
+                                     std::string& error) -> std::optional<engine::Vector2> {
+                                      const std::vector<battle::WorldPoint> relics = battle::RelicCentres();
+                                      int n = 0;
+                                      if (!Index(a[0], n) || n >= static_cast<int>(relics.size())) {
+                                          error = "no relic " + a[0];
+                                          return std::nullopt;
+                                      }
+                                      return ToScreen(relics[static_cast<std::size_t>(n)], error);
+                                  });
     ScenarioScript::RegisterCommand("dump", [](const ScenarioScript::Args& a, std::string&) {
         std::string label;
         for (const auto& word : a) label += (label.empty() ? "" : " ") + word;
-        BoardDump::Listen();
-        std::fputs(BoardDump::Text(label.empty() ? "dump" : label).c_str(), stdout);
+        battle::ListenToBoard();
+        std::fputs(battle::BoardText(label.empty() ? "dump" : label).c_str(), stdout);
         std::fflush(stdout);
         return true;
     });
@@ -380,13 +355,12 @@ void RegisterScriptWords() {
         StageWord);
     ScenarioScript::RegisterCommand("card", [](const ScenarioScript::Args& a, std::string& error) {
         int id = 0;
-        SkillController* skills = BattleRoot::Current().skillController;
-        if (a.size() != 1 || !Index(a[0], id) || !skills) {
+        const battle::Refusal why = a.size() == 1 && Index(a[0], id) ? battle::TakeCard(id) : battle::Refusal::NoBattle;
+        if (why == battle::Refusal::NoSuchThing)
+            error = "card: no card " + a[0];
+        else if (why != battle::Refusal::None)
             error = "card needs a card id and a running battle";
-            return false;
-        }
-        skills->SelectChoose(id);
-        return true;
+        return why == battle::Refusal::None;
     });
     ScenarioScript::RegisterCommand("tutorial", [](const ScenarioScript::Args& a, std::string& error) {
         int id = 0;
@@ -409,33 +383,24 @@ void RegisterScriptWords() {
     });
     ScenarioScript::RegisterCommand("exp", [](const ScenarioScript::Args& a, std::string& error) {
         int amount = 0;
-        GameData* game = BattleRoot::Current().gameData;
-        if (a.size() != 1 || !Index(a[0], amount) || !game) {
+        if (a.size() != 1 || !Index(a[0], amount) || battle::AddExperience(amount) != battle::Refusal::None) {
             error = "exp needs an amount and a running battle";
             return false;
         }
-        game->AddExp(amount);
         return true;
     });
     ScenarioScript::RegisterCommand(
         "prop",
         [](const ScenarioScript::Args& a, std::string& error) {
             int id = 0, level = 1;
-            GameController* board = BattleRoot::Current().boardController;
-            const ConfigManager* config = ConfigManager::Instance();
             const bool read =
                 (a.size() == 1 || a.size() == 2) && Index(a[0], id) && (a.size() == 1 || Index(a[1], level));
-            if (!read || level < 1 || !board || !config) {
-                error = "prop needs a prop id, an optional level and a running battle";
-                return false;
-            }
-            if (!config->GetPropLevel(id, level)) {
+            const battle::Refusal why = read && level >= 1 ? battle::ShelveProp(id, level) : battle::Refusal::NoBattle;
+            if (why == battle::Refusal::NoSuchThing)
                 error = "prop: no prop " + a[0] + " of level " + std::to_string(level);
-                return false;
-            }
-            EditPropController::AddProps({{id, level}});
-            EditPropController::ShowThings(false);
-            return true;
+            else if (why != battle::Refusal::None)
+                error = "prop needs a prop id, an optional level and a running battle";
+            return why == battle::Refusal::None;
         },
         [](const ScenarioScript::Args& a) -> std::string {
             int id = 0, level = 1;
@@ -446,19 +411,7 @@ void RegisterScriptWords() {
             return {};
         });
     ScenarioScript::RegisterCommand("shots", [](const ScenarioScript::Args&, std::string&) {
-        std::map<std::string, int> kinds;
-        if (engine::Transform* layer = BattleRoot::Current().Layer(BaseBullet::kFlyLayer))
-            for (int i = 0; i < layer->childCount(); ++i) {
-                engine::GameObject* go = layer->GetChild(i)->gameObject();
-                if (!go->activeInHierarchy()) continue;
-                for (const auto& c : go->components())
-                    if (const auto* shot = dynamic_cast<const BaseBullet*>(c.get()); shot && !shot->removed) {
-                        int status = 0;
-                        char* name = abi::__cxa_demangle(typeid(*shot).name(), nullptr, nullptr, &status);
-                        ++kinds[status == 0 && name ? name : typeid(*shot).name()];
-                        std::free(name);
-                    }
-            }
+        const std::map<std::string, int> kinds = battle::ShotKinds();
         std::string line;
         for (const auto& [kind, count] : kinds) line += (line.empty() ? "" : ", ") + kind + " " + std::to_string(count);
         std::printf("shots: %s\n", line.c_str());
@@ -467,12 +420,10 @@ void RegisterScriptWords() {
     });
     ScenarioScript::RegisterCommand("wall", [](const ScenarioScript::Args& a, std::string& error) {
         int damage = 0;
-        GameData* game = BattleRoot::Current().gameData;
-        if (a.size() != 1 || !Index(a[0], damage) || !game) {
+        if (a.size() != 1 || !Index(a[0], damage) || battle::DamageWall(damage) != battle::Refusal::None) {
             error = "wall needs a damage and a running battle";
             return false;
         }
-        game->AttackPlayer(damage);
         return true;
     });
     ScenarioScript::RegisterCommand("offer", [](const ScenarioScript::Args&, std::string&) {
@@ -516,12 +467,10 @@ void RegisterScriptWords() {
     });
     ScenarioScript::RegisterCommand("gold", [](const ScenarioScript::Args& a, std::string& error) {
         int amount = 0;
-        GameData* game = BattleRoot::Current().gameData;
-        if (a.size() != 1 || !Index(a[0], amount) || !game) {
+        if (a.size() != 1 || !Index(a[0], amount) || battle::AddGold(amount, "script") != battle::Refusal::None) {
             error = "gold needs an amount and a running battle";
             return false;
         }
-        game->AddGold(amount, "script");
         return true;
     });
     // A battle command (battle/BattleCommand.h) applied as the automatic player applies it.
@@ -544,27 +493,20 @@ void RegisterScriptWords() {
     });
     // The living units: kind, camp, hit points, position and status, one a line.
     ScenarioScript::RegisterCommand("units", [](const ScenarioScript::Args&, std::string& error) {
-        ZombieController* units = BattleContext::Installed().Units();
-        if (!units) {
+        if (!battle::Wave().open) {
             error = "units needs a running battle";
             return false;
         }
-        for (CampType camp : {CampType::Enemy, CampType::Player})
-            for (ZombieObject* unit : units->GetMinionByCampType(camp)) {
-                const ZombieData* data = unit ? unit->Data() : nullptr;
-                if (!data || !unit->GetMonster()) continue;
-                const engine::Vector3 p = unit->transform()->position();
-                // The target and how far it stands against the reach tell a stuck unit from a waiting one.
-                ZombieObject* target = data->targetId > 0 ? units->FindMinion(data->targetId) : nullptr;
-                const engine::Vector3 q = target ? target->transform()->position() : p;
-                std::printf("unit: %s %s hp %d/%d at %s, %s status %d target %d at %s reach %s-%s skill %d%s\n",
-                            unit->GetMonster()->Id.str().c_str(), camp == CampType::Enemy ? "enemy" : "player",
-                            data->Hp(), data->mHpMax, Utils::FormatNumber(p.x).c_str(), Utils::FormatNumber(p.y).c_str(),
-                            static_cast<int>(data->_status), data->targetId,
-                            Utils::FormatNumber(std::hypot(q.x - p.x, q.y - p.y)).c_str(),
-                            Utils::FormatNumber(unit->GetMinAtkRange()).c_str(), Utils::FormatNumber(unit->GetAtkRange()).c_str(), unit->GetCurSkillId(),
-                            unit->currectSkill && unit->currectSkill->IsFiring() ? " firing" : "");
-            }
+        for (const battle::UnitView& unit : battle::Units()) {
+            if (!unit.kind) continue;
+            // The target and how far it stands against the reach tell a stuck unit from a waiting one.
+            std::printf("unit: %s %s hp %d/%d at %s, %s status %d target %d at %s reach %s-%s skill %d%s\n",
+                        unit.kind->c_str(), unit.enemy ? "enemy" : "player", unit.hp, unit.hpMax,
+                        Utils::FormatNumber(unit.at.x).c_str(), Utils::FormatNumber(unit.at.y).c_str(), unit.status,
+                        unit.targetId, Utils::FormatNumber(unit.targetDistance).c_str(),
+                        Utils::FormatNumber(unit.minReach).c_str(), Utils::FormatNumber(unit.reach).c_str(),
+                        unit.skillId, unit.firing ? " firing" : "");
+        }
         std::fflush(stdout);
         return true;
     });
@@ -831,7 +773,7 @@ bool BattleLaunch::Start(const engine::LaunchOptions& options, const std::string
     }
     if (!StartReplay(options, deviceId, error)) return false;
     // The board's events are recorded from the start of the main scene.
-    engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [] { BoardDump::Listen(); });
+    engine::FrameHooks::Add(engine::FramePhase::BeginFrame, [] { battle::ListenToBoard(); });
     if (!script.empty()) CountStrikes();
     if (!script.empty()) engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] {
         if (engine::ScenarioScript::Running()) PrintHudChanges();

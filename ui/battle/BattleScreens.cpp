@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/board/CellUnlockObject.h"
-#include "battle/board/EditPropController.h"
-#include "battle/board/GameController.h"
+#include "battle/board/BaseObjectData.h"
 #include "battle/board/GameData.h"
-#include "battle/board/MainCells.h"
-#include "battle/board/PropObject.h"
-#include "battle/board/RelicsObject.h"
+#include "battle/board/PieceViews.h"
+#include "battle/board/RelicWorkers.h"
 #include "battle/cards/SkillController.h"
-#include "battle/rules/ZombieController.h"
-#include "battle/units/ZombieObject.h"
 #include "config/ConfigManager.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
@@ -40,8 +35,6 @@
 #include "ui/battle/UITrailCard.h"
 #include "ui/battle/UITrailChoose.h"
 #include "ui/battle/UITrailMain.h"
-#include "ui/common/CustomSkin.h"
-#include "ui/common/KingPreview.h"
 #include "ui/common/UIMessageBox.h"
 #include "ui/common/UtilsFly.h"
 #include "ui/home/TutorialSteps.h"
@@ -181,13 +174,11 @@ engine::GameObject* UIDragProp::Build(engine::GameObject* parent) {
 
 void UIDragProp::UpdateData(const ParamArray& param) {
     const auto* const* data = ParamAt<BaseObjectData*>(param, 0);
-    GameController* board = Battle().boardController;
-    PropObject* prop = data && *data && board ? board->GetProp((*data)->id) : nullptr;
+    const PropData* prop = data && *data ? PieceViews::Prop((*data)->id) : nullptr;
     if (auto* t = label.Get())
-        t->SetText(prop && prop->propData && prop->propData->prop
-                       ? Utils::FormatLanguage("UIDragPropScript1", Utils::GetLanguage(prop->propData->prop->Name.str()),
-                                               prop->propData->level)
-                       : std::string());
+        t->SetText(prop && prop->prop ? Utils::FormatLanguage("UIDragPropScript1",
+                                                              Utils::GetLanguage(prop->prop->Name.str()), prop->level)
+                                      : std::string());
 }
 
 // ---- the tutorial steps' hooks -------------------------------------------------------------------
@@ -202,22 +193,7 @@ UIGame* Hud() {
 }  // namespace
 
 void BattleScreenSeams::Install() {
-    ZombieController::dressKing = [](ZombieObject& king) {
-        const ConfigManager* config = ConfigManager::Instance();
-        UserData* user = UserData::Current();
-        engine::Animator* body = king.animator.Get();
-        if (!config || !user || !body) return;
-        if (CustomSkin* skin = KingPreview::OnBattleKing(body->gameObject(), *config)) skin->Dressed(user->dressedSkins(), "");
-    };
-    TutorialBattle::dragSuccess = [] {
-        GameController* board = Battle().boardController;
-        if (!board) return false;
-        for (const auto& [id, prop] : board->props)
-            if (PropObject* p = prop.Get(); p && p->propData && !p->propData->IsFree()) return true;
-        for (const auto& [id, piece] : board->cellUnlocks)
-            if (CellUnlockObject* c = piece.Get(); c && c->unlockData && !c->unlockData->IsFree()) return true;
-        return false;
-    };
+    TutorialBattle::dragSuccess = &PieceViews::AnyPiecePlaced;
     TutorialBattle::kingRealtime = [](bool realtime) {
         if (UIGame* hud = Hud())
             if (auto* anim = hud->animKing.Get())
@@ -229,25 +205,15 @@ void BattleScreenSeams::Install() {
     };
     // The relic of the clearing tutorial: one cell, of the first kind.
     TutorialBattle::firstKindRelic = [](bool cleared) -> std::optional<TutorialBattle::Relic> {
-        GameController* board = Battle().boardController;
-        if (!board) return std::nullopt;
-        for (const auto& [id, handle] : board->relics) {
-            RelicsObject* relic = handle.Get();
-            const RelicsData* data = relic ? relic->relicsData.get() : nullptr;
-            if (!data || !data->relics || data->relics->Type != 0 || data->relics->ChildType != 1 || data->relics->Model.size() != 1)
-                continue;
-            if (cleared && !data->IsFinish()) continue;
-            engine::Handle<engine::Component> held(relic);
+        for (const RelicWorkers::Relic& held : RelicWorkers::TutorialRelics()) {
+            if (const RelicsData* data = RelicWorkers::Data(held); cleared && !(data && data->IsFinish())) continue;
             TutorialBattle::Relic found;
-            found.position = relic->spRenderer ? engine::Vector3{relic->spRenderer->bounds().center.x, relic->spRenderer->bounds().center.y, 0}
-                                               : relic->transform()->position();
+            found.position = RelicWorkers::Position(held);
             found.openStatus = [held] {
-                if (auto* r = static_cast<RelicsObject*>(held.Get()))
+                if (RelicsObject* r = RelicWorkers::Get(held))
                     if (auto* ui = UIManager::Instance()) ui->OpenUI(UIRelicsStatus::Key, {r});
             };
-            found.click = [held] {
-                if (auto* r = static_cast<RelicsObject*>(held.Get())) r->OnClick();
-            };
+            found.click = [held] { RelicWorkers::Click(held); };
             return found;
         }
         return std::nullopt;
@@ -255,7 +221,6 @@ void BattleScreenSeams::Install() {
 }
 
 void BattleScreenSeams::Uninstall() {
-    ZombieController::dressKing = nullptr;
     TutorialBattle::dragSuccess = nullptr;
     TutorialBattle::kingRealtime = nullptr;
     TutorialBattle::kingPlay = nullptr;

@@ -8,6 +8,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
+#include "battle/cards/CardOffer.h"
 #include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
@@ -289,23 +290,16 @@ void UIChoose::OnEnable() {
 void UIChoose::HoldCommands() {
     HoldScreenCommand(*this, battle::CommandKind::PickCard, &UIChoose::CheckPick, &UIChoose::Pick);
     HoldScreenCommand(*this, battle::CommandKind::RerollCards, &UIChoose::CheckReroll, &UIChoose::Reroll);
-    HoldScreenCommand(*this, battle::CommandKind::TakeAllCards, nullptr, &UIChoose::TakeAllByVideo);
+    HoldScreenCommand(*this, battle::CommandKind::TakeAllCards, &UIChoose::CheckTakeAll, &UIChoose::TakeAllByVideo);
     HoldScreenCommand(*this, battle::CommandKind::TakeAllCardsGems, &UIChoose::CheckGems, &UIChoose::TakeAllForGems);
 }
 
-battle::Refusal UIChoose::CheckReroll(const battle::BattleCommand&) const { return RerollLeft(); }
+battle::Refusal UIChoose::CheckReroll(const battle::BattleCommand&) const { return CardOffer::CheckReroll(); }
 
-battle::Refusal UIChoose::RerollLeft() {
-    GameData* game = Game();
-    return game && (game->rerollFreeCount > 0 ||
-                    game->VideoExchangeRerollCount < Constants::VideoExchangeRerollMaxCount)
-               ? battle::Refusal::None
-               : battle::Refusal::NotNow;
-}
+battle::Refusal UIChoose::CheckTakeAll(const battle::BattleCommand&) const { return CardOffer::CheckTakeAll(RVOpen()); }
 
 battle::Refusal UIChoose::CheckGems(const battle::BattleCommand&) const {
-    UserData* user = Home::User();
-    return user && user->GetMoneyNum(6) >= Constants::TakeAllGemCount ? battle::Refusal::None : battle::Refusal::NoGems;
+    return CardOffer::CheckTakeAllGems(RVOpen(), Home::User());
 }
 
 void UIChoose::OnDisable() {
@@ -316,13 +310,7 @@ void UIChoose::OnDisable() {
 
 void UIChoose::LetGo() { PauseHolders::Release(Key); }
 
-int32_t UIChoose::RerollsLeft() {
-    GameData* game = Game();
-    if (!game) return 0;
-    const int32_t v = RVOpen() ? Constants::VideoExchangeRerollMaxCount : 0;
-    const int32_t u = RVOpen() ? game->VideoExchangeRerollCount : 0;
-    return game->rerollFreeCount + v - u;
-}
+int32_t UIChoose::RerollsLeft() { return CardOffer::RerollsLeft(RVOpen()); }
 
 void UIChoose::RefreshReroll() {
     GameData* game = Game();
@@ -347,8 +335,7 @@ void UIChoose::ShowCards(bool isReRoll) {
     chooses = skills ? skills->GetChooseItems(cardCount, isReRoll, false) : std::vector<const QuickType::Choose*>{};
     BuildCards();
     if (RerollsLeft() <= 0) Home::SetActive(RandomBtn ? RandomBtn->gameObject()->handle() : engine::Handle<engine::GameObject>{}, false);
-    GameData* game = Game();
-    const bool takeAll = RVOpen() && game && game->allCardCount > 0 && game->mLevel >= Constants::StageGetAllCardLevel;
+    const bool takeAll = CardOffer::CheckTakeAll(RVOpen()) == battle::Refusal::None;
     const bool showReward = GameLanuch::nrv2Config.ShowReward(), showGem = GameLanuch::nrv2Config.ShowGem();
     if (auto* b = GetAllBtn.Get()) b->gameObject()->SetActive(showReward && !showGem && takeAll);
     if (showReward && !showGem && takeAll) SDKManager::PreLoadVideoReward(RewardVideoType::ChooseGetAll);
@@ -375,9 +362,7 @@ void UIChoose::BuildCards() {
 void UIChoose::OnClickRandom() { battle::Apply(battle::BattleCommand::Of(battle::CommandKind::RerollCards)); }
 
 void UIChoose::Reroll(const battle::BattleCommand&) {
-    GameData* game = Game();
-    if (game->rerollFreeCount > 0) {
-        game->FreeReroll();
+    if (CardOffer::TakeFreeReroll()) {
         RefreshReroll();
         ShowCards(true);
         return;
@@ -386,9 +371,8 @@ void UIChoose::Reroll(const battle::BattleCommand&) {
     SDKManager::ShowRewardVideo(
         [self](bool) {
             auto* s = self.Get();
-            GameData* g = Game();
-            if (!s || !g) return;
-            g->VideoExchangeRerollCount += 1;
+            if (!s || !Game()) return;
+            CardOffer::CountVideoReroll();
             s->RefreshReroll();
             s->ShowCards(true);
         },
@@ -409,8 +393,8 @@ battle::Refusal UIChoose::CheckPick(const battle::BattleCommand& c) const {
     const QuickType::Choose* card = chooses[static_cast<std::size_t>(index)];
     const UIChooseCard* view = cards[static_cast<std::size_t>(index)].Get();
     // The cards take a pick once they are dealt, and none after it.
-    if (!card || !view || !view->Interactable() || !GameData::CheckSelect(*card)) return battle::Refusal::NotNow;
-    return battle::Refusal::None;
+    if (!card) return battle::Refusal::NotNow;
+    return CardOffer::CheckPick(card, view && view->Interactable());
 }
 
 void UIChoose::Pick(const battle::BattleCommand& c) {
@@ -427,11 +411,7 @@ void UIChoose::Pick(const battle::BattleCommand& c) {
     const int32_t id = card->Id;
     engine::Handle<UIChooseCard> held(view);
     view->PlayAnim("Clicked", [self, id, held] {
-        if (SkillController* skills = Battle().skillController) skills->SelectChoose(id, WorldOf(held.Get()));
-        if (GameData* g = Game()) {
-            g->ChooseNum += 1;
-            g->UpgradeKing();
-        }
+        CardOffer::Take(id, WorldOf(held.Get()), true);
         if (auto* s = self.Get()) s->Close();
     });
 }
@@ -439,7 +419,7 @@ void UIChoose::Pick(const battle::BattleCommand& c) {
 void UIChoose::GetAllCard() {
     GameData* game = Game();
     if (!game) return;
-    game->GetAllCard();
+    CardOffer::UseTakeAll();
     for (auto* b : {RandomBtn.Get(), GetAllBtn.Get(), GemGetAllBtn.Get()})
         if (b) b->gameObject()->SetActive(false);
     // Cards that cannot be taken now are passed over; the screen closes once every taken card
@@ -452,7 +432,7 @@ void UIChoose::GetAllCard() {
         const QuickType::Choose* card = chooses[i];
         if (!view || !card) continue;
         view->SetInteractable(false);
-        if (!GameData::CheckSelect(*card)) {
+        if (!CardOffer::Takes(*card)) {
             view->PlayAnim("Hide");
             continue;
         }
@@ -461,11 +441,7 @@ void UIChoose::GetAllCard() {
         const int32_t id = card->Id;
         engine::Handle<UIChooseCard> held(view);
         view->PlayAnim("Clicked", [self, id, held, done, taken] {
-            if (SkillController* skills = Battle().skillController) skills->SelectChoose(id, WorldOf(held.Get()));
-            if (GameData* g = Game()) {
-                g->ChooseNum += 1;
-                g->UpgradeKing();
-            }
+            CardOffer::Take(id, WorldOf(held.Get()), true);
             *done += 1;
             if (*done == *taken)
                 if (auto* s = self.Get()) s->Close();
@@ -495,6 +471,6 @@ void UIChoose::OnClickGemGetAll() {
 }
 
 void UIChoose::TakeAllForGems(const battle::BattleCommand&) {
-    Home::User()->AddMoney(6, -Constants::TakeAllGemCount, ItemTransactionPlacement::takeall);
+    CardOffer::PayTakeAllGems(*Home::User());
     GetAllCard();
 }

@@ -83,8 +83,6 @@ public:
     static engine::GameObject* Build(engine::GameObject* parent);
     // Rerolls left (free, then video) and their total.
     static int32_t RerollsLeft();
-    // A card reroll can be had now (free, or a video left): the level-up's and the trail's.
-    static battle::Refusal RerollLeft();
     void RefreshReroll();
     void ShowCards(bool isReRoll);
     // The views of `chooses`, dealt in order (the old ones go).
@@ -104,6 +102,7 @@ private:
     void HoldCommands();
     battle::Refusal CheckPick(const battle::BattleCommand&) const;
     battle::Refusal CheckReroll(const battle::BattleCommand&) const;
+    battle::Refusal CheckTakeAll(const battle::BattleCommand&) const;
     battle::Refusal CheckGems(const battle::BattleCommand&) const;
     void Pick(const battle::BattleCommand&);
     void Reroll(const battle::BattleCommand&);

@@ -6,6 +6,7 @@
 
 #include "battle/Battle.h"
 #include "battle/BattleRoot.h"
+#include "battle/KingSummon.h"
 #include "battle/board/GameData.h"
 #include "config/ConfigManager.h"
 #include "config/EquipData.h"
@@ -489,21 +490,11 @@ void UIGame::OnSummonBtnClick() {
 }
 
 battle::Refusal UIGame::CheckSummon(const battle::BattleCommand&) const {
-    const GameData* game = Game();
     const engine::GameObject* button = go_summon.Get();
-    return game && game->KingStatus == KingStatus::CanSummon && button && button->activeInHierarchy()
-               ? battle::Refusal::None
-               : battle::Refusal::NotNow;
+    return KingSummon::Check(button && button->activeInHierarchy());
 }
 
-void UIGame::Summon(const battle::BattleCommand&) {
-    GameData* game = Game();
-    game->KingStatus = KingStatus::Summoned;
-    const int32_t hp = std::max(0, game->KingHp());
-    const int32_t rage = std::max(0, game->KingRagePoint);
-    if (IUnitQueries* units = Battle().zombieController) units->SummonKing(hp, rage, game->Resurrection);
-    if (auto* bus = EventManager::Instance()) bus->EmitKingStatusChange();
-}
+void UIGame::Summon(const battle::BattleCommand&) { KingSummon::Summon(); }
 
 // ---- buttons ----------------------------------------------------------------------------------
 

@@ -4,10 +4,9 @@
 
 #include "battle/BattleRoot.h"
 #include "battle/PauseHolders.h"
-#include "battle/board/GameData.h"
+#include "battle/cards/CardOffer.h"
 #include "battle/cards/SkillController.h"
 #include "core/EventManager.h"
-#include "core/RandomUtils.h"
 #include "core/UtilsText.h"
 #include "engine/ui/UIBuilder.h"
 #include "player/UserData.h"
@@ -96,9 +95,7 @@ engine::GameObject* UIKillBossChoose::Build(engine::GameObject* parent) {
 
 void UIKillBossChoose::OnEnable() {
     PauseHolders::Hold(Key);
-    isFirst = true;
-    freeGetCount = Constants::BOSS_DEAD_CHOOSE_FREE_COUNT;
-    adGetCount = Constants::BOSS_DEAD_CHOOSE_AD_COUNT;
+    offer = BossCardOffer{};
     events_.Add(&EventManager::OnKillBossCardClick, this, &UIKillBossChoose::OnCardClick);
     ShowCards();
     RefreshState();
@@ -132,8 +129,8 @@ void UIKillBossChoose::Deal(const std::vector<const QuickType::Choose*>& cards) 
 }
 
 void UIKillBossChoose::RefreshState() {
-    Home::SetActive(goHint, freeGetCount > 0);
-    Home::SetActive(goConfirm, freeGetCount <= 0);
+    Home::SetActive(goHint, offer.freeTurns > 0);
+    Home::SetActive(goConfirm, offer.freeTurns <= 0);
 }
 
 void UIKillBossChoose::OnCardClick(int index) {
@@ -141,14 +138,12 @@ void UIKillBossChoose::OnCardClick(int index) {
 }
 
 battle::Refusal UIKillBossChoose::CheckTurn(const battle::BattleCommand& c) const {
-    if (c.id < 0 || c.id >= static_cast<int>(cardItemList.size())) return battle::Refusal::NoSuchThing;
-    return freeGetCount > 0 || adGetCount > 0 ? battle::Refusal::None : battle::Refusal::NotNow;
+    return offer.CheckTurn(c.id, static_cast<int>(cardItemList.size()));
 }
 
 void UIKillBossChoose::Turn(const battle::BattleCommand& c) {
     const int index = c.id;
-    if (freeGetCount > 0) {
-        freeGetCount -= 1;
+    if (offer.TakeFreeTurn()) {
         OneCardOpen(index);
         return;
     }
@@ -156,7 +151,7 @@ void UIKillBossChoose::Turn(const battle::BattleCommand& c) {
     SDKManager::ShowRewardVideo(
         [self, index](bool) {
             if (auto* s = self.Get()) {
-                s->adGetCount -= 1;
+                s->offer.CountVideoTurn();
                 s->OneCardOpen(index);
             }
         },
@@ -164,20 +159,16 @@ void UIKillBossChoose::Turn(const battle::BattleCommand& c) {
 }
 
 void UIKillBossChoose::OneCardOpen(int index) {
-    if (isFirst) {
-        isFirst = false;
-        UserData* user = Home::User();
-        const int32_t k = user && user->level() > BattleRoot::Current().level ? Constants::BOSS_DEAD_PASS_LEVEL_MORE_RATIO : 1;
-        if (RandomUtils::Probability100(Constants::BOSS_DEAD_CHOOSE_MORE_ONE_RATIO * k)) {
-            freeGetCount += 1;
-            Home::Tip(Utils::GetLanguage("UITrailMain11"));
-        } else if (RandomUtils::Probability100(Constants::BOSS_DEAD_CHOOSE_GET_ALL_RATIO * k)) {
+    UserData* user = Home::User();
+    switch (offer.TurnLuck(user ? user->level() : 0)) {
+        case BossCardOffer::Luck::OneMore: Home::Tip(Utils::GetLanguage("UITrailMain11")); break;
+        case BossCardOffer::Luck::AllTurned:
             AllCardOpen();
             Home::Tip(Utils::GetLanguage("UITrailMain12"));
             return;
-        }
+        case BossCardOffer::Luck::None: break;
     }
-    if (freeGetCount <= 0 && adGetCount > 0) SDKManager::PreLoadVideoReward(RewardVideoType::BossKillChoose);
+    if (offer.freeTurns <= 0 && offer.videoTurns > 0) SDKManager::PreLoadVideoReward(RewardVideoType::BossKillChoose);
     engine::Handle<UIKillBossChoose> self(this);
     if (auto* dealt = cardItemList[static_cast<std::size_t>(index)].Get())
         dealt->OpenCard([self] {
@@ -185,8 +176,8 @@ void UIKillBossChoose::OneCardOpen(int index) {
         });
     for (auto& handle : cardItemList) {
         UIKillBossChooseCard* dealt = handle.Get();
-        if (!dealt || dealt->IsSelect() || freeGetCount > 0) continue;
-        if (adGetCount <= 0) {
+        if (!dealt || dealt->IsSelect() || offer.freeTurns > 0) continue;
+        if (offer.videoTurns <= 0) {
             dealt->Lock();
         } else {
             dealt->ShowAd();
@@ -211,7 +202,7 @@ void UIKillBossChoose::OnClickConfirm() {
 }
 
 battle::Refusal UIKillBossChoose::CheckConfirm(const battle::BattleCommand&) const {
-    return goConfirm && goConfirm->activeSelf() ? battle::Refusal::None : battle::Refusal::NotNow;
+    return offer.CheckConfirm(goConfirm && goConfirm->activeSelf());
 }
 
 void UIKillBossChoose::Confirm(const battle::BattleCommand&) {
@@ -224,7 +215,7 @@ void UIKillBossChoose::Confirm(const battle::BattleCommand&) {
         if (!view) continue;
         if (!dealt->IsSelect()) {
             Home::SetActive(dealt->goAd, false);
-            view->PlayAnim(adGetCount <= 0 ? "BackHide2" : "BackHide");
+            view->PlayAnim(offer.videoTurns <= 0 ? "BackHide2" : "BackHide");
             continue;
         }
         *taken += 1;
@@ -232,9 +223,7 @@ void UIKillBossChoose::Confirm(const battle::BattleCommand&) {
         const int32_t id = dealt->choose ? dealt->choose->Id : 0;
         engine::Handle<UIChooseCard> held(view);
         view->PlayAnim("Clicked", [self, id, held, done, taken] {
-            if (SkillController* skills = BattleRoot::Current().skillController)
-                skills->SelectChoose(id, held ? held->transform()->position() : engine::Vector3{});
-            if (GameData* game = BattleRoot::Current().gameData) game->UpgradeKing();
+            CardOffer::Take(id, held ? held->transform()->position() : engine::Vector3{}, false);
             if (++*done >= *taken)
                 if (auto* s = self.Get()) s->Close();
         });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/BusSubscriptions.h"
+#include "battle/cards/CardOffer.h"
 #include "core/UIBase.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -38,9 +39,8 @@ public:
     static constexpr const char* Key = "UIKillBossChoose";
     static constexpr int CONSTRAINT_COUNT = 3;
     engine::Handle<engine::GameObject> transCardRoot1, transCardRoot2, goConfirm, goHint;
-    bool isFirst = true;
-    int32_t freeGetCount = 0;
-    int32_t adGetCount = 0;
+    // The turns left and the first turn's luck.
+    BossCardOffer offer;
     std::vector<engine::Handle<UIKillBossChooseCard>> cardItemList;
 
     static engine::GameObject* Build(engine::GameObject* parent);

@@ -1,15 +1,13 @@
 #include "ui/battle/UIReborn.h"
 
-#include "battle/BattleRoot.h"
 #include "battle/PauseHolders.h"
-#include "battle/board/GameData.h"
+#include "battle/ReviveRules.h"
 #include "config/ConfigManager.h"
 #include "core/UtilsText.h"
 #include "engine/Tween.h"
 #include "engine/ui/UIBuilder.h"
 #include "player/UserData.h"
 #include "sdk/SDKManager.h"
-#include "ui/GameRoot.h"
 #include "ui/battle/ScreenCommands.h"
 #include "ui/home/HomeUtils.h"
 
@@ -92,9 +90,7 @@ void UIReborn::OnDisable() {
 
 void UIReborn::Revive() {
     Close();
-    BattleRoot& battle = BattleRoot::Current();
-    if (battle.gameData) battle.gameData->failed = false;
-    if (battle.zombieController) battle.zombieController->WaveFinished(true);
+    ReviveRules::Revive();
 }
 
 void UIReborn::OnRebornBtnClick() { battle::Apply(battle::BattleCommand::Of(battle::CommandKind::Revive)); }
@@ -115,13 +111,10 @@ void UIReborn::OnGemRebornBtnClick() {
     Home::OpenUI("UITip", {Utils::FormatLanguage("UITipScript5", config ? config->GetMoneyName(6) : std::string())});
 }
 
-battle::Refusal UIReborn::CheckGems(const battle::BattleCommand&) const {
-    UserData* user = Home::User();
-    return user && user->GetMoneyNum(6) >= Constants::RebornGemCount ? battle::Refusal::None : battle::Refusal::NoGems;
-}
+battle::Refusal UIReborn::CheckGems(const battle::BattleCommand&) const { return ReviveRules::CheckGems(Home::User()); }
 
 void UIReborn::ReviveForGems(const battle::BattleCommand&) {
-    Home::User()->AddMoney(6, -Constants::RebornGemCount, ItemTransactionPlacement::reborn);
+    ReviveRules::PayGems(*Home::User());
     Revive();
 }
 
@@ -133,8 +126,5 @@ void UIReborn::GiveUp() {
     // The battle is over: time stays stopped until the result takes the pause.
     PauseHolders::Release(Key);
     Close();
-    if (auto* root = GameRoot::Instance()) {
-        root->PauseGame();
-        root->GameFail(false);
-    }
+    ReviveRules::Lose();
 }

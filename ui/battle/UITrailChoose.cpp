@@ -6,6 +6,7 @@
 #include "battle/BoardRules.h"
 #include "battle/PauseHolders.h"
 #include "battle/board/GameData.h"
+#include "battle/cards/CardOffer.h"
 #include "battle/cards/SkillController.h"
 #include "config/ConfigManager.h"
 #include "core/RandomSource.h"
@@ -149,7 +150,7 @@ void UITrailChoose::OnDisable() {
 
 void UITrailChoose::RefreshSelectCount() {
     Home::SetText(txtSelect, std::to_string(selectCount) + "/" + std::to_string(Constants::TRAIL_CHOOSE_COUNT));
-    Home::SetUsable(btnConfirm.Get(), selectCount > 1);
+    Home::SetUsable(btnConfirm.Get(), CardOffer::CheckTrailConfirm(selectCount) == battle::Refusal::None);
 }
 
 void UITrailChoose::RollCards(bool isReRoll) {
@@ -227,7 +228,7 @@ void UITrailChoose::Pick(const battle::BattleCommand& c) {
     if (item->IsSelect()) {
         item->SetSelect(false);
         selectCount -= 1;
-    } else if (selectCount <= 1) {
+    } else if (CardOffer::TakesAnotherTrailPick(selectCount)) {
         item->SetSelect(true);
         selectCount += 1;
     }
@@ -236,12 +237,10 @@ void UITrailChoose::Pick(const battle::BattleCommand& c) {
 
 void UITrailChoose::OnClickRoll() { battle::Apply(battle::BattleCommand::Of(battle::CommandKind::RerollTrailCards)); }
 
-battle::Refusal UITrailChoose::CheckRoll(const battle::BattleCommand&) const { return UIChoose::RerollLeft(); }
+battle::Refusal UITrailChoose::CheckRoll(const battle::BattleCommand&) const { return CardOffer::CheckReroll(); }
 
 void UITrailChoose::Roll(const battle::BattleCommand&) {
-    GameData* game = Game();
-    if (game->rerollFreeCount > 0) {
-        game->FreeReroll();
+    if (CardOffer::TakeFreeReroll()) {
         RollCards(true);
         return;
     }
@@ -249,9 +248,8 @@ void UITrailChoose::Roll(const battle::BattleCommand&) {
     SDKManager::ShowRewardVideo(
         [self](bool) {
             auto* s = self.Get();
-            GameData* g = Game();
-            if (!s || !g) return;
-            g->VideoExchangeRerollCount += 1;
+            if (!s || !Game()) return;
+            CardOffer::CountVideoReroll();
             s->RollCards(true);
         },
         RewardVideoType::TrailChooseRoll);
@@ -262,7 +260,7 @@ void UITrailChoose::OnClickConfirm() {
 }
 
 battle::Refusal UITrailChoose::CheckConfirm(const battle::BattleCommand&) const {
-    return selectCount < 2 ? battle::Refusal::NotNow : battle::Refusal::None;
+    return CardOffer::CheckTrailConfirm(selectCount);
 }
 
 void UITrailChoose::Confirm(const battle::BattleCommand&) {
@@ -293,9 +291,7 @@ void UITrailChoose::Confirm(const battle::BattleCommand&) {
         const int32_t id = item->data.chooseData ? item->data.chooseData->Id : 0;
         engine::Handle<UITrailChooseItem> held(item);
         face->PlayAnim("Clicked", [finished, id, held] {
-            if (SkillController* skills = BattleRoot::Current().skillController)
-                skills->SelectChoose(id, held ? held->transform()->position() : engine::Vector3{});
-            if (GameData* game = Game()) game->UpgradeKing();
+            CardOffer::Take(id, held ? held->transform()->position() : engine::Vector3{}, false);
             finished();
         });
     }

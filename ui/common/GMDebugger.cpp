@@ -1,11 +1,10 @@
 #include "ui/common/GMDebugger.h"
 
 #include <charconv>
-#include <mutex>
 
 #include "battle/BattleRoot.h"
+#include "battle/BattleScenario.h"
 #include "battle/board/GameData.h"
-#include "battle/rules/ZombieController.h"
 #include "config/ConfigManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -108,17 +107,10 @@ GMDebugger::GMDebugger() {
                          Button("Game win (only in stage)",
                                 [] {
                                     GameRoot* root = GameRoot::Instance();
-                                    GameData* battle = BattleRoot::Current().gameData;
-                                    if (!root || !root->State().isGaming || !battle) return;
-                                    {
-                                        std::lock_guard<std::mutex> lock(battle->hpLock);
-                                        battle->mHp = 1000000000;
-                                    }
-                                    if (ZombieController* units = BattleContext::Installed().Units())
-                                        units->isWin = true;
-                                    root->GameWin();
+                                    if (!root || !root->State().isGaming) return;
+                                    if (battle::MarkWon() == battle::Refusal::None) root->GameWin();
                                 }),
-                         Button("Show player hit num", [] { ZombieController::DEBUG_SHOW_PLAYER_HIT_NUM = true; })}});
+                         Button("Show player hit num", [] { battle::ShowPlayerHitNumbers(); })}});
     infoList.push_back({"Game Play",
                         {Button("Clear Facility Level", WithUser([](UserData& u) {
                                     u.facilityLevel().clear();

@@ -1,9 +1,8 @@
 #include "ui/progression/UIRelicsStatus.h"
 
 #include "battle/BattleRoot.h"
-#include "battle/board/GameController.h"
-#include "battle/board/GameData.h"
-#include "battle/board/RelicsObject.h"
+#include "battle/board/BaseObjectData.h"
+#include "battle/board/RelicWorkers.h"
 #include "config/Constants.h"
 #include "core/EventManager.h"
 #include "core/GameLanuch.h"
@@ -17,19 +16,12 @@
 #include "ui/common/UISpriteLoader.h"
 #include "ui/home/HomeUtils.h"
 
-namespace {
-
-GameData* Game() { return BattleRoot::Current().gameData; }
-
-}  // namespace
-
-RelicsObject* UIRelicsStatus::Relic() const { return static_cast<RelicsObject*>(relic.Get()); }
+RelicsObject* UIRelicsStatus::Relic() const { return RelicWorkers::Get(relic); }
 
 void UIRelicsStatus::UpdateData(const ParamArray& param) {
     RelicsObject* const* r = ParamAt<RelicsObject*>(param, 0);
-    relic = engine::Handle<engine::Component>(r ? *r : nullptr);
-    const RelicsObject* obj = Relic();
-    const RelicsData* data = obj ? obj->relicsData.get() : nullptr;
+    relic = RelicWorkers::Hold(r ? *r : nullptr);
+    const RelicsData* data = RelicWorkers::Data(relic);
     if (data && data->relics) {
         Home::SetText(txt_name, Utils::GetLanguage(data->relics->Name.str()));
         UISpriteLoader::Load(img_icon.Get(), data->relics->Icon.str());
@@ -41,11 +33,9 @@ void UIRelicsStatus::UpdateData(const ParamArray& param) {
 }
 
 void UIRelicsStatus::Refresh() {
-    const RelicsObject* obj = Relic();
-    const RelicsData* data = obj ? obj->relicsData.get() : nullptr;
-    const GameData* game = Game();
+    const RelicsData* data = RelicWorkers::Data(relic);
     if (!data || !data->relics) return;
-    const bool noneFree = !game || game->workerNum <= 0;
+    const bool noneFree = !RelicWorkers::AnyFree();
     if (data->status == RelicsStatus::Work) {
         Home::SetText(txt_timeDesc, Utils::GetLanguage("UIRelicsStatusScript3"));
         Home::SetText(txt_needSkill, Utils::FormatLanguage("UIRelicsStatusScript4", data->workerNum));
@@ -80,13 +70,12 @@ void UIRelicsStatus::SetGray(const engine::Handle<engine::GameObject>& button, b
 }
 
 void UIRelicsStatus::UpdateTime() {
-    const RelicsObject* obj = Relic();
-    const RelicsData* data = obj ? obj->relicsData.get() : nullptr;
+    const RelicsData* data = RelicWorkers::Data(relic);
     if (!data) return;
     const float remain = data->RemainTime();
     const float cd = data->CD();
     if (auto* bar = slider_remainTime.Get()) bar->SetValueWithoutNotify(cd > 0 ? remain / cd : 0);
-    Home::SetText(txt_remainTime, RelicsObject::TimeLabel(remain));
+    Home::SetText(txt_remainTime, RelicWorkers::TimeLabel(remain));
 }
 
 void UIRelicsStatus::Update() {
@@ -95,46 +84,32 @@ void UIRelicsStatus::Update() {
         pendingGray_.clear();
         for (const auto& [button, gray] : pending) SetGray(button, gray);
     }
-    const RelicsObject* obj = Relic();
-    const RelicsData* data = obj ? obj->relicsData.get() : nullptr;
+    const RelicsData* data = RelicWorkers::Data(relic);
     if (data && data->status == RelicsStatus::Work && !data->IsFinish()) UpdateTime();
 }
 
 void UIRelicsStatus::OnAddWorker() {
-    GameData* game = Game();
-    RelicsObject* obj = Relic();
-    RelicsData* data = obj ? obj->relicsData.get() : nullptr;
-    if (!game || !data) return;
-    if (game->workerNum <= 0) {
+    if (!BattleRoot::Current().gameData || !RelicWorkers::Data(relic)) return;
+    if (!RelicWorkers::AnyFree()) {
         PlaySound("ui_error");
         Home::Tip(Utils::GetLanguage("UITipScript7"));
         return;
     }
     Home::Tip(Utils::GetLanguage("UITipScript8"));
     PlaySound("ui_assign");
-    data->status = RelicsStatus::Work;
-    data->workerNum += 1;
-    game->workerNum -= 1;
-    obj->RefreshAnim();
+    RelicWorkers::Send(relic);
     Refresh();
-    if (auto* events = Home::Events()) events->EmitOnWorkerChanged();
     Close();
 }
 
 void UIRelicsStatus::OnRemoveWorker() {
-    GameData* game = Game();
-    RelicsObject* obj = Relic();
-    RelicsData* data = obj ? obj->relicsData.get() : nullptr;
+    const RelicsData* data = RelicWorkers::Data(relic);
     // The withdraw button shows only while workers are on the relic.
-    if (!game || !data || data->workerNum <= 0) return;
+    if (!BattleRoot::Current().gameData || !data || data->workerNum <= 0) return;
     Home::Tip(Utils::GetLanguage("UITipScript9"));
     PlaySound("ui_cancel");
-    data->workerNum -= 1;
-    game->workerNum += 1;
-    data->status = data->workerNum > 0 ? RelicsStatus::Work : RelicsStatus::Wait;
-    obj->RefreshAnim();
+    RelicWorkers::Withdraw(relic);
     Refresh();
-    if (auto* events = Home::Events()) events->EmitOnWorkerChanged();
 }
 
 void UIRelicsStatus::TutorialCheck() {
@@ -144,14 +119,8 @@ void UIRelicsStatus::TutorialCheck() {
         user->CheckTutorial(static_cast<int32_t>(TutorialType::CleanRelics)) ||
         !Home::Unlocked(Constants::RelicsTalentUnlockLevel, Home::Level()))
         return;
-    if (GameController* board = BattleRoot::Current().boardController)
-        for (const auto& [id, handle] : board->relics) {
-            const RelicsObject* r = handle.Get();
-            const RelicsData* d = r ? r->relicsData.get() : nullptr;
-            if (d && d->relics && d->relics->Type == 0 && d->relics->ChildType == 1 && d->relics->Model.size() == 1 &&
-                d->status == RelicsStatus::Work)
-                return;
-        }
+    for (const RelicWorkers::Relic& r : RelicWorkers::TutorialRelics())
+        if (const RelicsData* d = RelicWorkers::Data(r); d && d->status == RelicsStatus::Work) return;
     if (GameLanuch::rmConfig.Open) Home::OpenUI("Tutorial10_2", {});
 }
 

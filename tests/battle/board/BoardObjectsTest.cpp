@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleMath.h"
+#include "battle/BusSubscriptions.h"
+#include "battle/board/RelicWorkers.h"
 #include "battle/board/RelicsObject.h"
 #include "battle/rules/BuffData.h"
 #include "battle/rules/BuffObject.h"
@@ -254,6 +256,38 @@ TEST_F(RelicsTest, TapsAsksForTheInfoUntilLevel9ThenTheWorkerScreen) {
     EXPECT_EQ(game->workerNum, 1);
     EXPECT_TRUE(board->relics.empty());
     EXPECT_EQ(game->mMap[3][8].cellType, MapCellType::Lock) << "its cells stay locked";
+}
+
+TEST_F(RelicsTest, WorkersAreSentWhileOneIsFreeAndTakenBackWhileOneIsOn) {
+    RelicsObject* relic = Relic(1, 3, 8);
+    const RelicWorkers::Relic held = RelicWorkers::Hold(relic);
+    static int changed;
+    changed = 0;
+    BusSubscriptions events;
+    events.AddFunction(
+        &EventManager::OnWorkerChanged, +[] { ++changed; });
+    game->workerNum = 1;
+    EXPECT_FALSE(RelicWorkers::Withdraw(held)) << "no worker on it yet";
+    ASSERT_TRUE(RelicWorkers::Send(held));
+    EXPECT_EQ(relic->relicsData->status, RelicsStatus::Work);
+    EXPECT_EQ(relic->relicsData->workerNum, 1);
+    EXPECT_FALSE(RelicWorkers::AnyFree());
+    EXPECT_FALSE(RelicWorkers::Send(held)) << "no worker is free";
+    EXPECT_EQ(relic->relicsData->workerNum, 1);
+    ASSERT_TRUE(RelicWorkers::Withdraw(held));
+    EXPECT_EQ(relic->relicsData->status, RelicsStatus::Wait) << "the last worker gone, it waits";
+    EXPECT_EQ(game->workerNum, 1);
+    EXPECT_EQ(changed, 2) << "only a change is heard";
+    // The clearing tutorial's kind: to clear, of the first class, one cell.
+    Relic(2, 5, 8);
+    Relic(3, 4, 9);
+    const auto tutorial = RelicWorkers::TutorialRelics();
+    ASSERT_EQ(tutorial.size(), 1u);
+    EXPECT_EQ(RelicWorkers::Get(tutorial[0]), relic);
+    engine::Object::Destroy(relic->gameObject());
+    Frames(1);
+    EXPECT_EQ(RelicWorkers::Data(held), nullptr);
+    EXPECT_FALSE(RelicWorkers::Send(held)) << "a relic gone takes no worker";
 }
 
 TEST_F(RelicsTest, ABenefitRelicWithoutWeightedOutcomesPaysNothingAndSaysSo) {

@@ -114,6 +114,11 @@ TEST_F(BattleScreensTest, TakeAllPassesOverACardItCannotTakeAndClosesWithTimeRun
     choose->OnChooseCard(1);
     Frames(2);
     EXPECT_TRUE(IsOpen(UIChoose::Key));
+    // The take-all is the battle's to give: none left, the command is refused and nothing is used.
+    game.allCardCount = 0;
+    EXPECT_EQ(battle::Apply(battle::BattleCommand::Of(battle::CommandKind::TakeAllCards)).why, battle::Refusal::NotNow);
+    EXPECT_EQ(game.allCardCount, 0);
+    game.allCardCount = 1;
     choose->GetAllCard();
     EXPECT_EQ(engine::Time::timeScale(), 1);
     Frames(60);
@@ -146,7 +151,7 @@ TEST_F(BattleScreensTest, ABossKillChoiceOverALevelUpChoiceLeavesTimeToTheLevelU
     auto* boss = Open<UIKillBossChoose>(UIKillBossChoose::Key);
     ASSERT_NE(boss, nullptr);
     boss->Deal({config->GetChoose(1013), config->GetChoose(1041)});
-    boss->isFirst = false;  // no draw of a bonus pick: the one free pick is the last
+    boss->offer.firstTurn = false;  // no draw of a bonus pick: the one free pick is the last
     Frames(60);
     // A lucky first turn may give a second free one.
     for (int i = 0; i < 2 && !boss->goConfirm->activeSelf(); ++i) {

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 
 #include "config/ConfigManager.h"
 #include "engine/GameObject.h"
@@ -17,6 +15,7 @@
 #include "engine/ui/UITest.h"
 #include "player/UserData.h"
 #include "tests/core/CoreSceneFixture.h"
+#include "tests/player/MemoryRecords.h"
 #include "ui/GameBoot.h"
 
 class DialogTest : public CoreSceneTest {
@@ -48,11 +47,7 @@ protected:
         config = std::make_unique<ConfigManager>();
         ASSERT_TRUE(config->LoadConfigText(kDoc)) << (config->LastError() ? config->LastError()->ToString() : "");
         UserDataServices services;
-        services.getData = [this](const RecordType& type) {
-            auto& record = records[type.index];
-            if (!record) record = type.create();
-            return record;
-        };
+        services.getData = records.Source();
         user = std::make_unique<UserData>(std::move(services));
         UserData::SetCurrent(user.get());
     }
@@ -82,6 +77,6 @@ protected:
     }
 
     std::unique_ptr<ConfigManager> config;
-    std::map<std::type_index, std::shared_ptr<ServerBaseData>> records;
+    MemoryRecords records;
     std::unique_ptr<UserData> user;
 };

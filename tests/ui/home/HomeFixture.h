@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <typeindex>
 
 #include "config/ConfigManager.h"
 #include "core/GameLanuch.h"
@@ -22,6 +20,7 @@
 #include "platform/CorvaneBrume.h"
 #include "player/UserData.h"
 #include "tests/core/CoreSceneFixture.h"
+#include "tests/player/MemoryRecords.h"
 #include "ui/GameBoot.h"
 #include "ui/GameRoot.h"
 #include "ui/home/HomeBattle.h"
@@ -75,16 +74,9 @@ public:
     // A fresh player (records made from their defaults on first use) after its first start.
     void NewPlayer() {
         UserData::SetCurrent(nullptr);
-        records.clear();
+        records.records.clear();
         UserDataServices services;
-        services.getData = [this](const RecordType& type) {
-            auto& record = records[type.index];
-            if (!record) {
-                record = type.create();
-                record->InitFromDefaults();
-            }
-            return record;
-        };
+        services.getData = records.Source(true);
         services.clock.unixMilliseconds = [this] { return now * 1000; };
         services.openUI = [this](const std::string& name, ParamArray param) { ui->OpenUI(name, std::move(param)); };
         user = std::make_unique<UserData>(std::move(services));
@@ -136,6 +128,6 @@ public:
 
     int64_t now = kNow;
     std::unique_ptr<ConfigManager> config;
-    std::map<std::type_index, std::shared_ptr<ServerBaseData>> records;
+    MemoryRecords records;
     std::unique_ptr<UserData> user;
 };
