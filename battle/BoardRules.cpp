@@ -67,7 +67,7 @@ void BoardRules::ExitUnlockMode() {
 }
 
 void BoardRules::GiveWaveBuff(float chance) {
-    if (chance < RandomSource::Current().Value()) return;
+    if (chance < BattleRoot::Current().Random().Value()) return;
     GameController* board = Board();
     IUnitQueries* units = BattleRoot::Current().zombieController;
     if (!board) return;
@@ -80,7 +80,7 @@ void BoardRules::GiveWaveBuff(float chance) {
         const PropData* data = p ? p->propData.get() : nullptr;
         if (!data || data->IsFree() || p->camp != CampType::Player || !data->prop || data->prop->Type != 2) continue;
         ++given;
-        if (RandomSource::Current().Value() < buff.ratio && units) units->AddPropBuff(*p, buff.Clone());
+        if (BattleRoot::Current().Random().Value() < buff.ratio && units) units->AddPropBuff(*p, buff.Clone());
     }
 }
 

@@ -3,11 +3,16 @@
 // once that root is gone rather than naming freed memory; each battle draws from its own stream.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "battle/BattleContext.h"
 #include "battle/BattleRoot.h"
 #include "battle/skills/BaseSkill.h"
+#include "engine/Files.h"
+#include "engine/SourceDir.h"
 #include "tests/battle/units/UnitScene.h"
 #include "tests/core/ScriptedRandom.h"
 
@@ -62,6 +67,30 @@ TEST_F(UnitTest, EachBattleDrawsFromItsOwnStream) {
     EXPECT_NE(xs(*units), xs(otherUnits));
     otherUnits.ExitGame();
     BattleRoot::Install(&root);
+}
+
+// A draw from the process's source or a camera reading inside the battle would make it play
+// differently beside another battle or without a screen: only the root's unset stream falls back
+// to the process's source.
+TEST(BattleContextTest, NothingInTheBattleReachesTheProcessSourceOrTheView) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(engine::SourceDir()) / "battle")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        ++files;
+        std::istringstream lines(engine::Files::ReadAllText(entry.path()).value_or(""));
+        std::string line;
+        for (int n = 1; std::getline(lines, line); ++n) {
+            const std::string code = line.substr(0, line.find("//"));
+            const bool fallback = entry.path().filename() == "BattleRoot.cpp";
+            EXPECT_TRUE(fallback || code.find("RandomSource::Current()") == std::string::npos)
+                << entry.path().filename().string() << ":" << n << " draws from the process's source";
+            EXPECT_EQ(code.find("GameView::"), std::string::npos)
+                << entry.path().filename().string() << ":" << n << " reads the camera's view";
+        }
+    }
+    EXPECT_GT(files, 100);
 }
 
 TEST(BattleContextTest, AContextReadsEmptyOnceItsRootIsGoneAndACopiedRootHasItsOwn) {
