@@ -115,10 +115,10 @@ void Animator::Deliver(const AnimationEvent& e) {
     if (!self) return;
     std::vector<Handle<Component>> receivers;
     for (auto& c : gameObject()->components())
-        if (c->IsAlive() && dynamic_cast<AnimationEventReceiver*>(c.get())) receivers.emplace_back(c.get());
+        if (c->IsAlive() && ComponentCast<AnimationEventReceiver>(c.get())) receivers.emplace_back(c.get());
     for (auto& r : receivers)
         if (Component* c = r.Get(); c && c->isActiveAndEnabled())
-            dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(e.name, e.argument);
+            ComponentCast<AnimationEventReceiver>(c)->OnAnimationEvent(e.name, e.argument);
 }
 
 Component* Animator::CopyTo(GameObject* target) const {

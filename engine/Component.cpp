@@ -1,12 +1,34 @@
 #include "engine/Component.h"
 
 #include <algorithm>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneInternals.h"
 
 namespace engine {
+
+namespace {
+std::mutex g_typesLock;
+std::unordered_map<std::type_index, int32_t>& Types() {
+    static std::unordered_map<std::type_index, int32_t> types;
+    return types;
+}
+}  // namespace
+
+int32_t detail::ComponentTypes::TagOfType(const std::type_info& type) {
+    std::lock_guard lock(g_typesLock);
+    auto& types = Types();
+    return types.try_emplace(std::type_index(type), static_cast<int32_t>(types.size())).first->second;
+}
+
+int32_t detail::ComponentTypes::Count() {
+    std::lock_guard lock(g_typesLock);
+    return static_cast<int32_t>(Types().size());
+}
 
 Component::~Component() {
     if (listIndex_[0] >= 0 || listIndex_[1] >= 0 || listIndex_[2] >= 0) detail::ComponentLists::Leave(this);

@@ -27,6 +27,7 @@ namespace detail {
 enum CallbackBit : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
 struct ComponentLists;
 struct ComponentTraits;
+struct ComponentTypes;
 struct DestroyQueue;
 struct RoutineScheduler;
 }  // namespace detail
@@ -61,7 +62,7 @@ public:
     Handle<Component> handle() const { return Handle<Component>(this); }
 
 protected:
-    Component() = default;
+    Component() : Object(Kind::Component) {}
     // Copies the settings only (enabled); the copy belongs to no object yet. Lets a copyable
     // component make its copy with its own copy constructor.
     Component(const Component& other) : Object(other), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
@@ -79,6 +80,7 @@ private:
     friend class GameObject;
     friend struct detail::ComponentLists;
     friend struct detail::ComponentTraits;
+    friend struct detail::ComponentTypes;
     friend struct detail::DestroyQueue;
     friend struct detail::RoutineScheduler;
 
@@ -96,6 +98,7 @@ private:
     uint8_t callbacks_ = 0;
     int32_t listIndex_[3] = {-1, -1, -1};
     int32_t startIndex_ = -1;
+    mutable int32_t typeIndex_ = -1;  // the type tag (detail::ComponentTypes), given at the first cast
     std::vector<RoutineHandle> routines_;
 };
 

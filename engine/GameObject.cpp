@@ -15,7 +15,7 @@ std::vector<GameObject*>& ObjectAccess::Roots() {
 }
 }  // namespace detail
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : Object(Kind::GameObject), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     for (GameObject* child : children_) {

@@ -45,9 +45,10 @@ void Object::MarkDestroyed() {
 
 void Object::Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
-        go->MarkTreeDestroyed();
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (object->kind_ == Kind::GameObject) {
+        static_cast<GameObject*>(object)->MarkTreeDestroyed();
+    } else if (object->kind_ == Kind::Component) {
+        auto* c = static_cast<Component*>(object);
         if (static_cast<Object*>(c->gameObject()->transform()) == object) {
             Log::Warning("Destroy: a Transform goes only with its game object");
             return;

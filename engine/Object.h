@@ -40,7 +40,10 @@ public:
 protected:
     Object();
     // A copy is a new object with its own identity (for copies of objects).
-    Object(const Object&) : Object() {}
+    Object(const Object& other) : Object() { kind_ = other.kind_; }
+    // What the object is, so that the scene tells game objects from components without a cast.
+    enum class Kind : uint8_t { Other, GameObject, Component };
+    explicit Object(Kind kind) : Object() { kind_ = kind; }
 
 private:
     friend class GameObject;
@@ -51,6 +54,7 @@ private:
     void MarkDestroyed();
     uint32_t slot_;
     bool destroyed_ = false;
+    Kind kind_ = Kind::Other;
 };
 
 inline bool IsAlive(const Object* object) { return object && object->IsAlive(); }

@@ -28,7 +28,7 @@ GameObject* CopyTree(const GameObject* original, GameObject* parent, CopyMap& ma
     map.Add(ot, t);
     for (const auto& c : original->components()) {
         if (!c->IsAlive() || c.get() == ot) continue;
-        auto* source = dynamic_cast<const CopyableComponent*>(c.get());
+        auto* source = ComponentCast<const CopyableComponent>(c.get());
         if (!source) {
             static std::set<std::type_index> warned;
             const Component& kind = *c;
@@ -40,7 +40,7 @@ GameObject* CopyTree(const GameObject* original, GameObject* parent, CopyMap& ma
         if (!made) continue;
         made->SetEnabled(c->enabled());
         map.Add(c.get(), made);
-        copied.emplace_back(source, dynamic_cast<CopyableComponent*>(made));
+        copied.emplace_back(source, ComponentCast<CopyableComponent>(made));
     }
     for (GameObject* child : original->children())
         if (child->IsAlive()) CopyTree(child, copy, map, copied);

@@ -204,7 +204,8 @@ void DestroyQueue::Flush() {
     // Callbacks below may destroy more; they join the end of the queue.
     for (std::size_t i = 0; i < g_destroyQueue.size(); ++i) {
         Object* o = g_destroyQueue[i];
-        if (auto* go = dynamic_cast<GameObject*>(o)) {
+        if (o->kind_ == Object::Kind::GameObject) {
+            auto* go = static_cast<GameObject*>(o);
             // Disable the whole tree first, then tell it that it is going.
             std::vector<GameObject*> tree{go};
             for (std::size_t t = 0; t < tree.size(); ++t)
@@ -215,7 +216,8 @@ void DestroyQueue::Flush() {
                 for (std::size_t k = 0; k < g->components_.size(); ++k) Destroyed(g->components_[k].get());
             go->DetachFromParent();
             delete go;
-        } else if (auto* c = dynamic_cast<Component*>(o)) {
+        } else if (o->kind_ == Object::Kind::Component) {
+            auto* c = static_cast<Component*>(o);
             Disable(c);
             Destroyed(c);
             auto& list = c->gameObject_->components_;

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+namespace {
+uint64_t g_worldComputations = 0;
+}
+
+uint64_t Transform::WorldComputations() { return g_worldComputations; }
+
 Affine Affine::operator*(const Affine& o) const {
     Affine r;
     r.a = a * o.a + c * o.b;
@@ -129,6 +135,7 @@ Affine Transform::localToWorld() const {
     // Multiplied from this one up, as always: the kept value is the one worked out each time.
     Affine m = LocalMatrix();
     for (const GameObject* p = parent; p; p = p->parent()) m = p->transform()->LocalMatrix() * m;
+    ++g_worldComputations;
     world_ = m;
     worldKnown_ = true;
     return m;

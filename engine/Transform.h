@@ -4,6 +4,8 @@
 // transform or one above it changes (a transform whose world is not known has none known below).
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -64,7 +66,10 @@ public:
     ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
+    // Setting the value it has changes nothing: the layout writes every element's position each
+    // pass, and its children's kept world placements stay known.
     void SetLocalPosition(Vector3 p) {
+        if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
         MarkMoved();
         ForgetWorld();
@@ -74,6 +79,7 @@ public:
     void SetLocalEulerZ(float degrees);
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
+        if (SameBits(s, localScale_)) return;
         localScale_ = s;
         MarkMoved();
         ForgetWorld();
@@ -126,9 +132,17 @@ public:
         if (worldKnown_) ForgetWorldBelow();
     }
 
+    // World placements worked out so far in this process (kept ones read again not counted).
+    static uint64_t WorldComputations();
+
 private:
     friend class TransformWatcher;
     void ForgetWorldBelow();
+    static bool SameBits(Vector3 a, Vector3 b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    }
 
     TransformWatcher* watcher_ = nullptr;
     int watchTag_ = -1;

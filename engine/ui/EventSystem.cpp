@@ -80,7 +80,7 @@ PointerHandler* HandlerOn(GameObject* go, PointerEventType type) {
     if (!go || !go->IsAlive() || !go->activeInHierarchy()) return nullptr;
     for (const auto& c : go->components()) {
         if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->HandledPointerEvents() & PointerBit(type)))
+        if (auto* h = ComponentCast<PointerHandler>(c.get()); h && (h->HandledPointerEvents() & PointerBit(type)))
             return h;
     }
     return nullptr;
@@ -93,11 +93,11 @@ bool EventSystem::Execute(GameObject* go, PointerEventType type, PointerEventDat
     std::vector<Handle<Component>> takers;
     for (const auto& c : go->components()) {
         if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->HandledPointerEvents() & PointerBit(type)))
+        if (auto* h = ComponentCast<PointerHandler>(c.get()); h && (h->HandledPointerEvents() & PointerBit(type)))
             takers.push_back(c->handle());
     }
     for (auto& t : takers)
-        if (Component* c = t.Get()) dynamic_cast<PointerHandler*>(c)->OnPointerEvent(type, data);
+        if (Component* c = t.Get()) ComponentCast<PointerHandler>(c)->OnPointerEvent(type, data);
     return !takers.empty();
 }
 
@@ -203,7 +203,7 @@ void EventSystem::PointerDown(Vector2 position, int id) {
     GameObject* drag = nullptr;
     for (GameObject* o = current; o && !drag; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (auto* h = ComponentCast<PointerHandler>(c.get());
                 h && c->IsAlive() && c->isActiveAndEnabled() && (h->HandledPointerEvents() & kDragEvents)) {
                 drag = o;
                 break;
@@ -255,7 +255,7 @@ KeyboardHandler* KeyboardOf(GameObject* go) {
     if (!go) return nullptr;
     for (const auto& c : go->components())
         if (c->IsAlive() && c->isActiveAndEnabled())
-            if (auto* k = dynamic_cast<KeyboardHandler*>(c.get())) return k;
+            if (auto* k = ComponentCast<KeyboardHandler>(c.get())) return k;
     return nullptr;
 }
 }  // namespace

@@ -17,7 +17,7 @@ LayoutSizes Graphic::NaturalSize(int, float) const { return {}; }
 
 Color Graphic::Tinted(float alpha) const {
     Color c = color;
-    if (auto* s = dynamic_cast<const Selectable*>(tintSource.Get())) c = c.Multiply(s->CurrentTint());
+    if (auto* s = ComponentCast<const Selectable>(tintSource.Get())) c = c.Multiply(s->CurrentTint());
     return c.WithAlpha(c.a / 255.f * alpha);
 }
 
@@ -150,7 +150,7 @@ void UIImage::Draw(UIDrawContext& ctx) {
     std::vector<MeshModifier*> modifiers;
     for (const auto& c : gameObject()->components())
         if (c->IsAlive() && c->enabled())
-            if (auto* m = dynamic_cast<MeshModifier*>(c.get())) modifiers.push_back(m);
+            if (auto* m = ComponentCast<MeshModifier>(c.get())) modifiers.push_back(m);
     float angle = rt->worldAngle();
     auto draw = [&](RectF s, RectF d) {
         if (d.w <= 0 || d.h <= 0) return;

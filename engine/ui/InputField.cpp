@@ -43,7 +43,7 @@ void InputField::Set(std::string text, bool notify) {
 }
 
 void InputField::Show() {
-    if (auto* t = dynamic_cast<Text*>(textComponent.Get())) t->SetText(text_);
+    if (auto* t = ComponentCast<Text>(textComponent.Get())) t->SetText(text_);
     if (Graphic* p = placeholder.Get()) p->gameObject()->SetActive(text_.empty());
 }
 
@@ -110,7 +110,7 @@ void InputField::LateUpdate() {
     Graphic* c = caret.Get();
     if (!c) return;
     if (c->gameObject()->activeSelf() != focused_) c->gameObject()->SetActive(focused_);
-    auto* t = dynamic_cast<Text*>(textComponent.Get());
+    auto* t = ComponentCast<Text>(textComponent.Get());
     RectTransform* crt = c->rectTransform();
     RectTransform* trt = t ? t->rectTransform() : nullptr;
     if (!focused_ || !crt || !trt) return;

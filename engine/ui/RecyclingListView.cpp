@@ -7,7 +7,7 @@
 
 namespace engine {
 
-ScrollRect* RecyclingListView::scrollRect() const { return dynamic_cast<ScrollRect*>(scroll_.Get()); }
+ScrollRect* RecyclingListView::scrollRect() const { return ComponentCast<ScrollRect>(scroll_.Get()); }
 
 void RecyclingListView::AddTemplate(std::string name, TemplateFactory factory) {
     templates_[std::move(name)] = std::move(factory);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ToggleGroup* Toggle::group() const { return dynamic_cast<ToggleGroup*>(group_.Get()); }
+ToggleGroup* Toggle::group() const { return ComponentCast<ToggleGroup>(group_.Get()); }
 
 void Toggle::SetGroup(ToggleGroup* group) {
     if (ToggleGroup* old = this->group()) old->Unregister(this);
@@ -21,7 +21,7 @@ void Toggle::RemapReferences(const CopyMap& map) {
     onValueChanged.RemoveAllListeners();
     Handle<Component> group = map.Map(group_);
     group_.Reset();
-    SetGroup(dynamic_cast<ToggleGroup*>(group.Get()));
+    SetGroup(ComponentCast<ToggleGroup>(group.Get()));
 }
 
 void Toggle::Set(bool on, bool notify) {
@@ -55,7 +55,7 @@ void ToggleGroup::Unregister(Toggle* t) {
 
 void ToggleGroup::NotifyOn(Toggle* on, bool notify) {
     for (auto& h : std::vector<Handle<Component>>(toggles_))
-        if (auto* t = dynamic_cast<Toggle*>(h.Get()); t && t != on && t->isOn_) {
+        if (auto* t = ComponentCast<Toggle>(h.Get()); t && t != on && t->isOn_) {
             t->isOn_ = false;
             t->ShowGraphic();
             if (notify) t->onValueChanged.Invoke(false);
@@ -67,13 +67,13 @@ bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
     for (const auto& h : toggles_)
-        if (auto* t = dynamic_cast<Toggle*>(h.Get()); t && t->isOn()) on.push_back(t);
+        if (auto* t = ComponentCast<Toggle>(h.Get()); t && t->isOn()) on.push_back(t);
     return on;
 }
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
     for (auto& h : std::vector<Handle<Component>>(toggles_))
-        if (auto* t = dynamic_cast<Toggle*>(h.Get()); t && t->isOn_) {
+        if (auto* t = ComponentCast<Toggle>(h.Get()); t && t->isOn_) {
             t->isOn_ = false;
             t->ShowGraphic();
             if (notify) t->onValueChanged.Invoke(false);

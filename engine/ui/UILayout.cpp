@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -21,6 +23,42 @@ T* Enabled(const GameObject* go) {
 }
 
 float& Comp(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+// What a component is to the layout, found once per component type by its type tag: one lookup
+// per component in place of a cast per kind (a transform failed all seven).
+enum class Role : uint8_t { Unknown, None, Graphic, Group, Fitter, Element, CanvasGroup, Mask, Safe };
+struct RoleOf {
+    Role role = Role::Unknown;
+    std::ptrdiff_t offset = 0;  // of the part the role names, from the Component part
+};
+
+template <class T>
+RoleOf As(Component* c, Role role) {
+    T* t = ComponentCast<T>(c);
+    return t ? RoleOf{role, reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)} : RoleOf{Role::None, 0};
+}
+
+// The first kind that fits, in this order, is the component's role.
+RoleOf Classify(Component* c) {
+    for (RoleOf r : {As<Graphic>(c, Role::Graphic), As<LayoutGroup>(c, Role::Group),
+                     As<ContentSizeFitter>(c, Role::Fitter), As<LayoutElement>(c, Role::Element),
+                     As<CanvasGroup>(c, Role::CanvasGroup), As<RectMask2D>(c, Role::Mask), As<SafeArea>(c, Role::Safe)})
+        if (r.role != Role::None) return r;
+    return {Role::None, 0};
+}
+
+RoleOf RoleFor(Component* c) {
+    thread_local std::vector<RoleOf> roles;
+    const auto tag = static_cast<std::size_t>(detail::ComponentTypes::TagOf(*c));
+    if (tag >= roles.size()) roles.resize(tag + 1);
+    if (roles[tag].role == Role::Unknown) roles[tag] = Classify(c);
+    return roles[tag];
+}
+
+template <class T>
+T* Part(Component* c, const RoleOf& r) {
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + r.offset);
+}
 
 Vector2 Turn(Vector2 v, float degrees) {
     if (degrees == 0) return v;
@@ -73,20 +111,18 @@ struct UILayoutPass {
         for (const auto& c : go->components()) {
             Component* comp = c.get();
             if (!comp->IsAlive() || !comp->enabled()) continue;
-            if (auto* g = ComponentCast<Graphic>(comp)) {
-                graphics.push_back(g);
-            } else if (auto* lg = ComponentCast<LayoutGroup>(comp)) {
-                if (!n.group) n.group = lg;
-            } else if (auto* f = ComponentCast<ContentSizeFitter>(comp)) {
-                n.fitter = f;
-            } else if (auto* e = ComponentCast<LayoutElement>(comp)) {
-                n.element = e;
-            } else if (auto* cg = ComponentCast<CanvasGroup>(comp)) {
-                n.canvasGroup = cg;
-            } else if (ComponentCast<RectMask2D>(comp)) {
-                n.mask = true;
-            } else if (ComponentCast<SafeArea>(comp)) {
-                n.safe = true;
+            const RoleOf r = RoleFor(comp);
+            switch (r.role) {
+                case Role::Graphic: graphics.push_back(Part<Graphic>(comp, r)); break;
+                case Role::Group:
+                    if (!n.group) n.group = Part<LayoutGroup>(comp, r);
+                    break;
+                case Role::Fitter: n.fitter = Part<ContentSizeFitter>(comp, r); break;
+                case Role::Element: n.element = Part<LayoutElement>(comp, r); break;
+                case Role::CanvasGroup: n.canvasGroup = Part<CanvasGroup>(comp, r); break;
+                case Role::Mask: n.mask = true; break;
+                case Role::Safe: n.safe = true; break;
+                default: break;
             }
         }
         nodes[static_cast<size_t>(index)].graphicCount =
@@ -281,7 +317,7 @@ void UILayout::Rebuild(Canvas& canvas, float screenW, float screenH) {
     pass.Place({{screenW / 2, screenH / 2}, {scale, scale}, 0, 1, true, true, std::nullopt});
     // Told after the pass, so listeners may change the tree.
     for (auto& h : pass.resized)
-        if (auto* r = dynamic_cast<RectTransform*>(h.Get())) r->onSizeChanged.Invoke(r->size());
+        if (auto* r = ComponentCast<RectTransform>(h.Get())) r->onSizeChanged.Invoke(r->size());
 }
 
 void UILayout::RebuildAll() {

@@ -43,16 +43,16 @@ void DumpNode(const GameObject* go, const std::string& parentPath, std::string& 
     if (go->activeSelf()) {
         for (const auto& c : go->components()) {
             if (!c->IsAlive() || !c->enabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-                if (std::string t = g->DumpText(); !t.empty() || dynamic_cast<Text*>(g)) out += " text=" + Quote(t);
+            if (auto* g = ComponentCast<Graphic>(c.get())) {
+                if (std::string t = g->DumpText(); !t.empty() || ComponentCast<Text>(g)) out += " text=" + Quote(t);
                 if (std::string s = g->DumpSprite(); !s.empty()) out += " sprite=" + Quote(s);
             }
         }
         if (auto* s = go->GetComponent<Selectable>()) {
             out += s->IsInteractable() ? " interactable=1" : " interactable=0";
-            if (auto* t = dynamic_cast<Toggle*>(s)) out += t->isOn() ? " value=on" : " value=off";
-            if (auto* sl = dynamic_cast<Slider*>(s)) out += " value=" + Num(sl->value());
-            if (auto* in = dynamic_cast<InputField*>(s)) out += " value=" + Quote(in->text());
+            if (auto* t = ComponentCast<Toggle>(s)) out += t->isOn() ? " value=on" : " value=off";
+            if (auto* sl = ComponentCast<Slider>(s)) out += " value=" + Num(sl->value());
+            if (auto* in = ComponentCast<InputField>(s)) out += " value=" + Quote(in->text());
         }
         if (auto* rt = go->GetComponent<RectTransform>()) {
             RectF r = rt->worldRect();

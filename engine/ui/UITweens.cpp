@@ -14,22 +14,30 @@ template <class T, class Get, class Set>
 Tween On(T* target, float to, float duration, Get get, Set set) {
     if (!target) return {};
     Handle<Component> h = target->handle();
-    return Tweens::To([h, get]() { auto* t = dynamic_cast<T*>(h.Get()); return t ? get(*t) : 0.f; },
-                      [h, set](float v) {
-                          if (auto* t = dynamic_cast<T*>(h.Get())) set(*t, v);
-                      },
-                      to, duration)
+    return Tweens::To(
+               [h, get]() {
+                   auto* t = ComponentCast<T>(h.Get());
+                   return t ? get(*t) : 0.f;
+               },
+               [h, set](float v) {
+                   if (auto* t = ComponentCast<T>(h.Get())) set(*t, v);
+               },
+               to, duration)
         .SetTarget(target);
 }
 template <class T, class Get, class Set>
 Tween On2(T* target, Vector2 to, float duration, Get get, Set set) {
     if (!target) return {};
     Handle<Component> h = target->handle();
-    return Tweens::To([h, get]() -> Vector3 { auto* t = dynamic_cast<T*>(h.Get()); return t ? Vector3(get(*t)) : Vector3{}; },
-                      [h, set](Vector3 v) {
-                          if (auto* t = dynamic_cast<T*>(h.Get())) set(*t, v.xy());
-                      },
-                      Vector3(to), duration)
+    return Tweens::To(
+               [h, get]() -> Vector3 {
+                   auto* t = ComponentCast<T>(h.Get());
+                   return t ? Vector3(get(*t)) : Vector3{};
+               },
+               [h, set](Vector3 v) {
+                   if (auto* t = ComponentCast<T>(h.Get())) set(*t, v.xy());
+               },
+               Vector3(to), duration)
         .SetTarget(target);
 }
 }  // namespace

@@ -226,6 +226,40 @@ TEST_F(SceneObjects, ComponentsByTypeThroughASecondBaseAndRepeated) {
     }
 }
 
+// Casts by type tag over a small hierarchy: each answer is dynamic_cast's, whichever type was
+// met first, on every object of a type, and one tag serves all objects of a type.
+class Shape : public Component {};
+class Round : public Shape {};
+class Ball : public Round, public Marker {};
+class Square : public Shape {};
+
+TEST_F(SceneObjects, TypeTagsAnswerAsDynamicCastOverAHierarchy) {
+    GameObject* go = GameObject::Create("shapes");
+    Component* parts[] = {go->AddComponent<Square>(), go->AddComponent<Ball>(), go->AddComponent<Round>(),
+                          go->AddComponent<Idle>()};
+    for (int round = 0; round < 2; ++round) {
+        for (Component* c : parts) {
+            EXPECT_EQ(ComponentCast<Shape>(c), dynamic_cast<Shape*>(c));
+            EXPECT_EQ(ComponentCast<Round>(c), dynamic_cast<Round*>(c));
+            EXPECT_EQ(ComponentCast<Ball>(c), dynamic_cast<Ball*>(c));
+            EXPECT_EQ(ComponentCast<Square>(c), dynamic_cast<Square*>(c));
+            EXPECT_EQ(ComponentCast<Marker>(c), dynamic_cast<Marker*>(c));
+            EXPECT_EQ(ComponentCast<const Round>(static_cast<const Component*>(c)), dynamic_cast<const Round*>(c));
+        }
+    }
+    EXPECT_EQ(go->GetComponent<Round>(), dynamic_cast<Round*>(parts[1])) << "the first Round is the Ball";
+    EXPECT_EQ(go->GetComponents<Shape>().size(), 3u);
+    EXPECT_EQ(go->GetComponents<Round>().size(), 2u);
+    EXPECT_EQ(go->GetComponent<Marker>()->mark, 7);
+
+    const int32_t tags = detail::ComponentTypes::Count();
+    GameObject* more = GameObject::Create("more");
+    auto* ball = more->AddComponent<Ball>();
+    EXPECT_EQ(more->GetComponent<Round>(), static_cast<Round*>(ball));
+    EXPECT_EQ(more->GetComponent<Square>(), nullptr);
+    EXPECT_EQ(detail::ComponentTypes::Count(), tags) << "a second Ball has its type's tag";
+}
+
 TEST_F(SceneObjects, HierarchyOrderAndPaths) {
     GameObject* go = GameObject::Create("go");
     GameObject* root = GameObject::Create("root", go);
@@ -321,6 +355,40 @@ TEST_F(SceneObjects, KeptWorldPlacementFollowsEveryChangeAbove) {
     same("the middle made a root");
     a->transform()->SetLocalPosition({9, 9, 9});
     same("the old top moved (no longer above)");
+}
+
+// A moved parent moves its child's world position, and setting what a transform already has
+// forgets nothing: reading everything again then works nothing out again.
+TEST_F(SceneObjects, KeptWorldPlacementIsWorkedOutOnlyAfterAChange) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* c = GameObject::Create("c", b);
+    c->transform()->SetLocalPosition({1, 0, 0});
+    auto readAll = [&] {
+        const uint64_t before = Transform::WorldComputations();
+        for (GameObject* o : {a, b, c}) o->transform()->localToWorld();
+        (void)c->transform()->position();
+        return Transform::WorldComputations() - before;
+    };
+    EXPECT_EQ(readAll(), 3u);
+    EXPECT_EQ(readAll(), 0u) << "nothing changed";
+    a->transform()->SetLocalPosition({5, 2, 0});
+    EXPECT_EQ(c->transform()->position(), Vector3(6, 2, 0));
+    EXPECT_EQ(readAll(), 1u) << "the reading above worked out the chain above the child";
+    a->transform()->SetLocalEulerZ(90);
+    EXPECT_NEAR(c->transform()->position().x, 5, 1e-5f);
+    EXPECT_NEAR(c->transform()->position().y, 3, 1e-5f);
+    b->transform()->SetLocalScale({2, 2, 1});
+    EXPECT_NEAR(c->transform()->position().y, 4, 1e-5f);
+    readAll();
+    a->transform()->SetLocalPosition(a->transform()->localPosition());
+    b->transform()->SetLocalScale(b->transform()->localScale());
+    a->transform()->SetLocalEulerZ(a->transform()->localEulerZ());
+    EXPECT_EQ(readAll(), 0u) << "values set to what they were";
+    Frames(2);
+    EXPECT_EQ(readAll(), 0u) << "frames with nothing changed";
+    b->transform()->SetLocalPosition({0, -1, 0});
+    EXPECT_EQ(readAll(), 2u) << "the moved middle and the child below it";
 }
 
 TEST_F(SceneObjects, ReparentingUnderAnInactiveParentDisables) {

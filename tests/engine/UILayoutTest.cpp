@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -181,6 +182,28 @@ TEST_F(UILayoutTest, RotationTurnsChildrenAndHitTests) {
     Vector2 local = bar.rect()->ScreenToLocal({500, 250 + 80});
     EXPECT_NEAR(local.x, 80, 0.01f);
     EXPECT_NEAR(local.y, 0, 0.01f);
+}
+
+// The layout writes every element's position each pass; a pass with nothing changed leaves
+// every kept world placement known, so reading them all again works nothing out again.
+TEST_F(UILayoutTest, AnUnchangedPassForgetsNoWorldPlacement) {
+    UINode c = PixelCanvas();
+    UINode panel = c.Empty("Panel").Size(300, 200).Pos(40, 0);
+    UINode row = panel.Empty("Row").Size(200, 50).Pos(0, 30);
+    UINode label = row.Text("Label", "ten", 20).Size(100, 30);
+    auto readAll = [&] {
+        const uint64_t before = Transform::WorldComputations();
+        for (const UINode& n : {c, panel, row, label}) n.go()->transform()->localToWorld();
+        return Transform::WorldComputations() - before;
+    };
+    Frame();
+    readAll();
+    Frame();
+    EXPECT_EQ(readAll(), 0u);
+    row.rect()->anchoredPosition = {10, 30};
+    Frame();
+    EXPECT_EQ(readAll(), 2u) << "the moved row and its label";
+    EXPECT_EQ(label.go()->transform()->position(), panel.go()->transform()->TransformPoint({10, 30, 0}));
 }
 
 TEST_F(UILayoutTest, WrappedTextGrowsInHeightUnderAFitter) {
