@@ -15,7 +15,7 @@ namespace {
 void SyncTree(GameObject* go) {
     if (go->transform()->colliderCount > 0)
         for (const auto& component : go->components())
-            if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->live()) c->SyncTransform();
+            if (auto* c = ComponentCast<Collider2D>(component.get()); c && c->live()) c->SyncTransform();
     for (GameObject* child : go->children()) SyncTree(child);
 }
 
