@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ColliderCounts.h"
 #include "engine/Log.h"
 #include "engine/SceneInternals.h"
 #include "engine/Transform.h"
@@ -74,6 +75,7 @@ void GameObject::DetachFromParent() {
     auto& list = SiblingList();
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end()) list.erase(it);
+    CountCollidersAbove(transform_, -1);
     parent_ = nullptr;
     transform_->ForgetWorld();
 }
@@ -129,6 +131,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     DetachFromParent();
     parent_ = parent;
+    CountCollidersAbove(transform_, 1);
     transform_->ForgetWorld();
     SiblingList().push_back(this);
     if (parent)

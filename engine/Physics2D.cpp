@@ -1,10 +1,13 @@
 // Transforms mark themselves when their placement, parent or layer changes; the world's
 // before-query hook brings the colliders on and under the marked ones to their transforms, so a
-// query pays for what moved, not for every collider.
+// query pays for what moved, not for every collider. Each transform counts the colliders at or
+// below it, so the walk skips subtrees without any, and a marked transform under another marked
+// one is walked only with it.
 #include "engine/Physics2D.h"
 
 #include <cmath>
 
+#include "engine/ColliderCounts.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -12,11 +15,19 @@ namespace engine {
 
 namespace {
 
+uint64_t g_walkVisits = 0;
+
 void SyncTree(GameObject* go) {
-    if (go->transform()->colliderCount > 0)
+    const int here = go->transform()->colliderCount;
+    if (here == 0) return;
+    ++g_walkVisits;
+    int below = 0;
+    for (const GameObject* child : go->children()) below += child->transform()->colliderCount;
+    if (here > below)
         for (const auto& component : go->components())
             if (auto* c = ComponentCast<Collider2D>(component.get()); c && c->live()) c->SyncTransform();
-    for (GameObject* child : go->children()) SyncTree(child);
+    if (below > 0)
+        for (GameObject* child : go->children()) SyncTree(child);
 }
 
 void InstallHook() {
@@ -27,8 +38,7 @@ void InstallHook() {
         if (Transform::Moved().empty()) return;
         static std::vector<Transform*> moved;
         Transform::TakeMoved(moved);
-        for (Transform* t : moved)
-            if (t) SyncTree(t->gameObject());
+        for (Transform* t : moved) SyncTree(t->gameObject());
     });
 }
 
@@ -53,18 +63,30 @@ RaycastHit2DResult ToResult(const RaycastHit2D& h) {
 
 }  // namespace
 
+void AddColliders(Transform* t, int delta) {
+    for (const GameObject* go = t->gameObject(); go; go = go->parent()) go->transform()->colliderCount += delta;
+}
+
+void CountCollidersAbove(Transform* t, int sign) {
+    if (t->colliderCount == 0) return;
+    for (const GameObject* go = t->gameObject()->parent(); go; go = go->parent())
+        go->transform()->colliderCount += sign * t->colliderCount;
+}
+
+uint64_t CollidersWalkVisits() { return g_walkVisits; }
+
 Collider2D::~Collider2D() { ReleaseShape(); }
 
 void Collider2D::ReleaseShape() {
     if (!shape_) return;
     shape_.reset();
-    --transform()->colliderCount;
+    AddColliders(transform(), -1);
 }
 
 void Collider2D::Awake() {
     InstallHook();
     shape_ = PhysicsWorld::Main().CreateBox({1, 1});
-    ++transform()->colliderCount;
+    AddColliders(transform(), 1);
     shape_->owner = this;
     shape_->isTrigger = trigger_;
     shape_->enabled = false;

@@ -91,9 +91,18 @@ std::vector<Transform*>& Transform::Moved() {
 
 void Transform::TakeMoved(std::vector<Transform*>& out) {
     out.clear();
-    out.swap(Moved());
-    for (Transform* t : out)
+    std::vector<Transform*>& moved = Moved();
+    // Every mark is read before any is cleared: one under a listed transform goes with its walk.
+    for (Transform* t : moved) {
+        if (!t || t->colliderCount == 0) continue;
+        bool above = false;
+        for (const GameObject* p = t->gameObject()->parent(); p && !above; p = p->parent())
+            above = p->transform()->moved_ >= 0;
+        if (!above) out.push_back(t);
+    }
+    for (Transform* t : moved)
         if (t) t->moved_ = -1;
+    moved.clear();
 }
 
 void Transform::ForgetWorldBelow() {

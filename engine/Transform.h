@@ -116,15 +116,15 @@ public:
     // Transforms whose placement, parent or layer changed since the physics last looked, each
     // listed once; colliders on them and below them are brought up to date before a query.
     static std::vector<Transform*>& Moved();
-    // Takes the list and clears the marks (the physics does this before a query); entries of
-    // transforms destroyed meanwhile are null.
+    // Takes the listed transforms with colliders at or below them and none listed above them
+    // (walking those reaches each collider that may have moved, once); clears the marks.
     static void TakeMoved(std::vector<Transform*>& out);
     void MarkMoved() {
         if (moved_ >= 0) return;
         moved_ = static_cast<int>(Moved().size());
         Moved().push_back(this);
     }
-    // Collider components on this object, so the physics skips the others when walking.
+    // Colliders on this object and below it, so the physics walks only subtrees holding some.
     int colliderCount = 0;
     // The kept world placement of this transform and of every one below it is worked out again
     // at its next reading (its placement or its parent changed).

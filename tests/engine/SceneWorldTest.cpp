@@ -7,6 +7,7 @@
 #include "WorldFixture.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
+#include "engine/ColliderCounts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectCopy.h"
@@ -193,6 +194,60 @@ TEST_F(SceneWorldTest, CollidersSeeChangesMadeAboveThemAndWhileOff) {
     Object::Destroy(gone);
     Frames(1);
     EXPECT_EQ(Physics2D::OverlapPointAll({0, -2}), std::vector<Collider2D*>{c});
+}
+
+// The walk before a query goes only into subtrees holding colliders, once per query, while
+// the counts follow colliders and objects as they come, go and change parents.
+TEST_F(SceneWorldTest, TheWalkBeforeAQuerySkipsSubtreesWithoutCollidersAndWalksEachOnce) {
+    GameObject* crowd = GameObject::Create("crowd");
+    for (int i = 0; i < 20; ++i) GameObject::Create("deco", GameObject::Create("deco", crowd));
+    GameObject* unit = GameObject::Create("unit");
+    GameObject* body = GameObject::Create("body", unit);
+    GameObject* shadow = GameObject::Create("shadow", body);
+    auto* c = shadow->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(unit->transform()->colliderCount, 1);
+    Physics2D::SyncTransforms();
+    auto walked = [last = CollidersWalkVisits()]() mutable {
+        const uint64_t now = CollidersWalkVisits(), n = now - last;
+        last = now;
+        return n;
+    };
+    walked();
+
+    crowd->transform()->SetLocalPosition({1, 0, 0});
+    crowd->transform()->GetChild(3)->SetLocalPosition({1, 0, 0});
+    body->transform()->SetLocalPosition({0, 1, 0});  // listed before the unit above it
+    unit->transform()->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 1}), c);
+    EXPECT_EQ(walked(), 3u);  // unit, body, shadow; nothing of the crowd
+
+    // The collider's object put under a parent that moved first: the parent's walk brings it.
+    GameObject* cart = GameObject::Create("cart");
+    cart->transform()->SetLocalPosition({0, -8, 0});
+    shadow->SetParent(cart, false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -8}), c);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 1}), nullptr);
+    EXPECT_EQ(walked(), 2u);
+    EXPECT_EQ(unit->transform()->colliderCount, 0);
+    EXPECT_EQ(cart->transform()->colliderCount, 1);
+    unit->transform()->SetLocalPosition({6, 0, 0});
+    // A subtree moved in under the crowd brings its collider along, found through the crowd.
+    cart->SetParent(crowd, false);
+    crowd->transform()->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -8}), c);
+    EXPECT_EQ(crowd->transform()->colliderCount, 1);
+
+    // A second collider, then both leave: the counts above go back to nothing.
+    auto* box = cart->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(crowd->transform()->colliderCount, 2);
+    Object::Destroy(box);
+    Object::Destroy(shadow);
+    Frames(1);
+    EXPECT_EQ(crowd->transform()->colliderCount, 0);
+    walked();
+    crowd->transform()->SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({2, -8}), nullptr);
+    EXPECT_EQ(walked(), 0u);
 }
 
 TEST_F(SceneWorldTest, AnimatorEventsReachComponentsAndCountPlaysOnBothClocks) {
