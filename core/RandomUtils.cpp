@@ -19,9 +19,11 @@ void LogDraw(int64_t r) { engine::Log::Info("randomValue = " + std::to_string(r)
 
 }  // namespace random_detail
 
-bool RandomUtils::Probability100(int32_t value) {
+bool RandomUtils::Probability100(int32_t value) { return Probability100(value, RandomSource::Current()); }
+
+bool RandomUtils::Probability100(int32_t value, IRandomSource& random) {
     if (value >= 100) return true;
-    const int r = RandomSource::Current().Range(1, 101);
+    const int r = random.Range(1, 101);
     return r <= value;
 }
 

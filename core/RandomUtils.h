@@ -110,6 +110,7 @@ public:
 
     // True with probability value / 100; 100 or more without a draw, 0 or less never.
     static bool Probability100(int32_t value);
+    static bool Probability100(int32_t value, IRandomSource& random);
 
     static float PseudoRandomDistribution(float baseProbability, int32_t attempts);
     static float NextGaussian(float mean = 0.0f, float stdDev = 1.0f);

@@ -96,12 +96,14 @@ bool BossCardOffer::TakeFreeTurn() {
 BossCardOffer::Luck BossCardOffer::TurnLuck(int32_t playerLevel) {
     if (!firstTurn) return Luck::None;
     firstTurn = false;
-    const int32_t k = playerLevel > BattleRoot::Current().level ? Constants::BOSS_DEAD_PASS_LEVEL_MORE_RATIO : 1;
-    if (RandomUtils::Probability100(Constants::BOSS_DEAD_CHOOSE_MORE_ONE_RATIO * k)) {
+    const BattleRoot& root = BattleRoot::Current();
+    const int32_t k = playerLevel > root.level ? Constants::BOSS_DEAD_PASS_LEVEL_MORE_RATIO : 1;
+    IRandomSource& random = root.Random();
+    if (RandomUtils::Probability100(Constants::BOSS_DEAD_CHOOSE_MORE_ONE_RATIO * k, random)) {
         freeTurns += 1;
         return Luck::OneMore;
     }
-    if (RandomUtils::Probability100(Constants::BOSS_DEAD_CHOOSE_GET_ALL_RATIO * k)) return Luck::AllTurned;
+    if (RandomUtils::Probability100(Constants::BOSS_DEAD_CHOOSE_GET_ALL_RATIO * k, random)) return Luck::AllTurned;
     return Luck::None;
 }
 
