@@ -8,7 +8,10 @@
 UnitGrid::UnitGrid(const Registry& registry) : UnitGrid(registry, Shape{}) {}
 
 UnitGrid::UnitGrid(const Registry& registry, Shape shape)
-    : registry_(registry), shape_(shape), cells_(static_cast<std::size_t>(kGroups * shape.columns * shape.rows)) {}
+    : registry_(registry),
+      shape_(shape),
+      cells_(static_cast<std::size_t>(kGroups * shape.columns * shape.rows)),
+      filled_(static_cast<std::size_t>(shape.columns * shape.rows)) {}
 
 UnitGrid::~UnitGrid() = default;  // the watcher base lets go of the transforms
 
@@ -38,6 +41,7 @@ void UnitGrid::Put(int slot, int cell) {
     e.cell = cell;
     e.at = static_cast<int>(list.size());
     list.push_back(slot);
+    if (cell >= 0) filled_[static_cast<std::size_t>(cell % Cells())] |= uint8_t(1u << (cell / Cells()));
 }
 
 void UnitGrid::Remove(int slot) {
@@ -48,6 +52,8 @@ void UnitGrid::Remove(int slot) {
     list[static_cast<std::size_t>(e.at)] = last;
     entries_[static_cast<std::size_t>(last)].at = e.at;
     list.pop_back();
+    if (e.cell >= 0 && list.empty())
+        filled_[static_cast<std::size_t>(e.cell % Cells())] &= uint8_t(~(1u << (e.cell / Cells())));
     e.cell = kNone;
 }
 
@@ -68,10 +74,12 @@ void UnitGrid::Place(int slot) {
         }
     }
     const engine::Vector3 p = Position(slot);
-    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
         Put(slot, kLoose);
-    else
-        Put(slot, GroupIndex(z) * Cells() + Row(p.y) * shape_.columns + Column(p.x));
+        return;
+    }
+    e.place = {p.x, p.y};
+    Put(slot, GroupIndex(z) * Cells() + Row(p.y) * shape_.columns + Column(p.x));
 }
 
 int UnitGrid::GroupIndex(const ZombieObject* z) {
@@ -94,14 +102,13 @@ void UnitGrid::Sync() {
             for (; next < slot; ++next) drop(next);
             next = slot + 1;
             Entry& e = entries_[slot];
-            if (e.unit == it->second && e.cell != kNone) {
-                // A unit taken again from its pool keeps its slot, not its camp.
-                const ZombieObject* z = e.unit.Get();
-                if (e.cell == kLoose || (z && e.cell / Cells() == GroupIndex(z))) continue;
-            }
+            // A unit taken again from its pool may come back in its slot, under a new key and
+            // of the other camp.
+            if (e.unit == it->second && e.key == it->first && e.cell != kNone) continue;
             Remove(static_cast<int>(slot));
             Unwatch(static_cast<int>(slot));
             e.unit = it->second;
+            e.key = it->first;
             Place(static_cast<int>(slot));
         }
         for (; next < entries_.size(); ++next) drop(next);
@@ -134,10 +141,14 @@ const std::vector<ZombieObject*>& UnitGrid::Near(engine::Vector2 at, float radiu
     const int x0 = Column(at.x - r), x1 = Column(at.x + r), y0 = Row(at.y - r), y1 = Row(at.y + r);
     if (x0 == 0 && y0 == 0 && x1 == shape_.columns - 1 && y1 == shape_.rows - 1) return All();
     auto mark = [this](int slot) { marks_[static_cast<std::size_t>(slot) / 64] |= uint64_t(1) << (slot % 64); };
-    for (int g = 0; g < kGroups; ++g)
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                for (int slot : cells_[static_cast<std::size_t>(g * Cells() + y * shape_.columns + x)]) mark(slot);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const int cell = y * shape_.columns + x;
+            const unsigned filled = filled_[static_cast<std::size_t>(cell)];
+            for (int g = 0; g < kGroups; ++g)
+                if (filled & (1u << g))
+                    for (int slot : cells_[static_cast<std::size_t>(g * Cells() + cell)]) mark(slot);
+        }
     for (int slot : loose_) mark(slot);
     found_.clear();
     for (std::size_t w = 0; w < marks_.size(); ++w) {
