@@ -7,11 +7,26 @@
 
 UnitGrid::UnitGrid(const Registry& registry) : UnitGrid(registry, Shape{}) {}
 
-UnitGrid::UnitGrid(const Registry& registry, Shape shape)
-    : registry_(registry),
-      shape_(shape),
-      cells_(static_cast<std::size_t>(kGroups * shape.columns * shape.rows)),
-      filled_(static_cast<std::size_t>(shape.columns * shape.rows)) {}
+UnitGrid::UnitGrid(const Registry& registry, Shape shape) : registry_(registry), shape_(shape) {
+    shape_.columns = std::clamp(shape_.columns, 1, kMaxSide);
+    shape_.rows = std::clamp(shape_.rows, 1, kMaxSide);
+    cells_.resize(static_cast<std::size_t>(kGroups * Cells()));
+    rowBits_.resize(static_cast<std::size_t>(kGroups * shape_.rows));
+    columnBits_.resize(static_cast<std::size_t>(kGroups * shape_.columns));
+}
+
+void UnitGrid::Mark(int cell, bool filled) {
+    const int g = cell / Cells(), c = cell % Cells(), x = c % shape_.columns, y = c / shape_.columns;
+    uint64_t& row = rowBits_[static_cast<std::size_t>(g * shape_.rows + y)];
+    uint64_t& column = columnBits_[static_cast<std::size_t>(g * shape_.columns + x)];
+    if (filled) {
+        row |= uint64_t(1) << x;
+        column |= uint64_t(1) << y;
+    } else {
+        row &= ~(uint64_t(1) << x);
+        column &= ~(uint64_t(1) << y);
+    }
+}
 
 UnitGrid::~UnitGrid() = default;  // the watcher base lets go of the transforms
 
@@ -41,7 +56,7 @@ void UnitGrid::Put(int slot, int cell) {
     e.cell = cell;
     e.at = static_cast<int>(list.size());
     list.push_back(slot);
-    if (cell >= 0) filled_[static_cast<std::size_t>(cell % Cells())] |= uint8_t(1u << (cell / Cells()));
+    if (cell >= 0 && list.size() == 1) Mark(cell, true);
 }
 
 void UnitGrid::Remove(int slot) {
@@ -52,8 +67,7 @@ void UnitGrid::Remove(int slot) {
     list[static_cast<std::size_t>(e.at)] = last;
     entries_[static_cast<std::size_t>(last)].at = e.at;
     list.pop_back();
-    if (e.cell >= 0 && list.empty())
-        filled_[static_cast<std::size_t>(e.cell % Cells())] &= uint8_t(~(1u << (e.cell / Cells())));
+    if (e.cell >= 0 && list.empty()) Mark(e.cell, false);
     e.cell = kNone;
 }
 
@@ -141,14 +155,12 @@ const std::vector<ZombieObject*>& UnitGrid::Near(engine::Vector2 at, float radiu
     const int x0 = Column(at.x - r), x1 = Column(at.x + r), y0 = Row(at.y - r), y1 = Row(at.y + r);
     if (x0 == 0 && y0 == 0 && x1 == shape_.columns - 1 && y1 == shape_.rows - 1) return All();
     auto mark = [this](int slot) { marks_[static_cast<std::size_t>(slot) / 64] |= uint64_t(1) << (slot % 64); };
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            const int cell = y * shape_.columns + x;
-            const unsigned filled = filled_[static_cast<std::size_t>(cell)];
-            for (int g = 0; g < kGroups; ++g)
-                if (filled & (1u << g))
-                    for (int slot : cells_[static_cast<std::size_t>(g * Cells() + cell)]) mark(slot);
-        }
+    for (int g = 0; g < kGroups; ++g)
+        for (int y = y0; y <= y1; ++y)
+            for (uint64_t m = rowBits_[static_cast<std::size_t>(g * shape_.rows + y)] & Span(x0, x1); m; m &= m - 1)
+                for (int slot :
+                     cells_[static_cast<std::size_t>(g * Cells() + y * shape_.columns + std::countr_zero(m))])
+                    mark(slot);
     for (int slot : loose_) mark(slot);
     found_.clear();
     for (std::size_t w = 0; w < marks_.size(); ++w) {

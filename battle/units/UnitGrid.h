@@ -16,6 +16,7 @@
 // lying further off than the nearest found so far or the limit.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +38,8 @@ public:
         return camp == CampType::Enemy ? kEnemies : camp == CampType::Player ? kPlayers : kOthers;
     }
 
-    // The field covered by cells (x and y from the origin corner, square cells).
+    // The field covered by cells (x and y from the origin corner, square cells; at most 64
+    // columns and rows, the border cells of a larger shape hold the rest).
     struct Shape {
         float x0 = -8, y0 = -16, cell = 0.5f;
         int columns = 32, rows = 64;
@@ -80,6 +82,8 @@ private:
     static int GroupIndex(const ZombieObject* z);
     void Remove(int slot);
     void Put(int slot, int cell);
+    // Notes whether the cell (group * cells + cell) holds units.
+    void Mark(int cell, bool filled);
     std::vector<int>& ListOf(int cell) { return cell == kLoose ? loose_ : cells_[static_cast<std::size_t>(cell)]; }
     int Column(float x) const;
     int Row(float y) const;
@@ -92,7 +96,12 @@ private:
     static constexpr int kGroups = 3;
     int Cells() const { return shape_.columns * shape_.rows; }
     std::vector<std::vector<int>> cells_;  // slots, by group, then row by row
-    std::vector<uint8_t> filled_;          // by cell, the groups' bits of those with units in it
+    // The cells holding units, by group then row (a bit for each column) and by group then
+    // column (a bit for each row): a walk passes empty ground by a word at a time.
+    std::vector<uint64_t> rowBits_, columnBits_;
+    static constexpr int kMaxSide = 64;  // columns and rows at most (a word's bits)
+    // Bits from..to, both in [0, 64).
+    static uint64_t Span(int from, int to) { return from > to ? 0 : (~uint64_t(0) >> (63 - (to - from))) << from; }
     std::vector<int> loose_;               // slots returned by every query
     std::vector<int> dirty_;               // slots whose place changed since it was read
     std::vector<uint64_t> marks_;          // slots met by a query
@@ -129,25 +138,40 @@ bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& f
         const float dy = y > 0 && at.y < bottom ? bottom - at.y : y < shape_.rows - 1 && at.y > top ? at.y - top : 0;
         return dx * dx + dy * dy;
     };
+    auto visit = [&](int x, int y) {
+        // The margin, as below: a unit whose rounded distance comes out a hair shorter than the
+        // cell's still loses to the nearest and stays past the limit.
+        const float reach = (bestSlot >= 0 ? std::min(best, limit) : limit) + 1e-3f;
+        if (reach < inf && gapSq(x, y) > reach * reach) return;
+        for (int g = 0; g < kGroups; ++g)
+            if (groups & (1u << g))
+                for (int slot : cells_[static_cast<std::size_t>(g * Cells() + y * shape_.columns + x)]) consider(slot);
+    };
+    // The cells holding units of the groups: along a row from x0 to x1, up a column from y0 to y1.
+    auto inRow = [&](int y, int x0, int x1) {
+        uint64_t m = 0;
+        for (int g = 0; g < kGroups; ++g)
+            if (groups & (1u << g)) m |= rowBits_[static_cast<std::size_t>(g * shape_.rows + y)];
+        return m & Span(x0, x1);
+    };
+    auto inColumn = [&](int x, int y0, int y1) {
+        uint64_t m = 0;
+        for (int g = 0; g < kGroups; ++g)
+            if (groups & (1u << g)) m |= columnBits_[static_cast<std::size_t>(g * shape_.columns + x)];
+        return m & Span(y0, y1);
+    };
     for (int k = 0;; ++k) {
         const int left = cx - k, right = cx + k, bottom = cy - k, top = cy + k;
-        for (int y = std::max(bottom, 0); y <= std::min(top, shape_.rows - 1); ++y) {
-            // Between the ring's first and last rows only its two sides.
-            const bool edgeRow = y == bottom || y == top;
-            const int step = edgeRow || right == left ? 1 : right - left;
-            for (int x = left; x <= right; x += step) {
-                if (x < 0 || x >= shape_.columns) continue;
-                const int cell = y * shape_.columns + x;
-                if (!(filled_[static_cast<std::size_t>(cell)] & groups)) continue;
-                // The margin, as below: a unit whose rounded distance comes out a hair shorter
-                // than the cell's still loses to the nearest and stays past the limit.
-                const float reach = (bestSlot >= 0 ? std::min(best, limit) : limit) + 1e-3f;
-                if (k > 0 && reach < inf && gapSq(x, y) > reach * reach) continue;
-                for (int g = 0; g < kGroups; ++g)
-                    if (groups & (1u << g))
-                        for (int slot : cells_[static_cast<std::size_t>(g * Cells() + cell)]) consider(slot);
-            }
-        }
+        // The ring: its first and last rows whole, between them its two sides.
+        const int x0 = std::max(left, 0), x1 = std::min(right, shape_.columns - 1);
+        for (int y = bottom; y <= top; y += std::max(top - bottom, 1))
+            if (y >= 0 && y < shape_.rows)
+                for (uint64_t m = inRow(y, x0, x1); m; m &= m - 1) visit(std::countr_zero(m), y);
+        const int y0 = std::max(bottom + 1, 0), y1 = std::min(top - 1, shape_.rows - 1);
+        if (y0 <= y1)
+            for (int x = left; x <= right; x += std::max(right - left, 1))
+                if (x >= 0 && x < shape_.columns)
+                    for (uint64_t m = inColumn(x, y0, y1); m; m &= m - 1) visit(x, std::countr_zero(m));
         // How far the cells still to walk lie at least (a side at the grid's edge has none left).
         const float toLeft = left <= 0 ? inf : at.x - (shape_.x0 + static_cast<float>(left) * shape_.cell);
         const float toRight =
