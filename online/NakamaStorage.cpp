@@ -196,7 +196,7 @@ void NakamaStorage::EnsureFolder(const std::string& folder) const {
 void NakamaStorage::WriteAllToLocal(const std::vector<LocalWrite>& writes) {
     if (writes.empty()) return;
     const std::string folder = GetFolderPath();
-    std::size_t done = 0, renamed = 0;
+    std::size_t done = 0;
     std::string failed;
     try {
         EnsureFolder(folder);
@@ -205,26 +205,18 @@ void NakamaStorage::WriteAllToLocal(const std::vector<LocalWrite>& writes) {
             failed = write.dataKey;
             path.assign(folder).append("/").append(write.dataKey).append(".data");
             temp.assign(path).append(".temp");
-            std::string bytes = _encryptionHandler->Encrypt(write.data);
-            auto last = _written.find(path);
-            if (last != _written.end() && last->second == bytes && engine::Files::ReadAllText(path) == bytes) {
-                ++done;
-                continue;
-            }
-            _written.erase(path);
             std::string error;
-            if (!engine::Files::WriteAndSync(temp, bytes, 0600, &error) || !engine::Files::Replace(temp, path, &error)) {
+            if (!engine::Files::WriteAndSync(temp, _encryptionHandler->Encrypt(write.data), 0600, &error) ||
+                !engine::Files::Replace(temp, path, &error)) {
                 throw std::runtime_error(LoggedPath(error));
             }
-            _written.insert_or_assign(path, std::move(bytes));
             ++done;
-            ++renamed;
         }
     } catch (const std::exception& e) {
         NakamaLog::LogError(std::string("Failed to save ") + failed + " locally: " + e.what());
     }
     // One flush of the folder makes every rename of the tick durable.
-    if (renamed > 0) engine::Files::SyncDirectory(folder);
+    if (done > 0) engine::Files::SyncDirectory(folder);
     const int64_t now = NakamaUtils::DeviceUnixNow();
     for (std::size_t i = 0; i < done; ++i) {
         UpdateLastSavedUnixTime(writes[i].dataKey, now);

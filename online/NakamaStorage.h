@@ -5,9 +5,7 @@
 // Design note on the local files: a tick writes each queued record's text to "<kind>.data.temp"
 // and flushes it to disk, renames it over "<kind>.data", and flushes the folder once after the
 // last rename. So after a crash at any moment each ".data" holds its old or its new text whole;
-// a ".temp" may be cut short and is only trusted when it reads as a whole record. A record
-// queued again with the very bytes this storage last wrote to its file is not written again
-// while the file still holds them (checked by reading it); its saved time moves on all the same.
+// a ".temp" may be cut short and is only trusted when it reads as a whole record.
 // Reading: a ".data" that does not read whole (not Base64, not JSON, nested too deep, a member
 // of the wrong type, a number out of range, an empty file) is kept aside as ".data.corrupt";
 // then a ".temp" that reads whole is used and renamed to ".data". A record that was not read
@@ -18,7 +16,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -143,6 +140,4 @@ private:
     int64_t _lastCloudReadTimestamps = 0;
     std::shared_ptr<INakamaStorageEncryptionHandler> _encryptionHandler;
     std::set<std::string> _awaitingCloudCopy;
-    // The bytes last written to each file (by path): a hint, checked against the file itself.
-    std::map<std::string, std::string> _written;
 };

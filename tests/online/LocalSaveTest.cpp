@@ -1,11 +1,6 @@
 // Local save files: the exact file text, the atomic replace, recovery from unreadable files and
 // unfinished writes, the filling rules and the per-device preference values.
 #include "online/NakamaStorage.h"
-
-#include <sys/stat.h>
-
-#include <fstream>
-
 #include "online/NakamaStorageReader.h"
 #include "online/NakamaStorageWriter.h"
 #include "tests/online/OnlineFixture.h"
@@ -175,38 +170,6 @@ TEST_F(LocalSave, WriteFailureKeepsTheOldFileAndThrows) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to save FixtureStageData locally"), 1u);
     std::filesystem::remove_all(FileOf("FixtureStageData") + ".temp");
     EXPECT_EQ(Read()->level, 4);
-}
-
-// The same bytes queued again leave the file alone (same inode) but move the saved time; a file
-// that no longer holds them, or other bytes, is written again.
-TEST_F(LocalSave, UnchangedRecordIsNotRewrittenWhileItsFileHoldsIt) {
-    auto inode = [this] {
-        struct stat st {};
-        return ::stat(FileOf("FixtureStageData").c_str(), &st) == 0 ? st.st_ino : 0;
-    };
-    const std::string stamp = "SavedDataTimestamp_FixtureStageData_" + server_->deviceId;
-    FixtureStageData record;
-    record.level = 7;
-    auto save = [&] { NakamaStorageWriter(storage_).WriteToLocal({std::make_shared<FixtureStageData>(record)}); };
-    save();
-    const auto first = inode();
-    *now_ += 5;
-    save();
-    EXPECT_EQ(inode(), first);
-    EXPECT_EQ(engine::PlayerPrefs::GetString(stamp), "1800000005");
-
-    std::string text = *engine::Files::ReadAllText(FileOf("FixtureStageData"));
-    std::ofstream(FileOf("FixtureStageData"), std::ios::trunc) << text.substr(0, 4);
-    save();  // the file was cut behind the storage's back
-    EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData")), text);
-    std::filesystem::remove(FileOf("FixtureStageData"));
-    save();
-    EXPECT_EQ(engine::Files::ReadAllText(FileOf("FixtureStageData")), text);
-    const auto again = inode();
-    record.level = 8;
-    save();
-    EXPECT_NE(inode(), again);
-    EXPECT_EQ(Read()->level, 8);
 }
 
 TEST_F(LocalSave, SavedTimeAndVersionPreferencesPerDevice) {
