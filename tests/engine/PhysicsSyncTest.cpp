@@ -11,14 +11,14 @@ using namespace engine;
 
 namespace {
 
-struct Spec {
+struct Recipe {
     int kind = 0;  // 0 circle, 1 box, 2 polygon
     float size = 1;
     Vector2 offset;
     Pose2D pose;
 };
 
-ColliderPtr Make(PhysicsWorld& world, const Spec& s) {
+ColliderPtr Make(PhysicsWorld& world, const Recipe& s) {
     ColliderPtr c = world.CreateCircle(1);
     if (s.kind == 0) c->SetCircle(s.size * 0.5f, s.offset);
     if (s.kind == 1) c->SetBox({s.size, s.size * 0.4f}, s.offset);
@@ -31,9 +31,9 @@ TEST(PhysicsSync, ChangesBetweenQueriesAnswerAsAFreshWorld) {
     PhysicsWorld kept;
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> coord(-6, 6), unit(0, 1);
-    std::vector<Spec> specs(120);
+    std::vector<Recipe> recipes(120);
     std::vector<ColliderPtr> live;
-    for (Spec& s : specs) {
+    for (Recipe& s : recipes) {
         s = {static_cast<int>(3 * unit(rng)) % 3, 0.2f + unit(rng), {}, {{coord(rng), coord(rng)}, 0, {1, 1}}};
         live.push_back(Make(kept, s));
     }
@@ -46,8 +46,8 @@ TEST(PhysicsSync, ChangesBetweenQueriesAnswerAsAFreshWorld) {
     };
     std::vector<PhysicsCollider*> found;
     for (int round = 0; round < 30; ++round) {
-        for (size_t i = 0; i < specs.size(); ++i) {
-            Spec& s = specs[i];
+        for (size_t i = 0; i < recipes.size(); ++i) {
+            Recipe& s = recipes[i];
             const float pick = unit(rng);
             if (pick < 0.4f) {  // moved only, within its cells or across them
                 s.pose.position =
@@ -70,7 +70,7 @@ TEST(PhysicsSync, ChangesBetweenQueriesAnswerAsAFreshWorld) {
         }
         PhysicsWorld fresh;
         std::vector<ColliderPtr> rebuilt;
-        for (const Spec& s : specs) rebuilt.push_back(Make(fresh, s));
+        for (const Recipe& s : recipes) rebuilt.push_back(Make(fresh, s));
         for (int q = 0; q < 15; ++q) {
             const Vector2 at{coord(rng), coord(rng)};
             const float r = 2 * unit(rng), angle = 360 * unit(rng);
@@ -83,7 +83,7 @@ TEST(PhysicsSync, ChangesBetweenQueriesAnswerAsAFreshWorld) {
             EXPECT_EQ(order(live, kept.OverlapPointAll(at, LayerMask::kAllLayers)),
                       order(rebuilt, fresh.OverlapPointAll(at, LayerMask::kAllLayers)))
                 << "round " << round;
-            const size_t probe = static_cast<size_t>(q * 7 + round) % specs.size();
+            const size_t probe = static_cast<size_t>(q * 7 + round) % recipes.size();
             kept.OverlapColliderAll(*live[probe], {}, found);
             EXPECT_EQ(order(live, found), order(rebuilt, fresh.OverlapColliderAll(*rebuilt[probe])))
                 << "round " << round;
