@@ -63,9 +63,12 @@ void BM_BattleFrame(benchmark::State& state) {
 // Arg 0: the 300 enemies alone (baseline); arg 1: with the 20 skill holders.
 BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-// Shot i of a grid of apart shots (no two overlap) below the field.
+// Shot i of a grid of apart shots (no two overlap) below the field, rows of 50. The rows stand
+// farther apart than a shot flies in a frame (about 0.26) beyond its width (0.3), so a shot that
+// has moved never meets the one behind it that has not yet: the 50 of the baseline are one row,
+// and each shot of the 500 meets the same two neighbours' boxes as each of the 50.
 engine::Vector2 Spot(int i) {
-    return {-8.75f + 0.35f * static_cast<float>(i % 50), -10 - 0.5f * static_cast<float>(i / 50)};
+    return {-8.75f + 0.35f * static_cast<float>(i % 50), -10 - 0.8f * static_cast<float>(i / 50)};
 }
 
 void BM_ShotsInFlight(benchmark::State& state) {

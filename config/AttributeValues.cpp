@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "config/ConfigHooks.h"
@@ -49,6 +50,19 @@ T Sum(std::string_view name) {
     return total;
 }
 
+// The sum under the minion type's prefix followed by the name, the two put together without an
+// allocation at the usual lengths (the battle reads these for every unit in every step).
+template <class T>
+T SumPrefixed(int minionType, std::string_view name) {
+    const std::string_view prefix = MinionAttributePrefix(minionType);
+    if (prefix.empty()) return T();
+    char key[64];
+    if (prefix.size() + name.size() > sizeof key) return Sum<T>(std::string(prefix) + std::string(name));
+    std::memcpy(key, prefix.data(), prefix.size());
+    std::memcpy(key + prefix.size(), name.data(), name.size());
+    return Sum<T>(std::string_view(key, prefix.size() + name.size()));
+}
+
 }  // namespace
 
 std::string_view MinionAttributePrefix(int minionType) {
@@ -71,9 +85,8 @@ OneFloatOverlay OneFloatOverlay::FromText(std::string_view text) { return OneFlo
 float OneFloatOverlay::Get(std::string_view name) { return Sum<OneFloatOverlay>(name).delta; }
 
 float OneFloatOverlay::Get(int minionType, std::string_view name) {
-    std::string_view prefix = MinionAttributePrefix(minionType);
-    if (prefix.empty()) return 0;
-    return Get(std::string(prefix) + std::string(name));
+    if (MinionAttributePrefix(minionType).empty()) return 0;
+    return SumPrefixed<OneFloatOverlay>(minionType, name).delta;
 }
 
 bool OneFloatOverlay::RandomAll(std::string_view name) { return ConfigHooks::UnitRandom() <= Get(name); }
@@ -90,9 +103,7 @@ TwoFloatOverlay TwoFloatOverlay::FromText(std::string_view text) {
 }
 
 TwoFloatOverlay TwoFloatOverlay::Get(int minionType, std::string_view name) {
-    std::string_view prefix = MinionAttributePrefix(minionType);
-    if (prefix.empty()) return {};
-    return Sum<TwoFloatOverlay>(std::string(prefix) + std::string(name));
+    return SumPrefixed<TwoFloatOverlay>(minionType, name);
 }
 
 OneIntOverlay OneIntOverlay::FromText(std::string_view text) {

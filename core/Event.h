@@ -151,7 +151,8 @@ template <class... Args>
 class Event {
 public:
     using Handler = EventHandler<Args...>;
-    using List = std::vector<Handler>;
+    // Shared entries: a change copies pointers, not the handlers' keys and functions.
+    using List = std::vector<std::shared_ptr<const Handler>>;
 
     explicit Event(const char* name = "") : name_(name) {}
     Event(const Event&) = delete;
@@ -159,13 +160,15 @@ public:
 
     void Subscribe(Handler handler) {
         if (!handler.Valid()) return;
+        auto entry = std::make_shared<const Handler>(std::move(handler));
         Change([&](const List* old) {
             auto next = std::make_shared<List>();
             const bool prune = engine::MainThread::IsCurrent();
+            next->reserve((old ? old->size() : 0) + 1);
             if (old)
                 for (const auto& h : *old)
-                    if (!prune || h.Alive()) next->push_back(h);
-            next->push_back(handler);
+                    if (!prune || h->Alive()) next->push_back(h);
+            next->push_back(entry);
             return next;
         });
     }
@@ -175,16 +178,16 @@ public:
         Change([&](const List* old) -> std::shared_ptr<List> {
             if (!old) return nullptr;
             const bool prune = engine::MainThread::IsCurrent();
-            auto next = std::make_shared<List>();
-            bool removed = false;
-            for (auto it = old->rbegin(); it != old->rend(); ++it) {
-                if (!removed && *it == handler) {
-                    removed = true;
-                    continue;
+            std::size_t skip = old->size();
+            for (std::size_t i = old->size(); i-- > 0;)
+                if (*(*old)[i] == handler) {
+                    skip = i;
+                    break;
                 }
-                if (!prune || it->Alive()) next->push_back(*it);
-            }
-            std::reverse(next->begin(), next->end());
+            auto next = std::make_shared<List>();
+            next->reserve(old->size());
+            for (std::size_t i = 0; i < old->size(); ++i)
+                if (i != skip && (!prune || (*old)[i]->Alive())) next->push_back((*old)[i]);
             if (next->empty()) return nullptr;
             return next;
         });
@@ -205,7 +208,7 @@ public:
         std::shared_ptr<const List> snapshot = list_.load(std::memory_order_acquire);
         if (!snapshot) return;
         for (const auto& h : *snapshot)
-            if (h.Alive()) h.Invoke(args...);
+            if (h->Alive()) h->Invoke(args...);
     }
 
     // Handlers that would be called now (expired ones excluded).
@@ -213,7 +216,7 @@ public:
         auto snapshot = list_.load(std::memory_order_acquire);
         std::size_t n = 0;
         if (snapshot)
-            for (const auto& h : *snapshot) n += h.Alive() ? 1 : 0;
+            for (const auto& h : *snapshot) n += h->Alive() ? 1 : 0;
         return n;
     }
     bool Empty() const { return Count() == 0; }

@@ -36,10 +36,19 @@ void Animator::OnEnable() {
     EndFade();
 }
 
+SpriteRenderer* Animator::Renderer() {
+    auto* sr = static_cast<SpriteRenderer*>(renderer_.Get());
+    if (!sr) {
+        sr = GetComponent<SpriteRenderer>();
+        renderer_ = sr;
+    }
+    return sr;
+}
+
 void Animator::EndFade() {
     if (!faded_) return;
     faded_ = false;
-    if (auto* sr = GetComponent<SpriteRenderer>()) sr->color.a = restAlpha_;
+    if (auto* sr = Renderer()) sr->color.a = restAlpha_;
 }
 
 void Animator::Update() {
@@ -54,19 +63,20 @@ void Animator::Advance(float seconds) {
 
 void Animator::ApplyLook() {
     if (!IsAlive()) return;
-    auto info = player_.GetCurrentAnimatorStateInfo();
-    const AnimatorStateData* state = player_.Controller() ? player_.Controller()->Find(info.name) : nullptr;
+    const AnimatorStateData* state = player_.CurrentState();
     if (!state) return;
-    if (auto* sr = GetComponent<SpriteRenderer>()) {
-        if (!state->frames.empty()) {
-            if (!playingFrames_) restSprite_ = sr->sprite;
-            playingFrames_ = true;
-            std::string frame = player_.CurrentFrame();
-            if (!sr->sprite || sr->sprite->key() != frame) sr->SetSpriteKey(frame);
-        } else if (playingFrames_) {
-            playingFrames_ = false;
-            sr->sprite = std::move(restSprite_);
-            restSprite_.reset();
+    if (!state->frames.empty() || playingFrames_) {
+        if (auto* sr = Renderer()) {
+            if (!state->frames.empty()) {
+                if (!playingFrames_) restSprite_ = sr->sprite;
+                playingFrames_ = true;
+                const std::string& frame = player_.CurrentFrame();
+                if (!sr->sprite || sr->sprite->key() != frame) sr->SetSpriteKey(frame);
+            } else {
+                playingFrames_ = false;
+                sr->sprite = std::move(restSprite_);
+                restSprite_.reset();
+            }
         }
     }
     if (state->motion.kind == MotionKind::None && !hasRest_) return;
@@ -81,7 +91,8 @@ void Animator::ApplyLook() {
     t->SetLocalPosition(restPosition_ + Vector3{m.offset.x, m.offset.y, 0});
     t->SetLocalScale(restScale_ * m.scale);
     t->SetLocalEulerZ(restRotation_ + m.rotationDegrees);
-    if (auto* sr = GetComponent<SpriteRenderer>(); sr && state->motion.kind == MotionKind::Fade) {
+    SpriteRenderer* sr = state->motion.kind == MotionKind::Fade ? Renderer() : nullptr;
+    if (sr) {
         if (!faded_) restAlpha_ = sr->color.a;
         faded_ = true;
         sr->color = sr->color.WithAlpha(m.alpha * restAlpha_ / 255.f);

@@ -12,12 +12,14 @@
 
 #include "engine/AnimatorPlayer.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/ObjectCopy.h"
 #include "engine/Vector.h"
 
 namespace engine {
 
 class Sprite;
+class SpriteRenderer;
 
 // Implemented by components that want the animation events of their object.
 class AnimationEventReceiver {
@@ -63,7 +65,10 @@ protected:
 private:
     void Deliver(const AnimationEvent& e);
     void ApplyLook();
+    // The object's sprite renderer, looked up again only once the one held is gone.
+    SpriteRenderer* Renderer();
     AnimatorPlayer player_;
+    Handle<Component> renderer_;
     std::multimap<std::string, std::pair<int, std::function<void(const std::string&)>>> handlers_;
     int nextHandler_ = 1;
     bool hasRest_ = false;

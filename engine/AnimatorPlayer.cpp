@@ -65,23 +65,23 @@ void AnimatorPlayer::Update(float dt) {
     float len = s->length;
     bool loop = s->loop && len > 0;
     // Events whose time falls in [t0, t1): each play of a loop, once without looping, where the
-    // end of the play counts as inside it.
-    std::vector<const AnimationEvent*> due;
+    // end of the play counts as inside it. A handler that plays another state ends the rest.
+    auto fire = [this, s](const AnimationEvent& e) {
+        if (onEvent_) onEvent_(e);
+        return state_ == s;
+    };
     if (loop) {
-        for (auto k = static_cast<long>(std::floor(t0 / len)); k * len < t1; ++k)
+        bool same = true;
+        for (auto k = static_cast<long>(std::floor(t0 / len)); same && k * len < t1; ++k)
             for (auto& e : s->events) {
                 float at = k * len + std::min(e.time, len);
-                if (at >= t0 && at < t1) due.push_back(&e);
+                if (at >= t0 && at < t1 && !(same = fire(e))) break;
             }
     } else if (t0 < len || (len == 0 && t0 == 0)) {
         for (auto& e : s->events) {
             float at = std::min(e.time, len);
-            if (at >= t0 && (at < t1 || t1 >= len)) due.push_back(&e);
+            if (at >= t0 && (at < t1 || t1 >= len) && !fire(e)) break;
         }
-    }
-    for (auto* e : due) {
-        if (state_ != s) break;  // a handler played another state
-        if (onEvent_) onEvent_(*e);
     }
     if (state_ == s && !loop && !s->next.empty() && (t0 < len || len == 0) && t1 >= len && !pending_) {
         if (const AnimatorStateData* next = controller_->Find(s->next)) Enter(next, 0);
@@ -115,8 +115,9 @@ int AnimatorPlayer::FrameIndex() const {
     return std::clamp(static_cast<int>(t * n), 0, n - 1);
 }
 
-std::string AnimatorPlayer::CurrentFrame() const {
-    return state_ && !state_->frames.empty() ? state_->frames[FrameIndex()] : std::string();
+const std::string& AnimatorPlayer::CurrentFrame() const {
+    static const std::string kNone;
+    return state_ && !state_->frames.empty() ? state_->frames[FrameIndex()] : kNone;
 }
 
 MotionSample AnimatorPlayer::Motion() const {

@@ -53,7 +53,10 @@ public:
     int CompletedPlays() const;
     // Index into the current state's frames (0 without frames), and the procedural look.
     int FrameIndex() const;
-    std::string CurrentFrame() const;
+    // The current frame's sprite key (empty without frames); valid while the controller is.
+    const std::string& CurrentFrame() const;
+    // The state playing now (null without a controller); valid while the controller is.
+    const AnimatorStateData* CurrentState() const { return state_; }
     MotionSample Motion() const;
 
     float speed = 1;

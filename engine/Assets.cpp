@@ -137,9 +137,15 @@ std::set<std::string>& SpritesWithoutArt() {
 Loaded LoadSpriteAsset(const std::string& key) {
     const CatalogueEntry* e = AssetCatalogue::Main().Find(key);
     if (e && !e->path.empty()) {
-        Image img = Image::Load(e->path);
-        if (!img.Empty()) {
-            auto sprite = std::make_shared<Sprite>(key, std::make_shared<Image>(std::move(img)));
+        // PNGs are decoded on first draw; other formats now, as their size needs the decoder.
+        std::shared_ptr<Sprite> sprite;
+        int w = 0, h = 0;
+        if (Image::ReadPngSize(e->path, w, h)) {
+            sprite = std::make_shared<Sprite>(key, e->path, w, h);
+        } else if (Image img = Image::Load(e->path); !img.Empty()) {
+            sprite = std::make_shared<Sprite>(key, std::make_shared<Image>(std::move(img)));
+        }
+        if (sprite) {
             // A manifest entry may give the edges kept when the picture stretches: [left, top, right, bottom].
             if (e->data && e->data->is_object() && e->data->contains("border")) {
                 const auto& b = (*e->data)["border"];

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 namespace engine {
 
@@ -68,6 +70,26 @@ Image Image::Load(const std::string& path) {
     SDL_UnlockSurface(conv);
     SDL_FreeSurface(conv);
     return out;
+}
+
+bool Image::ReadPngSize(const std::string& path, int& width, int& height) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr unsigned char kIhdr[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    unsigned char head[33];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 8, kIhdr, 8) != 0) return false;
+    auto be32 = [](const unsigned char* p) {
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
+    // The chunk's checksum covers its type and its 13 bytes of data.
+    if (be32(head + 29) != static_cast<uint32_t>(crc32(0L, head + 12, 17))) return false;
+    const uint32_t w = be32(head + 16), h = be32(head + 20);
+    constexpr uint32_t kMaxSide = 16384;
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 bool Image::SavePng(const std::string& path) const {

@@ -27,6 +27,9 @@ struct Image {
 
     // PNG, JPEG or anything else SDL_image reads. An empty image on failure.
     static Image Load(const std::string& path);
+    // A PNG file's size from its header (the signature and a checked IHDR chunk), without
+    // decoding it; false for other files and for sizes over 16384 a side.
+    static bool ReadPngSize(const std::string& path, int& width, int& height);
     bool SavePng(const std::string& path) const;
 };
 

@@ -42,12 +42,29 @@ void InstallHook() {
     });
 }
 
+void ToComponents(const std::vector<PhysicsCollider*>& shapes, std::vector<Collider2D*>& out) {
+    out.clear();
+    for (auto* s : shapes)
+        if (auto* c = Collider2D::FromShape(s)) out.push_back(c);
+}
+
 std::vector<Collider2D*> ToComponents(const std::vector<PhysicsCollider*>& shapes) {
     std::vector<Collider2D*> out;
     out.reserve(shapes.size());
-    for (auto* s : shapes)
-        if (auto* c = Collider2D::FromShape(s)) out.push_back(c);
+    ToComponents(shapes, out);
     return out;
+}
+
+// The shapes a bounded query found, before they become components (queries never nest).
+std::span<PhysicsCollider*> ShapeScratch(size_t n) {
+    static std::vector<PhysicsCollider*> shapes;
+    if (shapes.size() < n) shapes.resize(n);
+    return {shapes.data(), n};
+}
+
+std::vector<PhysicsCollider*>& FoundScratch() {
+    static std::vector<PhysicsCollider*> found;
+    return found;
 }
 
 int ToComponents(std::span<PhysicsCollider*> shapes, int n, std::span<Collider2D*> results) {
@@ -155,8 +172,16 @@ int Collider2D::OverlapCollider(const ContactFilter2D& filter, std::span<Collide
 }
 
 std::vector<Collider2D*> Collider2D::OverlapAll(const ContactFilter2D& filter) {
-    if (!shape_) return {};
-    return ToComponents(PhysicsWorld::Main().OverlapColliderAll(*shape_, filter));
+    std::vector<Collider2D*> out;
+    OverlapAll(filter, out);
+    return out;
+}
+
+void Collider2D::OverlapAll(const ContactFilter2D& filter, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!shape_) return;
+    PhysicsWorld::Main().OverlapColliderAll(*shape_, filter, FoundScratch());
+    ToComponents(FoundScratch(), out);
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) { return shape_ && shape_->enabled && shape_->OverlapPoint(point); }
@@ -220,8 +245,11 @@ Collider2D* Physics2D::OverlapCircle(Vector2 c, float r, uint32_t mask) {
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 c, float r, uint32_t mask) {
     return ToComponents(World().OverlapCircleAll(c, r, mask));
 }
+void Physics2D::OverlapCircleAll(Vector2 c, float r, uint32_t mask, std::vector<Collider2D*>& out) {
+    ToComponents(World().OverlapCircleFound(c, r, mask), out);
+}
 int Physics2D::OverlapCircle(Vector2 c, float r, const ContactFilter2D& filter, std::span<Collider2D*> results) {
-    std::vector<PhysicsCollider*> shapes(results.size());
+    std::span<PhysicsCollider*> shapes = ShapeScratch(results.size());
     int n = World().OverlapCircle(c, r, filter, shapes);
     return ToComponents(shapes, n, results);
 }
@@ -233,7 +261,7 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 c, Vector2 s, float a,
 }
 int Physics2D::OverlapCollider(Collider2D& collider, const ContactFilter2D& filter, std::span<Collider2D*> results) {
     if (!collider.shape()) return 0;
-    std::vector<PhysicsCollider*> shapes(results.size());
+    std::span<PhysicsCollider*> shapes = ShapeScratch(results.size());
     int n = World().OverlapCollider(*collider.shape(), filter, shapes);
     return ToComponents(shapes, n, results);
 }

@@ -28,6 +28,8 @@ public:
     // Colliders overlapping this one (itself left out), at most results.size().
     int OverlapCollider(const ContactFilter2D& filter, std::span<Collider2D*> results);
     std::vector<Collider2D*> OverlapAll(const ContactFilter2D& filter = {});
+    // The same into `out` (cleared first): a caller that keeps the vector queries without allocating.
+    void OverlapAll(const ContactFilter2D& filter, std::vector<Collider2D*>& out);
     bool OverlapPoint(Vector2 point);
 
     PhysicsCollider* shape() const { return shape_.get(); }
@@ -127,6 +129,8 @@ public:
     static Collider2D* OverlapCircle(Vector2 center, float radius, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                                      uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    // The same into `out` (cleared first), which keeps its room between queries.
+    static void OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask, std::vector<Collider2D*>& out);
     static int OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter, std::span<Collider2D*> results);
     static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle,
                                   uint32_t layerMask = LayerMask::kDefaultRaycastLayers);

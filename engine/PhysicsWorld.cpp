@@ -86,6 +86,27 @@ struct PhysicsCollider::Native {
     }
 };
 
+namespace {
+
+// The shape's world bounds as Box2D's ComputeAABB works them out, without its virtual call.
+PhysicsGrid::Box BoxOf(const b2Transform& xf, const b2CircleShape* circle, const b2PolygonShape& poly) {
+    if (circle) {
+        const b2Vec2 p = b2Mul(xf, circle->m_p);
+        const float r = circle->m_radius;
+        return {p.x - r, p.y - r, p.x + r, p.y + r};
+    }
+    b2Vec2 lo = b2Mul(xf, poly.m_vertices[0]), hi = lo;
+    for (int i = 1; i < poly.m_count; ++i) {
+        const b2Vec2 v = b2Mul(xf, poly.m_vertices[i]);
+        lo = b2Min(lo, v);
+        hi = b2Max(hi, v);
+    }
+    const float r = poly.m_radius;
+    return {lo.x - r, lo.y - r, hi.x + r, hi.y + r};
+}
+
+}  // namespace
+
 struct PhysicsWorld::Native {
     PhysicsGrid grid;
 };
@@ -247,10 +268,14 @@ void PhysicsWorld::Rebuild(PhysicsCollider* c) {
             }
         }
     }
-    n.xf = ToXf(p);
-    b2AABB box;
-    n.Shape(c->shape_).ComputeAABB(&box, n.xf, 0);
-    const PhysicsGrid::Box cells{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+    // A turn the same as at the last rebuild keeps its sine and cosine (the same bits ToXf gives).
+    if (c->proxy_ < 0 || p.rotationDegrees != c->xfDegrees_) {
+        n.xf = ToXf(p);
+        c->xfDegrees_ = p.rotationDegrees;
+    } else {
+        n.xf.p = B2(p.position);
+    }
+    const PhysicsGrid::Box cells = BoxOf(n.xf, c->shape_ == ColliderShape::Circle ? &n.circle : nullptr, n.polygon);
     if (c->proxy_ < 0) {
         c->proxy_ = native_->grid.Create(cells, c);
     } else {
@@ -297,7 +322,9 @@ void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Ve
         exclude,
         &out};
     native_->grid.Query({minX, minY, maxX, maxY}, q);
-    std::sort(out.begin(), out.end(), [](const PhysicsCollider* a, const PhysicsCollider* b) { return a->id_ < b->id_; });
+    if (out.size() > 1)
+        std::sort(out.begin(), out.end(),
+                  [](const PhysicsCollider* a, const PhysicsCollider* b) { return a->id_ < b->id_; });
 }
 
 int PhysicsWorld::CopyOut(const std::vector<PhysicsCollider*>& found, std::span<PhysicsCollider*> results) {
@@ -346,6 +373,11 @@ std::vector<PhysicsCollider*> PhysicsWorld::OverlapCircleAll(Vector2 center, flo
     return scratch_;
 }
 
+const std::vector<PhysicsCollider*>& PhysicsWorld::OverlapCircleFound(Vector2 center, float radius, uint32_t mask) {
+    OverlapCircle(center, radius, ContactFilter2D::Layers(mask), {});
+    return scratch_;
+}
+
 int PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angle, const ContactFilter2D& filter,
                              std::span<PhysicsCollider*> results) {
     SyncTransforms();
@@ -370,17 +402,23 @@ std::vector<PhysicsCollider*> PhysicsWorld::OverlapBoxAll(Vector2 center, Vector
 }
 
 int PhysicsWorld::OverlapCollider(PhysicsCollider& c, const ContactFilter2D& filter, std::span<PhysicsCollider*> results) {
-    auto all = OverlapColliderAll(c, filter);
-    return CopyOut(all, results);
+    OverlapColliderAll(c, filter, scratch_);
+    return CopyOut(scratch_, results);
 }
 
 std::vector<PhysicsCollider*> PhysicsWorld::OverlapColliderAll(PhysicsCollider& c, const ContactFilter2D& filter) {
-    SyncTransforms();
     std::vector<PhysicsCollider*> out;
-    if (!c.enabled || c.proxy_ < 0) return out;
+    OverlapColliderAll(c, filter, out);
+    return out;
+}
+
+void PhysicsWorld::OverlapColliderAll(PhysicsCollider& c, const ContactFilter2D& filter,
+                                      std::vector<PhysicsCollider*>& out) {
+    SyncTransforms();
+    out.clear();
+    if (!c.enabled || c.proxy_ < 0) return;
     const PhysicsGrid::Box& box = native_->grid.BoxOf(c.proxy_);
     Collect(&c.N().Shape(c.shape_), &c.N().xf, nullptr, box.minX, box.minY, box.maxX, box.maxY, filter, &c, out);
-    return out;
 }
 
 void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint32_t mask, bool closest,

@@ -95,6 +95,7 @@ private:
     bool shapeDirty_ = true;
     bool queued_ = false;
     int proxy_ = -1;
+    float xfDegrees_ = 0;  // the turn Box2D's transform was last built from
     // Box2D's shapes and transform, kept inline: queries touch every candidate's.
     struct Native;
     Native& N() const;
@@ -143,6 +144,8 @@ public:
     std::vector<PhysicsCollider*> OverlapCircleAll(Vector2 center, float radius,
                                               uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
     int OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter, std::span<PhysicsCollider*> results);
+    // What OverlapCircleAll returns, held by the world until its next query.
+    const std::vector<PhysicsCollider*>& OverlapCircleFound(Vector2 center, float radius, uint32_t layerMask);
 
     PhysicsCollider* OverlapBox(Vector2 center, Vector2 size, float angleDegrees,
                            uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
@@ -153,6 +156,9 @@ public:
 
     int OverlapCollider(PhysicsCollider& collider, const ContactFilter2D& filter, std::span<PhysicsCollider*> results);
     std::vector<PhysicsCollider*> OverlapColliderAll(PhysicsCollider& collider, const ContactFilter2D& filter = {});
+    // The same into `out` (cleared first), which keeps its room between queries.
+    void OverlapColliderAll(PhysicsCollider& collider, const ContactFilter2D& filter,
+                            std::vector<PhysicsCollider*>& out);
 
     // distance < 0 means unlimited. A ray starting inside a collider hits it at the origin with
     // distance 0 and the normal against the direction.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
+#include "engine/SystemServices.h"
 #include "engine/TextRenderer.h"
 
 namespace engine {
@@ -10,6 +12,28 @@ namespace engine {
 Sprite::Sprite(std::string key, std::shared_ptr<const Image> image, bool placeholder)
     : key_(std::move(key)), image_(image ? std::move(image) : std::make_shared<Image>()), placeholder_(placeholder) {
     rect = {0, 0, static_cast<float>(image_->width), static_cast<float>(image_->height)};
+}
+
+Sprite::Sprite(std::string key, std::string file, int width, int height)
+    : key_(std::move(key)), pending_(std::make_shared<Pending>()), placeholder_(false) {
+    pending_->file = std::move(file);
+    pending_->width = width;
+    pending_->height = height;
+    rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+const Image& Sprite::image() const {
+    if (!pending_) return *image_;
+    std::call_once(pending_->once, [this] {
+        Image img = Image::Load(pending_->file);
+        if (img.Empty() || img.width != pending_->width || img.height != pending_->height) {
+            Log::Warning("image " + pending_->file + " could not be read; placeholder art shown");
+            img = SystemInfo::isDebugBuild() ? PlaceholderArt::MakeLoudImage(key_, pending_->width, pending_->height)
+                                             : PlaceholderArt::MakeImage(key_, pending_->width, pending_->height);
+        }
+        pending_->image = std::make_shared<const Image>(std::move(img));
+    });
+    return *pending_->image;
 }
 
 TexturePtr Sprite::TextureFor(Renderer& renderer, Look look) const {
@@ -20,10 +44,10 @@ TexturePtr Sprite::TextureFor(Renderer& renderer, Look look) const {
         flashTexture_.reset();
     }
     TexturePtr& slot = look == Look::Grey ? greyTexture_ : look == Look::Flash ? flashTexture_ : texture_;
-    if (!slot && !image_->Empty())
-        slot = renderer.CreateTexture(look == Look::Grey    ? image_->GreyScale()
-                                      : look == Look::Flash ? image_->Whitened(0.75f)
-                                                            : *image_);
+    if (!slot && !image().Empty())
+        slot = renderer.CreateTexture(look == Look::Grey    ? image().GreyScale()
+                                      : look == Look::Flash ? image().Whitened(0.75f)
+                                                            : image());
     return slot;
 }
 

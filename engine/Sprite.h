@@ -1,9 +1,12 @@
-// A sprite: an area of an image with a pivot and a pixels-per-unit scale. Its pixels live in
-// memory, so sprites load and measure without a renderer; each renderer makes its texture (and
-// a grey copy for grey-scale materials, a whitened one for hit flashes) on first draw.
+// A sprite: an area of an image with a pivot and a pixels-per-unit scale. Sprites load and
+// measure without a renderer; art from a file knows its size from the file's header and decodes
+// its pixels when first asked for them (a draw, a screenshot, a test), so a headless run that
+// never draws never decodes. Each renderer makes its texture (and a grey copy for grey-scale
+// materials, a whitened one for hit flashes) on first draw.
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -15,9 +18,12 @@ namespace engine {
 class Sprite {
 public:
     Sprite(std::string key, std::shared_ptr<const Image> image, bool placeholder = false);
+    // Art in `file`, `width` × `height` pixels as its header says; decoded on first use (a
+    // file that then cannot be decoded shows placeholder art of that size, and is logged).
+    Sprite(std::string key, std::string file, int width, int height);
 
     const std::string& key() const { return key_; }
-    const Image& image() const { return *image_; }
+    const Image& image() const;
     // True when the sprite was generated because its key has no image file.
     bool placeholder() const { return placeholder_; }
 
@@ -36,8 +42,16 @@ public:
     TexturePtr TextureFor(Renderer& renderer, Look look) const;
 
 private:
+    // Shared by copies of the sprite, so that they decode once between them.
+    struct Pending {
+        std::string file;
+        int width = 0, height = 0;
+        std::once_flag once;
+        std::shared_ptr<const Image> image;
+    };
     std::string key_;
     std::shared_ptr<const Image> image_;
+    std::shared_ptr<Pending> pending_;
     bool placeholder_;
     mutable uint64_t owner_ = 0;
     mutable TexturePtr texture_;

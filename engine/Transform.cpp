@@ -160,9 +160,8 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     const GameObject* p = gameObject()->parent();
-    localPosition_ = p ? p->transform()->InverseTransformPoint(world) : world;
-    MarkMoved();
-    ForgetWorld();
+    // As SetLocalPosition: a position worked out to the local one it has now changes nothing.
+    SetLocalPosition(p ? p->transform()->InverseTransformPoint(world) : world);
 }
 
 float Transform::eulerZ() const {

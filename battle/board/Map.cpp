@@ -333,7 +333,8 @@ void Map::Update() {
         bool passer = false;
         if (own && units) {
             const auto shadow = engine::ContactFilter2D::Layers(1u << engine::LayerMask::kShadow, false);
-            for (engine::Collider2D* c : own->OverlapAll(shadow)) {
+            own->OverlapAll(shadow, passers_);
+            for (engine::Collider2D* c : passers_) {
                 engine::GameObject* holder = c->gameObject()->parent();
                 engine::GameObject* unit = holder ? holder->parent() : nullptr;
                 if (unit && units->IsLivingPlayerUnit(unit)) {

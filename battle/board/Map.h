@@ -37,6 +37,9 @@ namespace QuickType {
 struct RelicsTemplate;
 }
 class GameData;
+namespace engine {
+class Collider2D;
+}
 
 // The bounding box and shape of one relic group of the layout.
 struct GroupBlock {
@@ -133,4 +136,5 @@ private:
     bool built_ = false;
     bool stackCellLoading_ = false;
     BusSubscriptions events_;
+    std::vector<engine::Collider2D*> passers_;  // a door's query, kept between frames
 };

@@ -229,7 +229,7 @@ const SkillController::AttributeList& SkillController::GetAttribute(std::string_
 }
 
 const SkillController::AttributeList* SkillController::FindAttribute(std::string_view func) const {
-    return Find(NormalAttributes, func);
+    return NormalAttributes.empty() ? nullptr : Find(NormalAttributes, func);  // no name hashed for none
 }
 
 float SkillController::GetFuncAttr(std::string_view func) const {

@@ -207,8 +207,10 @@ protected:
     ZombieObject* HpExtremeZombie(bool lowest, int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
                                   float atkRange, float atkAngle, float targetRange,
                                   const std::vector<int32_t>* excluded);
+    // `place`: the unit's world position where the caller has it (z not needed).
     bool Eligible(ZombieObject* z, int32_t ct, engine::Vector2 start, float minAtkRange,
-                  const std::vector<int32_t>* excluded, float& d, engine::Vector3& p) const;
+                  const std::vector<int32_t>* excluded, float& d, engine::Vector3& p,
+                  const engine::Vector2* place = nullptr) const;
     ZombieObject* OwnSearch(Unit& unit, float range, int32_t skillId, float angle, float minRange,
                             const std::vector<int32_t>* excluded);
     // The units that may stand within `radius` of `at`, in registry order (the grid's list).

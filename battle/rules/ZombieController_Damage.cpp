@@ -130,7 +130,10 @@ DamageResult ZombieController::CalculateAtk(int32_t originId, float baseAtk, Uni
     double H = 0;
     if (a) {
         C += a->equipData.Crit + a->skinProperty.CritRatio;
-        H = std::min<double>(a->equipData.CritOverlapMax, a->equipData.CritOverlap * ZombieCount()) +
+        // The enemies are counted (a walk over every unit) only where they count: without the
+        // equipment's overlap the product is its zero.
+        const float overlap = a->equipData.CritOverlap;
+        H = std::min<double>(a->equipData.CritOverlapMax, overlap == 0 ? overlap : overlap * ZombieCount()) +
             a->skinProperty.Crit;
     }
     const float battleCritRatio = game ? game->propAttris.critRatio : 0.0f;

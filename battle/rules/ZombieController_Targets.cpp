@@ -50,7 +50,8 @@ bool InCone(const ZombieObject* z, engine::Vector3 p, int32_t ct, engine::Vector
 
 // The checks of a unit's own search that need no position: a living, visible enemy of the camp.
 bool Hostile(CampType a, ZombieObject* target, const std::vector<int32_t>* excluded) {
-    if (!target || !target->Data() || Excluded(excluded, target->id()) || target->IsDead() || target->Concealed())
+    if (!target || !target->Data() || (excluded && Excluded(excluded, target->id())) || target->IsDead() ||
+        target->Concealed())
         return false;
     const CampType t = target->campType();
     return (a == CampType::Player && t == CampType::Enemy) || (a == CampType::Enemy && t == CampType::Player);
@@ -63,20 +64,25 @@ bool Reachable(const ZombieObject* target, engine::Vector3 tp) {
     return !(target->campType() == CampType::Player && tp.y <= target->deskY);
 }
 
-// The nearest candidate within `reach` for `distance` (NaN: no candidate), the first in registry
-// order among the nearest, or the first marked one met (`marked`). With no mark standing no unit
-// stops the pass early, so the grid walks nearest first, over the camps' `groups` that may hold
-// candidates, and stops at the reach.
+engine::Vector2 PlaceOf(const ZombieObject* z) {
+    const engine::Vector3 p = z->transform()->position();
+    return {p.x, p.y};
+}
+
+// The nearest candidate within `reach` for `distance(unit, place)` (NaN: no candidate), the first
+// in registry order among the nearest, or the first marked one met (`marked`). With no mark
+// standing no unit stops the pass early, so the grid walks nearest first, over the camps'
+// `groups` that may hold candidates, and stops at the reach.
 template <class Distance>
 ZombieObject* NearestTarget(UnitGrid& grid, engine::Vector2 at, float reach, unsigned groups, int32_t skillId,
                             Distance&& distance, float& dn, bool& marked) {
     ZombieObject* nearest = nullptr;
     if (AttackMark::Standing() == 0 && grid.Nearest(at, distance, nearest, reach, groups)) {
-        if (nearest) dn = distance(nearest);
+        if (nearest) dn = distance(nearest, PlaceOf(nearest));
         return nearest;
     }
     for (ZombieObject* z : grid.Near(at, reach)) {
-        const float d = distance(z);
+        const float d = distance(z, PlaceOf(z));
         if (std::isnan(d)) continue;
         if (ZombieController::CheckAttackTarget(z, skillId, false)) {
             marked = true;
@@ -109,12 +115,13 @@ bool ZombieController::CheckAttackTarget(const ZombieObject* target, int32_t ski
 }
 
 bool ZombieController::Eligible(ZombieObject* z, int32_t ct, engine::Vector2 start, float minAtkRange,
-                                const std::vector<int32_t>* excluded, float& d, engine::Vector3& p) const {
+                                const std::vector<int32_t>* excluded, float& d, engine::Vector3& p,
+                                const engine::Vector2* place) const {
     // The checks without a position first: most units fail one of them.
     if (!z || !z->Data()) return false;
     if (static_cast<int32_t>(z->campType()) == ct || z->minionType() == MinionType::FeiXing) return false;
-    if (z->IsDead() || z->Concealed() || Excluded(excluded, z->id())) return false;
-    p = z->transform()->position();
+    if (z->IsDead() || z->Concealed() || (excluded && Excluded(excluded, z->id()))) return false;
+    p = place ? engine::Vector3{place->x, place->y, 0} : z->transform()->position();
     if (!InView(p)) return false;
     d = Distance(start, p);
     return d >= minAtkRange;
@@ -150,10 +157,10 @@ int32_t ZombieController::FindTarget(PropObject& prop, int32_t targetType, const
 ZombieObject* ZombieController::GetNearZombie(int32_t skillId, int32_t ct, engine::Vector2 start, float minAtkRange,
                                               float atkRange, float atkAngle, float targetRange,
                                               const std::vector<int32_t>* excluded) {
-    auto distance = [&](ZombieObject* z) {
+    auto distance = [&](ZombieObject* z, engine::Vector2 place) {
         float d = 0;
         engine::Vector3 p;
-        if (!Eligible(z, ct, start, minAtkRange, excluded, d, p) || d >= atkRange) return kNoDistance;
+        if (!Eligible(z, ct, start, minAtkRange, excluded, d, p, &place) || d >= atkRange) return kNoDistance;
         return InCone(z, p, ct, start, atkAngle, d) ? d : kNoDistance;
     };
     float dn = 0;
@@ -268,10 +275,10 @@ ZombieObject* ZombieController::OwnSearch(Unit& unit, float range, int32_t skill
     if (!InArea(from)) return nullptr;
     const CampType camp = unit.GetCampType();
     // The unit's distance when it is a target for the search, else NaN.
-    auto distance = [&](ZombieObject* z) {
+    auto distance = [&](ZombieObject* z, engine::Vector2 place) {
         constexpr float no = kNoDistance;
         if (!Hostile(camp, z, excluded)) return no;
-        const engine::Vector3 p = z->transform()->position();
+        const engine::Vector3 p{place.x, place.y, 0};
         if (!Reachable(z, p)) return no;
         const float d = std::hypot(p.x - from.x, p.y - from.y);
         if (!CheckAtkAngle(static_cast<int32_t>(camp), static_cast<int32_t>(z->campType()), {from.x, from.y},

@@ -10,7 +10,9 @@ std::vector<ZombieObject*> EnemiesIn(const BattleContext& battle, engine::Collid
     std::vector<ZombieObject*> found;
     ZombieController* units = battle.Units();
     if (!units) return found;
-    for (engine::Collider2D* c : shape.OverlapAll(engine::ContactFilter2D::NoFilter())) {
+    static std::vector<engine::Collider2D*> overlaps;  // kept between queries: no allocation each
+    shape.OverlapAll(engine::ContactFilter2D::NoFilter(), overlaps);
+    for (engine::Collider2D* c : overlaps) {
         ZombieObject* unit = c ? c->gameObject()->GetComponent<ZombieObject>() : nullptr;
         if (!unit || unit->IsDead() || unit->campType() == strikerCamp) continue;
         if (!units->zombies.contains(unit->id())) continue;

@@ -11,10 +11,8 @@ void BulletHits::Reset(int32_t passAllowance, int32_t reboundAllowance) {
 
 BulletHits::ScanResult BulletHits::ScanFrame(std::span<const Overlap> overlaps, CampType camp, bool onlyTarget,
                                              int32_t targetId) {
-    std::vector<int32_t> overlapped;
     for (const Overlap& o : overlaps) {
         const bool enemy = o.unitId > 0 && o.camp != camp;
-        if (enemy) overlapped.push_back(o.unitId);
         if (enemy && std::find(hited.begin(), hited.end(), o.unitId) == hited.end()) {
             if (onlyTarget && o.unitId != targetId) continue;
             hited.push_back(o.unitId);
@@ -25,8 +23,11 @@ BulletHits::ScanResult BulletHits::ScanFrame(std::span<const Overlap> overlaps, 
         if (ours) return {Scan::Wall, 0, false};
         if (o.wallTop || o.wallBottom) return {};  // the other camp's wall: the test ends unpruned
     }
-    std::erase_if(hited,
-                  [&](int32_t id) { return std::find(overlapped.begin(), overlapped.end(), id) == overlapped.end(); });
+    // Reached only after every overlap was read: forget the remembered units none of them holds.
+    std::erase_if(hited, [&](int32_t id) {
+        return std::none_of(overlaps.begin(), overlaps.end(),
+                            [&](const Overlap& o) { return o.unitId == id && o.unitId > 0 && o.camp != camp; });
+    });
     return {};
 }
 

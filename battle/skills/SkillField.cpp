@@ -59,7 +59,9 @@ void PlaySound(const std::string& name, bool replay) {
 
 std::vector<ZombieObject*> EnemiesIn(engine::Collider2D& area, CampType camp) {
     std::vector<ZombieObject*> out;
-    for (engine::Collider2D* c : area.OverlapAll(engine::ContactFilter2D::NoFilter())) {
+    static std::vector<engine::Collider2D*> overlaps;  // kept between queries: no allocation each
+    area.OverlapAll(engine::ContactFilter2D::NoFilter(), overlaps);
+    for (engine::Collider2D* c : overlaps) {
         ZombieObject* u = c ? c->gameObject()->GetComponent<ZombieObject>() : nullptr;
         if (!u || u->IsDead() || u->campType() == camp) continue;
         bool seen = false;

@@ -97,7 +97,7 @@ void Simulator::BuildTree() {
     order_.resize(agents.size());
     points_.resize(agents.size());
     for (std::size_t i = 0; i < agents.size(); ++i) {
-        order_[i] = i;
+        order_[i] = static_cast<uint32_t>(i);
         points_[i] = agents[i].position;
     }
     tree_.assign(agents.empty() ? 0 : 2 * agents.size() - 1, Node{});
@@ -144,18 +144,18 @@ void Simulator::BuildRecursive(uint32_t begin, uint32_t end, uint32_t node) {
     BuildRecursive(left, end, tree_[node].right);
 }
 
-void Simulator::Query(Vec2 at, float& rangeSq, std::size_t self, std::vector<std::pair<float, std::size_t>>& found,
+void Simulator::Query(Vec2 at, float& rangeSq, uint32_t self, std::vector<std::pair<float, uint32_t>>& found,
                       int max) const {
     if (max <= 0 || tree_.empty()) return;
     // Locals throughout: stores through `found` and `rangeSq` would make the compiler reload
     // every member and the range after each one.
-    const std::size_t* order = order_.data();
+    const uint32_t* order = order_.data();
     const Vec2* points = points_.data();
     const Node* tree = tree_.data();
     const std::size_t limit = static_cast<std::size_t>(max);
     std::size_t count = found.size();
     found.resize(std::max(count, limit));
-    std::pair<float, std::size_t>* best = found.data();
+    std::pair<float, uint32_t>* best = found.data();
     float range = rangeSq;
     auto boxDistSq = [&at](const Node& b) {
         const float dx = std::max(0.0f, b.minX - at.x) + std::max(0.0f, at.x - b.maxX);
@@ -175,11 +175,11 @@ void Simulator::Query(Vec2 at, float& rangeSq, std::size_t self, std::vector<std
         const Node& n = tree[node];
         if (n.end - n.begin <= kLeafSize) {
             for (uint32_t i = n.begin; i < n.end; ++i) {
-                const std::size_t other = order[i];
-                if (other == self) continue;
                 const Vec2 d = at - points[i];
                 const float dSq = d * d;
                 if (dSq >= range) continue;
+                const uint32_t other = order[i];
+                if (other == self) continue;
                 // Sorted by (distance, index), the pair's order written out: the entry goes
                 // after every smaller or equal one; when full, the farthest falls out.
                 std::size_t k = count < limit ? count++ : count - 1;
@@ -206,9 +206,9 @@ void Simulator::Query(Vec2 at, float& rangeSq, std::size_t self, std::vector<std
 }
 
 std::vector<std::size_t> Simulator::Neighbours(Vec2 at, float range, int max) const {
-    std::vector<std::pair<float, std::size_t>> found;
+    std::vector<std::pair<float, uint32_t>> found;
     float rangeSq = range * range;
-    Query(at, rangeSq, std::numeric_limits<std::size_t>::max(), found, max);
+    Query(at, rangeSq, std::numeric_limits<uint32_t>::max(), found, max);
     std::vector<std::size_t> out;
     for (const auto& f : found) out.push_back(f.second);
     return out;
@@ -222,10 +222,10 @@ void Simulator::ComputeVelocity(std::size_t i) {
         return;
     }
     // Buffers reused across agents and steps: a step allocates nothing once warm.
-    std::vector<std::pair<float, std::size_t>>& found = found_;
+    std::vector<std::pair<float, uint32_t>>& found = found_;
     found.clear();
     float rangeSq = a.neighborDist * a.neighborDist;
-    Query(a.position, rangeSq, i, found, a.maxNeighbors);
+    Query(a.position, rangeSq, static_cast<uint32_t>(i), found, a.maxNeighbors);
     std::vector<Line>& lines = lines_;
     lines.clear();
     const float invTimeHorizon = 1.0f / a.timeHorizon;

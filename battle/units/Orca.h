@@ -69,16 +69,15 @@ private:
     void BuildRecursive(uint32_t begin, uint32_t end, uint32_t node);
     // The `max` nearest agents within the range, sorted by (squared distance, index); the
     // range shrinks to the farthest of them once there are `max`.
-    void Query(Vec2 at, float& rangeSq, std::size_t self, std::vector<std::pair<float, std::size_t>>& found,
-               int max) const;
+    void Query(Vec2 at, float& rangeSq, uint32_t self, std::vector<std::pair<float, uint32_t>>& found, int max) const;
     void ComputeVelocity(std::size_t i);
 
     float step_ = 0.02f;
-    std::vector<std::pair<float, std::size_t>> found_;
+    std::vector<std::pair<float, uint32_t>> found_;
     std::vector<Line> lines_;
     std::vector<Line> projected_;
     mutable std::vector<std::pair<uint32_t, float>> pending_;
-    std::vector<std::size_t> order_;
+    std::vector<uint32_t> order_;
     // The agents' positions in tree order (order_[k] is at points_[k]): a leaf scans them
     // without touching the agents.
     std::vector<Vec2> points_;

@@ -7,8 +7,26 @@
 
 UnitGrid::UnitGrid(const Registry& registry) : UnitGrid(registry, Shape{}) {}
 
-UnitGrid::UnitGrid(const Registry& registry, Shape shape)
-    : registry_(registry), shape_(shape), cells_(static_cast<std::size_t>(kGroups * shape.columns * shape.rows)) {}
+UnitGrid::UnitGrid(const Registry& registry, Shape shape) : registry_(registry), shape_(shape) {
+    shape_.columns = std::clamp(shape_.columns, 1, kMaxSide);
+    shape_.rows = std::clamp(shape_.rows, 1, kMaxSide);
+    cells_.resize(static_cast<std::size_t>(kGroups * Cells()));
+    rowBits_.resize(static_cast<std::size_t>(kGroups * shape_.rows));
+    columnBits_.resize(static_cast<std::size_t>(kGroups * shape_.columns));
+}
+
+void UnitGrid::Mark(int cell, bool filled) {
+    const int g = cell / Cells(), c = cell % Cells(), x = c % shape_.columns, y = c / shape_.columns;
+    uint64_t& row = rowBits_[static_cast<std::size_t>(g * shape_.rows + y)];
+    uint64_t& column = columnBits_[static_cast<std::size_t>(g * shape_.columns + x)];
+    if (filled) {
+        row |= uint64_t(1) << x;
+        column |= uint64_t(1) << y;
+    } else {
+        row &= ~(uint64_t(1) << x);
+        column &= ~(uint64_t(1) << y);
+    }
+}
 
 UnitGrid::~UnitGrid() = default;  // the watcher base lets go of the transforms
 
@@ -38,6 +56,7 @@ void UnitGrid::Put(int slot, int cell) {
     e.cell = cell;
     e.at = static_cast<int>(list.size());
     list.push_back(slot);
+    if (cell >= 0 && list.size() == 1) Mark(cell, true);
 }
 
 void UnitGrid::Remove(int slot) {
@@ -48,6 +67,7 @@ void UnitGrid::Remove(int slot) {
     list[static_cast<std::size_t>(e.at)] = last;
     entries_[static_cast<std::size_t>(last)].at = e.at;
     list.pop_back();
+    if (e.cell >= 0 && list.empty()) Mark(e.cell, false);
     e.cell = kNone;
 }
 
@@ -68,10 +88,12 @@ void UnitGrid::Place(int slot) {
         }
     }
     const engine::Vector3 p = Position(slot);
-    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
         Put(slot, kLoose);
-    else
-        Put(slot, GroupIndex(z) * Cells() + Row(p.y) * shape_.columns + Column(p.x));
+        return;
+    }
+    e.place = {p.x, p.y};
+    Put(slot, GroupIndex(z) * Cells() + Row(p.y) * shape_.columns + Column(p.x));
 }
 
 int UnitGrid::GroupIndex(const ZombieObject* z) {
@@ -94,14 +116,13 @@ void UnitGrid::Sync() {
             for (; next < slot; ++next) drop(next);
             next = slot + 1;
             Entry& e = entries_[slot];
-            if (e.unit == it->second && e.cell != kNone) {
-                // A unit taken again from its pool keeps its slot, not its camp.
-                const ZombieObject* z = e.unit.Get();
-                if (e.cell == kLoose || (z && e.cell / Cells() == GroupIndex(z))) continue;
-            }
+            // A unit taken again from its pool may come back in its slot, under a new key and
+            // of the other camp.
+            if (e.unit == it->second && e.key == it->first && e.cell != kNone) continue;
             Remove(static_cast<int>(slot));
             Unwatch(static_cast<int>(slot));
             e.unit = it->second;
+            e.key = it->first;
             Place(static_cast<int>(slot));
         }
         for (; next < entries_.size(); ++next) drop(next);
@@ -136,8 +157,10 @@ const std::vector<ZombieObject*>& UnitGrid::Near(engine::Vector2 at, float radiu
     auto mark = [this](int slot) { marks_[static_cast<std::size_t>(slot) / 64] |= uint64_t(1) << (slot % 64); };
     for (int g = 0; g < kGroups; ++g)
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                for (int slot : cells_[static_cast<std::size_t>(g * Cells() + y * shape_.columns + x)]) mark(slot);
+            for (uint64_t m = rowBits_[static_cast<std::size_t>(g * shape_.rows + y)] & Span(x0, x1); m; m &= m - 1)
+                for (int slot :
+                     cells_[static_cast<std::size_t>(g * Cells() + y * shape_.columns + std::countr_zero(m))])
+                    mark(slot);
     for (int slot : loose_) mark(slot);
     found_.clear();
     for (std::size_t w = 0; w < marks_.size(); ++w) {

@@ -450,7 +450,10 @@ void ZombieObject::CDSearchTarget() {
         if (mData->campType == CampType::Player) {
             const engine::Vector3 p = GetPos();
             int32_t standing = 0;
-            for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({p.x, p.y}, RealRadius * 1.5f)) {
+            static std::vector<engine::Collider2D*> near;  // kept between checks: no allocation each
+            engine::Physics2D::OverlapCircleAll({p.x, p.y}, RealRadius * 1.5f, engine::LayerMask::kDefaultRaycastLayers,
+                                                near);
+            for (engine::Collider2D* c : near) {
                 ZombieObject* other = c ? c->GetComponentInParent<ZombieObject>() : nullptr;
                 if (!other || other == this || !other->mData) continue;
                 const MinionType t = other->minionType();

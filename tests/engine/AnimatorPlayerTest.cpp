@@ -125,6 +125,20 @@ TEST_F(AnimatorPlayerTest, NormalisedStartSkipsEarlierEventsAndUnknownStatesAreI
     EXPECT_EQ(anim.CompletedPlays(), 0);
 }
 
+TEST_F(AnimatorPlayerTest, AHandlerThatRestartsTheAnimatorEndsTheFramesEvents) {
+    anim.Play("run");
+    Frames(1, 0.01f);
+    events.clear();
+    // One long frame holds four plays' events; the first handler's restart drops the rest.
+    anim.SetEventHandler([this](const AnimationEvent& e) {
+        events.push_back(e.name);
+        anim.Rebind();
+    });
+    Frames(1, 1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"step"}));
+    EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo().IsName("idle"));
+}
+
 TEST(AnimatorControllerTest, RejectsDocumentsWithoutUsableStates) {
     std::string error;
     EXPECT_FALSE(AnimatorController::FromJson(nlohmann::json::parse(R"({"states": []})"), &error));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fstream>
+
+#include "TempDir.h"
 #include "WorldFixture.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Assets.h"
@@ -99,6 +102,57 @@ TEST_F(AssetsTest, LoadsDroppedBeforeTheyFinishFreeWhatTheirCallbacksHold) {
     EXPECT_FALSE(watch.expired());  // the queue still holds the work
     MainThread::Clear();
     EXPECT_TRUE(watch.expired());
+}
+
+// PNG sprites take their size from the header and decode on first use, to the same pixels;
+// a header that cannot be trusted makes the loader decode at once, as for other formats.
+TEST_F(AssetsTest, PngSpritesKnowTheirSizeBeforeTheirPixels) {
+    TempDir dir;
+    Image art(3, 2, Color{10, 20, 30, 255});
+    art.Set(2, 1, Color{200, 0, 0, 128});
+    const std::string png = (dir / "art.png").string();
+    ASSERT_TRUE(art.SavePng(png));
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto write = [&](const std::string& name, std::string content) {
+        std::ofstream((dir / name).string(), std::ios::binary) << content;
+        return (dir / name).string();
+    };
+    std::string badCrc = bytes, zeroWide = bytes;
+    badCrc[30] ^= 1;
+    zeroWide[16] = zeroWide[17] = zeroWide[18] = zeroWide[19] = 0;
+    struct Case {
+        std::string file;
+        bool read;
+    } cases[] = {{png, true},
+                 {write("short.png", bytes.substr(0, 30)), false},
+                 {write("crc.png", badCrc), false},
+                 {write("zero.png", zeroWide), false},
+                 {write("text.png", "not a picture at all, only words"), false},
+                 {(dir / "missing.png").string(), false}};
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(Image::ReadPngSize(c.file, w, h), c.read) << c.file;
+        if (c.read) EXPECT_TRUE(w == 3 && h == 2) << c.file;
+    }
+
+    AssetCatalogue::Main().Add({"Tests/art.png", AssetKind::Sprite, png, {}, {}, {"tests"}});
+    SpritePtr sprite = Assets::LoadSpriteNow("Tests/art.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(sprite->placeholder());
+    EXPECT_FLOAT_EQ(sprite->rect.w, 3);
+    EXPECT_FLOAT_EQ(sprite->rect.h, 2);
+    Sprite copy = *sprite;  // copies share the one decode
+    EXPECT_EQ(copy.image().rgba, art.rgba);
+    EXPECT_EQ(&copy.image(), &sprite->image());
+
+    // The header was right but the pixels are broken: placeholder art of the header's size.
+    std::string broken = bytes.substr(0, 33) + std::string(64, 'x');
+    LogCapture log;
+    Sprite late("Tests/broken.png", write("broken.png", broken), 3, 2);
+    EXPECT_EQ(late.image().width, 3);
+    EXPECT_EQ(late.image().height, 2);
+    EXPECT_TRUE(log.Contains("broken.png"));
 }
 
 TEST_F(AssetsTest, SpritesWithoutImagesArePlaceholdersAndFilesAreRead) {

@@ -375,6 +375,8 @@ TEST_F(SceneObjects, KeptWorldPlacementIsWorkedOutOnlyAfterAChange) {
     a->transform()->SetLocalPosition({5, 2, 0});
     EXPECT_EQ(c->transform()->position(), Vector3(6, 2, 0));
     EXPECT_EQ(readAll(), 1u) << "the reading above worked out the chain above the child";
+    c->transform()->SetPosition(c->transform()->position());
+    EXPECT_EQ(readAll(), 0u) << "a world position set to the one it has";
     a->transform()->SetLocalEulerZ(90);
     EXPECT_NEAR(c->transform()->position().x, 5, 1e-5f);
     EXPECT_NEAR(c->transform()->position().y, 3, 1e-5f);

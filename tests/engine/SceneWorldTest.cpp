@@ -317,6 +317,15 @@ TEST_F(SceneWorldTest, AnimatorFramesAndFadesGiveTheRendererItsOwnLookBack) {
     EXPECT_LT(sprite->color.a, 100);
     g->SetActive(true);
     EXPECT_EQ(sprite->color.a, 200);
+
+    // The renderer it drew on goes and another comes: the frames go to the new one.
+    Object::Destroy(sprite);
+    Frames(1, 1.0 / 60);
+    auto* second = g->AddComponent<SpriteRenderer>();
+    anim->Play("die");
+    Frames(2, 1.0 / 60);
+    ASSERT_TRUE(second->sprite);
+    EXPECT_EQ(second->sprite->key(), "puff0");
 }
 
 TEST_F(SceneWorldTest, AudioSourcesStopWhenDisabled) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/BattleRoot.h"
@@ -209,7 +210,7 @@ public:
             pools_->InitGamePools({kind->MId.str()}, {});
             ZombieObject* u = units_->Summon(kind, false, x, y, 0, 0, 0, false);
             if (!u) return fail("the unit " + monster + " could not be made");
-            names_[name] = u->id();
+            NameUnit(name, u->id());
             out_ << Stamp() << "unit " << name << " " << monster << " at (" << Num(x) << ", " << Num(y) << ") hp "
                  << (u->Data() ? u->Data()->mHp : 0) << "\n";
             return true;
@@ -452,9 +453,13 @@ private:
         return it == props_.end() || !board_ ? nullptr : board_->GetProp(it->second);
     }
     std::string Name(int32_t id) const {
-        for (const auto& [name, unitId] : names_)
-            if (unitId == id) return name;
-        return "#" + std::to_string(id);
+        auto it = nameOf_.find(id);
+        return it != nameOf_.end() ? it->second : "#" + std::to_string(id);
+    }
+    // Each unit gets one name (names are never given twice).
+    void NameUnit(const std::string& name, int32_t id) {
+        names_[name] = id;
+        nameOf_[id] = name;
     }
     static std::string PointsJson(const MagicLaserBullet& beam) {
         std::string text = "{\"points\":[";
@@ -473,7 +478,7 @@ private:
             ZombieObject* u = units_->FindMinion(id);
             if (!u) continue;
             const std::string name = "new" + std::to_string(++made_);
-            names_[name] = id;
+            NameUnit(name, id);
             const engine::Vector3 p = u->transform()->position();
             const QuickType::Monster* kind = u->Data() ? u->Data()->zombie : nullptr;
             out_ << Stamp() << "appears " << name << " " << (kind ? kind->MId.str() : "?") << " at (" << Num(p.x)
@@ -500,6 +505,7 @@ private:
     std::unique_ptr<BaseSkill> battleSkill_;
     BattleRoot root_;
     std::map<std::string, int32_t> names_;
+    std::unordered_map<int32_t, std::string> nameOf_;  // names_ the other way round
     std::map<std::string, int64_t> counts_;  // "strikes NAME", "strikes " (all), "heals …", "blasts "
     void Count(const std::string& what, const std::string& name) {
         ++counts_[what + " "];

@@ -49,8 +49,15 @@ protected:
             // The controller's own grid may watch these units first (they are then in every
             // query here, and the nearest walk defers): when this one answers, it agrees.
             ZombieObject* found = nullptr;
-            if (grid.Nearest(at, [&](ZombieObject* z) { return Dist(z, at); }, found))
+            auto distance = [&](ZombieObject* z, engine::Vector2 place) {
+                // The place handed over is the one the unit's transform reads.
+                const engine::Vector3 p = z->transform()->position();
+                EXPECT_TRUE(place.x == p.x && place.y == p.y) << "unit " << z->id();
+                return Dist(z, at);
+            };
+            if (grid.Nearest(at, distance, found)) {
                 EXPECT_EQ(found, expected) << "from (" << at.x << ", " << at.y << ")";
+            }
         }
     }
     void Add(int n) {
@@ -109,7 +116,7 @@ TEST_F(UnitGridTest, AUnitWithoutAPlaceIsInEveryQueryAndTheNearestWalkDefers) {
               grid.Near({5, 5}, 0.5f).end());
     ZombieObject* found = nullptr;
     EXPECT_FALSE(grid.Nearest(
-        {0, 0}, [](ZombieObject*) { return 1.0f; }, found));
+        {0, 0}, [](ZombieObject*, engine::Vector2) { return 1.0f; }, found));
     lost->transform()->SetPosition({1, 1, 0});
     Check("placed again");
 }
