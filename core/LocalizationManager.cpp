@@ -116,11 +116,13 @@ void LocalizationManager::ChooseStartLanguage() {
         // back to the device language instead of leaving the game without texts.
         if (stored >= 0 && stored < LanguageCount) {
             _currentLanguageType = static_cast<LanguageType>(stored);
+            engine::Text::TranslationsChanged();
             return;
         }
         engine::Log::Warning("CurrentLanguage " + std::to_string(stored) + " is not a language; using the device's");
     }
     _currentLanguageType = MapSystemLanguage(SystemLanguage());
+    engine::Text::TranslationsChanged();
 }
 
 void LocalizationManager::LoadAll() {
@@ -163,6 +165,8 @@ void LocalizationManager::TakeFiles(const std::vector<std::optional<std::string>
         else
             engine::Log::Warning("language config failed to load.");
     }
+    // Labels shown by key measure by the loaded texts from now on.
+    engine::Text::TranslationsChanged();
     FinishLoading();
 }
 
@@ -179,6 +183,7 @@ void LocalizationManager::SwitchLanguage(LanguageType languageType) {
         return;
     }
     _currentLanguageType = languageType;
+    engine::Text::TranslationsChanged();
     // Labels without a language of their own (those filled by key) draw with this one's font.
     engine::Fonts::SetLanguage(LanguageFontConfig::FontLanguageOf(languageType));
     engine::PlayerPrefs::SetInt(kPrefKey, static_cast<int>(languageType));

@@ -1,5 +1,6 @@
 #include "core/LocalizedText.h"
 
+#include <optional>
 #include <span>
 
 #include "core/LocalizationManager.h"
@@ -81,7 +82,7 @@ std::string LocalizedText::FontMaterialName() const {
     auto* manager = LocalizationManager::Instance();
     const LanguageType lang = manager ? manager->CurrentLanguageType() : LanguageType::English;
     const std::string font = LanguageFontConfig::Instance().GetFontAsset(lang).value_or("Latin");
-    switch (label.ui ? label.ui->effect : label.world->style.effect) {
+    switch (label.ui ? label.ui->effect() : label.world->style.effect) {
         case engine::TextEffect::Outline:
         case engine::TextEffect::ThickOutline:
         case engine::TextEffect::OutlineShadow: return font + " SDF Outline";
@@ -99,12 +100,18 @@ void LocalizedText::ApplyFont() {
     const LanguageType lang = manager->CurrentLanguageType();
     const auto& config = LanguageFontConfig::Instance();
     if (!config.GetFontAsset(lang)) return;  // no setting: the label keeps its font
-    std::string& language = label.ui ? label.ui->language : label.world->style.language;
-    engine::TextEffect& effect = label.ui ? label.ui->effect : label.world->style.effect;
-    language = LanguageFontConfig::FontLanguageOf(lang);
+    std::string language = LanguageFontConfig::FontLanguageOf(lang);
+    std::optional<engine::TextEffect> effect;
     if (auto material = config.GetFontMaterial(lang, materialType);
         material && LanguageFontConfig::MaterialTypeOf(*material) != materialType)
         effect = EffectFor(LanguageFontConfig::MaterialTypeOf(*material));
+    if (label.ui) {
+        label.ui->SetLanguage(std::move(language));
+        if (effect) label.ui->SetEffect(*effect);
+    } else {
+        label.world->style.language = std::move(language);
+        if (effect) label.world->style.effect = *effect;
+    }
 }
 
 namespace Utils {

@@ -44,7 +44,7 @@ void UIManager::Start() {
     if (static_cast<double>(ratio) >= 0.6)
         for (auto& layer : layers)
             if (auto* l = layer.Get())
-                if (auto* scaler = l->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = 1;
+                if (auto* scaler = l->GetComponent<engine::CanvasScaler>()) scaler->SetMatchWidthOrHeight(1);
 }
 
 void UIManager::CreateDefaultLayers(int count) {

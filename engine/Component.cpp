@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneInternals.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     if (gameObject_ && static_cast<Component*>(gameObject_->transform()) == this) return;
     enabled_ = enabled;
+    if (gameObject_ && gameObject_->transform()->laidOut()) UILayout::SceneChanged(gameObject_);
     RefreshEnabledState();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneInternals.h"
 #include "engine/Transform.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -87,9 +88,11 @@ void GameObject::SetSiblingIndex(int index) {
     auto& list = SiblingList();
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    const auto was = it - list.begin();
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    if (index != was && transform_->laidOut()) UILayout::SceneChanged(this);
 }
 
 int GameObject::GetSiblingIndex() const {
@@ -122,6 +125,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         return;
     }
     if (parent == parent_) return;
+    // The canvas left behind lays out again; the new one hears of it through MarkMoved below.
+    if (transform_->laidOut()) UILayout::SceneChanged(this);
     Vector3 worldPos{}, worldScale{};
     float worldRot = 0;
     if (worldPositionStays) {
@@ -151,6 +156,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 void GameObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     activeSelf_ = active;
+    if (transform_->laidOut()) UILayout::SceneChanged(this);
     UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -206,6 +212,7 @@ void GameObject::AddComponentObject(std::unique_ptr<Component> component, uint8_
         return;
     }
     c->Attach(this, callbacks);
+    UILayout::ComponentAdded(this, c);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SceneInternals.h"
 #include "engine/Time.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -46,13 +47,16 @@ void Object::MarkDestroyed() {
 void Object::Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;
     if (object->kind_ == Kind::GameObject) {
-        static_cast<GameObject*>(object)->MarkTreeDestroyed();
+        auto* go = static_cast<GameObject*>(object);
+        if (go->transform()->laidOut()) UILayout::SceneChanged(go);
+        go->MarkTreeDestroyed();
     } else if (object->kind_ == Kind::Component) {
         auto* c = static_cast<Component*>(object);
         if (static_cast<Object*>(c->gameObject()->transform()) == object) {
             Log::Warning("Destroy: a Transform goes only with its game object");
             return;
         }
+        if (c->gameObject()->transform()->laidOut()) UILayout::SceneChanged(c->gameObject());
         c->MarkDestroyed();
         detail::ComponentLists::Leave(c);
         detail::ComponentLists::UnqueueStart(c);

@@ -21,6 +21,7 @@
 #include "engine/RichText.h"
 #include "engine/Time.h"
 #include "engine/Utf8.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -98,8 +99,13 @@ TextStyle TextStyle::Preset(std::string_view name, int fontSize, Color color) {
 }
 
 void Fonts::SetLanguage(std::string language) {
-    std::lock_guard lock(gLanguageMutex);
-    gLanguage = std::move(language);
+    {
+        std::lock_guard lock(gLanguageMutex);
+        if (gLanguage == language) return;
+        gLanguage = std::move(language);
+    }
+    // Texts without a language of their own measure in this one's fonts now.
+    UILayout::InputChangedEverywhere();
 }
 
 std::string Fonts::Language() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -104,6 +105,8 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
         if (t) t->moved_ = -1;
     moved.clear();
 }
+
+void Transform::TellLayout() const { UILayout::SceneChanged(gameObject()); }
 
 void Transform::ForgetWorldBelow() {
     worldKnown_ = false;

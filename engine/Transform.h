@@ -120,6 +120,7 @@ public:
     // (walking those reaches each collider that may have moved, once); clears the marks.
     static void TakeMoved(std::vector<Transform*>& out);
     void MarkMoved() {
+        if (laidOut_) TellLayout();
         if (moved_ >= 0) return;
         moved_ = static_cast<int>(Moved().size());
         Moved().push_back(this);
@@ -135,8 +136,14 @@ public:
     // World placements worked out so far in this process (kept ones read again not counted).
     static uint64_t WorldComputations();
 
+    // The object has a RectTransform: its placement, parent, sibling order, activation and
+    // components are read by the UI layout, which is told of their changes.
+    bool laidOut() const { return laidOut_; }
+
 private:
     friend class TransformWatcher;
+    friend class UILayout;
+    void TellLayout() const;
     void ForgetWorldBelow();
     static bool SameBits(Vector3 a, Vector3 b) {
         return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
@@ -147,6 +154,7 @@ private:
     TransformWatcher* watcher_ = nullptr;
     int watchTag_ = -1;
     int moved_ = -1;  // place in Moved(), when listed
+    bool laidOut_ = false;
     mutable Affine world_;  // localToWorld(), while worldKnown_
     mutable bool worldKnown_ = false;
     Vector3 localPosition_{};

@@ -277,7 +277,7 @@ void Build() {
     engine::UINode body = window.ScrollView("Body").Stretch(10, 10, 10, 326);
     engine::UINode content = body.Child("Viewport/Content");
     auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 8;
+    column->SetSpacing(8);
     content.ControlChildSize(true, true).ExpandChildren(true, false).FitContent(false, true);
     p.root = root.go()->handle();
     p.tabsRow = tabs.go()->handle();

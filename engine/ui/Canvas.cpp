@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -16,12 +17,17 @@ std::vector<Canvas*>& Live() {
 uint64_t g_sequence = 0;
 }  // namespace
 
+// A canvas that comes or goes changes which canvases are roots: each lays out again.
 void Canvas::OnEnable() {
     sequence_ = ++g_sequence;
     Live().push_back(this);
+    UILayout::InputChangedEverywhere();
 }
 
-void Canvas::OnDisable() { std::erase(Live(), this); }
+void Canvas::OnDisable() {
+    std::erase(Live(), this);
+    UILayout::InputChangedEverywhere();
+}
 
 std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> roots;
@@ -42,12 +48,13 @@ Vector2 Canvas::size() const {
 }
 
 float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+    if (uiScaleMode_ == ScaleMode::ConstantPixelSize) return scaleFactor_;
+    const Vector2 ref = referenceResolution_;
+    if (ref.x <= 0 || ref.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
     // Blending in log space keeps a half match fair to both axes.
-    float logW = std::log2(screenWidth / referenceResolution.x);
-    float logH = std::log2(screenHeight / referenceResolution.y);
-    float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
+    float logW = std::log2(screenWidth / ref.x);
+    float logH = std::log2(screenHeight / ref.y);
+    float m = std::clamp(matchWidthOrHeight_, 0.f, 1.f);
     return std::exp2(logW + (logH - logW) * m);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Geometry.h"
 #include "engine/Tween.h"
 #include "engine/ui/UICopy.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -54,8 +55,17 @@ protected:
 private:
     friend class UILayout;
     friend struct UILayoutPass;
+    // What the last pass was for; a pass runs again when it differs or something inside changed.
+    struct LaidOutFor {
+        float width = -1, height = -1;
+        RectF safeArea;
+        uint64_t everywhere = 0;
+        bool operator==(const LaidOutFor&) const = default;
+    };
     float scaleFactor_ = 1;
     uint64_t sequence_ = 0;
+    bool layoutDirty_ = true;
+    LaidOutFor laidOutFor_;
     std::vector<DrawItem> drawList_;
     std::vector<RaycastItem> raycastList_;
 };
@@ -64,24 +74,43 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class CanvasScaler : public Component, public UICopy<CanvasScaler> {
 public:
-    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    Vector2 referenceResolution{1080, 1920};
+    ScaleMode uiScaleMode() const { return uiScaleMode_; }
+    Vector2 referenceResolution() const { return referenceResolution_; }
     // 0 matches the width, 1 the height; in between blends the two on a log scale.
-    float matchWidthOrHeight = 0;
-    float scaleFactor = 1;  // for ConstantPixelSize
+    float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+    float scaleFactor() const { return scaleFactor_; }  // for ConstantPixelSize
+    void SetUiScaleMode(ScaleMode v) { SetLayoutInput(*this, uiScaleMode_, v); }
+    void SetReferenceResolution(Vector2 v) { SetLayoutInput(*this, referenceResolution_, v); }
+    void SetMatchWidthOrHeight(float v) { SetLayoutInput(*this, matchWidthOrHeight_, v); }
+    void SetScaleFactor(float v) { SetLayoutInput(*this, scaleFactor_, v); }
 
     float ScaleFor(float screenWidth, float screenHeight) const;
+
+private:
+    ScaleMode uiScaleMode_ = ScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution_{1080, 1920};
+    float matchWidthOrHeight_ = 0;
+    float scaleFactor_ = 1;
 };
 
 class CanvasGroup : public Component, public AlphaTarget, public UICopy<CanvasGroup> {
 public:
-    float alpha = 1;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    float alpha() const { return alpha_; }
+    bool interactable() const { return interactable_; }
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    bool ignoreParentGroups() const { return ignoreParentGroups_; }
+    void SetInteractable(bool v) { SetLayoutInput(*this, interactable_, v); }
+    void SetBlocksRaycasts(bool v) { SetLayoutInput(*this, blocksRaycasts_, v); }
+    void SetIgnoreParentGroups(bool v) { SetLayoutInput(*this, ignoreParentGroups_, v); }
 
-    float GetAlpha() const override { return alpha; }
-    void SetAlpha(float a) override { alpha = a; }
+    float GetAlpha() const override { return alpha_; }
+    void SetAlpha(float a) override { SetLayoutInput(*this, alpha_, a); }
+
+private:
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+    bool ignoreParentGroups_ = false;
 };
 
 // Children draw and take pointer events only inside this rectangle.

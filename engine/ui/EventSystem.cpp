@@ -42,7 +42,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
         const auto& list = (*it)->raycastList();
         for (auto r = list.rbegin(); r != list.rend(); ++r) {
             Graphic* g = r->graphic;
-            if (!g->IsAlive() || !g->isActiveAndEnabled() || !g->raycastTarget) continue;
+            if (!g->IsAlive() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
             RectTransform* rt = g->rectTransform();
             if (!rt || !rt->ContainsScreenPoint(p) || !rt->blocksRaycasts()) continue;
             if (r->clip && !r->clip->Contains(p)) continue;

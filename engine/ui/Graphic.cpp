@@ -25,14 +25,14 @@ Color Graphic::Tinted(float alpha) const {
 
 void UIImage::SetSpriteKey(std::string_view key) {
     spriteKey_ = std::string(key);
-    sprite_ = key.empty() ? nullptr : Assets::LoadSpriteNow(key);
+    SetSprite(key.empty() ? nullptr : Assets::LoadSpriteNow(key));
 }
 
 void UIImage::SetNativeSize() {
     if (!sprite_) return;
     if (auto* rt = rectTransform()) {
-        rt->anchorMax = rt->anchorMin;
-        rt->sizeDelta = {sprite_->rect.w, sprite_->rect.h};
+        rt->SetAnchorMax(rt->anchorMin());
+        rt->SetSizeDelta({sprite_->rect.w, sprite_->rect.h});
     }
 }
 
@@ -143,8 +143,8 @@ void UIImage::Draw(UIDrawContext& ctx) {
     if (sprite_ && preserveAspect && src.w > 0 && src.h > 0) {
         float s = std::min(dst.w / src.w, dst.h / src.h);
         RectF fit{0, 0, src.w * s, src.h * s};
-        fit.x = dst.x + (dst.w - fit.w) * rt->pivot.x;
-        fit.y = dst.y + (dst.h - fit.h) * (1 - rt->pivot.y);
+        fit.x = dst.x + (dst.w - fit.w) * rt->pivot().x;
+        fit.y = dst.y + (dst.h - fit.h) * (1 - rt->pivot().y);
         dst = fit;
     }
     std::vector<MeshModifier*> modifiers;
@@ -239,7 +239,10 @@ std::function<std::string(std::string_view)>& Translator() {
 
 void Text::SetTranslator(std::function<std::string(std::string_view key)> translator) {
     Translator() = std::move(translator);
+    TranslationsChanged();
 }
+
+void Text::TranslationsChanged() { UILayout::InputChangedEverywhere(); }
 
 std::string Text::shownText() const {
     if (key_.empty()) return text_;
@@ -247,23 +250,23 @@ std::string Text::shownText() const {
 }
 
 void Text::SetPreset(std::string_view preset) {
-    TextStyle s = TextStyle::Preset(preset, fontSize, color);
-    effect = s.effect;
+    TextStyle s = TextStyle::Preset(preset, fontSize_, color);
+    SetEffect(s.effect);
     effectColor = s.effectColor;
 }
 
 TextStyle Text::Style(float scale, float wrapWidth) const {
     TextStyle s;
-    s.fontSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    s.fontSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     s.color = color;
-    s.effect = effect;
+    s.effect = effect_;
     s.effectColor = effectColor;
     int a = static_cast<int>(alignment);
     s.align = a % 3 == 0 ? TextAlign::Left : (a % 3 == 1 ? TextAlign::Center : TextAlign::Right);
     s.vAlign = a / 3 == 0 ? TextVAlign::Top : (a / 3 == 1 ? TextVAlign::Middle : TextVAlign::Bottom);
-    s.wrapWidth = wrap ? wrapWidth : 0;
-    s.richText = richText;
-    s.language = language;
+    s.wrapWidth = wrap_ ? wrapWidth : 0;
+    s.richText = richText_;
+    s.language = language_;
     return s;
 }
 
@@ -280,18 +283,19 @@ void Text::Draw(UIDrawContext& ctx) {
 }
 
 LayoutSizes Text::NaturalSize(int axis, float width) const {
-    std::string shown = shownText();
-    if (shown != measuredText_ || fontSize != measuredSize_) {
-        measuredText_ = shown;
-        measuredSize_ = fontSize;
+    const uint64_t generation = UILayout::Generation();
+    if (measuredVersion_ != version_ || measuredGeneration_ != generation) {
+        measuredVersion_ = version_;
+        measuredGeneration_ = generation;
+        measuredText_ = shownText();
         measuredFor_ = -2;
-        measuredPrefWidth_ = shown.empty() ? 0 : TextRenderer::Shared().Measure(shown, Style(1, 0)).x;
+        measuredPrefWidth_ = measuredText_.empty() ? 0 : TextRenderer::Shared().Measure(measuredText_, Style(1, 0)).x;
     }
     if (axis == 0) return {0, measuredPrefWidth_, 0};
-    float w = wrap ? width : 0;
+    float w = wrap_ ? width : 0;
     if (w != measuredFor_) {
         measuredFor_ = w;
-        measuredHeight_ = shown.empty() ? 0 : TextRenderer::Shared().Measure(shown, Style(1, w)).y;
+        measuredHeight_ = measuredText_.empty() ? 0 : TextRenderer::Shared().Measure(measuredText_, Style(1, w)).y;
     }
     return {0, measuredHeight_, 0};
 }

@@ -16,6 +16,7 @@
 #include "engine/TextRenderer.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -47,7 +48,8 @@ public:
 class Graphic : public Component, public AlphaTarget, public virtual CopyableComponent {
 public:
     Color color = Color::White();
-    bool raycastTarget = true;
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool v) { SetLayoutInput(*this, raycastTarget_, v); }
     // Drawn grey (the "_IsGrayScale" look of disabled items).
     bool greyScale = false;
 
@@ -70,6 +72,9 @@ public:
 protected:
     // Colour with the canvas groups' alpha and the widget state's tint.
     Color Tinted(float alpha) const;
+
+private:
+    bool raycastTarget_ = true;
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
@@ -86,7 +91,7 @@ public:
     bool preserveAspect = false;
 
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) { SetLayoutInput(*this, sprite_, std::move(sprite)); }
     // Loads the sprite by key now (placeholder art when the key has no file).
     void SetSpriteKey(std::string_view key);
     const std::string& spriteKey() const { return spriteKey_; }
@@ -123,28 +128,36 @@ enum class TextAnchor {
 
 class Text : public Graphic, public UICopy<Text> {
 public:
-    Text() { raycastTarget = false; }
+    Text() { SetRaycastTarget(false); }
 
-    int fontSize = 28;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;  // wrap at the rectangle's width; off: each line stays whole
-    bool richText = true;
-    TextEffect effect = TextEffect::None;
     Color effectColor = Color::Black();
-    std::string language;  // empty: the current UI language
+    // What the text measures by (its natural size) is set through setters.
+    int fontSize() const { return fontSize_; }
+    bool wrap() const { return wrap_; }  // wrap at the rectangle's width; off: each line stays whole
+    bool richText() const { return richText_; }
+    TextEffect effect() const { return effect_; }
+    const std::string& language() const { return language_; }  // empty: the current UI language
+    void SetFontSize(int v) { SetMeasured(fontSize_, v); }
+    void SetWrap(bool v) { SetMeasured(wrap_, v); }
+    void SetRichText(bool v) { SetMeasured(richText_, v); }
+    void SetEffect(TextEffect v) { SetMeasured(effect_, v); }
+    void SetLanguage(std::string v) { SetMeasured(language_, std::move(v)); }
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) {
-        text_ = std::move(text);
-        key_.clear();
+        if (!key_.empty()) SetMeasured(key_, std::string());
+        SetMeasured(text_, std::move(text));
     }
     // Localised text: shows the translation of the key and follows language changes.
-    void SetKey(std::string key) { key_ = std::move(key); }
+    void SetKey(std::string key) { SetMeasured(key_, std::move(key)); }
     const std::string& key() const { return key_; }
     // What is shown: the translation of the key, else the text.
     std::string shownText() const;
     // The localisation hook: key → text in the current language. Unset: the key itself.
     static void SetTranslator(std::function<std::string(std::string_view key)> translator);
+    // The translations behind keys changed (loaded, or another language chosen).
+    static void TranslationsChanged();
     // "Default", "Outline", "ThickOutline", "Shadow", "OutlineShadow".
     void SetPreset(std::string_view preset);
 
@@ -155,12 +168,26 @@ public:
     std::string DumpText() const override { return shownText(); }
 
 private:
+    // A change of what the text measures by: told to the layout, and the kept measures go.
+    template <class T>
+    void SetMeasured(T& field, T value) {
+        if (!(field == value)) ++version_;
+        SetLayoutInput(*this, field, std::move(value));
+    }
+
+    int fontSize_ = 28;
+    bool wrap_ = true;
+    bool richText_ = true;
+    TextEffect effect_ = TextEffect::None;
+    std::string language_;
     std::string text_;
     std::string key_;
-    // Measuring shapes the text, so the last answer is kept per axis.
-    mutable std::string measuredText_;
+    // Measuring shapes the text, so the last answer is kept per axis, until what it measures by
+    // changes (version_), or the translations or fonts of every text (UILayout's generation).
+    uint64_t version_ = 1;
+    mutable uint64_t measuredVersion_ = 0, measuredGeneration_ = 0;
     mutable float measuredFor_ = -2, measuredHeight_ = 0, measuredPrefWidth_ = 0;
-    mutable int measuredSize_ = 0;
+    mutable std::string measuredText_;
 };
 
 }  // namespace engine

@@ -115,8 +115,8 @@ void InputField::LateUpdate() {
     RectTransform* trt = t ? t->rectTransform() : nullptr;
     if (!focused_ || !crt || !trt) return;
     float width = text_.empty() ? 0 : t->NaturalSize(0, 0).preferred;
-    crt->anchorMin = crt->anchorMax = {0, 0.5f};
-    crt->anchoredPosition.x = std::min(width, trt->size().x) + 2;
+    crt->SetAnchors({0, 0.5f}, {0, 0.5f});
+    crt->SetAnchoredPosition({std::min(width, trt->size().x) + 2, crt->anchoredPosition().y});
 }
 
 void InputField::OnWidgetEvent(PointerEventType type, PointerEventData&) {

@@ -13,42 +13,48 @@ namespace engine {
 
 namespace {
 float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+Vector2 With(Vector2 v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+    return v;
+}
 float RectSize(const RectTransform* rt, int axis) { return axis == 0 ? rt->rect().w : rt->rect().h; }
 // Size along the axis without the layout: a point anchor means sizeDelta is the size.
 float OwnSize(const RectTransform* rt, int axis) {
-    return Axis(rt->anchorMin, axis) == Axis(rt->anchorMax, axis) ? Axis(rt->sizeDelta, axis) : RectSize(rt, axis);
+    return Axis(rt->anchorMin(), axis) == Axis(rt->anchorMax(), axis) ? Axis(rt->sizeDelta(), axis)
+                                                                      : RectSize(rt, axis);
 }
 }  // namespace
 
 // --- LayoutGroup -------------------------------------------------------------------------
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
-    int a = static_cast<int>(childAlignment);
+    int a = static_cast<int>(childAlignment());
     return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
-    float required = requiredWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+    const RectOffset& pad = padding();
+    float required = requiredWithoutPadding + (axis == 0 ? pad.horizontal() : pad.vertical());
     float available = RectSize(GetComponent<RectTransform>(), axis);
     float surplus = available - required;
-    return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
+    return (axis == 0 ? pad.left : pad.top) + surplus * AlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
     // Children of a group hang from its upper left corner.
-    child->anchorMin = child->anchorMax = {0, 1};
-    Axis(child->sizeDelta, axis) = size;
+    child->SetAnchors({0, 1}, {0, 1});
+    child->SetSizeDelta(With(child->sizeDelta(), axis, size));
     SetChildPositionAlongAxis(child, axis, pos);
 }
 
 void LayoutGroup::SetChildPositionAlongAxis(RectTransform* child, int axis, float pos) {
-    child->anchorMin = child->anchorMax = {0, 1};
-    float size = Axis(child->sizeDelta, axis);
+    child->SetAnchors({0, 1}, {0, 1});
+    float size = Axis(child->sizeDelta(), axis);
+    const Vector2 at = child->anchoredPosition(), pivot = child->pivot();
     if (axis == 0)
-        child->anchoredPosition.x = pos + size * child->pivot.x;
+        child->SetAnchoredPosition({pos + size * pivot.x, at.y});
     else
-        child->anchoredPosition.y = -pos - size * (1 - child->pivot.y);
+        child->SetAnchoredPosition({at.x, -pos - size * (1 - pivot.y)});
 }
 
 // --- Horizontal and vertical -------------------------------------------------------------
@@ -77,10 +83,10 @@ float ScaleOf(RectTransform* child, int axis, bool use) {
 }  // namespace
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical) {
-    float combinedPadding = axis == 0 ? padding.horizontal() : padding.vertical();
-    bool control = axis == 0 ? childControlWidth : childControlHeight;
-    bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
-    bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    float combinedPadding = axis == 0 ? padding().horizontal() : padding().vertical();
+    bool control = axis == 0 ? childControlWidth() : childControlHeight();
+    bool useScale = axis == 0 ? childScaleWidth() : childScaleHeight();
+    bool expand = axis == 0 ? childForceExpandWidth() : childForceExpandHeight();
     float totalMin = combinedPadding, totalPref = combinedPadding, totalFlex = 0;
     bool alongOther = vertical != (axis == 1);
     for (RectTransform* child : rectChildren_) {
@@ -91,29 +97,29 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical) {
             totalPref = std::max(s.preferred * scale + combinedPadding, totalPref);
             totalFlex = std::max(s.flexible, totalFlex);
         } else {
-            totalMin += s.min * scale + spacing;
-            totalPref += s.preferred * scale + spacing;
+            totalMin += s.min * scale + spacing();
+            totalPref += s.preferred * scale + spacing();
             totalFlex += s.flexible;
         }
     }
     if (!alongOther && !rectChildren_.empty()) {
-        totalMin -= spacing;
-        totalPref -= spacing;
+        totalMin -= spacing();
+        totalPref -= spacing();
     }
     sizes_[axis] = {totalMin, std::max(totalMin, totalPref), totalFlex};
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertical) {
     float size = RectSize(GetComponent<RectTransform>(), axis);
-    bool control = axis == 0 ? childControlWidth : childControlHeight;
-    bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
-    bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    bool control = axis == 0 ? childControlWidth() : childControlHeight();
+    bool useScale = axis == 0 ? childScaleWidth() : childScaleHeight();
+    bool expand = axis == 0 ? childForceExpandWidth() : childForceExpandHeight();
     float alignment = AlignmentOnAxis(axis);
     bool alongOther = vertical != (axis == 1);
     int n = static_cast<int>(rectChildren_.size());
-    auto childAt = [&](int i) { return rectChildren_[static_cast<size_t>(reverseArrangement ? n - 1 - i : i)]; };
+    auto childAt = [&](int i) { return rectChildren_[static_cast<size_t>(reverseArrangement() ? n - 1 - i : i)]; };
     if (alongOther) {
-        float inner = size - (axis == 0 ? padding.horizontal() : padding.vertical());
+        float inner = size - (axis == 0 ? padding().horizontal() : padding().vertical());
         for (int i = 0; i < n; ++i) {
             RectTransform* child = childAt(i);
             ChildSizes s = GetChildSizes(child, axis, control, expand);
@@ -129,13 +135,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertic
         }
         return;
     }
-    float pos = axis == 0 ? padding.left : padding.top;
+    float pos = axis == 0 ? padding().left : padding().top;
     float flexMultiplier = 0;
     const LayoutSizes& total = sizes_[axis];
     float surplus = size - total.preferred;
     if (surplus > 0) {
         if (total.flexible == 0)
-            pos = StartOffset(axis, total.preferred - (axis == 0 ? padding.horizontal() : padding.vertical()));
+            pos = StartOffset(axis, total.preferred - (axis == 0 ? padding().horizontal() : padding().vertical()));
         else
             flexMultiplier = surplus / total.flexible;
     }
@@ -152,7 +158,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertic
             float offsetInCell = (childSize - OwnSize(child, axis)) * alignment;
             SetChildPositionAlongAxis(child, axis, pos + offsetInCell * scale);
         }
-        pos += childSize * scale + spacing;
+        pos += childSize * scale + spacing();
     }
 }
 
@@ -160,20 +166,20 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertic
 
 int GridLayoutGroup::ColumnCount(float width) const {
     int n = static_cast<int>(rectChildren_.size());
-    int count = std::max(1, constraintCount);
-    switch (constraint) {
+    int count = std::max(1, constraintCount());
+    switch (constraint()) {
         case Constraint::FixedColumnCount: return count;
         case Constraint::FixedRowCount: return std::max(1, (n + count - 1) / count);
         case Constraint::Flexible: break;
     }
-    float cell = cellSize.x + spacing.x;
+    float cell = cellSize().x + spacing().x;
     if (cell <= 0) return std::max(1, n);
-    return std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / cell)));
+    return std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacing().x + 0.001f) / cell)));
 }
 
 int GridLayoutGroup::RowCount(float width) const {
     int n = static_cast<int>(rectChildren_.size());
-    if (constraint == Constraint::FixedRowCount) return std::max(1, constraintCount);
+    if (constraint() == Constraint::FixedRowCount) return std::max(1, constraintCount());
     int cols = ColumnCount(width);
     return std::max(1, (n + cols - 1) / cols);
 }
@@ -182,20 +188,20 @@ void GridLayoutGroup::CalculateLayout(int axis) {
     int n = static_cast<int>(rectChildren_.size());
     if (axis == 0) {
         int minCols = 1, prefCols = 1;
-        if (constraint == Constraint::FixedColumnCount) {
-            minCols = prefCols = std::max(1, constraintCount);
-        } else if (constraint == Constraint::FixedRowCount) {
+        if (constraint() == Constraint::FixedColumnCount) {
+            minCols = prefCols = std::max(1, constraintCount());
+        } else if (constraint() == Constraint::FixedRowCount) {
             minCols = prefCols = ColumnCount(0);
         } else {
             prefCols = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
         }
-        float pad = static_cast<float>(padding.horizontal());
-        sizes_[0] = {pad + (cellSize.x + spacing.x) * minCols - spacing.x,
-                     pad + (cellSize.x + spacing.x) * prefCols - spacing.x, 0};
+        float pad = static_cast<float>(padding().horizontal());
+        sizes_[0] = {pad + (cellSize().x + spacing().x) * minCols - spacing().x,
+                     pad + (cellSize().x + spacing().x) * prefCols - spacing().x, 0};
         return;
     }
     int rows = n == 0 ? 0 : RowCount(GetComponent<RectTransform>()->rect().w);
-    float h = padding.vertical() + (cellSize.y + spacing.y) * rows - (rows > 0 ? spacing.y : 0);
+    float h = padding().vertical() + (cellSize().y + spacing().y) * rows - (rows > 0 ? spacing().y : 0);
     sizes_[1] = {h, h, 0};
 }
 
@@ -204,26 +210,27 @@ void GridLayoutGroup::SetLayout(int axis) {
     if (n == 0) return;
     RectTransform* self = GetComponent<RectTransform>();
     int cellsX, cellsY;
-    if (startAxis == Axis::Horizontal) {
+    if (startAxis() == Axis::Horizontal) {
         cellsX = std::min(n, ColumnCount(self->rect().w));
         cellsY = (n + cellsX - 1) / cellsX;
     } else {
-        cellsY = constraint == Constraint::FixedRowCount ? std::max(1, constraintCount)
-                                                          : std::max(1, RowCount(self->rect().w));
+        cellsY = constraint() == Constraint::FixedRowCount ? std::max(1, constraintCount())
+                                                           : std::max(1, RowCount(self->rect().w));
         cellsY = std::min(n, cellsY);
         cellsX = (n + cellsY - 1) / cellsY;
     }
-    int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
-    Vector2 required{cellsX * cellSize.x + (cellsX - 1) * spacing.x, cellsY * cellSize.y + (cellsY - 1) * spacing.y};
+    int cornerX = static_cast<int>(startCorner()) % 2, cornerY = static_cast<int>(startCorner()) / 2;
+    Vector2 required{cellsX * cellSize().x + (cellsX - 1) * spacing().x,
+                     cellsY * cellSize().y + (cellsY - 1) * spacing().y};
     float start = StartOffset(axis, axis == 0 ? required.x : required.y);
     for (int i = 0; i < n; ++i) {
-        int px = startAxis == Axis::Horizontal ? i % cellsX : i / cellsY;
-        int py = startAxis == Axis::Horizontal ? i / cellsX : i % cellsY;
+        int px = startAxis() == Axis::Horizontal ? i % cellsX : i / cellsY;
+        int py = startAxis() == Axis::Horizontal ? i / cellsX : i % cellsY;
         if (cornerX == 1) px = cellsX - 1 - px;
         if (cornerY == 1) py = cellsY - 1 - py;
         int p = axis == 0 ? px : py;
-        float cell = axis == 0 ? cellSize.x : cellSize.y;
-        float gap = axis == 0 ? spacing.x : spacing.y;
+        float cell = axis == 0 ? cellSize().x : cellSize().y;
+        float gap = axis == 0 ? spacing().x : spacing().y;
         SetChildAlongAxis(rectChildren_[static_cast<size_t>(i)], axis, start + (cell + gap) * p, cell);
     }
 }

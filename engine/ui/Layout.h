@@ -1,13 +1,15 @@
 // Automatic layout: layout elements (size wishes), horizontal, vertical and grid layout groups
 // that place and size their active children, the content-size fitter, and the rebuilder.
-// The layout pass runs for every canvas each frame before drawing; "mark for rebuild" asks for
-// that pass and "rebuild now" runs it at once, so positions can be read in the same frame.
+// The layout pass runs before drawing for every canvas in which something changed; "mark for
+// rebuild" asks for that pass and "rebuild now" runs it at once, so positions can be read in the
+// same frame. The fields the pass reads are set through setters that tell it of a change.
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UICopy.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -16,22 +18,41 @@ class RectTransform;
 // Overrides an element's sizes for layout groups; -1 leaves a size to the element.
 class LayoutElement : public Component, public UICopy<LayoutElement> {
 public:
-    bool ignoreLayout = false;
-    float minWidth = -1, minHeight = -1;
-    float preferredWidth = -1, preferredHeight = -1;
-    float flexibleWidth = -1, flexibleHeight = -1;
+    bool ignoreLayout() const { return ignoreLayout_; }
+    float minWidth() const { return minWidth_; }
+    float minHeight() const { return minHeight_; }
+    float preferredWidth() const { return preferredWidth_; }
+    float preferredHeight() const { return preferredHeight_; }
+    float flexibleWidth() const { return flexibleWidth_; }
+    float flexibleHeight() const { return flexibleHeight_; }
+    void SetIgnoreLayout(bool v) { SetLayoutInput(*this, ignoreLayout_, v); }
+    void SetMinWidth(float v) { SetLayoutInput(*this, minWidth_, v); }
+    void SetMinHeight(float v) { SetLayoutInput(*this, minHeight_, v); }
+    void SetPreferredWidth(float v) { SetLayoutInput(*this, preferredWidth_, v); }
+    void SetPreferredHeight(float v) { SetLayoutInput(*this, preferredHeight_, v); }
+    void SetFlexibleWidth(float v) { SetLayoutInput(*this, flexibleWidth_, v); }
+    void SetFlexibleHeight(float v) { SetLayoutInput(*this, flexibleHeight_, v); }
+
+private:
+    bool ignoreLayout_ = false;
+    float minWidth_ = -1, minHeight_ = -1;
+    float preferredWidth_ = -1, preferredHeight_ = -1;
+    float flexibleWidth_ = -1, flexibleHeight_ = -1;
 };
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 class LayoutGroup : public Component {
 public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    const RectOffset& padding() const { return padding_; }
+    TextAnchor childAlignment() const { return childAlignment_; }
+    void SetPadding(RectOffset v) { SetLayoutInput(*this, padding_, v); }
+    void SetChildAlignment(TextAnchor v) { SetLayoutInput(*this, childAlignment_, v); }
 
     // Sizes this group asks of its parent (worked out by the layout pass).
     const LayoutSizes& sizes(int axis) const { return sizes_[axis]; }
@@ -50,22 +71,44 @@ protected:
     // Places the child on the axis: position from the top (or left) edge, size.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     static void SetChildPositionAlongAxis(RectTransform* child, int axis, float pos);
+
+private:
+    RectOffset padding_;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
-    bool childControlWidth = false;
-    bool childControlHeight = false;
-    bool childScaleWidth = false;
-    bool childScaleHeight = false;
-    bool reverseArrangement = false;
+    float spacing() const { return spacing_; }
+    bool childForceExpandWidth() const { return childForceExpandWidth_; }
+    bool childForceExpandHeight() const { return childForceExpandHeight_; }
+    bool childControlWidth() const { return childControlWidth_; }
+    bool childControlHeight() const { return childControlHeight_; }
+    bool childScaleWidth() const { return childScaleWidth_; }
+    bool childScaleHeight() const { return childScaleHeight_; }
+    bool reverseArrangement() const { return reverseArrangement_; }
+    void SetSpacing(float v) { SetLayoutInput(*this, spacing_, v); }
+    void SetChildForceExpandWidth(bool v) { SetLayoutInput(*this, childForceExpandWidth_, v); }
+    void SetChildForceExpandHeight(bool v) { SetLayoutInput(*this, childForceExpandHeight_, v); }
+    void SetChildControlWidth(bool v) { SetLayoutInput(*this, childControlWidth_, v); }
+    void SetChildControlHeight(bool v) { SetLayoutInput(*this, childControlHeight_, v); }
+    void SetChildScaleWidth(bool v) { SetLayoutInput(*this, childScaleWidth_, v); }
+    void SetChildScaleHeight(bool v) { SetLayoutInput(*this, childScaleHeight_, v); }
+    void SetReverseArrangement(bool v) { SetLayoutInput(*this, reverseArrangement_, v); }
 
 protected:
     void CalcAlongAxis(int axis, bool vertical);
     void SetChildrenAlongAxis(int axis, bool vertical);
+
+private:
+    float spacing_ = 0;
+    bool childForceExpandWidth_ = true;
+    bool childForceExpandHeight_ = true;
+    bool childControlWidth_ = false;
+    bool childControlHeight_ = false;
+    bool childScaleWidth_ = false;
+    bool childScaleHeight_ = false;
+    bool reverseArrangement_ = false;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup, public UICopy<HorizontalLayoutGroup> {
@@ -86,12 +129,18 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Corner startCorner = Corner::UpperLeft;
-    Axis startAxis = Axis::Horizontal;
-    Vector2 cellSize{100, 100};
-    Vector2 spacing{0, 0};
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    Corner startCorner() const { return startCorner_; }
+    Axis startAxis() const { return startAxis_; }
+    Vector2 cellSize() const { return cellSize_; }
+    Vector2 spacing() const { return spacing_; }
+    Constraint constraint() const { return constraint_; }
+    int constraintCount() const { return constraintCount_; }
+    void SetStartCorner(Corner v) { SetLayoutInput(*this, startCorner_, v); }
+    void SetStartAxis(Axis v) { SetLayoutInput(*this, startAxis_, v); }
+    void SetCellSize(Vector2 v) { SetLayoutInput(*this, cellSize_, v); }
+    void SetSpacing(Vector2 v) { SetLayoutInput(*this, spacing_, v); }
+    void SetConstraint(Constraint v) { SetLayoutInput(*this, constraint_, v); }
+    void SetConstraintCount(int v) { SetLayoutInput(*this, constraintCount_, v); }
 
     // Columns and rows for the current children and width.
     int ColumnCount(float width) const;
@@ -100,13 +149,27 @@ public:
 protected:
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+
+private:
+    Corner startCorner_ = Corner::UpperLeft;
+    Axis startAxis_ = Axis::Horizontal;
+    Vector2 cellSize_{100, 100};
+    Vector2 spacing_{0, 0};
+    Constraint constraint_ = Constraint::Flexible;
+    int constraintCount_ = 2;
 };
 
 class ContentSizeFitter : public Component, public UICopy<ContentSizeFitter> {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    FitMode horizontalFit() const { return horizontalFit_; }
+    FitMode verticalFit() const { return verticalFit_; }
+    void SetHorizontalFit(FitMode v) { SetLayoutInput(*this, horizontalFit_, v); }
+    void SetVerticalFit(FitMode v) { SetLayoutInput(*this, verticalFit_, v); }
+
+private:
+    FitMode horizontalFit_ = FitMode::Unconstrained;
+    FitMode verticalFit_ = FitMode::Unconstrained;
 };
 
 class LayoutRebuilder {

@@ -1,8 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/GameObject.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -14,29 +17,36 @@ Vector2 ParentSize(const RectTransform& rt) {
 }
 }  // namespace
 
+void RectTransform::Write(Vector2& field, Vector2 v) {
+    if (std::bit_cast<uint64_t>(field) == std::bit_cast<uint64_t>(v)) return;
+    field = v;
+    UILayout::InputChanged(gameObject());
+}
+
 Vector2 RectTransform::offsetMin() const {
-    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 max = offsetMax();
-    sizeDelta = max - v;
-    anchoredPosition = {v.x + sizeDelta.x * pivot.x, v.y + sizeDelta.y * pivot.y};
+    const Vector2 size = max - v;
+    SetSizeDelta(size);
+    SetAnchoredPosition({v.x + size.x * pivot_.x, v.y + size.y * pivot_.y});
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 min = offsetMin();
-    sizeDelta = v - min;
-    anchoredPosition = {min.x + sizeDelta.x * pivot.x, min.y + sizeDelta.y * pivot.y};
+    const Vector2 size = v - min;
+    SetSizeDelta(size);
+    SetAnchoredPosition({min.x + size.x * pivot_.x, min.y + size.y * pivot_.y});
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
+    SetAnchors({0, 0}, {1, 1});
     SetOffsetMin({left, bottom});
     SetOffsetMax({-right, -top});
 }
@@ -44,9 +54,9 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 parent = ParentSize(*this);
     if (axis == 0)
-        sizeDelta.x = size - parent.x * (anchorMax.x - anchorMin.x);
+        SetSizeDelta({size - parent.x * (anchorMax_.x - anchorMin_.x), sizeDelta_.y});
     else
-        sizeDelta.y = size - parent.y * (anchorMax.y - anchorMin.y);
+        SetSizeDelta({sizeDelta_.x, size - parent.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 namespace {
@@ -64,7 +74,7 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
     if (worldAngle_ != 0) screen = worldRect_.Center() + Rotate(screen - worldRect_.Center(), -worldAngle_);
-    Vector2 pivotScreen{worldRect_.x + worldRect_.w * pivot.x, worldRect_.y + worldRect_.h * pivot.y};
+    Vector2 pivotScreen{worldRect_.x + worldRect_.w * pivot_.x, worldRect_.y + worldRect_.h * pivot_.y};
     return {(screen.x - pivotScreen.x) / (worldScale_.x != 0 ? worldScale_.x : 1),
             (screen.y - pivotScreen.y) / (worldScale_.y != 0 ? worldScale_.y : 1)};
 }

@@ -3,6 +3,8 @@
 // UI positions are canvas units with y up; the layout pass writes the resulting local position
 // into the object's Transform (so tweens of the Transform keep working) and keeps the world
 // rectangle in screen pixels, origin at the bottom left, for drawing and ray casts.
+// Every input of the layout is set through a setter that tells the layout of a real change, so
+// a canvas is laid out again only when something in it changed (engine/ui/UILayout).
 #pragma once
 
 #include "engine/Component.h"
@@ -23,11 +25,21 @@ struct LayoutSizes {
 
 class RectTransform : public Component, public UICopy<RectTransform> {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{};
-    Vector2 sizeDelta{100, 100};
+    Vector2 anchorMin() const { return anchorMin_; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    Vector2 pivot() const { return pivot_; }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vector2 v) { Write(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Write(anchorMax_, v); }
+    // Both anchors at once (one point, or a stretch between two).
+    void SetAnchors(Vector2 min, Vector2 max) {
+        Write(anchorMin_, min);
+        Write(anchorMax_, max);
+    }
+    void SetPivot(Vector2 v) { Write(pivot_, v); }
+    void SetAnchoredPosition(Vector2 v) { Write(anchoredPosition_, v); }
+    void SetSizeDelta(Vector2 v) { Write(sizeDelta_, v); }
     // Raised after a layout that changed the size (canvas units), not on the first one.
     UIEvent<Vector2> onSizeChanged;
     void RemapReferences(const CopyMap&) override { onSizeChanged.RemoveAllListeners(); }
@@ -68,6 +80,14 @@ public:
 private:
     friend class UILayout;
     friend struct UILayoutPass;
+    // Stores the value; a change of its bits is told to the layout.
+    void Write(Vector2& field, Vector2 v);
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{};
+    Vector2 sizeDelta_{100, 100};
     RectF rect_{-50, -50, 100, 100};
     RectF worldRect_{};
     Vector2 worldScale_{1, 1};

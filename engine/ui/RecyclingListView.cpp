@@ -45,7 +45,7 @@ GameObject* RecyclingListView::NewListItem(std::string_view name) {
     if (!mark) mark = item->AddComponent<RecyclingItem>();
     mark->templateName = std::string(name);
     if (defaultHeight_ < 0)
-        if (auto* rt = item->GetComponent<RectTransform>()) defaultHeight_ = rt->sizeDelta.y;
+        if (auto* rt = item->GetComponent<RectTransform>()) defaultHeight_ = rt->sizeDelta().y;
     return item;
 }
 
@@ -78,7 +78,8 @@ void RecyclingListView::RebuildOffsets() {
     }
     rowTops_[static_cast<size_t>(rows)] = y;
     if (ScrollRect* scroll = scrollRect())
-        if (RectTransform* content = scroll->content.Get()) content->sizeDelta.y = y + paddingBottom;
+        if (RectTransform* content = scroll->content.Get())
+            content->SetSizeDelta({content->sizeDelta().x, y + paddingBottom});
 }
 
 float RecyclingListView::ItemTop(int index) const {
@@ -91,16 +92,18 @@ void RecyclingListView::Place(GameObject* item, int index) {
     if (!rt) return;
     int row = index / columns_, column = index % columns_;
     if (columns_ == 1) {
-        rt->anchorMin = {0, 1};
-        rt->anchorMax = {1, 1};
-        rt->sizeDelta.x = 0;
-        rt->anchoredPosition.x = 0;
+        rt->SetAnchorMin({0, 1});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({0, rt->sizeDelta().y});
+        rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
     } else {
-        rt->anchorMin = rt->anchorMax = {0, 1};
-        rt->sizeDelta.x = cellWidth_;
-        rt->anchoredPosition.x = column * (cellWidth_ + columnSpacing_) + cellWidth_ * rt->pivot.x;
+        rt->SetAnchors({0, 1}, {0, 1});
+        rt->SetSizeDelta({cellWidth_, rt->sizeDelta().y});
+        rt->SetAnchoredPosition(
+            {column * (cellWidth_ + columnSpacing_) + cellWidth_ * rt->pivot().x, rt->anchoredPosition().y});
     }
-    rt->anchoredPosition.y = -rowTops_[static_cast<size_t>(row)] - rt->sizeDelta.y * (1 - rt->pivot.y);
+    rt->SetAnchoredPosition(
+        {rt->anchoredPosition().x, -rowTops_[static_cast<size_t>(row)] - rt->sizeDelta().y * (1 - rt->pivot().y)});
 }
 
 GameObject* RecyclingListView::Provide(int index) { return provider_ ? provider_(*this, index) : nullptr; }
@@ -148,7 +151,7 @@ void RecyclingListView::UpdateShownItems() {
                 }
                 shown_.push_back({index, item->handle()});
             }
-            if (auto* rt = item->GetComponent<RectTransform>()) rowHeight = std::max(rowHeight, rt->sizeDelta.y);
+            if (auto* rt = item->GetComponent<RectTransform>()) rowHeight = std::max(rowHeight, rt->sizeDelta().y);
         }
         if (rowHeight > 0 && rowHeights_[static_cast<size_t>(r)] != rowHeight) {
             rowHeights_[static_cast<size_t>(r)] = rowHeight;

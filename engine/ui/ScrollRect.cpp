@@ -20,7 +20,7 @@ Vector2 ScrollRect::viewportSize() const {
 
 Vector2 ScrollRect::scrollOffset() const {
     RectTransform* c = content.Get();
-    return c ? Vector2{-c->anchoredPosition.x, c->anchoredPosition.y} : Vector2{};
+    return c ? Vector2{-c->anchoredPosition().x, c->anchoredPosition().y} : Vector2{};
 }
 
 Vector2 ScrollRect::maxScrollOffset() const {
@@ -28,8 +28,8 @@ Vector2 ScrollRect::maxScrollOffset() const {
     if (!c) return {};
     // The content's size now, from its anchors when the layout has not seen it yet.
     Vector2 size = c->size();
-    if (c->anchorMin.x == c->anchorMax.x) size.x = c->sizeDelta.x;
-    if (c->anchorMin.y == c->anchorMax.y) size.y = c->sizeDelta.y;
+    if (c->anchorMin().x == c->anchorMax().x) size.x = c->sizeDelta().x;
+    if (c->anchorMin().y == c->anchorMax().y) size.y = c->sizeDelta().y;
     Vector2 view = viewportSize();
     return {std::max(0.f, size.x - view.x), std::max(0.f, size.y - view.y)};
 }
@@ -47,7 +47,7 @@ void ScrollRect::SetScrollOffset(Vector2 offset) {
     if (!c) return;
     Vector2 before = scrollOffset();
     Vector2 o = Clamp(offset);
-    c->anchoredPosition = {-o.x, o.y};
+    c->SetAnchoredPosition({-o.x, o.y});
     if (o.x != before.x || o.y != before.y) onValueChanged.Invoke(normalizedPosition());
 }
 

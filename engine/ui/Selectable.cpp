@@ -11,8 +11,8 @@ bool Selectable::IsInteractable() const {
     // Walk the groups now, so a change shows before the next layout.
     for (const GameObject* o = gameObject(); o; o = o->parent()) {
         if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
-            if (!g->interactable) return false;
-            if (g->ignoreParentGroups) break;
+            if (!g->interactable()) return false;
+            if (g->ignoreParentGroups()) break;
         }
     }
     return true;

@@ -38,16 +38,16 @@ void Slider::UpdateVisuals() {
         float& lo = axis == 0 ? mn.x : mn.y;
         float& hi = axis == 0 ? mx.x : mx.y;
         if (reverse) lo = 1 - n; else hi = n;
-        fill->anchorMin = mn;
-        fill->anchorMax = mx;
+        fill->SetAnchorMin(mn);
+        fill->SetAnchorMax(mx);
     }
     if (RectTransform* h = handleRect.Get()) {
         float at = reverse ? 1 - n : n;
         Vector2 mn{0, 0}, mx{1, 1};
         (axis == 0 ? mn.x : mn.y) = at;
         (axis == 0 ? mx.x : mx.y) = at;
-        h->anchorMin = mn;
-        h->anchorMax = mx;
+        h->SetAnchorMin(mn);
+        h->SetAnchorMax(mx);
     }
 }
 

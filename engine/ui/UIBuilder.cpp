@@ -21,8 +21,8 @@ UINode UIBuilder::Canvas(std::string name, Vector2 reference, float match, int s
     auto* canvas = n.go()->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
     auto* scaler = n.go()->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = reference;
-    scaler->matchWidthOrHeight = match;
+    scaler->SetReferenceResolution(reference);
+    scaler->SetMatchWidthOrHeight(match);
     return n;
 }
 
@@ -38,20 +38,20 @@ UINode UINode::Child(std::string_view path) const {
 // --- placement ---
 
 UINode& UINode::Anchors(Vector2 min, Vector2 max) {
-    rect()->anchorMin = min;
-    rect()->anchorMax = max;
+    rect()->SetAnchorMin(min);
+    rect()->SetAnchorMax(max);
     return *this;
 }
 UINode& UINode::Pivot(Vector2 pivot) {
-    rect()->pivot = pivot;
+    rect()->SetPivot(pivot);
     return *this;
 }
 UINode& UINode::Pos(float x, float y) {
-    rect()->anchoredPosition = {x, y};
+    rect()->SetAnchoredPosition({x, y});
     return *this;
 }
 UINode& UINode::Size(float w, float h) {
-    rect()->sizeDelta = {w, h};
+    rect()->SetSizeDelta({w, h});
     return *this;
 }
 UINode& UINode::Stretch(float l, float b, float r, float t) {
@@ -61,11 +61,11 @@ UINode& UINode::Stretch(float l, float b, float r, float t) {
 namespace {
 // A band across the parent at its top (edge 1) or bottom (edge 0).
 void Band(RectTransform* rt, float edge, float height, float offset) {
-    rt->anchorMin = {0, edge};
-    rt->anchorMax = {1, edge};
-    rt->pivot = {0.5f, edge};
-    rt->sizeDelta = {0, height};
-    rt->anchoredPosition = {0, edge > 0 ? -offset : offset};
+    rt->SetAnchorMin({0, edge});
+    rt->SetAnchorMax({1, edge});
+    rt->SetPivot({0.5f, edge});
+    rt->SetSizeDelta({0, height});
+    rt->SetAnchoredPosition({0, edge > 0 ? -offset : offset});
 }
 }  // namespace
 
@@ -109,11 +109,11 @@ UINode& UINode::Fill(FillMethod method, float amount) {
     return *this;
 }
 UINode& UINode::RaycastTarget(bool on) {
-    if (auto* g = Get<Graphic>()) g->raycastTarget = on;
+    if (auto* g = Get<Graphic>()) g->SetRaycastTarget(on);
     return *this;
 }
 UINode& UINode::FontSize(int size) {
-    if (auto* t = Get<engine::Text>()) t->fontSize = size;
+    if (auto* t = Get<engine::Text>()) t->SetFontSize(size);
     return *this;
 }
 UINode& UINode::Align(TextAnchor a) {
@@ -133,37 +133,37 @@ UINode& UINode::SetText(std::string text) {
     return *this;
 }
 UINode& UINode::Wrap(bool wrap) {
-    if (auto* t = Get<engine::Text>()) t->wrap = wrap;
+    if (auto* t = Get<engine::Text>()) t->SetWrap(wrap);
     return *this;
 }
 UINode& UINode::Layout(float pw, float ph, float fw, float fh) {
     auto* le = Get<LayoutElement>();
     if (!le) le = go_->AddComponent<LayoutElement>();
-    le->preferredWidth = pw;
-    le->preferredHeight = ph;
-    le->flexibleWidth = fw;
-    le->flexibleHeight = fh;
+    le->SetPreferredWidth(pw);
+    le->SetPreferredHeight(ph);
+    le->SetFlexibleWidth(fw);
+    le->SetFlexibleHeight(fh);
     return *this;
 }
 UINode& UINode::IgnoreLayout() {
     auto* le = Get<LayoutElement>();
     if (!le) le = go_->AddComponent<LayoutElement>();
-    le->ignoreLayout = true;
+    le->SetIgnoreLayout(true);
     return *this;
 }
 UINode& UINode::FitContent(bool h, bool v) {
     auto* f = Get<ContentSizeFitter>();
     if (!f) f = go_->AddComponent<ContentSizeFitter>();
-    f->horizontalFit = h ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained;
-    f->verticalFit = v ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained;
+    f->SetHorizontalFit(h ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained);
+    f->SetVerticalFit(v ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained);
     return *this;
 }
 UINode& UINode::Group(float alpha, bool interactable, bool blocks) {
     auto* g = Get<CanvasGroup>();
     if (!g) g = go_->AddComponent<CanvasGroup>();
-    g->alpha = alpha;
-    g->interactable = interactable;
-    g->blocksRaycasts = blocks;
+    g->SetAlpha(alpha);
+    g->SetInteractable(interactable);
+    g->SetBlocksRaycasts(blocks);
     return *this;
 }
 UINode& UINode::Mask() {
@@ -176,7 +176,7 @@ UINode& UINode::SafeArea() {
 }
 UINode& UINode::Interactable(bool on) {
     if (auto* s = Get<Selectable>()) s->SetInteractable(on);
-    if (auto* g = Get<CanvasGroup>()) g->interactable = on;
+    if (auto* g = Get<CanvasGroup>()) g->SetInteractable(on);
     return *this;
 }
 UINode& UINode::OnClick(std::function<void()> cb) {
@@ -200,24 +200,24 @@ UINode& UINode::CharacterLimit(int limit) {
     return *this;
 }
 UINode& UINode::Padding(int l, int r, int t, int b) {
-    if (auto* g = Get<LayoutGroup>()) g->padding = {l, r, t, b};
+    if (auto* g = Get<LayoutGroup>()) g->SetPadding({l, r, t, b});
     return *this;
 }
 UINode& UINode::ChildAlignment(TextAnchor a) {
-    if (auto* g = Get<LayoutGroup>()) g->childAlignment = a;
+    if (auto* g = Get<LayoutGroup>()) g->SetChildAlignment(a);
     return *this;
 }
 UINode& UINode::ControlChildSize(bool w, bool h) {
     if (auto* g = Get<HorizontalOrVerticalLayoutGroup>()) {
-        g->childControlWidth = w;
-        g->childControlHeight = h;
+        g->SetChildControlWidth(w);
+        g->SetChildControlHeight(h);
     }
     return *this;
 }
 UINode& UINode::ExpandChildren(bool w, bool h) {
     if (auto* g = Get<HorizontalOrVerticalLayoutGroup>()) {
-        g->childForceExpandWidth = w;
-        g->childForceExpandHeight = h;
+        g->SetChildForceExpandWidth(w);
+        g->SetChildForceExpandHeight(h);
     }
     return *this;
 }
@@ -230,7 +230,7 @@ UINode UINode::Panel(std::string name, engine::Color color) {
     UINode n = Empty(std::move(name));
     auto* img = n.go()->AddComponent<UIImage>();
     img->color = color;
-    img->raycastTarget = color.a > 0;
+    img->SetRaycastTarget(color.a > 0);
     return n;
 }
 
@@ -252,7 +252,7 @@ UINode UINode::Text(std::string name, std::string text, int fontSize, engine::Co
     UINode n = Empty(std::move(name));
     auto* t = n.go()->AddComponent<engine::Text>();
     t->SetText(std::move(text));
-    t->fontSize = fontSize;
+    t->SetFontSize(fontSize);
     t->color = color;
     n.Size(300, static_cast<float>(fontSize) * 1.4f);
     return n;
@@ -314,8 +314,8 @@ UINode UINode::Slider(std::string name, float min, float max, float value) {
     s->SetValueWithoutNotify(value);
     s->UpdateVisuals();
     // The handle's own size stays as set above: only x anchors move.
-    handle.rect()->anchorMin.y = 0;
-    handle.rect()->anchorMax.y = 1;
+    handle.rect()->SetAnchorMin({handle.rect()->anchorMin().x, 0});
+    handle.rect()->SetAnchorMax({handle.rect()->anchorMax().x, 1});
     return n;
 }
 
@@ -355,24 +355,24 @@ UINode UINode::ScrollView(std::string name, bool vertical, bool horizontal) {
 
 UINode UINode::Row(std::string name, float spacing) {
     UINode n = Empty(std::move(name));
-    n.go()->AddComponent<HorizontalLayoutGroup>()->spacing = spacing;
+    n.go()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(spacing);
     return n;
 }
 
 UINode UINode::Column(std::string name, float spacing) {
     UINode n = Empty(std::move(name));
-    n.go()->AddComponent<VerticalLayoutGroup>()->spacing = spacing;
+    n.go()->AddComponent<VerticalLayoutGroup>()->SetSpacing(spacing);
     return n;
 }
 
 UINode UINode::Grid(std::string name, Vector2 cellSize, Vector2 spacing, int columns) {
     UINode n = Empty(std::move(name));
     auto* g = n.go()->AddComponent<GridLayoutGroup>();
-    g->cellSize = cellSize;
-    g->spacing = spacing;
+    g->SetCellSize(cellSize);
+    g->SetSpacing(spacing);
     if (columns > 0) {
-        g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-        g->constraintCount = columns;
+        g->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+        g->SetConstraintCount(columns);
     }
     return n;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/UILayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -22,7 +23,12 @@ T* Enabled(const GameObject* go) {
     return c && c->enabled() ? c : nullptr;
 }
 
-float& Comp(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float Comp(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+// The vector with one axis replaced.
+Vector2 With(Vector2 v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+    return v;
+}
 
 // What a component is to the layout, found once per component type by its type tag: one lookup
 // per component in place of a cast per kind (a transform failed all seven).
@@ -59,6 +65,18 @@ template <class T>
 T* Part(Component* c, const RoleOf& r) {
     return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + r.offset);
 }
+
+// What tells the layout of changes. During a pass only its own writes happen: a field the pass
+// changed asks for one more pass at the next frame (it may be read before being written, as the
+// pass always did at the next frame), its placements of Transforms need none.
+struct Changes {
+    bool inPass = false;
+    bool passChanged = false;
+    std::atomic<uint64_t> everywhere{1};  // bumped when every canvas must lay out again
+    uint64_t passes = 0;
+    uint64_t elements = 0;
+};
+Changes g_changes;
 
 Vector2 Turn(Vector2 v, float degrees) {
     if (degrees == 0) return v;
@@ -149,9 +167,9 @@ struct UILayoutPass {
             }
         }
         if (LayoutElement* le = n.element) {
-            float mn = axis == 0 ? le->minWidth : le->minHeight;
-            float pr = axis == 0 ? le->preferredWidth : le->preferredHeight;
-            float fl = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
+            float mn = axis == 0 ? le->minWidth() : le->minHeight();
+            float pr = axis == 0 ? le->preferredWidth() : le->preferredHeight();
+            float fl = axis == 0 ? le->flexibleWidth() : le->flexibleHeight();
             if (mn >= 0) s.min = mn;
             if (pr >= 0) s.preferred = pr;
             if (fl >= 0) s.flexible = fl;
@@ -168,7 +186,7 @@ struct UILayoutPass {
                 n.group->rectChildren_.clear();
                 for (int j = i + 1; j < n.end; j = nodes[static_cast<size_t>(j)].end) {
                     const Node& child = nodes[static_cast<size_t>(j)];
-                    if (!(child.element && child.element->ignoreLayout)) n.group->rectChildren_.push_back(child.rt);
+                    if (!(child.element && child.element->ignoreLayout())) n.group->rectChildren_.push_back(child.rt);
                 }
                 n.group->CalculateLayout(axis);
             }
@@ -188,28 +206,35 @@ struct UILayoutPass {
             if (n.safe && screenW > 0 && screenH > 0) {
                 RectF safe = Screen::safeArea();
                 float total = axis == 0 ? screenW : screenH;
-                Comp(rt->anchorMin, axis) = (axis == 0 ? safe.x : safe.y) / total;
-                Comp(rt->anchorMax, axis) = (axis == 0 ? safe.x + safe.w : safe.y + safe.h) / total;
-                Comp(rt->sizeDelta, axis) = 0;
-                Comp(rt->anchoredPosition, axis) = 0;
+                rt->SetAnchorMin(With(rt->anchorMin_, axis, (axis == 0 ? safe.x : safe.y) / total));
+                rt->SetAnchorMax(With(rt->anchorMax_, axis, (axis == 0 ? safe.x + safe.w : safe.y + safe.h) / total));
+                rt->SetSizeDelta(With(rt->sizeDelta_, axis, 0));
+                rt->SetAnchoredPosition(With(rt->anchoredPosition_, axis, 0));
             }
             if (n.fitter) {
-                auto mode = axis == 0 ? n.fitter->horizontalFit : n.fitter->verticalFit;
+                auto mode = axis == 0 ? n.fitter->horizontalFit() : n.fitter->verticalFit();
                 if (mode != ContentSizeFitter::FitMode::Unconstrained) {
                     const LayoutSizes& s = rt->layoutSizes_[axis];
                     float want = mode == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred;
-                    Comp(rt->sizeDelta, axis) =
-                        want - parentSize * (Comp(rt->anchorMax, axis) - Comp(rt->anchorMin, axis));
+                    rt->SetSizeDelta(
+                        With(rt->sizeDelta_, axis,
+                             want - parentSize * (Comp(rt->anchorMax_, axis) - Comp(rt->anchorMin_, axis))));
                 }
             }
-            float size = parentSize * (Comp(rt->anchorMax, axis) - Comp(rt->anchorMin, axis)) + Comp(rt->sizeDelta, axis);
+            float size =
+                parentSize * (Comp(rt->anchorMax_, axis) - Comp(rt->anchorMin_, axis)) + Comp(rt->sizeDelta_, axis);
+            const RectF was = rt->rect_;
             if (axis == 0) {
                 rt->rect_.w = size;
-                rt->rect_.x = -rt->pivot.x * size;
+                rt->rect_.x = -rt->pivot_.x * size;
             } else {
                 rt->rect_.h = size;
-                rt->rect_.y = -rt->pivot.y * size;
+                rt->rect_.y = -rt->pivot_.y * size;
             }
+            // A group sizes its children from their rectangles of the last pass (those it does
+            // not control), so a child's new rectangle is read by the next pass.
+            if (n.parent >= 0 && nodes[static_cast<size_t>(n.parent)].group && !(was == rt->rect_))
+                g_changes.passChanged = true;
             if (n.group) n.group->SetLayout(axis);
         }
     }
@@ -228,11 +253,13 @@ struct UILayoutPass {
                 Vector3 lp = t->localPosition();
                 // A move of the Transform since the last layout (a tween) moves the anchored position.
                 if (rt->wroteOnce_ && (lp.x != rt->written_.x || lp.y != rt->written_.y))
-                    rt->anchoredPosition += Vector2{lp.x - rt->written_.x, lp.y - rt->written_.y};
+                    rt->SetAnchoredPosition(rt->anchoredPosition_ +
+                                            Vector2{lp.x - rt->written_.x, lp.y - rt->written_.y});
                 RectF pr = parent->rect_;
-                Vector2 ref{pr.x + pr.w * (rt->anchorMin.x + (rt->anchorMax.x - rt->anchorMin.x) * rt->pivot.x),
-                            pr.y + pr.h * (rt->anchorMin.y + (rt->anchorMax.y - rt->anchorMin.y) * rt->pivot.y)};
-                Vector2 local = ref + rt->anchoredPosition;
+                const Vector2 amin = rt->anchorMin_, amax = rt->anchorMax_, pv = rt->pivot_;
+                Vector2 ref{pr.x + pr.w * (amin.x + (amax.x - amin.x) * pv.x),
+                            pr.y + pr.h * (amin.y + (amax.y - amin.y) * pv.y)};
+                Vector2 local = ref + rt->anchoredPosition_;
                 rt->written_ = {local.x, local.y, lp.z};
                 t->SetLocalPosition(rt->written_);
                 Vector3 ls = t->localScale();
@@ -247,9 +274,10 @@ struct UILayoutPass {
                 rt->laidOutSize_ = size;
             }
             if (CanvasGroup* group = n.canvasGroup) {
-                s.alpha = group->ignoreParentGroups ? group->alpha : s.alpha * group->alpha;
-                s.interactable = group->ignoreParentGroups ? group->interactable : s.interactable && group->interactable;
-                s.blocks = group->ignoreParentGroups ? group->blocksRaycasts : s.blocks && group->blocksRaycasts;
+                const bool own = group->ignoreParentGroups();
+                s.alpha = own ? group->alpha() : s.alpha * group->alpha();
+                s.interactable = own ? group->interactable() : s.interactable && group->interactable();
+                s.blocks = own ? group->blocksRaycasts() : s.blocks && group->blocksRaycasts();
             }
             rt->worldScale_ = s.scale;
             rt->worldAngle_ = s.angle;
@@ -275,7 +303,7 @@ struct UILayoutPass {
             for (uint32_t k = 0; k < n.graphicCount; ++k) {
                 Graphic* g = graphics[n.firstGraphic + k];
                 canvas.drawList_.push_back({g, s.clip, s.alpha});
-                if (g->raycastTarget && s.blocks) canvas.raycastList_.push_back({g, s.clip});
+                if (g->raycastTarget() && s.blocks) canvas.raycastList_.push_back({g, s.clip});
             }
             if (n.mask) {
                 if (s.clip) {
@@ -295,14 +323,19 @@ void UILayout::Rebuild(Canvas& canvas, float screenW, float screenH) {
     GameObject* root = canvas.gameObject();
     auto* rt = root->GetComponent<RectTransform>();
     if (!rt) rt = root->AddComponent<RectTransform>();
+    const bool outerInPass = g_changes.inPass, outerChanged = g_changes.passChanged;
+    const uint64_t everywhere = g_changes.everywhere;
+    g_changes.inPass = true;
+    g_changes.passChanged = false;
     float scale = 1;
     if (auto* scaler = Enabled<CanvasScaler>(root)) scale = scaler->ScaleFor(screenW, screenH);
     if (!(scale > 0)) scale = 1;
     canvas.scaleFactor_ = scale;
-    // The root covers the screen, its pivot in the middle.
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
-    rt->anchoredPosition = {};
-    rt->sizeDelta = {screenW / scale, screenH / scale};
+    // The root covers the screen, its pivot in the middle: worked out from the screen alone, so
+    // not a change for the next pass.
+    rt->anchorMin_ = rt->anchorMax_ = rt->pivot_ = {0.5f, 0.5f};
+    rt->anchoredPosition_ = {};
+    rt->sizeDelta_ = {screenW / scale, screenH / scale};
     root->transform()->SetLocalPosition({screenW / 2, screenH / 2, root->transform()->localPosition().z});
     root->transform()->SetLocalScale({scale, scale, 1});
 
@@ -315,14 +348,50 @@ void UILayout::Rebuild(Canvas& canvas, float screenW, float screenH) {
     pass.Calc(1);
     pass.Set(1);
     pass.Place({{screenW / 2, screenH / 2}, {scale, scale}, 0, 1, true, true, std::nullopt});
+    ++g_changes.passes;
+    g_changes.elements += pass.nodes.size();
+    canvas.layoutDirty_ = g_changes.passChanged;
+    canvas.laidOutFor_ = {screenW, screenH, Screen::safeArea(), everywhere};
+    g_changes.inPass = outerInPass;
+    g_changes.passChanged = outerChanged;
     // Told after the pass, so listeners may change the tree.
     for (auto& h : pass.resized)
         if (auto* r = ComponentCast<RectTransform>(h.Get())) r->onSizeChanged.Invoke(r->size());
 }
 
 void UILayout::RebuildAll() {
-    for (Canvas* c : Canvas::All()) Rebuild(*c, float(Screen::width()), float(Screen::height()));
+    const float w = float(Screen::width()), h = float(Screen::height());
+    const Canvas::LaidOutFor now{w, h, Screen::safeArea(), g_changes.everywhere};
+    for (Canvas* c : Canvas::All())
+        if (c->layoutDirty_ || !(c->laidOutFor_ == now)) Rebuild(*c, w, h);
 }
+
+void UILayout::InputChanged(const GameObject* go) {
+    if (g_changes.inPass) {
+        g_changes.passChanged = true;
+        return;
+    }
+    // Every canvas above: the root-most one lays this object out, and one below it would be
+    // the root if those above it went.
+    for (const GameObject* o = go; o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) c->layoutDirty_ = true;
+}
+
+void UILayout::SceneChanged(const GameObject* go) {
+    if (!g_changes.inPass) InputChanged(go);
+}
+
+void UILayout::InputChangedEverywhere() { ++g_changes.everywhere; }
+uint64_t UILayout::Generation() { return g_changes.everywhere; }
+
+void UILayout::ComponentAdded(GameObject* go, const Component* component) {
+    Transform* t = go->transform();
+    if (!t->laidOut_ && ComponentCast<const RectTransform>(component)) t->laidOut_ = true;
+    if (t->laidOut_) SceneChanged(go);
+}
+
+uint64_t UILayout::Passes() { return g_changes.passes; }
+uint64_t UILayout::ElementsLaidOut() { return g_changes.elements; }
 
 Canvas* UILayout::RootCanvasOf(const GameObject* go) {
     Canvas* found = nullptr;

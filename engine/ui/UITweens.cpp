@@ -43,20 +43,28 @@ Tween On2(T* target, Vector2 to, float duration, Get get, Set set) {
 }  // namespace
 
 Tween UITweens::AnchorPos(RectTransform* r, Vector2 to, float d) {
-    return On2(r, to, d, [](RectTransform& t) { return t.anchoredPosition; },
-               [](RectTransform& t, Vector2 v) { t.anchoredPosition = v; });
+    return On2(
+        r, to, d, [](RectTransform& t) { return t.anchoredPosition(); },
+        [](RectTransform& t, Vector2 v) { t.SetAnchoredPosition(v); });
 }
 Tween UITweens::AnchorPosX(RectTransform* r, float to, float d) {
-    return On(r, to, d, [](RectTransform& t) { return t.anchoredPosition.x; },
-              [](RectTransform& t, float v) { t.anchoredPosition.x = v; });
+    return On(
+        r, to, d, [](RectTransform& t) { return t.anchoredPosition().x; },
+        [](RectTransform& t, float v) {
+            t.SetAnchoredPosition({v, t.anchoredPosition().y});
+        });
 }
 Tween UITweens::AnchorPosY(RectTransform* r, float to, float d) {
-    return On(r, to, d, [](RectTransform& t) { return t.anchoredPosition.y; },
-              [](RectTransform& t, float v) { t.anchoredPosition.y = v; });
+    return On(
+        r, to, d, [](RectTransform& t) { return t.anchoredPosition().y; },
+        [](RectTransform& t, float v) {
+            t.SetAnchoredPosition({t.anchoredPosition().x, v});
+        });
 }
 Tween UITweens::SizeDelta(RectTransform* r, Vector2 to, float d) {
-    return On2(r, to, d, [](RectTransform& t) { return t.sizeDelta; },
-               [](RectTransform& t, Vector2 v) { t.sizeDelta = v; });
+    return On2(
+        r, to, d, [](RectTransform& t) { return t.sizeDelta(); },
+        [](RectTransform& t, Vector2 v) { t.SetSizeDelta(v); });
 }
 Tween UITweens::Value(Slider* s, float to, float d) {
     return On(s, to, d, [](Slider& t) { return t.value(); }, [](Slider& t, float v) { t.SetValue(v); });
@@ -68,7 +76,8 @@ Tween UITweens::Fade(Graphic* g, float to, float d) {
     return On(g, to, d, [](Graphic& t) { return t.GetAlpha(); }, [](Graphic& t, float v) { t.SetAlpha(v); });
 }
 Tween UITweens::Fade(CanvasGroup* g, float to, float d) {
-    return On(g, to, d, [](CanvasGroup& t) { return t.alpha; }, [](CanvasGroup& t, float v) { t.alpha = v; });
+    return On(
+        g, to, d, [](CanvasGroup& t) { return t.alpha(); }, [](CanvasGroup& t, float v) { t.SetAlpha(v); });
 }
 
 }  // namespace engine

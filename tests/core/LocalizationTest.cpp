@@ -173,7 +173,7 @@ TEST_F(LocalizationTest, LabelsFollowTheLanguageAndKeepTheirMaterialKind) {
     keyed->SetKey("OnlyEn");
     EXPECT_EQ(keyed->shownText(), "x");
     // It has no language of its own and draws with the current language's font.
-    EXPECT_TRUE(keyed->language.empty());
+    EXPECT_TRUE(keyed->language().empty());
     EXPECT_EQ(engine::Fonts::Language(), "en");
     m->SwitchLanguage(LanguageType::ChineseSimplified);
     EXPECT_EQ(engine::Fonts::Language(), "zh");

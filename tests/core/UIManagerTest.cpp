@@ -147,7 +147,7 @@ TEST_F(UIManagerTest, LayersMatchHeightFromRatioPointSix) {
         auto* manager = go->AddComponent<UIManager>();
         manager->CreateDefaultLayers(2);
         Frames(1);
-        EXPECT_EQ(manager->layers[1]->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, c.match)
+        EXPECT_EQ(manager->layers[1]->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight(), c.match)
             << c.w << "x" << c.h;
         engine::Object::Destroy(go);
         for (auto& layer : manager->layers) engine::Object::Destroy(layer->gameObject());

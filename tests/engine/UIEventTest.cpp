@@ -58,7 +58,7 @@ TEST_F(UIEventTest, UiAboveAWorldColliderTakesThePress) {
     Layout();
     EventSystem::current().Tap(centre);
     EXPECT_EQ(worldPresses, 1);
-    button.go()->GetComponent<CanvasGroup>()->blocksRaycasts = true;
+    button.go()->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
     button.Active(false);
     Layout();
     EventSystem::current().Tap(centre);
@@ -179,7 +179,7 @@ TEST_F(UIEventTest, SliderFollowsThePointerAndInputFieldEdits) {
     es.PointerMove({300 + 300, 350});  // no threshold on a slider
     es.PointerUp({300 + 500, 350});   // past the end
     EXPECT_EQ(values, (std::vector<float>{3, 8, 10}));
-    EXPECT_FLOAT_EQ(slider.Child("Fill Area/Fill").rect()->anchorMax.x, 1);
+    EXPECT_FLOAT_EQ(slider.Child("Fill Area/Fill").rect()->anchorMax().x, 1);
 
     UINode field = c.InputField("F", "name").Pos(0, -100).CharacterLimit(5);
     std::vector<std::string> ended;
@@ -238,7 +238,7 @@ TEST_F(UIEventTest, CopiedWidgetsPointAtTheirOwnParts) {
     GameObject* copy = engine::Instantiate(button.go(), c.go());
     GameObject* sliderCopy = engine::Instantiate(slider.go(), c.go());
     copy->SetName("Copy");
-    copy->GetComponent<RectTransform>()->anchoredPosition = {200, 0};
+    copy->GetComponent<RectTransform>()->SetAnchoredPosition({200, 0});
     Layout();
     auto* b = copy->GetComponent<Button>();
     ASSERT_NE(b, nullptr);

@@ -173,7 +173,7 @@ TEST_F(GameRootTest, APreloadThatMatchesNothingCompletesAtOnce) {
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->isLoading);
     EXPECT_EQ(ProgressText(), "100.0%");
-    EXPECT_FLOAT_EQ(loading->progressMask->sizeDelta.x, loading->bar->sizeDelta.x);
+    EXPECT_FLOAT_EQ(loading->progressMask->sizeDelta().x, loading->bar->sizeDelta().x);
 }
 
 TEST_F(GameRootTest, PreloadCachesOnlyLoadedTemplatesAndKeepsCachedOnes) {

@@ -276,9 +276,9 @@ void UIChoose::OnEnable() {
     }
     Home::SetActive(goTitleEffect, more);
     if (auto* grid = gridLayoutCards.Get()) {
-        grid->constraintCount = cardCount % 2 == 1 ? cardCount : cardCount / 2;
-        grid->spacing = grid->constraintCount == 2 ? engine::Vector2{CARD_SPACING_X_2, CARD_SPACING_Y_2}
-                                                   : engine::Vector2{CARD_SPACING_X, CARD_SPACING_Y};
+        grid->SetConstraintCount(cardCount % 2 == 1 ? cardCount : cardCount / 2);
+        grid->SetSpacing(grid->constraintCount() == 2 ? engine::Vector2{CARD_SPACING_X_2, CARD_SPACING_Y_2}
+                                                      : engine::Vector2{CARD_SPACING_X, CARD_SPACING_Y});
     }
     RefreshReroll();
     ShowCards(false);
@@ -343,7 +343,7 @@ void UIChoose::ShowCards(bool isReRoll) {
     if (auto* b = GemGetAllBtn.Get()) b->gameObject()->SetActive(showReward && showGem && takeAll);
     // Alone, the reroll takes the middle.
     if (auto* rect = RandomBtn ? RandomBtn->GetComponent<engine::RectTransform>() : nullptr)
-        rect->anchoredPosition = {showReward && takeAll ? -250.0f : 0.0f, rect->anchoredPosition.y};
+        rect->SetAnchoredPosition({showReward && takeAll ? -250.0f : 0.0f, rect->anchoredPosition().y});
 }
 
 void UIChoose::BuildCards() {

@@ -34,6 +34,20 @@ namespace {
 BattleRoot& Battle() { return BattleRoot::Current(); }
 GameData* Game() { return Battle().gameData; }
 
+// The panel's slide to the height `y`, through the screen's handle so that a closed screen is
+// never touched.
+engine::Tween SlidePanel(const engine::Handle<UIEdit>& self, float y, float time) {
+    return engine::Tweens::To(
+        [self] {
+            auto* s = self.Get();
+            return s && s->panel ? s->panel->anchoredPosition().y : 0.0f;
+        },
+        [self](float v) {
+            if (auto* s = self.Get(); s && s->panel) s->panel->SetAnchoredPosition({0, v});
+        },
+        y, time);
+}
+
 float SumOf(std::string_view name) {
     SkillController* skills = Battle().skillController;
     return skills ? SkillController::SumFloat(skills->GetAttribute(name)) : 0;
@@ -121,15 +135,10 @@ void UIEdit::OnEnable() {
     engine::Handle<UIEdit> self(this);
     if (auto* p = panel.Get()) {
         engine::Tweens::Kill(p);
-        p->anchoredPosition = {0, -contentHeight};
-        engine::Tweens::To([self] { auto* s = self.Get(); return s && s->panel ? s->panel->anchoredPosition.y : 0.0f; },
-                           [self](float y) { if (auto* s = self.Get(); s && s->panel) s->panel->anchoredPosition = {0, y}; },
-                           0.0f, moveTime)
-            .SetUnscaled()
-            .SetTarget(p)
-            .OnComplete([self] {
-                if (auto* s = self.Get()) s->SlideInEnd();
-            });
+        p->SetAnchoredPosition({0, -contentHeight});
+        SlidePanel(self, 0.0f, moveTime).SetUnscaled().SetTarget(p).OnComplete([self] {
+            if (auto* s = self.Get()) s->SlideInEnd();
+        });
     }
     if (engine::Transform* root = Battle().rootTransform.Get()) {
         engine::Tweens::Kill(root);
@@ -398,18 +407,12 @@ void UIEdit::StartWave(const battle::BattleCommand&) {
     const float delay = flew ? kRecycleDelay : 0;
     engine::Handle<UIEdit> self(this);
     if (auto* p = panel.Get()) {
-        engine::Tweens::To([self] { auto* s = self.Get(); return s && s->panel ? s->panel->anchoredPosition.y : 0.0f; },
-                           [self](float y) { if (auto* s = self.Get(); s && s->panel) s->panel->anchoredPosition = {0, y}; },
-                           -contentHeight, moveTime)
-            .SetDelay(delay)
-            .SetUnscaled()
-            .SetTarget(p)
-            .OnComplete([self] {
-                Emit(&EventManager::EmitExitEdit);
-                if (auto* root = GameRoot::Instance(); root && root->MainCellsObject())
-                    root->MainCellsObject()->SetActive(false);
-                if (auto* s = self.Get()) s->Close();
-            });
+        SlidePanel(self, -contentHeight, moveTime).SetDelay(delay).SetUnscaled().SetTarget(p).OnComplete([self] {
+            Emit(&EventManager::EmitExitEdit);
+            if (auto* root = GameRoot::Instance(); root && root->MainCellsObject())
+                root->MainCellsObject()->SetActive(false);
+            if (auto* s = self.Get()) s->Close();
+        });
     }
     if (engine::Transform* root = battle.rootTransform.Get()) {
         if (battle.flow) engine::Tweens::Kill(root);

@@ -47,14 +47,14 @@ engine::Handle<engine::RectTransform> Bar(engine::UINode parent, const std::stri
 }
 
 void SetWidth(const engine::Handle<engine::RectTransform>& bar, float width) {
-    if (auto* r = bar.Get()) r->sizeDelta = {std::max(0.0f, width), r->sizeDelta.y};
+    if (auto* r = bar.Get()) r->SetSizeDelta({std::max(0.0f, width), r->sizeDelta().y});
 }
 
 float FullWidth(const engine::Handle<engine::RectTransform>& bar) {
     auto* r = bar.Get();
     auto* track = r ? r->gameObject()->transform()->parent() : nullptr;
     auto* rect = track ? track->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
-    return rect ? rect->sizeDelta.x : 0;
+    return rect ? rect->sizeDelta().x : 0;
 }
 
 engine::Handle<engine::Text> Label(engine::UINode parent, const std::string& name, int size, float x, float y, float w, float h,
@@ -110,9 +110,9 @@ engine::GameObject* UIGame::Build(engine::GameObject* parent) {
     screen->timeTxt = Label(content, "timeTxt", 34, 0, 0, 200, 50);
     if (auto* t = screen->timeTxt.Get()) {
         auto* r = t->GetComponent<engine::RectTransform>();
-        r->anchorMin = r->anchorMax = {1, 1};
-        r->pivot = {1, 1};
-        r->anchoredPosition = {-10, -805};
+        r->SetAnchors({1, 1}, {1, 1});
+        r->SetPivot({1, 1});
+        r->SetAnchoredPosition({-10, -805});
     }
     engine::UINode wave = content.Empty("Wave").Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Pos(-10, -755).Size(200, 50);
     screen->waveTxt = Label(wave, "waveTxt", 30, 0, 0, 200, 50);

@@ -90,7 +90,8 @@ void UIGameResult::Show() {
     // Alone, the OK button takes the middle.
     if (engine::GameObject* buttons = go_double ? go_double->transform()->parent()->gameObject() : nullptr)
         if (auto* ok = buttons->FindChild("btn_ok"))
-            if (auto* rect = ok->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {offer ? -200.0f : 0.0f, 0};
+            if (auto* rect = ok->GetComponent<engine::RectTransform>())
+                rect->SetAnchoredPosition({offer ? -200.0f : 0.0f, 0});
     if (offer) SDKManager::PreLoadVideoReward(RewardVideoType::StageDoubleReward);
     Home::SetText(txt_doubleNum, Utils::FormatLanguage("UIGameResult7", user ? user->stageRewardDoubleCount() : 0,
                                                        Constants::StageRewardDoubleCount));
@@ -112,9 +113,9 @@ void UIGameResult::Show() {
             const bool banner = img->sprite() && !img->sprite()->placeholder();
             if (banner) {
                 img->SetNativeSize();
-                if (auto* rect = img->GetComponent<engine::RectTransform>(); rect && rect->sizeDelta.x > 0) {
-                    const float k = 600.0f / rect->sizeDelta.x;
-                    rect->sizeDelta = {rect->sizeDelta.x * k, rect->sizeDelta.y * k};
+                if (auto* rect = img->GetComponent<engine::RectTransform>(); rect && rect->sizeDelta().x > 0) {
+                    const float k = 600.0f / rect->sizeDelta().x;
+                    rect->SetSizeDelta({rect->sizeDelta().x * k, rect->sizeDelta().y * k});
                 }
             }
             img->gameObject()->SetActive(banner);

@@ -40,7 +40,7 @@ void UICommonReward::UpdateData(const ParamArray& param) {
 
 float UICommonReward::BackgroundHeight(int cells) const {
     const auto* grid = layout.Get();
-    const float unit = grid ? grid->cellSize.y + grid->spacing.y : 0;
+    const float unit = grid ? grid->cellSize().y + grid->spacing().y : 0;
     // (cells - 1) / Columns truncates toward zero, so no cells still count as one row.
     const int rows = (cells - 1) / Columns + 1;
     return static_cast<float>(rows + 1) * unit;
@@ -51,7 +51,7 @@ void UICommonReward::RebuildCells() {
     int index = 0;
     for (const RewardData& reward : data) AddRewardCell(reward, index++);
     for (const EquipData& equip : equipDatas) AddEquipCell(equip, index++);
-    if (auto* bg = bgRect.Get()) bg->sizeDelta.y = BackgroundHeight(index);
+    if (auto* bg = bgRect.Get()) bg->SetSizeDelta({bg->sizeDelta().x, BackgroundHeight(index)});
 }
 
 void UICommonReward::ClearCells() {

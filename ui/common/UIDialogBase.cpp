@@ -27,9 +27,9 @@ engine::UINode UIDialogBase::MakeFrame(engine::UINode root, UIDialogBase* dialog
     root.Panel("Shade", {0, 0, 0, 160}).Stretch().go()->AddComponent<engine::Button>()->onClick.AddListener(close);
     engine::UINode panel = root.Panel("Panel", {40, 48, 70, 255}).Size(width, 0);
     auto* column = panel.go()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 24;
-    column->padding = {40, 40, 40, 40};
-    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->SetSpacing(24);
+    column->SetPadding({40, 40, 40, 40});
+    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
     panel.ControlChildSize(true, true).ExpandChildren(true, false).FitContent(false, true);
     dialog->rect_root.push_back(panel.rect());
     return panel;

@@ -99,7 +99,7 @@ engine::Routine UILoading::Preload() {
 void UILoading::RefreshLoadProgress(float percent) {
     if (auto* mask = progressMask.Get()) {
         const auto* whole = bar.Get();
-        mask->sizeDelta.x = (whole ? whole->sizeDelta.x : 0) * percent;
+        mask->SetSizeDelta({(whole ? whole->sizeDelta().x : 0) * percent, mask->sizeDelta().y});
     }
     const std::string text = engine::Format("{0:F1}%", percent * 100);
     if (auto* t = progressText.Get()) t->SetText(text);

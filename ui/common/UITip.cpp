@@ -19,7 +19,7 @@ void UITip::Show(const std::string& content) {
     engine::UITweens::AnchorPosY(rect, ShownY, SlideTime).SetUnscaled();
     if (auto* g = group.Get()) {
         engine::Tweens::Kill(g);  // a pending close sequence too
-        g->alpha = 0;
+        g->SetAlpha(0);
         engine::UITweens::Fade(g, 1, FadeInTime).SetUnscaled();
     }
     duration = engine::Time::unscaledTime() + ShowTime;

@@ -98,9 +98,9 @@ void PlaceLocal(GameObject* go, Vector2 local) {
     t->SetLocalPosition({local.x, local.y, 0});
     if (auto* rect = engine::RectTransform::Of(go)) {
         auto* parentRect = engine::RectTransform::Of(go->parent());
-        const Vector2 pivot = parentRect ? parentRect->pivot : Vector2{0.5f, 0.5f};
-        rect->anchorMin = rect->anchorMax = pivot;
-        rect->anchoredPosition = local;
+        const Vector2 pivot = parentRect ? parentRect->pivot() : Vector2{0.5f, 0.5f};
+        rect->SetAnchors(pivot, pivot);
+        rect->SetAnchoredPosition(local);
     }
 }
 

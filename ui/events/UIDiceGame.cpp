@@ -72,7 +72,7 @@ engine::Vector2 UIDiceGame::TilePos(int index) const {
 }
 
 void UIDiceGame::PlaceToken(int index) {
-    if (auto* t = token.Get()) t->anchoredPosition = TilePos(index);
+    if (auto* t = token.Get()) t->SetAnchoredPosition(TilePos(index));
 }
 
 void UIDiceGame::GenBoard() {
@@ -96,9 +96,9 @@ void UIDiceGame::GenBoard() {
     auto make = [&](const DiceBoard::Tile& tile, const std::string& name, bool entrance, bool isShortCut) {
         engine::RectTransform* shadow =
             shadows.Panel(name, {40, 20, 10, 90}).Size(UIDiceBoardItem::TileSize, UIDiceBoardItem::TileSize).rect();
-        shadow->anchoredPosition = {tile.pos.x + 4, tile.pos.y - 6};
+        shadow->SetAnchoredPosition({tile.pos.x + 4, tile.pos.y - 6});
         UIDiceBoardItem* item = UIDiceBoardItem::Build(tiles, name, entrance);
-        item->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition = tile.pos;
+        item->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition(tile.pos);
         item->SetShadow(shadow);
         item->Init(*tile.row, tile.dir, BASE_GOLD, isShortCut);
         return engine::Handle<UIDiceBoardItem>(item);
@@ -108,7 +108,7 @@ void UIDiceGame::GenBoard() {
     if (!board.ring.empty()) {
         engine::RectTransform* start =
             tiles.Image("start", "Assets/Texture/UI/DiceGame/start.png").Size(70, 70).RaycastTarget(false).rect();
-        start->anchoredPosition = board.ring[0].pos;
+        start->SetAnchoredPosition(board.ring[0].pos);
     }
     for (std::size_t i = 1; i < board.ring.size(); ++i) {
         const DiceBoard::Tile& tile = board.ring[i];
@@ -251,7 +251,7 @@ void UIDiceGame::StartRoll() {
 void UIDiceGame::BeginStep() {
     curBoardIndex = DiceBoard::NextStep(curBoardIndex);
     rollStep -= 1;
-    if (auto* t = token.Get()) stepFrom_ = t->anchoredPosition;
+    if (auto* t = token.Get()) stepFrom_ = t->anchoredPosition();
     clock_ = 0;
     motion_ = Motion::Walk;
 }
@@ -265,8 +265,8 @@ void UIDiceGame::Landed() {
         if (auto* t = token.Get()) t->gameObject()->SetActive(false);
         if (auto* s = ship.Get()) {
             s->gameObject()->SetActive(true);
-            s->anchoredPosition = TilePos(curBoardIndex);
-            stepFrom_ = s->anchoredPosition;
+            s->SetAnchoredPosition(TilePos(curBoardIndex));
+            stepFrom_ = s->anchoredPosition();
         }
         shipStep_ = 1;
         clock_ = 0;
@@ -339,7 +339,7 @@ void UIDiceGame::Update() {
             return;
         case Motion::Walk: {
             const float t = std::min(clock_ / StepTime, 1.0f);
-            if (auto* tok = token.Get()) tok->anchoredPosition = Lerp(stepFrom_, TilePos(curBoardIndex), t);
+            if (auto* tok = token.Get()) tok->SetAnchoredPosition(Lerp(stepFrom_, TilePos(curBoardIndex), t));
             if (t < 1) return;
             if (rollStep > 0) {
                 Home::PlaySound("ui_dice2");
@@ -359,7 +359,7 @@ void UIDiceGame::Update() {
             const std::size_t k = static_cast<std::size_t>(shipStep_);
             const engine::Vector2 to = k < board.shortcut.size() ? board.shortcut[k].pos : stepFrom_;
             const float t = std::min(clock_ / ShipStep, 1.0f);
-            if (auto* s = ship.Get()) s->anchoredPosition = Lerp(stepFrom_, to, t);
+            if (auto* s = ship.Get()) s->SetAnchoredPosition(Lerp(stepFrom_, to, t));
             if (t < 1) return;
             stepFrom_ = to;
             clock_ = 0;

@@ -56,7 +56,7 @@ float UILuckySpinStageItem::value() const {
 
 void UILuckySpinStageItem::SetValue(float v) {
     if (auto* slider = img_slider.Get()) slider->fillAmount = std::clamp(v, 0.0f, 1.0f);
-    if (auto* hero = rect_hero.Get()) hero->anchoredPosition = {(BarWidth - 10) * std::clamp(v, 0.0f, 1.0f), 0};
+    if (auto* hero = rect_hero.Get()) hero->SetAnchoredPosition({(BarWidth - 10) * std::clamp(v, 0.0f, 1.0f), 0});
 }
 
 void UILuckySpinStageItem::Init(int g, int k, int curShowStage, int curShowCredit, float gold) {
@@ -176,7 +176,7 @@ void UILuckySpinStage::LateUpdate() {
         auto* marker = item ? item->rect_hero.Get() : nullptr;
         if (!item || !item->gameObject()->activeSelf() || !marker || !marker->gameObject()->activeSelf()) continue;
         const auto* row = item->gameObject()->GetComponent<engine::RectTransform>();
-        king->anchoredPosition = {-480 + kBarLeft + marker->anchoredPosition.x, row->anchoredPosition.y + 85};
+        king->SetAnchoredPosition({-480 + kBarLeft + marker->anchoredPosition().x, row->anchoredPosition().y + 85});
         king->gameObject()->SetActive(true);
         return;
     }
@@ -197,7 +197,7 @@ engine::GameObject* UILuckySpinStage::Build(engine::GameObject* parent) {
                                                             .RaycastTarget(false)
                                                             .Active(false)
                                                             .rect());
-    group->hero->anchorMin = group->hero->anchorMax = {0.5f, 0};
+    group->hero->SetAnchors({0.5f, 0}, {0.5f, 0});
     return node.go();
 }
 

@@ -21,7 +21,7 @@ void UILuckySpinStrip::OnClickStart(int target, std::function<void(int)> callbac
 void UILuckySpinStrip::Place() {
     for (std::size_t i = 0; i < items.size(); ++i)
         if (auto* slot = items[i].Get())
-            slot->anchoredPosition = {motion.SlotX(static_cast<int>(i)) + motion.itemWidth / 2, 0};
+            slot->SetAnchoredPosition({motion.SlotX(static_cast<int>(i)) + motion.itemWidth / 2, 0});
 }
 
 void UILuckySpinStrip::Update() {

@@ -154,7 +154,7 @@ engine::Vector2 TutorialCommon::ToLocal(engine::Vector2 screen) const {
 }
 
 void TutorialCommon::MoveHandTo(engine::Vector2 screen) {
-    if (auto* h = hand.Get()) h->anchoredPosition = ToLocal(screen);
+    if (auto* h = hand.Get()) h->SetAnchoredPosition(ToLocal(screen));
 }
 
 void TutorialCommon::OnClick(engine::Vector2 position) {

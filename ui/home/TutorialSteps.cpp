@@ -135,10 +135,10 @@ void Tutorial1_1::Play(float startY) {
     auto* hand = handTrans.Get();
     auto* line = lineTrans.Get();
     if (!hand || !line) return;
-    hand->anchoredPosition = {HandX, startY_};
+    hand->SetAnchoredPosition({HandX, startY_});
     // Under the fingertip, which stands right of the hand's pivot.
-    line->anchoredPosition = {HandX + 20, startY_ + LineOffset};
-    line->sizeDelta.y = 0;
+    line->SetAnchoredPosition({HandX + 20, startY_ + LineOffset});
+    line->SetSizeDelta({line->sizeDelta().x, 0});
     for (engine::Graphic* g : {static_cast<engine::Graphic*>(handImg.Get()), static_cast<engine::Graphic*>(lineImg.Get())})
         if (g) g->color = g->color.WithAlpha(0);
     engine::Handle<Tutorial1_1> self(this);
@@ -154,7 +154,7 @@ void Tutorial1_1::Play(float startY) {
     loop_.Insert(0, fade(1, FadeTime));
     loop_.Append(fade(0, FadeTime));
     loop_.AppendCallback([handle, y = startY_] {
-        if (auto* h = handle.Get()) h->anchoredPosition = {HandX, y};
+        if (auto* h = handle.Get()) h->SetAnchoredPosition({HandX, y});
     });
     loop_.OnStart([self] {
         if (auto* s = self.Get()) s->ShowHint(true);
@@ -171,7 +171,9 @@ void Tutorial1_1::Update() {
     if (!placed_) placed_ = PlaceOnShelf();
     auto* hand = handTrans.Get();
     auto* line = lineTrans.Get();
-    if (hand && line) line->sizeDelta.y = std::max(0.0f, hand->anchoredPosition.y - line->anchoredPosition.y + LineExtra);
+    if (hand && line)
+        line->SetSizeDelta(
+            {line->sizeDelta().x, std::max(0.0f, hand->anchoredPosition().y - line->anchoredPosition().y + LineExtra)});
 }
 
 bool Tutorial1_1::DragSuccess() { return TutorialBattle::dragSuccess && TutorialBattle::dragSuccess(); }
@@ -282,9 +284,9 @@ void Tutorial4_0::AfterSearch() {
     const engine::RectF r = engine::RectTransform::Of(target->gameObject())->worldRect();
     MoveHandTo(r.Center());
     if (auto* button = rerollButton.Get()) {
-        button->anchoredPosition = ToLocal(r.Center());
+        button->SetAnchoredPosition(ToLocal(r.Center()));
         const engine::Vector2 scale = button->worldScale();
-        if (scale.x > 0 && scale.y > 0) button->sizeDelta = {r.w / scale.x, r.h / scale.y};
+        if (scale.x > 0 && scale.y > 0) button->SetSizeDelta({r.w / scale.x, r.h / scale.y});
     }
 }
 

@@ -595,7 +595,7 @@ engine::GameObject* UIAvatar::Build(engine::GameObject* parent) {
     screen->goFacility = engine::Handle<engine::GameObject>(facility.go());
     engine::UINode content = facility.Child("Viewport/Content");
     auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 12;
+    column->SetSpacing(12);
     content.ControlChildSize(true, true).ExpandChildren(true, false).FitContent(false, true);
     screen->contentFacility = engine::Handle<engine::GameObject>(content.go());
     return root.go();

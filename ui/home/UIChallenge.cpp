@@ -63,12 +63,12 @@ void UIChallenge::BuildMarks() {
     if (!config || !bar) return;
     const int waves = config->GetStageMaxWave(curLevel, EBattleType::Challenge);
     if (waves <= 0) return;
-    const float width = bar->GetComponent<engine::RectTransform>()->sizeDelta.x;
+    const float width = bar->GetComponent<engine::RectTransform>()->sizeDelta().x;
     for (int i = 1; i < waves && templ; ++i) {
         engine::GameObject* mark = engine::Instantiate(templ, bar->gameObject());
         mark->SetName("split" + std::to_string(i));
         mark->SetActive(true);
-        if (auto* rect = mark->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {width / waves * i, 0};
+        if (auto* rect = mark->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({width / waves * i, 0});
         split_gos.emplace_back(mark);
     }
     bar->SetValueWithoutNotify(static_cast<float>(user ? user->challengeWave() : 0) / static_cast<float>(waves));

@@ -85,7 +85,7 @@ void UISweep::ShowReward() {
     for (size_t k = 0; k < rewards.size(); ++k) {
         engine::GameObject* cell = engine::Instantiate(templ, parent);
         cell->SetName("item" + std::to_string(k));
-        if (auto* rect = cell->GetComponent<engine::RectTransform>()) rect->pivot = {0.5f, 0.5f};
+        if (auto* rect = cell->GetComponent<engine::RectTransform>()) rect->SetPivot({0.5f, 0.5f});
         cell->SetActive(true);
         if (auto* item = cell->GetComponent<UICommonItem>()) item->Show(rewards[k], true, true, false);
         if (rewards[k].id == kLuckyGrass)

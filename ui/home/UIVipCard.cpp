@@ -289,7 +289,7 @@ engine::GameObject* UIVipCard::Build(engine::GameObject* parent) {
     engine::UINode scroll = panel.ScrollView("scroll").Stretch(0, 0, 0, 130);
     engine::UINode content = scroll.Child("Viewport/Content");
     auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 24;
+    column->SetSpacing(24);
     content.ControlChildSize(true, true).ExpandChildren(true, false).FitContent(false, true);
     screen->every = engine::Handle<UIVipCardEveryDay>(UIVipCardEveryDay::Build(content, PrivilegeCardType::EveryDay));
     for (PrivilegeCardType type : {PrivilegeCardType::Month, PrivilegeCardType::LifeTime, PrivilegeCardType::AvoidAd})

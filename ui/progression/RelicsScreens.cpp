@@ -17,7 +17,7 @@ void RelicsScreens::Register() {
     catalogue.RegisterTemplate(UIRelicsInfo::Key, &UIRelicsInfo::Build);
     catalogue.RegisterTemplate(UIRelicsTalent::CardBallKey, [](engine::GameObject* parent) {
         engine::UINode ball = engine::UIBuilder::Node("cardBall", parent).Size(60, 60);
-        ball.go()->AddComponent<engine::UIImage>()->raycastTarget = false;
+        ball.go()->AddComponent<engine::UIImage>()->SetRaycastTarget(false);
         ball.Sprite("Assets/Texture/Main/Card/ui_card_ball.png");
         return ball.go();
     });

@@ -220,8 +220,9 @@ void UIEquip::LateUpdate() {
     const engine::Vector2 b = parent->ScreenToLocal({r.x + r.w, r.y + r.h});
     // Set only when the cell moved, so a page at rest stays a frame that need not be drawn again.
     const engine::Vector2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2}, size{b.x - a.x, b.y - a.y};
-    if (proxy->anchoredPosition.x != centre.x || proxy->anchoredPosition.y != centre.y) proxy->anchoredPosition = centre;
-    if (proxy->sizeDelta.x != size.x || proxy->sizeDelta.y != size.y) proxy->sizeDelta = size;
+    if (proxy->anchoredPosition().x != centre.x || proxy->anchoredPosition().y != centre.y)
+        proxy->SetAnchoredPosition(centre);
+    if (proxy->sizeDelta().x != size.x || proxy->sizeDelta().y != size.y) proxy->SetSizeDelta(size);
 }
 
 // ---- skin tab ----

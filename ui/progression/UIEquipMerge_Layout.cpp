@@ -116,7 +116,7 @@ engine::GameObject* UIEquipMerge::Build(engine::GameObject* parent) {
     engine::UINode scroll = root.ScrollView("scroll").Stretch(20, 40, 20, listTop + 100);
     engine::UINode column = scroll.Child("Viewport/Content");
     auto* layout = column.go()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 20;
+    layout->SetSpacing(20);
     column.Padding(8, 8, 16, 16).ControlChildSize(true, true).ExpandChildren(true, false).FitContent(false, true);
     screen->list = engine::Handle<EquipList>(EquipList::Build(column, 180, 5));
 

@@ -103,7 +103,7 @@ engine::GameObject* UIEquip::Build(engine::GameObject* parent) {
     engine::UINode scroll = equips.ScrollView("scroll").Stretch(30, 20, 30, 780);
     engine::UINode content = scroll.Child("Viewport/Content");
     auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 20;
+    column->SetSpacing(20);
     content.Padding(8, 8, 16, 16).ControlChildSize(true, true).ExpandChildren(true, false).FitContent(false, true);
     screen->list = engine::Handle<EquipList>(EquipList::Build(content, 180, 5));
 

@@ -43,7 +43,7 @@ engine::GameObject* UIFacility::Build(engine::GameObject* parent) {
     engine::UINode scroll = body.ScrollView("Scroll").Stretch(20, 10, 20, 10);
     scroll.Color({0, 0, 0, 0});
     engine::UINode content = scroll.Child("Viewport/Content");
-    content.go()->AddComponent<engine::VerticalLayoutGroup>()->spacing = 14;
+    content.go()->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(14);
     content.Padding(0, 0, 16, 24).ControlChildSize(true, true).ExpandChildren(true, false).FitContent(false, true);
     content.ChildAlignment(engine::TextAnchor::UpperCenter);
     const auto section = [&](const char* name, const char* key, const char* list) {

@@ -305,7 +305,7 @@ UIFacilityDetailFacility* UIFacilityDetailFacility::Build(engine::UINode parent)
     scroll.Color({0, 0, 0, 70});
     panel->transPropertySize = scroll.rect();
     engine::UINode content = scroll.Child("Viewport/Content");
-    content.go()->AddComponent<engine::VerticalLayoutGroup>()->spacing = kMilestoneSpacing;
+    content.go()->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(kMilestoneSpacing);
     content.Padding(10, 10, static_cast<int>(PROPERTY_PADDING_TOP), 15)
         .ControlChildSize(true, true)
         .ExpandChildren(true, false);

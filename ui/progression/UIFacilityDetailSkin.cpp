@@ -308,7 +308,7 @@ UIFacilityDetailSkin* UIFacilityDetailSkin::Build(engine::UINode parent) {
     list.Size(-40, 280).Color({0, 0, 0, 60});
     engine::UINode cells = list.Child("Viewport/Content");
     cells.Anchors({0, 0}, {0, 1}).Pivot({0, 0.5f});
-    cells.go()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 18;
+    cells.go()->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(18);
     cells.Padding(16, 16, 14, 14).ControlChildSize(false, false).ExpandChildren(false, false).FitContent(true, false);
     cells.ChildAlignment(engine::TextAnchor::MiddleLeft);
     panel->transSkinItemContent = engine::Handle<engine::GameObject>(cells.go());
@@ -318,7 +318,7 @@ UIFacilityDetailSkin* UIFacilityDetailSkin::Build(engine::UINode parent) {
     levels.Color({0, 0, 0, 70});
     panel->transPropertySize = levels.rect();
     engine::UINode content = levels.Child("Viewport/Content");
-    content.go()->AddComponent<engine::VerticalLayoutGroup>()->spacing = kPropertySpacing;
+    content.go()->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(kPropertySpacing);
     content.Padding(10, 10, static_cast<int>(PROPERTY_PADDING_TOP), 10)
         .ControlChildSize(true, true)
         .ExpandChildren(true, false);

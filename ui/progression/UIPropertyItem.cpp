@@ -27,7 +27,7 @@ void UIPropertyItem::Show(int32_t level, const QuickType::Prop* prop, const Quic
     if (previous != 0 && previous < level && effect && a) {
         // The facility rose while the row was on screen: the effect first, then the new look.
         if (auto* frame = rect_property.Get())
-            effect->sizeDelta = {effect->sizeDelta.x, frame->sizeDelta.y + effectYOffset};
+            effect->SetSizeDelta({effect->sizeDelta().x, frame->sizeDelta().y + effectYOffset});
         effect->gameObject()->SetActive(true);
         a->Play("up", 0, 0);
         engine::Handle<UIPropertyItem> self(this);

@@ -76,7 +76,7 @@ engine::GameObject* UIRelicsTalent::Build(engine::GameObject* parent) {
     engine::UINode strip = root.Row("moneys", 12);
     FromTop(strip, -170, 900, 80).ChildAlignment(engine::TextAnchor::MiddleCenter).ControlChildSize(false, false);
     strip.ExpandChildren(false, false);
-    strip.rect()->anchoredPosition = {-50, -170};
+    strip.rect()->SetAnchoredPosition({-50, -170});
     for (int32_t id = static_cast<int32_t>(MoneyType::JuZi); id <= static_cast<int32_t>(MoneyType::ChuiZi); ++id) {
         engine::UINode cell = strip.Panel("money" + std::to_string(id), {30, 24, 40, 200}).Size(170, 72);
         cell.Sprite("Assets/Texture/UI/Common/panel_dark.png").Sliced();

@@ -78,13 +78,13 @@ void UITalent::OnProcessChange(bool tween) {
         if (!shown) continue;
         view->Set(markers[i]);
         auto* rect = view->gameObject()->GetComponent<engine::RectTransform>();
-        rect->anchoredPosition = {kBarWidth * static_cast<float>(markers[i]->ExpMax - cur->ShowMin) / span, 0};
+        rect->SetAnchoredPosition({kBarWidth * static_cast<float>(markers[i]->ExpMax - cur->ShowMin) / span, 0});
     }
 }
 
 void UITalent::PlaceEnds(float fill) {
     for (auto* end : {handle.Get(), slider_uvLoop.Get()})
-        if (end) end->anchoredPosition = {fill * kBarWidth + 4, 0};
+        if (end) end->SetAnchoredPosition({fill * kBarWidth + 4, 0});
 }
 
 engine::GameObject* UITalent::Resource(engine::GameObject* node, const std::string& res) {

@@ -24,14 +24,14 @@ const char* const kLooks[] = {"Assets/Texture/Talent/npc1.png", "Assets/Texture/
 
 // Steps the walker's rectangle towards `to` by at most `step`; true once it stands there.
 bool StepTowards(engine::RectTransform* rect, engine::Vector2 to, float step) {
-    const engine::Vector2 from = rect->anchoredPosition;
+    const engine::Vector2 from = rect->anchoredPosition();
     const float dx = to.x - from.x, dy = to.y - from.y;
     const float left = std::sqrt(dx * dx + dy * dy);
     if (left <= step || left <= 0) {
-        rect->anchoredPosition = to;
+        rect->SetAnchoredPosition(to);
         return true;
     }
-    rect->anchoredPosition = {from.x + dx / left * step, from.y + dy / left * step};
+    rect->SetAnchoredPosition({from.x + dx / left * step, from.y + dy / left * step});
     return false;
 }
 
@@ -45,7 +45,7 @@ engine::Vector2 UITalentNpc::At(int point) const {
     const auto& list = IsGate(point) ? rectOutsides : rectTurns;
     const size_t i = static_cast<size_t>(IsGate(point) ? point : point - Gates);
     const engine::RectTransform* rect = i < list.size() ? list[i].Get() : nullptr;
-    return rect ? rect->anchoredPosition : engine::Vector2{};
+    return rect ? rect->anchoredPosition() : engine::Vector2{};
 }
 
 void UITalentNpc::OnEnable() {
@@ -104,7 +104,7 @@ void UITalentNpc::Spawn(int point, bool partWay) {
     const auto& links = pointLinkDic_[static_cast<size_t>(point)];
     w.lastPoint = links[static_cast<size_t>(random.Range(0, static_cast<int>(links.size())))];
     w.curPoint = point;
-    if (auto* rect = w.rectNpc.Get()) rect->anchoredPosition = At(point);
+    if (auto* rect = w.rectNpc.Get()) rect->SetAnchoredPosition(At(point));
     MoveOn(w, partWay);
     walkNpcList_.push_back(w);
 }
@@ -119,10 +119,10 @@ void UITalentNpc::MoveOn(Walker& w, bool partWay) {
     engine::RectTransform* rect = w.rectNpc.Get();
     if (!rect) return;
     const engine::Vector2 from = At(w.lastPoint), to = At(w.curPoint);
-    rect->transform()->SetLocalScale(to.x > rect->anchoredPosition.x ? NPC_FACE_RIGHT : NPC_FACE_LEFT);
+    rect->transform()->SetLocalScale(to.x > rect->anchoredPosition().x ? NPC_FACE_RIGHT : NPC_FACE_LEFT);
     if (partWay) {
         const float part = random.Range(0.2f, 0.6f);
-        rect->anchoredPosition = {from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part};
+        rect->SetAnchoredPosition({from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part});
     }
 }
 
@@ -161,7 +161,7 @@ void UITalentNpc::Update() {
     for (const Walker& w : walkNpcList_)
         if (w.rectNpc) order.push_back(&w);
     std::stable_sort(order.begin(), order.end(), [](const Walker* a, const Walker* b) {
-        return a->rectNpc->anchoredPosition.y > b->rectNpc->anchoredPosition.y;
+        return a->rectNpc->anchoredPosition().y > b->rectNpc->anchoredPosition().y;
     });
     for (const Walker* w : order) w->rectNpc->gameObject()->SetAsLastSibling();
 }
@@ -173,7 +173,7 @@ std::string UITalentNpc::Describe() const {
         const Walker& w = walkNpcList_[i];
         const engine::RectTransform* rect = w.rectNpc.Get();
         if (!rect) continue;
-        const engine::Vector2 p = rect->anchoredPosition;
+        const engine::Vector2 p = rect->anchoredPosition();
         std::snprintf(line, sizeof line, "walker %zu: look %d, %s -> %s, at %.1f,%.1f, speed %.1f, facing %s\n", i,
                       w.index, PointName(w.lastPoint).c_str(), PointName(w.curPoint).c_str(), static_cast<double>(p.x),
                       static_cast<double>(p.y), static_cast<double>(w.speed),

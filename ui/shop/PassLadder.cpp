@@ -113,17 +113,17 @@ void Claim(const PassPoint& point, int index, int target, int slot) {
 
 void LayoutProgress(engine::RectTransform* background, engine::RectTransform* marker, int target, int rows, float top) {
     if (background) {
-        background->anchorMin = background->anchorMax = {0.5f, 1};
-        background->pivot = {0.5f, 1};
+        background->SetAnchors({0.5f, 1}, {0.5f, 1});
+        background->SetPivot({0.5f, 1});
         // Up past the list's top, down to the last reached row (past the end once all are).
         const float extra = target < rows ? 600 : 1600;
-        background->sizeDelta = {RowWidth, static_cast<float>(target) * RowHeight + top + extra};
-        background->anchoredPosition = {0, 600};
+        background->SetSizeDelta({RowWidth, static_cast<float>(target) * RowHeight + top + extra});
+        background->SetAnchoredPosition({0, 600});
         background->gameObject()->SetActive(target > 0);
     }
     if (marker) {
-        marker->anchorMin = marker->anchorMax = {0.5f, 1};
-        if (target < rows) marker->anchoredPosition = {0, -top - static_cast<float>(target) * RowHeight};
+        marker->SetAnchors({0.5f, 1}, {0.5f, 1});
+        if (target < rows) marker->SetAnchoredPosition({0, -top - static_cast<float>(target) * RowHeight});
         marker->gameObject()->SetActive(target > 0 && target < rows);
     }
 }
@@ -142,10 +142,10 @@ void LayoutLine(engine::RectTransform* line, int index, int rows, float width, f
         height = 1800;
         y = 0;
     }
-    line->pivot = {0.5f, pivotY};
-    line->anchorMin = line->anchorMax = {0.5f, anchorY};
-    line->sizeDelta = {width, height};
-    line->anchoredPosition = {x, y};
+    line->SetPivot({0.5f, pivotY});
+    line->SetAnchors({0.5f, anchorY}, {0.5f, anchorY});
+    line->SetSizeDelta({width, height});
+    line->SetAnchoredPosition({x, y});
 }
 
 SlotWidgets BuildSlot(engine::UINode row, const std::string& name, float x, float width) {

@@ -55,7 +55,7 @@ engine::UINode Frame(engine::UINode root, UIBase* screen, std::vector<engine::Ha
     engine::UINode scroll = panel.ScrollView("offers").Stretch(30, 330, 30, 270);
     engine::UINode content = scroll.Child("Viewport/Content");
     auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 20;
+    column->SetSpacing(20);
     content.ControlChildSize(true, true).ExpandChildren(true, false).FitContent(false, true);
     items = AdPopups::BuildCardOffers(content);
     CommonFsTips::Build(panel).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 200);

@@ -257,7 +257,7 @@ engine::GameObject* UIGachaInfo::Build(engine::GameObject* parent) {
     engine::UINode scroll = panel.ScrollView("scroll").Stretch(20, 30, 20, 140);
     engine::UINode content = scroll.Child("Viewport/Content");
     auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 20;
+    column->SetSpacing(20);
     content.ControlChildSize(false, false).ExpandChildren(false, false).ChildAlignment(engine::TextAnchor::UpperCenter);
     content.FitContent(false, true);
     screen->listRoot = content.rect();

@@ -361,8 +361,8 @@ engine::GameObject* UIPack::Build(engine::GameObject* parent) {
     engine::UINode scroll = root.ScrollView("offers").Stretch(30, 30, 30, 280 + UIPartPackItem::Height + 20);
     engine::UINode content = scroll.Child("Viewport/Content");
     auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 10;
-    column->padding = {0, 0, 0, 20};
+    column->SetSpacing(10);
+    column->SetPadding({0, 0, 0, 20});
     content.ControlChildSize(false, false).ExpandChildren(false, false).FitContent(false, true);
     screen->rect_dailyPack = PeriodSection(content, "rect_dailyPack", "UIPack2", nullptr);
     screen->rectWeekPack = PeriodSection(content, "rectWeekPack", "UIPack3", &screen->txtRefreshWeek);

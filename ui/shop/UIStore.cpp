@@ -146,8 +146,8 @@ engine::GameObject* UIStore::Build(engine::GameObject* parent) {
     engine::UINode scroll = root.ScrollView("scroll").Stretch(0, 220, 0, 150);
     engine::UINode content = scroll.Child("Viewport/Content");
     auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 36;
-    column->padding = {30, 30, 30, 40};
+    column->SetSpacing(36);
+    column->SetPadding({30, 30, 30, 40});
     content.ControlChildSize(false, false).ExpandChildren(false, false).ChildAlignment(engine::TextAnchor::UpperCenter);
     content.FitContent(false, true);
 

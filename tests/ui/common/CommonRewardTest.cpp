@@ -85,8 +85,8 @@ TEST_F(CommonRewardTest, RewardsThenEquipmentGrowInTurnOnABackgroundOfRowsPlusOn
     EXPECT_EQ(cells[4]->name(), "equip4");
     EXPECT_EQ(TextOf(cells[2]->FindChild("go/lv")), Utils::FormatLanguage("UIFacilityItemScript1", 1));
 
-    const float unit = dialog->layout->cellSize.y + dialog->layout->spacing.y;
-    EXPECT_FLOAT_EQ(dialog->bgRect->sizeDelta.y, 3 * unit);
+    const float unit = dialog->layout->cellSize().y + dialog->layout->spacing().y;
+    EXPECT_FLOAT_EQ(dialog->bgRect->sizeDelta().y, 3 * unit);
     for (auto [n, rows] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}})
         EXPECT_FLOAT_EQ(dialog->BackgroundHeight(n), static_cast<float>(rows + 1) * unit) << n << " cells";
 
@@ -146,7 +146,7 @@ TEST_F(CommonRewardTest, AnArgumentThatIsNoListAddsNoCells) {
     UICommonReward* dialog = Reward({std::string("t"), 5});
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(Cells(dialog).empty());
-    EXPECT_FLOAT_EQ(dialog->bgRect->sizeDelta.y, dialog->BackgroundHeight(1));
+    EXPECT_FLOAT_EQ(dialog->bgRect->sizeDelta().y, dialog->BackgroundHeight(1));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ protected:
         while (!Tip()) Frames(1);
         return engine::Time::unscaledTime();
     }
-    float Alpha() { return Tip()->group->alpha; }
-    float Y() { return engine::RectTransform::Of(Tip()->gameObject())->anchoredPosition.y; }
+    float Alpha() { return Tip()->group->alpha(); }
+    float Y() { return engine::RectTransform::Of(Tip()->gameObject())->anchoredPosition().y; }
 };
 
 TEST_F(TipTest, OpenedAgainItStaysOneSecondAfterTheSecondOpeningAlsoWhilePaused) {

@@ -33,7 +33,7 @@ protected:
         engine::Random::Script({static_cast<double>(value)});
         screen->OnClickRoll();
     }
-    engine::Vector2 TokenAt() { return screen->token->anchoredPosition; }
+    engine::Vector2 TokenAt() { return screen->token->anchoredPosition(); }
     UIDiceGame* screen = nullptr;
 };
 

@@ -200,8 +200,8 @@ TEST_F(TutorialTest, TheDragHintHidesWhileHeldAndClosesOnceSomethingStands) {
     auto* hint = dynamic_cast<Tutorial1_1*>(ui->GetUI("Tutorial1_1"));
     ASSERT_NE(hint, nullptr);
     // From the shelf (its height plus the board offset) up to the board.
-    EXPECT_FLOAT_EQ(hint->lineTrans->anchoredPosition.y, 300 + Constants::BOX_Y * 100 + Tutorial1_1::LineOffset);
-    EXPECT_FLOAT_EQ(hint->handTrans->anchoredPosition.x, Tutorial1_1::HandX);
+    EXPECT_FLOAT_EQ(hint->lineTrans->anchoredPosition().y, 300 + Constants::BOX_Y * 100 + Tutorial1_1::LineOffset);
+    EXPECT_FLOAT_EQ(hint->handTrans->anchoredPosition().x, Tutorial1_1::HandX);
     Frames(2);
     EXPECT_TRUE(hint->handTrans->gameObject()->activeSelf());
     events->EmitPickUp(nullptr, nullptr);

@@ -257,7 +257,7 @@ TEST_F(TalentScreensTest, WalkersStrollTheRoadAndLeaveByTheGates) {
     // Lower walkers are drawn over higher ones.
     for (const auto& a : npc->Walkers())
         for (const auto& b : npc->Walkers())
-            if (a.rectNpc->anchoredPosition.y > b.rectNpc->anchoredPosition.y) {
+            if (a.rectNpc->anchoredPosition().y > b.rectNpc->anchoredPosition().y) {
                 EXPECT_LT(a.rectNpc->gameObject()->GetSiblingIndex(), b.rectNpc->gameObject()->GetSiblingIndex());
             }
 }

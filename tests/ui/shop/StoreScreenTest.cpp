@@ -232,7 +232,7 @@ TEST_F(StoreScreenTest, TheOddsPopupListsEachKindOfBox) {
     EXPECT_FLOAT_EQ(UIGachaInfo::BlockHeight(6), 422.5f);
     EXPECT_FLOAT_EQ(UIGachaInfo::BlockHeight(5), 265.0f);
     const float rows = static_cast<float>((supply.size() + 4) / 5);
-    EXPECT_FLOAT_EQ(odds->itemGoType->GetComponent<engine::RectTransform>()->sizeDelta.y, rows * 157.5f + 107.5f);
+    EXPECT_FLOAT_EQ(odds->itemGoType->GetComponent<engine::RectTransform>()->sizeDelta().y, rows * 157.5f + 107.5f);
 
     // The hero box: equipment by quality, the currencies apart, summing to 100%.
     ui->OpenUI(UIGachaInfo::Key, {3});
