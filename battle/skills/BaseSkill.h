@@ -96,6 +96,12 @@ public:
     engine::Handle<engine::AudioSource> audioSource;
 
     virtual bool IsTargetReady() { return true; }
+    // The target the readiness check last found when that check is the unit's own search in the
+    // skill's attack range (OwnTargetReady), null when it found none; `checkedBy` the unit that
+    // searched, null when no such check ran since the unit cleared it. Only the unit's fixed step
+    // reads them, right after it cleared them and asked, instead of searching again.
+    const void* checkedBy = nullptr;
+    ZombieObject* checkedTarget = nullptr;
     // True where IsTargetReady draws from the battle's random stream: its readiness then keeps
     // the order that asks for the target first, so that the draws stay where they were.
     virtual bool TargetCheckDraws() const { return false; }
@@ -145,6 +151,11 @@ public:
     void ForceCDFinish() { CdTime = Cd() + 1; }
     void ResetCd() { CdTime = 0; }
     void ResumeCd() { CdTime = Cd(); }
+
+protected:
+    // IsTargetReady as the unit's own nearest search in the skill's attack range, noting what it
+    // found (checkedTarget).
+    bool OwnTargetReady();
 
 private:
     friend class SkillRef;
