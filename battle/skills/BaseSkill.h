@@ -62,6 +62,15 @@ public:
     // The class name the factory made (for logs, tools and tests).
     virtual const char* KindName() const { return "BaseSkill"; }
 
+    // Read by every unit's every step: first, in the cache line of the table pointer, since a
+    // field of units passes the caches.
+    bool isFiring = false;
+    bool mute = false;
+    float CdTime = 2147483648.0f;  // a new skill is ready at once
+    float cdDelta = 0;
+    // The row's attack sound looping for the whole firing, when loopAudio is set.
+    engine::Handle<engine::AudioSource> audioSource;
+
     // The battle the skill fights in: handed over by its owner before Init, else the installed
     // battle's at Init. Its shots and traps get it from the skill.
     BattleContext battle;
@@ -79,7 +88,6 @@ public:
     bool TimeSkill = false;
     int32_t roundAtkNum = 0;
     bool MustRun = false;
-    bool isFiring = false;
     // Kept across a resume by the battle snapshot; no rule reads these three.
     float cdAttack = 0;
     int32_t round = 0;
@@ -88,12 +96,7 @@ public:
     int32_t counter = 0;
     int32_t rageNum = 0;
     const QuickType::Lm1* Cfg = nullptr;
-    float CdTime = 2147483648.0f;  // a new skill is ready at once
-    float cdDelta = 0;
     bool loopAudio = false;
-    bool mute = false;
-    // The row's attack sound looping for the whole firing, when loopAudio is set.
-    engine::Handle<engine::AudioSource> audioSource;
 
     virtual bool IsTargetReady() { return true; }
     // The target the readiness check last found when that check is the unit's own search in the
