@@ -106,7 +106,7 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
     moved.clear();
 }
 
-void Transform::TellLayout() const { UILayout::SceneChanged(gameObject()); }
+void Transform::TellLayout() const { UILayout::ElementMoved(gameObject()); }
 
 void Transform::ForgetWorldBelow() {
     worldKnown_ = false;
