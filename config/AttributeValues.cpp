@@ -85,7 +85,6 @@ OneFloatOverlay OneFloatOverlay::FromText(std::string_view text) { return OneFlo
 float OneFloatOverlay::Get(std::string_view name) { return Sum<OneFloatOverlay>(name).delta; }
 
 float OneFloatOverlay::Get(int minionType, std::string_view name) {
-    if (MinionAttributePrefix(minionType).empty()) return 0;
     return SumPrefixed<OneFloatOverlay>(minionType, name).delta;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ColliderCounts.h"
 #include "engine/Log.h"
 #include "engine/SceneInternals.h"
 #include "engine/Transform.h"
@@ -76,7 +75,6 @@ void GameObject::DetachFromParent() {
     auto& list = SiblingList();
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end()) list.erase(it);
-    CountCollidersAbove(transform_, -1);
     parent_ = nullptr;
     transform_->ForgetWorld();
 }
@@ -136,7 +134,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     DetachFromParent();
     parent_ = parent;
-    CountCollidersAbove(transform_, 1);
     transform_->ForgetWorld();
     SiblingList().push_back(this);
     if (parent)

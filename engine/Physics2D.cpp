@@ -1,13 +1,15 @@
-// Transforms mark themselves when their placement, parent or layer changes; the world's
-// before-query hook brings the colliders on and under the marked ones to their transforms, so a
-// query pays for what moved, not for every collider. Each transform counts the colliders at or
-// below it, so the walk skips subtrees without any, and a marked transform under another marked
-// one is walked only with it.
+// Each transform lists the colliders on its object and tells them when its world placement is
+// forgotten (it, its parent or one above changed) or its layer changes; a told collider goes on
+// a list that the world's before-query hook works through, so a query pays for the colliders
+// that may have moved and reads nothing else of the scene. A collider reads its world placement
+// when it syncs, which keeps that placement known, so its next change is told again (a transform
+// whose placement is not known tells nothing: its colliders were told when it was forgotten).
 #include "engine/Physics2D.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
-#include "engine/ColliderCounts.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -15,31 +17,18 @@ namespace engine {
 
 namespace {
 
-uint64_t g_walkVisits = 0;
+uint64_t g_synced = 0;
 
-void SyncTree(GameObject* go) {
-    const int here = go->transform()->colliderCount;
-    if (here == 0) return;
-    ++g_walkVisits;
-    int below = 0;
-    for (const GameObject* child : go->children()) below += child->transform()->colliderCount;
-    if (here > below)
-        for (const auto& component : go->components())
-            if (auto* c = ComponentCast<Collider2D>(component.get()); c && c->live()) c->SyncTransform();
-    if (below > 0)
-        for (GameObject* child : go->children()) SyncTree(child);
+std::vector<Collider2D*>& Queued() {
+    static std::vector<Collider2D*> queued;
+    return queued;
 }
 
 void InstallHook() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    PhysicsWorld::Main().SetBeforeQuery([] {
-        if (Transform::Moved().empty()) return;
-        static std::vector<Transform*> moved;
-        Transform::TakeMoved(moved);
-        for (Transform* t : moved) SyncTree(t->gameObject());
-    });
+    PhysicsWorld::Main().SetBeforeQuery([] { Collider2D::SyncQueued(); });
 }
 
 void ToComponents(const std::vector<PhysicsCollider*>& shapes, std::vector<Collider2D*>& out) {
@@ -80,30 +69,50 @@ RaycastHit2DResult ToResult(const RaycastHit2D& h) {
 
 }  // namespace
 
-void AddColliders(Transform* t, int delta) {
-    for (const GameObject* go = t->gameObject(); go; go = go->parent()) go->transform()->colliderCount += delta;
+void QueueColliders(Collider2D* first) {
+    for (Collider2D* c = first; c; c = c->nextHere_) c->Queue();
 }
 
-void CountCollidersAbove(Transform* t, int sign) {
-    if (t->colliderCount == 0) return;
-    for (const GameObject* go = t->gameObject()->parent(); go; go = go->parent())
-        go->transform()->colliderCount += sign * t->colliderCount;
+void Collider2D::Queue() {
+    if (queuedAt_ >= 0) return;
+    queuedAt_ = static_cast<int>(Queued().size());
+    Queued().push_back(this);
 }
 
-uint64_t CollidersWalkVisits() { return g_walkVisits; }
+void Collider2D::SyncQueued() {
+    std::vector<Collider2D*>& queued = Queued();
+    if (queued.empty()) return;
+    // Syncing never queues, so the list is stable while walked.
+    for (Collider2D* c : queued) {
+        if (!c) continue;  // released while listed
+        c->queuedAt_ = -1;
+        if (!c->live_) continue;
+        ++g_synced;
+        c->SyncTransform();
+    }
+    queued.clear();
+}
 
 Collider2D::~Collider2D() { ReleaseShape(); }
 
 void Collider2D::ReleaseShape() {
     if (!shape_) return;
     shape_.reset();
-    AddColliders(transform(), -1);
+    if (queuedAt_ >= 0) Queued()[static_cast<size_t>(queuedAt_)] = nullptr;
+    queuedAt_ = -1;
+    for (Collider2D** link = &transform()->colliders_; *link; link = &(*link)->nextHere_)
+        if (*link == this) {
+            *link = nextHere_;
+            break;
+        }
+    nextHere_ = nullptr;
 }
 
 void Collider2D::Awake() {
     InstallHook();
     shape_ = PhysicsWorld::Main().CreateBox({1, 1});
-    AddColliders(transform(), 1);
+    nextHere_ = transform()->colliders_;
+    transform()->colliders_ = this;
     shape_->owner = this;
     shape_->isTrigger = trigger_;
     shape_->enabled = false;
@@ -134,31 +143,28 @@ void Collider2D::SetOffset(Vector2 offset) {
     if (shape_) ApplyShape();
 }
 
-bool Collider2D::ChainUnchanged() const {
-    size_t i = 0;
-    for (const Transform* t = transform(); t; t = t->parent(), ++i) {
-        if (i >= chain_.size()) return false;
-        const Level& l = chain_[i];
-        if (l.transform != t || l.position != t->localPosition() || l.rotation != t->localEulerZ() ||
-            l.scale != t->localScale())
-            return false;
-    }
-    return i == chain_.size();
-}
-
 void Collider2D::SyncTransform() {
     if (!shape_) return;
     shape_->layer = gameObject()->layer();
-    if (ChainUnchanged()) return;
-    chain_.clear();
-    for (const Transform* t = transform(); t; t = t->parent())
-        chain_.push_back({t, t->localPosition(), t->localEulerZ(), t->localScale()});
-    // One walk up the parents: the world matrix gives position, rotation and scale.
-    Affine m = transform()->localToWorld();
-    float sx = std::hypot(m.a, m.b);
-    float sy = sx > 0 ? (m.a * m.d - m.b * m.c) / sx : std::hypot(m.c, m.d);
-    float rotation = sx > 0 ? std::atan2(m.b, m.a) * 57.2957795f : 0;
-    shape_->SetPose({{m.tx, m.ty}, rotation, {sx, sy}});
+    const Affine m = transform()->localToWorld();
+    const float now[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+    auto same = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            if (std::bit_cast<uint32_t>(now[i]) != std::bit_cast<uint32_t>(placement_[i])) return false;
+        return true;
+    };
+    if (placed_ && same(0, 6)) return;
+    if (!placed_ || !same(0, 4)) {
+        // The world matrix gives position, rotation and scale.
+        const float sx = std::hypot(m.a, m.b);
+        const float sy = sx > 0 ? (m.a * m.d - m.b * m.c) / sx : std::hypot(m.c, m.d);
+        pose_.rotationDegrees = sx > 0 ? std::atan2(m.b, m.a) * 57.2957795f : 0;
+        pose_.scale = {sx, sy};
+    }
+    pose_.position = {m.tx, m.ty};
+    std::copy(now, now + 6, placement_);
+    placed_ = true;
+    shape_->SetPose(pose_);
 }
 
 Bounds2D Collider2D::bounds() {
@@ -234,6 +240,8 @@ void Physics2D::SyncTransforms() {
     InstallHook();
     World().SyncTransforms();
 }
+
+uint64_t Physics2D::CollidersSynced() { return g_synced; }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 p, uint32_t mask) { return Collider2D::FromShape(World().OverlapPoint(p, mask)); }
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, uint32_t mask) {

@@ -37,6 +37,9 @@ public:
     // are on; one that is off is brought when it turns on).
     void SyncTransform();
     bool live() const { return live_; }
+    // Brings every collider its transform told of a change, and that is on, to its transform
+    // (the world's before-query hook).
+    static void SyncQueued();
     static Collider2D* FromShape(const PhysicsCollider* shape) {
         return shape ? static_cast<Collider2D*>(shape->owner) : nullptr;
     }
@@ -53,18 +56,19 @@ protected:
     bool trigger_ = false;
 
 private:
-    // The local values of the transform and its parents at the last sync: without change
-    // notices from transforms, comparing them is much cheaper than recomputing the pose.
-    struct Level {
-        const Transform* transform;
-        Vector3 position;
-        float rotation;
-        Vector3 scale;
-    };
-    bool ChainUnchanged() const;
+    friend void QueueColliders(Collider2D* first);
+    friend class Physics2D;
+    // Listed to be brought up to date before the next query (its transform told it of a change).
+    void Queue();
     void ReleaseShape();
-    std::vector<Level> chain_;
-    bool live_ = false;  // enabled and active
+    Collider2D* nextHere_ = nullptr;  // the next collider on the same object
+    int queuedAt_ = -1;               // place in the queued list, when listed
+    bool live_ = false;               // enabled and active
+    bool placed_ = false;             // placement_ and pose_ hold the last sync's
+    // The world placement the pose was last worked out from, and that pose: the same turn and
+    // scale give the same pose values, so a move alone needs no trigonometry.
+    float placement_[6] = {};
+    Pose2D pose_;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -123,6 +127,8 @@ public:
     static PhysicsWorld& World() { return PhysicsWorld::Main(); }
     // Moved collider components are brought to their transforms before each query (always on).
     static void SyncTransforms();
+    // Collider components brought to their transforms before queries so far in this process.
+    static uint64_t CollidersSynced();
 
     static Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask = LayerMask::kDefaultRaycastLayers);

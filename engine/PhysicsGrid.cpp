@@ -6,13 +6,6 @@ namespace engine {
 
 PhysicsGrid::PhysicsGrid(float cell) : cell_(cell), inverse_(1.0f / cell), buckets_(kBuckets) {}
 
-int PhysicsGrid::Cell(float v) const {
-    // Far or not finite places clamp; such boxes are wide and never filed by cell.
-    const float f = std::floor(v * inverse_);
-    constexpr float lim = 1 << 24;
-    return f >= lim ? static_cast<int>(lim) : f >= -lim ? static_cast<int>(f) : -static_cast<int>(lim);
-}
-
 uint32_t PhysicsGrid::NextStamp() {
     if (++stamp_ == 0) {  // wrapped: old stamps could match again
         for (Item& it : items_) it.stamp = 0;
@@ -23,7 +16,7 @@ uint32_t PhysicsGrid::NextStamp() {
 
 void PhysicsGrid::File(int proxy) {
     Item& it = items_[static_cast<std::size_t>(proxy)];
-    const Box& b = it.box;
+    const Box& b = boxes_[static_cast<std::size_t>(proxy)];
     const bool finite =
         std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
     const int x0 = Cell(b.minX), x1 = Cell(b.maxX), y0 = Cell(b.minY), y1 = Cell(b.maxY);
@@ -66,12 +59,14 @@ int PhysicsGrid::Create(const Box& box, void* user) {
     } else {
         proxy = static_cast<int>(items_.size());
         items_.emplace_back();
+        boxes_.emplace_back();
     }
     Item& it = items_[static_cast<std::size_t>(proxy)];
     it = Item{};
     it.user = user;
     it.live = true;
-    it.box = {box.minX - kMargin, box.minY - kMargin, box.maxX + kMargin, box.maxY + kMargin};
+    boxes_[static_cast<std::size_t>(proxy)] = {box.minX - kMargin, box.minY - kMargin, box.maxX + kMargin,
+                                               box.maxY + kMargin};
     ++live_;
     File(proxy);
     return proxy;
@@ -79,8 +74,8 @@ int PhysicsGrid::Create(const Box& box, void* user) {
 
 void PhysicsGrid::Move(int proxy, const Box& box) {
     Item& it = items_[static_cast<std::size_t>(proxy)];
-    it.box = {box.minX - kMargin, box.minY - kMargin, box.maxX + kMargin, box.maxY + kMargin};
-    const Box& b = it.box;
+    Box& b = boxes_[static_cast<std::size_t>(proxy)];
+    b = {box.minX - kMargin, box.minY - kMargin, box.maxX + kMargin, box.maxY + kMargin};
     if (!it.wide && Cell(b.minX) == it.x0 && Cell(b.maxX) == it.x1 && Cell(b.minY) == it.y0 && Cell(b.maxY) == it.y1 &&
         std::isfinite(b.minX) && std::isfinite(b.maxX) && std::isfinite(b.minY) && std::isfinite(b.maxY))
         return;

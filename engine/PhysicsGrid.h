@@ -33,7 +33,7 @@ public:
     void Destroy(int proxy);
     void* User(int proxy) const { return items_[static_cast<std::size_t>(proxy)].user; }
     // The stored box (with its margin).
-    const Box& BoxOf(int proxy) const { return items_[static_cast<std::size_t>(proxy)].box; }
+    const Box& BoxOf(int proxy) const { return boxes_[static_cast<std::size_t>(proxy)]; }
 
     // Calls visit(proxy) once for every box meeting `probe`.
     template <class Visit>
@@ -44,9 +44,10 @@ public:
     void Ray(float x1, float y1, float x2, float y2, Visit&& visit);
 
 private:
+    // The boxes are kept apart from the rest, in an array of their own: a query reads the box of
+    // every entry in its cells and the rest only of the few whose box meets its probe.
     struct Item {
         void* user = nullptr;
-        Box box;
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered (none while x1 < x0)
         bool live = false, wide = false;
         uint32_t stamp = 0;
@@ -54,7 +55,12 @@ private:
     static constexpr int kBuckets = 4096;  // a power of two
     static constexpr int kWideCells = 64;  // boxes covering more cells go to wide_
 
-    int Cell(float v) const;
+    int Cell(float v) const {
+        // Far or not finite places clamp; such boxes are wide and never filed by cell.
+        const float f = std::floor(v * inverse_);
+        constexpr float lim = 1 << 24;
+        return f >= lim ? static_cast<int>(lim) : f >= -lim ? static_cast<int>(f) : -static_cast<int>(lim);
+    }
     std::vector<int>& Bucket(int x, int y) {
         const uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
         return buckets_[h & (kBuckets - 1)];
@@ -66,6 +72,7 @@ private:
 
     float cell_, inverse_;
     std::vector<Item> items_;
+    std::vector<Box> boxes_;  // by proxy
     std::vector<int> free_;
     std::vector<std::vector<int>> buckets_;
     std::vector<int> wide_;
@@ -76,11 +83,14 @@ private:
 template <class Visit>
 void PhysicsGrid::Query(const Box& probe, Visit&& visit) {
     const uint32_t stamp = NextStamp();
+    // A box filed in several cells is handed over where it is first met (the stamp says so);
+    // one that does not meet the probe is never handed over, wherever it is read.
     auto consider = [&](int proxy) {
+        if (!boxes_[static_cast<std::size_t>(proxy)].Meets(probe)) return;
         Item& it = items_[static_cast<std::size_t>(proxy)];
         if (it.stamp == stamp) return;
         it.stamp = stamp;
-        if (it.box.Meets(probe)) visit(proxy);
+        visit(proxy);
     };
     const int x0 = Cell(probe.minX), x1 = Cell(probe.maxX), y0 = Cell(probe.minY), y1 = Cell(probe.maxY);
     const double cells = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
@@ -105,7 +115,7 @@ void PhysicsGrid::Ray(float x1, float y1, float x2, float y2, Visit&& visit) {
         Item& it = items_[static_cast<std::size_t>(proxy)];
         if (stop || it.stamp == stamp) return;
         it.stamp = stamp;
-        if (!SegmentMeets(it.box, x1, y1, dx, dy, maxFraction)) return;
+        if (!SegmentMeets(boxes_[static_cast<std::size_t>(proxy)], x1, y1, dx, dy, maxFraction)) return;
         maxFraction = visit(proxy, maxFraction);
         stop = maxFraction <= 0;
     };

@@ -369,8 +369,7 @@ PhysicsCollider* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint3
 }
 
 std::vector<PhysicsCollider*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, uint32_t mask) {
-    OverlapCircle(center, radius, ContactFilter2D::Layers(mask), {});
-    return scratch_;
+    return OverlapCircleFound(center, radius, mask);
 }
 
 const std::vector<PhysicsCollider*>& PhysicsWorld::OverlapCircleFound(Vector2 center, float radius, uint32_t mask) {

@@ -47,7 +47,6 @@ Affine Affine::Inverse() const {
 }
 
 Transform::~Transform() {
-    if (moved_ >= 0) Moved()[static_cast<size_t>(moved_)] = nullptr;
     if (watcher_) {
         watcher_->watched_[static_cast<size_t>(watchTag_)] = nullptr;
         watcher_->Unplaced(watchTag_);
@@ -85,32 +84,12 @@ Vector3 TransformWatcher::Position(int tag) const {
     return t->position();
 }
 
-std::vector<Transform*>& Transform::Moved() {
-    static std::vector<Transform*> moved;
-    return moved;
-}
-
-void Transform::TakeMoved(std::vector<Transform*>& out) {
-    out.clear();
-    std::vector<Transform*>& moved = Moved();
-    // Every mark is read before any is cleared: one under a listed transform goes with its walk.
-    for (Transform* t : moved) {
-        if (!t || t->colliderCount == 0) continue;
-        bool above = false;
-        for (const GameObject* p = t->gameObject()->parent(); p && !above; p = p->parent())
-            above = p->transform()->moved_ >= 0;
-        if (!above) out.push_back(t);
-    }
-    for (Transform* t : moved)
-        if (t) t->moved_ = -1;
-    moved.clear();
-}
-
-void Transform::TellLayout() const { UILayout::SceneChanged(gameObject()); }
+void Transform::TellLayout() const { UILayout::ElementMoved(gameObject()); }
 
 void Transform::ForgetWorldBelow() {
     worldKnown_ = false;
     if (watcher_) watcher_->Unplaced(watchTag_);
+    if (colliders_) QueueColliders(colliders_);
     const GameObject* go = gameObject();
     for (int i = 0, n = go->childCount(); i < n; ++i) go->GetChild(i)->transform()->ForgetWorld();
 }

@@ -15,6 +15,9 @@
 namespace engine {
 
 class Transform;
+class Collider2D;
+// Brings the colliders listed from `first` up to date before the next query (Physics2D.cpp).
+void QueueColliders(Collider2D* first);
 
 // Told when the world placement of a transform it watches is forgotten (the transform, its parent
 // or one above changed) and when the transform goes. A transform tells only while its world is
@@ -113,20 +116,13 @@ public:
     void SetSiblingIndex(int index);
     int GetSiblingIndex() const;
 
-    // Transforms whose placement, parent or layer changed since the physics last looked, each
-    // listed once; colliders on them and below them are brought up to date before a query.
-    static std::vector<Transform*>& Moved();
-    // Takes the listed transforms with colliders at or below them and none listed above them
-    // (walking those reaches each collider that may have moved, once); clears the marks.
-    static void TakeMoved(std::vector<Transform*>& out);
+    // Its placement, parent or layer changed: the layout hears of it, and the colliders on this
+    // object are brought up to date before the next query (those below hear of a placement
+    // change through ForgetWorld).
     void MarkMoved() {
         if (laidOut_) TellLayout();
-        if (moved_ >= 0) return;
-        moved_ = static_cast<int>(Moved().size());
-        Moved().push_back(this);
+        if (colliders_) QueueColliders(colliders_);
     }
-    // Colliders on this object and below it, so the physics walks only subtrees holding some.
-    int colliderCount = 0;
     // The kept world placement of this transform and of every one below it is worked out again
     // at its next reading (its placement or its parent changed).
     void ForgetWorld() {
@@ -143,6 +139,7 @@ public:
 private:
     friend class TransformWatcher;
     friend class UILayout;
+    friend class Collider2D;
     void TellLayout() const;
     void ForgetWorldBelow();
     static bool SameBits(Vector3 a, Vector3 b) {
@@ -153,7 +150,9 @@ private:
 
     TransformWatcher* watcher_ = nullptr;
     int watchTag_ = -1;
-    int moved_ = -1;  // place in Moved(), when listed
+    // The colliders on this object, linked through Collider2D::nextHere_; each is told when
+    // the world placement here is forgotten (a placement known here is one the collider read).
+    Collider2D* colliders_ = nullptr;
     bool laidOut_ = false;
     mutable Affine world_;  // localToWorld(), while worldKnown_
     mutable bool worldKnown_ = false;

@@ -138,7 +138,7 @@ public:
     void RemoveZombie(ZombieObject* unit);
     void GetReward(ZombieObject* unit);
     virtual void CheckWaveFinished();
-    virtual void WaveFinished(bool restore);
+    void WaveFinished(bool restore) override;
     // Turns the exchangeable amounts into the player's facility currencies, adding to `rewards`
     // (the player rules' one implementation).
     static void ExchangeMoney(const MoneyMap& exchanges, MoneyMap& rewards);

@@ -1,5 +1,6 @@
 #include "battle/skills/BaseBullet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -206,9 +207,13 @@ void BaseBullet::Step() {
     if (updateHit) {
         engine::Collider2D* c = collide.Get();
         if (c && c->isActiveAndEnabled()) {
-            CheckHit();
+            // A test that hit nothing changed nothing, so the obstacles are among what it found.
+            const bool hit = CheckHit();
             if (removed) return;
-            CheckHitOB();
+            if (hit)
+                CheckHitOB();
+            else
+                CheckHitOB(Touching());
             if (removed) return;
         }
     }
@@ -255,15 +260,18 @@ void BaseBullet::StepCurve(float dt) {
 // ---- hits ---------------------------------------------------------------------------------------
 
 bool BaseBullet::CheckHit() {
+    engine::Collider2D* c = collide.Get();
+    if (!c) return false;
+    std::vector<engine::Collider2D*>& touching = Touching();
+    c->OverlapAll(engine::ContactFilter2D{}, touching);
     ZombieController* units = battle.Units();
     BaseSkill* s = skill.Get();
-    engine::Collider2D* c = collide.Get();
-    if (!units || !s || !c) return false;
-    std::array<engine::Collider2D*, 3> found{};
-    const int n = c->OverlapCollider(engine::ContactFilter2D{}, found);
+    if (!units || !s) return false;
+    // The first three in creation order, as a bounded query keeps them.
+    const int n = static_cast<int>(std::min<size_t>(touching.size(), 3));
     std::array<Overlap, 3> overlaps{};
     for (int i = 0; i < n; ++i) {
-        engine::GameObject* go = found[i] ? found[i]->gameObject() : nullptr;
+        engine::GameObject* go = touching[static_cast<size_t>(i)]->gameObject();
         if (!go) continue;
         if (auto* u = go->GetComponent<ZombieObject>(); u && !u->IsDead()) overlaps[i] = {u->id(), u->campType()};
         overlaps[i].wallTop = go->name() == "WallTop";
@@ -284,13 +292,36 @@ bool BaseBullet::CheckHit() {
     return true;
 }
 
+std::vector<engine::Collider2D*>& BaseBullet::Touching() {
+    static std::vector<engine::Collider2D*> touching;
+    return touching;
+}
+
 bool BaseBullet::CheckHitOB() {
     engine::Collider2D* c = collide.Get();
     if (!battle.Units() || !c) return false;
     std::array<engine::Collider2D*, 3> found{};
     const int n = c->OverlapCollider(engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"OB"})), found);
-    for (int i = 0; i < n; ++i) {
-        engine::GameObject* go = found[i] ? found[i]->gameObject() : nullptr;
+    return PassObstacle(std::span<engine::Collider2D* const>(found.data(), static_cast<size_t>(n)));
+}
+
+bool BaseBullet::CheckHitOB(const std::vector<engine::Collider2D*>& touching) {
+    if (!battle.Units() || !collide.Get()) return false;
+    const uint32_t mask = engine::LayerMask::GetMask({"OB"});
+    std::array<engine::Collider2D*, 3> found{};
+    size_t n = 0;
+    for (engine::Collider2D* other : touching) {
+        const int layer = other->shape()->layer;
+        if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
+        found[n++] = other;
+        if (n == found.size()) break;
+    }
+    return PassObstacle(std::span<engine::Collider2D* const>(found.data(), n));
+}
+
+bool BaseBullet::PassObstacle(std::span<engine::Collider2D* const> obstacles) {
+    for (engine::Collider2D* other : obstacles) {
+        engine::GameObject* go = other ? other->gameObject() : nullptr;
         if (go && go->tag() == "Wall") {
             OnHitOB(go);
             return true;

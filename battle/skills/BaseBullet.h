@@ -16,7 +16,9 @@
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "battle/BusSubscriptions.h"
 #include "battle/rules/BuffData.h"
@@ -98,6 +100,10 @@ public:
     bool CheckHit();
     // One frame's test against obstacles; true when one was passed to OnHitOB.
     bool CheckHitOB();
+    // The same over what this frame's CheckHit found touching, when nothing has changed since.
+    bool CheckHitOB(const std::vector<engine::Collider2D*>& touching);
+    // Every collider the last CheckHit found touching this bullet's, in creation order.
+    static std::vector<engine::Collider2D*>& Touching();
     // Aims a curve from the bullet's local position at bulletData.targetId / targetPos.
     void CalcBezierCurve();
     // The area blast of the skill's bomb at the world position: every enemy inside is struck
@@ -160,6 +166,8 @@ private:
     void CaptureShadow();
     void StartSpin();
     void StepCurve(float dt);
+    // Hands the first obstacle tagged "Wall" among these to OnHitOB.
+    bool PassObstacle(std::span<engine::Collider2D* const> obstacles);
     BusSubscriptions events_;
     engine::Handle<engine::AudioSource> audioSource_;
     float spinSpeed_ = 0;  // degrees per second of a curved flight's spin

@@ -7,7 +7,6 @@
 #include "WorldFixture.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
-#include "engine/ColliderCounts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectCopy.h"
@@ -196,58 +195,77 @@ TEST_F(SceneWorldTest, CollidersSeeChangesMadeAboveThemAndWhileOff) {
     EXPECT_EQ(Physics2D::OverlapPointAll({0, -2}), std::vector<Collider2D*>{c});
 }
 
-// The walk before a query goes only into subtrees holding colliders, once per query, while
-// the counts follow colliders and objects as they come, go and change parents.
-TEST_F(SceneWorldTest, TheWalkBeforeAQuerySkipsSubtreesWithoutCollidersAndWalksEachOnce) {
+// The sync before a query brings only the colliders whose world placement or layer may have
+// changed, each once, as colliders and objects come, go and change parents; nothing else of
+// the scene is read.
+TEST_F(SceneWorldTest, TheSyncBeforeAQueryBringsOnlyTheCollidersThatMayHaveMoved) {
     GameObject* crowd = GameObject::Create("crowd");
     for (int i = 0; i < 20; ++i) GameObject::Create("deco", GameObject::Create("deco", crowd));
     GameObject* unit = GameObject::Create("unit");
     GameObject* body = GameObject::Create("body", unit);
     GameObject* shadow = GameObject::Create("shadow", body);
     auto* c = shadow->AddComponent<CircleCollider2D>();
-    EXPECT_EQ(unit->transform()->colliderCount, 1);
     Physics2D::SyncTransforms();
-    auto walked = [last = CollidersWalkVisits()]() mutable {
-        const uint64_t now = CollidersWalkVisits(), n = now - last;
+    auto synced = [last = Physics2D::CollidersSynced()]() mutable {
+        const uint64_t now = Physics2D::CollidersSynced(), n = now - last;
         last = now;
         return n;
     };
-    walked();
+    synced();
 
     crowd->transform()->SetLocalPosition({1, 0, 0});
     crowd->transform()->GetChild(3)->SetLocalPosition({1, 0, 0});
-    body->transform()->SetLocalPosition({0, 1, 0});  // listed before the unit above it
+    body->transform()->SetLocalPosition({0, 1, 0});  // told before the unit above it
     unit->transform()->SetLocalPosition({5, 0, 0});
     EXPECT_EQ(Physics2D::OverlapPoint({5, 1}), c);
-    EXPECT_EQ(walked(), 3u);  // unit, body, shadow; nothing of the crowd
+    EXPECT_EQ(synced(), 1u);
+    unit->transform()->SetLocalPosition({5, 0, 0});  // the same value: nothing to do
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 1}), c);
+    EXPECT_EQ(synced(), 0u);
 
-    // The collider's object put under a parent that moved first: the parent's walk brings it.
+    // Moved and put back between queries: the sync finds nothing changed, yet the next move
+    // above is told again.
+    unit->transform()->SetLocalPosition({7, 0, 0});
+    unit->transform()->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 1}), c);
+    EXPECT_EQ(synced(), 1u);
+    unit->transform()->SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 1}), c);
+    EXPECT_EQ(synced(), 1u);
+
+    // The collider's object put under a parent that moved first.
     GameObject* cart = GameObject::Create("cart");
     cart->transform()->SetLocalPosition({0, -8, 0});
     shadow->SetParent(cart, false);
     EXPECT_EQ(Physics2D::OverlapPoint({0, -8}), c);
-    EXPECT_EQ(Physics2D::OverlapPoint({5, 1}), nullptr);
-    EXPECT_EQ(walked(), 2u);
-    EXPECT_EQ(unit->transform()->colliderCount, 0);
-    EXPECT_EQ(cart->transform()->colliderCount, 1);
-    unit->transform()->SetLocalPosition({6, 0, 0});
-    // A subtree moved in under the crowd brings its collider along, found through the crowd.
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 1}), nullptr);
+    EXPECT_EQ(synced(), 1u);
+    unit->transform()->SetLocalPosition({6, 0, 0});  // no longer above it
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -8}), c);
+    EXPECT_EQ(synced(), 0u);
+    // A subtree moved in under the crowd: the crowd's moves reach its collider.
     cart->SetParent(crowd, false);
     crowd->transform()->SetLocalPosition({0, 0, 0});
     EXPECT_EQ(Physics2D::OverlapPoint({0, -8}), c);
-    EXPECT_EQ(crowd->transform()->colliderCount, 1);
+    EXPECT_EQ(synced(), 1u);
+    shadow->SetLayer(LayerMask::kOB);  // a layer is read at the sync as well
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -8}, LayerMask::GetMask({"OB"})), c);
+    EXPECT_EQ(synced(), 1u);
 
-    // A second collider, then both leave: the counts above go back to nothing.
+    // A second collider, then both leave, one while it is told of a move.
     auto* box = cart->AddComponent<BoxCollider2D>();
-    EXPECT_EQ(crowd->transform()->colliderCount, 2);
+    crowd->transform()->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPointAll({1, -8}, LayerMask::kAllLayers), (std::vector<Collider2D*>{c, box}));
+    EXPECT_EQ(synced(), 2u);
+    crowd->transform()->SetLocalPosition({2, 0, 0});
     Object::Destroy(box);
     Object::Destroy(shadow);
     Frames(1);
-    EXPECT_EQ(crowd->transform()->colliderCount, 0);
-    walked();
-    crowd->transform()->SetLocalPosition({2, 0, 0});
     EXPECT_EQ(Physics2D::OverlapPoint({2, -8}), nullptr);
-    EXPECT_EQ(walked(), 0u);
+    EXPECT_EQ(synced(), 0u);
+    crowd->transform()->SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({3, -8}), nullptr);
+    EXPECT_EQ(synced(), 0u);
 }
 
 TEST_F(SceneWorldTest, AnimatorEventsReachComponentsAndCountPlaysOnBothClocks) {
