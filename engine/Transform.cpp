@@ -84,7 +84,7 @@ Vector3 TransformWatcher::Position(int tag) const {
     return t->position();
 }
 
-void Transform::TellLayout() const { UILayout::SceneChanged(gameObject()); }
+void Transform::TellLayout() const { UILayout::ElementMoved(gameObject()); }
 
 void Transform::ForgetWorldBelow() {
     worldKnown_ = false;

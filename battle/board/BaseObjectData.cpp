@@ -85,20 +85,51 @@ int32_t PropData::Sell() const {
     return LevelOrEmpty(propLevel).Sell + extra;
 }
 
+const QuickType::Monster* PropData::CdMinion(const BattleRoot& root, const PropLevel& row) const {
+    const ConfigManager* config = root.Config();
+    if (!cd_.minionFound || cd_.config != config || cd_.minionName != row.Minion.str()) {
+        cd_.minion = config ? config->GetZombie(row.Minion.str()) : nullptr;
+        cd_.config = config;
+        cd_.minionName = row.Minion.str();
+        cd_.minionFound = true;
+    }
+    return cd_.minion;
+}
+
+const PropData::CdLookups& PropData::Lookups(const BattleRoot& root) const {
+    if (!cd_.named || cd_.typeId != typeId || cd_.level != level) {
+        std::snprintf(cd_.overlayName, sizeof cd_.overlayName, "%dAddCd%d", typeId, level);
+        cd_.typeId = typeId;
+        cd_.level = level;
+        cd_.named = true;
+    }
+    const SkillController* controller = root.skillController;
+    const uint64_t revision = controller ? controller->AttributeRevision() : 0;
+    if (cd_.controller != controller || cd_.revision != revision || revision == 0) {
+        auto sum = [controller](const char* key) {
+            return controller ? SkillController::SumFloat(controller->GetAttribute(key)) : 0.0f;
+        };
+        cd_.adjoin = sum("CdDeltaAdjoin");
+        cd_.all = sum("CdDeltaAll");
+        cd_.overlay = sum("CdDeltaOverlay");
+        cd_.controller = controller;
+        cd_.revision = revision;
+    }
+    return cd_;
+}
+
 float PropData::CD() const {
     const BattleRoot& root = BattleRoot::Current();
     const PropLevel& row = LevelOrEmpty(propLevel);
+    const CdLookups& kept = Lookups(root);
     const float base = row.Cd;
     const float a = PropStoreSum(typeId, AttributeType::CdDelta);
-    char name[48];
-    std::snprintf(name, sizeof name, "%dAddCd%d", typeId, level);
-    const float b = Structure::OneFloatOverlay::Get(name);
+    const float b = Structure::OneFloatOverlay::Get(kept.overlayName);
 
     float c = 0;
     const int32_t type = prop ? prop->Type : 0;
     if (type == static_cast<int32_t>(PropType::Barracks) || type == static_cast<int32_t>(PropType::Building)) {
-        const ConfigManager* config = root.Config();
-        const QuickType::Monster* minion = config ? config->GetZombie(row.Minion.str()) : nullptr;
+        const QuickType::Monster* minion = CdMinion(root, row);
         const auto mt = static_cast<MinionType>(minion ? minion->MinionType : -1);
         const SkillController* controller = root.skillController;
         if (controller) {
@@ -111,17 +142,10 @@ float PropData::CD() const {
     }
 
     if (!IsFree() && typeId != kBoosterPropId && root.gameController) {
-        const SkillController* controller = root.skillController;
-        auto sum = [controller](const char* key) {
-            return controller ? SkillController::SumFloat(controller->GetAttribute(key)) : 0.0f;
-        };
         IRandomSource& random = root.Random();
-        const float adjoin = sum("CdDeltaAdjoin");
-        int32_t grade = adjoin >= random.Value() ? 1 : 2;
-        const float all = sum("CdDeltaAll");
-        if (all >= random.Value()) grade = 0;
-        const float overlay = sum("CdDeltaOverlay");
-        const bool unlimited = overlay >= random.Value();
+        int32_t grade = kept.adjoin >= random.Value() ? 1 : 2;
+        if (kept.all >= random.Value()) grade = 0;
+        const bool unlimited = kept.overlay >= random.Value();
         // One buffer per thread keeps the per-call work free of allocations.
         static thread_local std::vector<PropData*> boosters;
         root.gameController->GetPropsByTypeId(kBoosterPropId, boosters);

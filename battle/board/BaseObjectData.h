@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/board/BoardEnums.h"
@@ -19,6 +20,7 @@
 namespace QuickType {
 struct Monster;
 }
+class BattleRoot;
 
 class BaseObjectData {
 public:
@@ -63,7 +65,24 @@ public:
     bool IsAtkProp() const;
 
 private:
+    // The lookups by name that CD() makes every frame, kept with the inputs they came from.
+    struct CdLookups {
+        int32_t typeId = 0, level = 0;
+        bool named = false;
+        char overlayName[48] = {};
+        const void* config = nullptr;
+        std::string minionName;
+        const QuickType::Monster* minion = nullptr;
+        bool minionFound = false;
+        const void* controller = nullptr;
+        uint64_t revision = 0;
+        float adjoin = 0, all = 0, overlay = 0;
+    };
+    const CdLookups& Lookups(const BattleRoot& root) const;
+    const QuickType::Monster* CdMinion(const BattleRoot& root, const QuickType::PropLevel& row) const;
+
     std::shared_ptr<const QuickType::PropLevel> ownLevel_;
+    mutable CdLookups cd_;
 };
 
 class RelicsData : public BaseObjectData {

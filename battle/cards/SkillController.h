@@ -117,6 +117,9 @@ public:
     float GetSpecialAttribute(std::string_view func) const;
     bool CheckSpecialAttribute(std::string_view func) const;
     float GetWaveDelta(int32_t wave, AttributeType at) const;
+    // A number that changes with every write to the attribute stores and differs between
+    // controllers, so a reader may keep what it summed until the number moves.
+    uint64_t AttributeRevision() const { return attributeRevision_; }
     void ParseChoose(const ChooseItem& choose, engine::Vector3 pos);
     void ParseFunc(const QuickType::Choose& choose, engine::Vector3 pos);
     void ParseSkill(const QuickType::Choose& choose);
@@ -144,11 +147,15 @@ public:
     NameMap<float> SpecialAttribute;
 
 protected:
+    void AttributesChanged();
     // Registers the skill at the level unless the registry holds its id already.
     void RegisterSkill(int32_t id, int32_t level);
     // The candidate filter shared by both offer variants; `wallRepair` receives the variant-B
     // wall-repair candidate.
     std::vector<const QuickType::Choose*> Candidates(bool isBoss, const QuickType::Choose** wallRepair);
+
+private:
+    uint64_t attributeRevision_;
 };
 
 // The trail battles' controller: after the base set-up, learns the cards kept for the trail run.

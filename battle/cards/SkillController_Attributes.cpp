@@ -184,11 +184,13 @@ std::vector<std::string> SkillController::CardEffectNames() {
 
 void SkillController::AddAttribute(UnitType ut, MinionType mt, AttributeType at, float value) {
     attributes[ut][mt][at] += value;
+    AttributesChanged();
     if (EventManager* bus = EventManager::Instance()) bus->PublishAttributeChange(ut, mt, at, value);
 }
 
 void SkillController::AddAttribute(PropOtherType pot, AttributeType at, AttributeValue args) {
     propOthers[pot][at].push_back(std::move(args));
+    AttributesChanged();
 }
 
 void SkillController::AddAttribute(std::string_view func, AttributeValue args) {
@@ -196,6 +198,7 @@ void SkillController::AddAttribute(std::string_view func, AttributeValue args) {
         list->push_back(std::move(args));
     else
         NormalAttributes.emplace(std::string(func), AttributeList{std::move(args)});
+    AttributesChanged();
 }
 
 void SkillController::AddSpecialAttribute(std::string_view func, float value) {
@@ -203,6 +206,7 @@ void SkillController::AddSpecialAttribute(std::string_view func, float value) {
         *sum += value;
     else
         SpecialAttribute.emplace(std::string(func), value);
+    AttributesChanged();
 }
 
 const SkillController::AttributeMap& SkillController::GetAttribute(UnitType ut, MinionType mt) const {
@@ -310,12 +314,14 @@ void SkillController::ParseFunc(const QuickType::Choose& choose, engine::Vector3
                     *sum += number;
                 else
                     FuncAttributes.emplace(std::string(name), number);
+                AttributesChanged();
                 break;
             case EffectKind::Special: AddSpecialAttribute(name, number); break;
             case EffectKind::NextWave:
                 if (root.gameController && root.zombieController)
                     WaveAttribute[root.zombieController->curWave() + 1].insert_or_assign(AttributeType::AtkDelta,
                                                                                          number);
+                AttributesChanged();
                 break;
             case EffectKind::ListFloat:
                 AddAttribute(name, AttributeValue{Structure::OneFloatOverlay::FromText(text)});

@@ -1,6 +1,7 @@
 // The skill half of the skill controller: the registry of the battle's skill data, its set-up
 // at battle start, the factory (its table of kinds is battle/skills/SkillKinds), the trap list
 // and the clean-up when the battle ends.
+#include <atomic>
 #include <vector>
 
 #include "battle/BattleRoot.h"
@@ -12,7 +13,12 @@
 #include "config/Constants.h"
 #include "engine/Log.h"
 
-SkillController::SkillController() = default;
+namespace {
+// Shared by every controller, so a new one never repeats an old one's revision.
+std::atomic<uint64_t> g_attributeRevisions{0};
+}  // namespace
+
+SkillController::SkillController() : attributeRevision_(++g_attributeRevisions) {}
 SkillController::~SkillController() = default;
 
 void SkillController::RegisterSkill(int32_t id, int32_t level) {
@@ -99,6 +105,8 @@ std::shared_ptr<SkillData> SkillController::GetSkillData(int32_t id) const {
     return data ? *data : nullptr;
 }
 
+void SkillController::AttributesChanged() { attributeRevision_ = ++g_attributeRevisions; }
+
 void SkillController::AddTrap(TrapObject* trap) { TrapList.emplace_back(trap); }
 
 void SkillController::RemoveTrap(TrapObject* trap) {
@@ -120,6 +128,7 @@ void SkillController::ExitGame() {
     SpecialAttribute.clear();
     propOthers = {};
     NormalAttributes.clear();
+    AttributesChanged();
     // A trap's release may remove it from the list: release from a copy.
     const std::vector<engine::Handle<TrapObject>> traps = std::move(TrapList);
     TrapList.clear();

@@ -10,13 +10,14 @@
 
 #include "engine/Component.h"
 #include "engine/Geometry.h"
+#include "engine/Handle.h"
 #include "engine/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UICopy.h"
 #include "engine/ui/UILayout.h"
 
 namespace engine {
 
-class Graphic;
 class RectTransform;
 
 class Canvas : public Component, public UICopy<Canvas> {
@@ -30,13 +31,15 @@ public:
     // Size of the canvas in canvas units (screen size ÷ scale factor).
     Vector2 size() const;
 
+    // The lists outlive the graphics in them until the next layout (a graphic destroyed after
+    // it, in a fixed step or at the frame's end): readers skip the entries whose handle is empty.
     struct DrawItem {
-        Graphic* graphic;
+        Handle<Graphic> graphic;
         std::optional<RectF> clip;  // screen pixels, origin bottom left
         float alpha;                // product of the canvas groups above
     };
     struct RaycastItem {
-        Graphic* graphic;
+        Handle<Graphic> graphic;
         std::optional<RectF> clip;
     };
     // What the last layout found, back to front.
@@ -46,6 +49,9 @@ public:
     void RemapReferences(const CopyMap&) override {
         drawList_.clear();
         raycastList_.clear();
+        changed_.clear();
+        laidOutIn_ = 0;
+        layoutDirty_ = true;
     }
 
 protected:
@@ -66,6 +72,9 @@ private:
     uint64_t sequence_ = 0;
     bool layoutDirty_ = true;
     LaidOutFor laidOutFor_;
+    uint64_t laidOutIn_ = 0;  // the number of its last full pass
+    // Elements changed since the last pass, each in a way that stays inside its subtree.
+    std::vector<Handle<RectTransform>> changed_;
     std::vector<DrawItem> drawList_;
     std::vector<RaycastItem> raycastList_;
 };
@@ -104,7 +113,7 @@ public:
     void SetIgnoreParentGroups(bool v) { SetLayoutInput(*this, ignoreParentGroups_, v); }
 
     float GetAlpha() const override { return alpha_; }
-    void SetAlpha(float a) override { SetLayoutInput(*this, alpha_, a); }
+    void SetAlpha(float a) override { SetElementInput(*this, alpha_, a); }
 
 private:
     float alpha_ = 1;

@@ -41,8 +41,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const auto& list = (*it)->raycastList();
         for (auto r = list.rbegin(); r != list.rend(); ++r) {
-            Graphic* g = r->graphic;
-            if (!g->IsAlive() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+            Graphic* g = r->graphic.Get();
+            if (!g || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
             RectTransform* rt = g->rectTransform();
             if (!rt || !rt->ContainsScreenPoint(p) || !rt->blocksRaycasts()) continue;
             if (r->clip && !r->clip->Contains(p)) continue;

@@ -282,17 +282,26 @@ void Text::Draw(UIDrawContext& ctx) {
     TextRenderer::Shared().Draw(ctx.renderer, shown, style, box);
 }
 
+const Vector2& Text::Unwrapped() const {
+    if (!unwrappedKnown_) {
+        unwrappedKnown_ = true;
+        unwrapped_ = measuredText_.empty() ? Vector2{} : TextRenderer::Shared().Measure(measuredText_, Style(1, 0));
+    }
+    return unwrapped_;
+}
+
 LayoutSizes Text::NaturalSize(int axis, float width) const {
     const uint64_t generation = UILayout::Generation();
     if (measuredVersion_ != version_ || measuredGeneration_ != generation) {
         measuredVersion_ = version_;
         measuredGeneration_ = generation;
         measuredText_ = shownText();
+        unwrappedKnown_ = false;
         measuredFor_ = -2;
-        measuredPrefWidth_ = measuredText_.empty() ? 0 : TextRenderer::Shared().Measure(measuredText_, Style(1, 0)).x;
     }
-    if (axis == 0) return {0, measuredPrefWidth_, 0};
-    float w = wrap_ ? width : 0;
+    if (axis == 0) return {0, Unwrapped().x, 0};
+    const float w = wrap_ ? width : 0;
+    if (w == 0) return {0, Unwrapped().y, 0};
     if (w != measuredFor_) {
         measuredFor_ = w;
         measuredHeight_ = measuredText_.empty() ? 0 : TextRenderer::Shared().Measure(measuredText_, Style(1, w)).y;

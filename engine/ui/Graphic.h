@@ -72,9 +72,17 @@ public:
 protected:
     // Colour with the canvas groups' alpha and the widget state's tint.
     Color Tinted(float alpha) const;
+    // What the natural size is worked out from changed: told to the layout when it reads it.
+    void NaturalSizeChanged() const {
+        if (sizeRead_ && gameObject()) UILayout::ElementChanged(gameObject());
+    }
 
 private:
+    friend struct UILayoutPass;
     bool raycastTarget_ = true;
+    // Whether the last pass that laid this graphic out read its natural size (for a group or a
+    // fitter); a graphic not laid out yet counts as read.
+    bool sizeRead_ = true;
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
@@ -91,7 +99,11 @@ public:
     bool preserveAspect = false;
 
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { SetLayoutInput(*this, sprite_, std::move(sprite)); }
+    void SetSprite(SpritePtr sprite) {
+        if (sprite == sprite_) return;
+        sprite_ = std::move(sprite);
+        NaturalSizeChanged();
+    }
     // Loads the sprite by key now (placeholder art when the key has no file).
     void SetSpriteKey(std::string_view key);
     const std::string& spriteKey() const { return spriteKey_; }
@@ -168,11 +180,14 @@ public:
     std::string DumpText() const override { return shownText(); }
 
 private:
-    // A change of what the text measures by: told to the layout, and the kept measures go.
+    // A change of what the text measures by: the kept measures go, and the layout hears of it.
     template <class T>
     void SetMeasured(T& field, T value) {
-        if (!(field == value)) ++version_;
-        SetLayoutInput(*this, field, std::move(value));
+        const bool changed = !(field == value);
+        field = std::move(value);
+        if (!changed) return;
+        ++version_;
+        NaturalSizeChanged();
     }
 
     int fontSize_ = 28;
@@ -182,12 +197,16 @@ private:
     std::string language_;
     std::string text_;
     std::string key_;
-    // Measuring shapes the text, so the last answer is kept per axis, until what it measures by
-    // changes (version_), or the translations or fonts of every text (UILayout's generation).
+    // Measuring shapes the text, so each answer is worked out when first asked and kept until
+    // what it measures by changes (version_), or the translations or fonts of every text
+    // (UILayout's generation). Unwrapped, one measure gives both the width and the height.
     uint64_t version_ = 1;
     mutable uint64_t measuredVersion_ = 0, measuredGeneration_ = 0;
-    mutable float measuredFor_ = -2, measuredHeight_ = 0, measuredPrefWidth_ = 0;
+    mutable bool unwrappedKnown_ = false;
+    mutable Vector2 unwrapped_{};
+    mutable float measuredFor_ = -2, measuredHeight_ = 0;
     mutable std::string measuredText_;
+    const Vector2& Unwrapped() const;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ Vector2 ParentSize(const RectTransform& rt) {
 void RectTransform::Write(Vector2& field, Vector2 v) {
     if (std::bit_cast<uint64_t>(field) == std::bit_cast<uint64_t>(v)) return;
     field = v;
-    UILayout::InputChanged(gameObject());
+    UILayout::ElementChanged(gameObject());
 }
 
 Vector2 RectTransform::offsetMin() const {

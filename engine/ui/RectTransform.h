@@ -7,12 +7,15 @@
 // a canvas is laid out again only when something in it changed (engine/ui/UILayout).
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 #include "engine/Transform.h"
 #include "engine/Vector.h"
 #include "engine/ui/UICopy.h"
 #include "engine/ui/UIEvent.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
 
@@ -73,7 +76,9 @@ public:
     float groupAlpha() const { return groupAlpha_; }
     bool groupsInteractable() const { return groupsInteractable_; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    const LayoutSizes& layoutSizes(int axis) const { return layoutSizes_[axis]; }
+    LayoutSizes layoutSizes(int axis) const {
+        return sizesKept_ ? layoutSizes_[axis] : UILayout::OwnSizes(*this, axis);
+    }
 
     static RectTransform* Of(const GameObject* go);
 
@@ -99,6 +104,16 @@ private:
     bool groupsInteractable_ = true;
     bool blocksRaycasts_ = true;
     LayoutSizes layoutSizes_[2];
+    bool sizesKept_ = false;  // layoutSizes_ are the last pass's (a group or fitter read them)
+    // Kept from the last pass for a pass over a subtree alone: where this element stands in
+    // its canvas's last full pass (that pass's number, its place in hierarchy order and one past
+    // its subtree's last element), where its subtree's entries start in the canvas's lists and
+    // how many there are, and the state its children start from.
+    uint64_t laidOutIn_ = 0;
+    uint32_t order_ = 0, orderEnd_ = 0;
+    uint32_t drawFirst_ = 0, drawCount_ = 0, rayFirst_ = 0, rayCount_ = 0;
+    Vector2 worldPivot_{};
+    std::optional<RectF> childClip_;
 };
 
 }  // namespace engine

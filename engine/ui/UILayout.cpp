@@ -75,8 +75,12 @@ struct Changes {
     std::atomic<uint64_t> everywhere{1};  // bumped when every canvas must lay out again
     uint64_t passes = 0;
     uint64_t elements = 0;
+    uint64_t fullPasses = 0;  // numbers each full pass, so an element knows which placed it
 };
 Changes g_changes;
+
+// A canvas keeps this many changed elements before it is laid out whole instead.
+constexpr std::size_t kMostChanged = 16;
 
 Vector2 Turn(Vector2 v, float degrees) {
     if (degrees == 0) return v;
@@ -89,16 +93,24 @@ Vector2 Turn(Vector2 v, float degrees) {
 // Friend of the layout classes: the passes in one place. The tree is read once into a flat
 // list in hierarchy order (each node knows where its subtree ends), with its layout components
 // looked up once; the passes then walk the list forwards (parents first) or backwards.
+// A pass over one subtree (its root's parent no layout group, so nothing outside it reads what
+// changes inside) starts from what the last pass kept of the parent: its rectangle and the state
+// its children start from; its entries replace the subtree's own in the canvas's lists.
 struct UILayoutPass {
-    struct Node {
-        GameObject* go;
-        RectTransform* rt;
+    // The components of one element that the layout reads.
+    struct Parts {
         LayoutGroup* group = nullptr;
         ContentSizeFitter* fitter = nullptr;
         LayoutElement* element = nullptr;
         CanvasGroup* canvasGroup = nullptr;
         bool mask = false;
         bool safe = false;
+    };
+    struct Node {
+        GameObject* go;
+        RectTransform* rt;
+        Parts parts;
+        bool sizesRead = false;  // by the parent's group or the element's own group or fitter
         int parent = -1;
         int end = 0;  // one past the last node of the subtree
         uint32_t firstGraphic = 0, graphicCount = 0;
@@ -115,10 +127,39 @@ struct UILayoutPass {
 
     Canvas& canvas;
     float screenW, screenH;
+    // The parent of a subtree laid out alone, and the state its children start from.
+    const RectTransform* outer = nullptr;
+    State outerState{};
+    uint32_t orderBase = 0, drawBase = 0, rayBase = 0;
     std::vector<Handle<Component>> resized{};
     std::vector<Node> nodes{};
     std::vector<Graphic*> graphics{};
     std::vector<State> states{};
+    std::vector<Canvas::DrawItem> draws{};
+    std::vector<Canvas::RaycastItem> rays{};
+
+    // The enabled components of the element the layout reads; its graphics are appended.
+    static Parts Read(GameObject* go, std::vector<Graphic*>& graphicsOut) {
+        Parts p;
+        for (const auto& c : go->components()) {
+            Component* comp = c.get();
+            if (!comp->IsAlive() || !comp->enabled()) continue;
+            const RoleOf r = RoleFor(comp);
+            switch (r.role) {
+                case Role::Graphic: graphicsOut.push_back(Part<Graphic>(comp, r)); break;
+                case Role::Group:
+                    if (!p.group) p.group = Part<LayoutGroup>(comp, r);
+                    break;
+                case Role::Fitter: p.fitter = Part<ContentSizeFitter>(comp, r); break;
+                case Role::Element: p.element = Part<LayoutElement>(comp, r); break;
+                case Role::CanvasGroup: p.canvasGroup = Part<CanvasGroup>(comp, r); break;
+                case Role::Mask: p.mask = true; break;
+                case Role::Safe: p.safe = true; break;
+                default: break;
+            }
+        }
+        return p;
+    }
 
     void Gather(GameObject* go, RectTransform* rt, int parent) {
         int index = static_cast<int>(nodes.size());
@@ -126,25 +167,11 @@ struct UILayoutPass {
         Node& n = nodes.back();
         n.parent = parent;
         n.firstGraphic = static_cast<uint32_t>(graphics.size());
-        for (const auto& c : go->components()) {
-            Component* comp = c.get();
-            if (!comp->IsAlive() || !comp->enabled()) continue;
-            const RoleOf r = RoleFor(comp);
-            switch (r.role) {
-                case Role::Graphic: graphics.push_back(Part<Graphic>(comp, r)); break;
-                case Role::Group:
-                    if (!n.group) n.group = Part<LayoutGroup>(comp, r);
-                    break;
-                case Role::Fitter: n.fitter = Part<ContentSizeFitter>(comp, r); break;
-                case Role::Element: n.element = Part<LayoutElement>(comp, r); break;
-                case Role::CanvasGroup: n.canvasGroup = Part<CanvasGroup>(comp, r); break;
-                case Role::Mask: n.mask = true; break;
-                case Role::Safe: n.safe = true; break;
-                default: break;
-            }
-        }
-        nodes[static_cast<size_t>(index)].graphicCount =
-            static_cast<uint32_t>(graphics.size()) - nodes[static_cast<size_t>(index)].firstGraphic;
+        n.parts = Read(go, graphics);
+        n.sizesRead =
+            n.parts.group || n.parts.fitter || (parent >= 0 && nodes[static_cast<size_t>(parent)].parts.group);
+        n.graphicCount = static_cast<uint32_t>(graphics.size()) - n.firstGraphic;
+        for (uint32_t k = 0; k < n.graphicCount; ++k) graphics[n.firstGraphic + k]->sizeRead_ = n.sizesRead;
         for (GameObject* child : go->children()) {
             if (!child->IsAlive() || !child->activeSelf()) continue;
             if (auto* crt = child->GetComponent<RectTransform>()) Gather(child, crt, index);
@@ -152,21 +179,21 @@ struct UILayoutPass {
         nodes[static_cast<size_t>(index)].end = static_cast<int>(nodes.size());
     }
 
-    LayoutSizes OwnSizes(const Node& n, int axis) const {
+    static LayoutSizes OwnSizes(const Parts& p, const RectTransform* rt, Graphic* const* gs, uint32_t count, int axis) {
         LayoutSizes s;
-        if (n.group) {
-            s = n.group->sizes(axis);
+        if (p.group) {
+            s = p.group->sizes(axis);
         } else {
-            for (uint32_t k = 0; k < n.graphicCount; ++k) {
-                Graphic* g = graphics[n.firstGraphic + k];
+            for (uint32_t k = 0; k < count; ++k) {
+                Graphic* g = gs[k];
                 if (!g->HasNaturalSize()) continue;
-                LayoutSizes ns = g->NaturalSize(axis, n.rt->rect().w);
+                LayoutSizes ns = g->NaturalSize(axis, rt->rect().w);
                 s.min = std::max(s.min, ns.min);
                 s.preferred = std::max(s.preferred, ns.preferred);
                 s.flexible = std::max(s.flexible, ns.flexible);
             }
         }
-        if (LayoutElement* le = n.element) {
+        if (LayoutElement* le = p.element) {
             float mn = axis == 0 ? le->minWidth() : le->minHeight();
             float pr = axis == 0 ? le->preferredWidth() : le->preferredHeight();
             float fl = axis == 0 ? le->flexibleWidth() : le->flexibleHeight();
@@ -178,20 +205,29 @@ struct UILayoutPass {
         return s;
     }
 
-    // Sizes asked, children before parents.
+    // Sizes asked, children before parents; only those a group or fitter reads (measuring a
+    // text shapes it).
     void Calc(int axis) {
         for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {
             Node& n = nodes[static_cast<size_t>(i)];
-            if (n.group) {
-                n.group->rectChildren_.clear();
+            if (LayoutGroup* group = n.parts.group) {
+                group->rectChildren_.clear();
                 for (int j = i + 1; j < n.end; j = nodes[static_cast<size_t>(j)].end) {
                     const Node& child = nodes[static_cast<size_t>(j)];
-                    if (!(child.element && child.element->ignoreLayout())) n.group->rectChildren_.push_back(child.rt);
+                    if (!(child.parts.element && child.parts.element->ignoreLayout()))
+                        group->rectChildren_.push_back(child.rt);
                 }
-                n.group->CalculateLayout(axis);
+                group->CalculateLayout(axis);
             }
-            n.rt->layoutSizes_[axis] = OwnSizes(n, axis);
+            n.rt->sizesKept_ = n.sizesRead;
+            if (n.sizesRead)
+                n.rt->layoutSizes_[axis] =
+                    OwnSizes(n.parts, n.rt, graphics.data() + n.firstGraphic, n.graphicCount, axis);
         }
+    }
+
+    const RectTransform* ParentOf(const Node& n) const {
+        return n.parent >= 0 ? nodes[static_cast<size_t>(n.parent)].rt : outer;
     }
 
     // Sizes set, parents before children.
@@ -199,11 +235,11 @@ struct UILayoutPass {
         for (Node& n : nodes) {
             RectTransform* rt = n.rt;
             float parentSize = 0;
-            if (n.parent >= 0) {
-                RectF pr = nodes[static_cast<size_t>(n.parent)].rt->rect_;
+            if (const RectTransform* parent = ParentOf(n)) {
+                RectF pr = parent->rect_;
                 parentSize = axis == 0 ? pr.w : pr.h;
             }
-            if (n.safe && screenW > 0 && screenH > 0) {
+            if (n.parts.safe && screenW > 0 && screenH > 0) {
                 RectF safe = Screen::safeArea();
                 float total = axis == 0 ? screenW : screenH;
                 rt->SetAnchorMin(With(rt->anchorMin_, axis, (axis == 0 ? safe.x : safe.y) / total));
@@ -211,8 +247,8 @@ struct UILayoutPass {
                 rt->SetSizeDelta(With(rt->sizeDelta_, axis, 0));
                 rt->SetAnchoredPosition(With(rt->anchoredPosition_, axis, 0));
             }
-            if (n.fitter) {
-                auto mode = axis == 0 ? n.fitter->horizontalFit() : n.fitter->verticalFit();
+            if (n.parts.fitter) {
+                auto mode = axis == 0 ? n.parts.fitter->horizontalFit() : n.parts.fitter->verticalFit();
                 if (mode != ContentSizeFitter::FitMode::Unconstrained) {
                     const LayoutSizes& s = rt->layoutSizes_[axis];
                     float want = mode == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred;
@@ -233,9 +269,9 @@ struct UILayoutPass {
             }
             // A group sizes its children from their rectangles of the last pass (those it does
             // not control), so a child's new rectangle is read by the next pass.
-            if (n.parent >= 0 && nodes[static_cast<size_t>(n.parent)].group && !(was == rt->rect_))
+            if (n.parent >= 0 && nodes[static_cast<size_t>(n.parent)].parts.group && !(was == rt->rect_))
                 g_changes.passChanged = true;
-            if (n.group) n.group->SetLayout(axis);
+            if (n.parts.group) n.parts.group->SetLayout(axis);
         }
     }
 
@@ -245,10 +281,11 @@ struct UILayoutPass {
         for (size_t i = 0; i < nodes.size(); ++i) {
             Node& n = nodes[i];
             RectTransform* rt = n.rt;
-            State s = n.parent >= 0 ? states[static_cast<size_t>(n.parent)] : rootState;
-            if (n.parent >= 0) {
-                const State& ps = states[static_cast<size_t>(n.parent)];
-                const RectTransform* parent = nodes[static_cast<size_t>(n.parent)].rt;
+            const State* psp = n.parent >= 0 ? &states[static_cast<size_t>(n.parent)] : (outer ? &outerState : nullptr);
+            State s = psp ? *psp : rootState;
+            if (psp) {
+                const State& ps = *psp;
+                const RectTransform* parent = ParentOf(n);
                 Transform* t = n.go->transform();
                 Vector3 lp = t->localPosition();
                 // A move of the Transform since the last layout (a tween) moves the anchored position.
@@ -273,7 +310,7 @@ struct UILayoutPass {
                 if (rt->laidOutSize_.x >= 0 && rt->onSizeChanged.listenerCount() > 0) resized.push_back(rt->handle());
                 rt->laidOutSize_ = size;
             }
-            if (CanvasGroup* group = n.canvasGroup) {
+            if (CanvasGroup* group = n.parts.canvasGroup) {
                 const bool own = group->ignoreParentGroups();
                 s.alpha = own ? group->alpha() : s.alpha * group->alpha();
                 s.interactable = own ? group->interactable() : s.interactable && group->interactable();
@@ -300,12 +337,17 @@ struct UILayoutPass {
             rt->groupAlpha_ = s.alpha;
             rt->groupsInteractable_ = s.interactable;
             rt->blocksRaycasts_ = s.blocks;
+            rt->worldPivot_ = s.pivot;
+            rt->order_ = orderBase + static_cast<uint32_t>(i);
+            rt->orderEnd_ = orderBase + static_cast<uint32_t>(n.end);
+            rt->drawFirst_ = drawBase + static_cast<uint32_t>(draws.size());
+            rt->rayFirst_ = rayBase + static_cast<uint32_t>(rays.size());
             for (uint32_t k = 0; k < n.graphicCount; ++k) {
                 Graphic* g = graphics[n.firstGraphic + k];
-                canvas.drawList_.push_back({g, s.clip, s.alpha});
-                if (g->raycastTarget() && s.blocks) canvas.raycastList_.push_back({g, s.clip});
+                draws.push_back({g, s.clip, s.alpha});
+                if (g->raycastTarget() && s.blocks) rays.push_back({g, s.clip});
             }
-            if (n.mask) {
+            if (n.parts.mask) {
                 if (s.clip) {
                     float x0 = std::max(s.clip->x, w.x), y0 = std::max(s.clip->y, w.y);
                     float x1 = std::min(s.clip->x + s.clip->w, w.x + w.w), y1 = std::min(s.clip->y + s.clip->h, w.y + w.h);
@@ -314,8 +356,108 @@ struct UILayoutPass {
                     s.clip = w;
                 }
             }
+            rt->childClip_ = s.clip;
             states[i] = s;
         }
+        // Each subtree's entries run from its root's first to the next subtree's first.
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const Node& n = nodes[i];
+            const bool last = n.end == static_cast<int>(nodes.size());
+            const RectTransform* next = last ? nullptr : nodes[static_cast<size_t>(n.end)].rt;
+            n.rt->drawCount_ =
+                (last ? drawBase + static_cast<uint32_t>(draws.size()) : next->drawFirst_) - n.rt->drawFirst_;
+            n.rt->rayCount_ = (last ? rayBase + static_cast<uint32_t>(rays.size()) : next->rayFirst_) - n.rt->rayFirst_;
+        }
+    }
+
+    // The state a subtree's root starts from: what the last pass kept of its parent.
+    static State KeptState(const RectTransform& parent) {
+        return {parent.worldPivot_,         parent.worldScale_,     parent.worldAngle_, parent.groupAlpha_,
+                parent.groupsInteractable_, parent.blocksRaycasts_, parent.childClip_};
+    }
+
+    // Tells what changed during a pass after it, so listeners may change the tree.
+    static void TellResized(const std::vector<Handle<Component>>& resized) {
+        for (auto& h : resized)
+            if (auto* r = ComponentCast<RectTransform>(h.Get())) r->onSizeChanged.Invoke(r->size());
+    }
+
+    // The element whose subtree a change inside `rt` is laid out with: the nearest at or above it
+    // that no layout group places. Null when that is the canvas itself, or the element is not in
+    // the canvas's last full pass (so the whole canvas goes).
+    static RectTransform* SubtreeRootFor(const Canvas& canvas, RectTransform* rt) {
+        std::vector<Graphic*> ignored;
+        for (;;) {
+            if (!rt || rt->laidOutIn_ != canvas.laidOutIn_ || rt->gameObject() == canvas.gameObject()) return nullptr;
+            GameObject* parent = rt->gameObject()->parent();
+            if (!parent) return nullptr;
+            ignored.clear();
+            if (!Read(parent, ignored).group) return rt;
+            rt = parent->GetComponent<RectTransform>();
+        }
+    }
+
+    // Lays out each changed subtree of the canvas alone, or the whole canvas when a change reaches
+    // outside the subtrees.
+    static void RebuildChanged(Canvas& canvas, float screenW, float screenH) {
+        std::vector<RectTransform*> roots;
+        for (const auto& h : canvas.changed_) {
+            RectTransform* r = SubtreeRootFor(canvas, h.Get());
+            if (!r) {
+                UILayout::Rebuild(canvas, screenW, screenH);
+                return;
+            }
+            roots.push_back(r);
+        }
+        // Hierarchy order, as a full pass goes; a subtree inside another goes with it.
+        std::sort(roots.begin(), roots.end(),
+                  [](const RectTransform* a, const RectTransform* b) { return a->order_ < b->order_; });
+        std::vector<Handle<Component>> resized;
+        std::vector<Handle<RectTransform>> again;
+        uint32_t doneTo = 0;
+        for (RectTransform* r : roots) {
+            if (r->order_ < doneTo) continue;
+            doneTo = r->orderEnd_;
+            const RectTransform* parent = r->gameObject()->parent()->GetComponent<RectTransform>();
+            const bool outerInPass = g_changes.inPass, outerChanged = g_changes.passChanged;
+            g_changes.inPass = true;
+            g_changes.passChanged = false;
+            UILayoutPass pass{canvas, screenW, screenH};
+            pass.outer = parent;
+            pass.outerState = KeptState(*parent);
+            pass.orderBase = r->order_;
+            pass.drawBase = r->drawFirst_;
+            pass.rayBase = r->rayFirst_;
+            const uint32_t drawCount = r->drawCount_, rayCount = r->rayCount_, nodeCount = r->orderEnd_ - r->order_;
+            pass.Gather(r->gameObject(), r, -1);
+            const bool same = pass.nodes.size() == nodeCount;
+            if (same) {
+                pass.Calc(0);
+                pass.Set(0);
+                pass.Calc(1);
+                pass.Set(1);
+                pass.Place({});
+            }
+            const bool changed = g_changes.passChanged;
+            g_changes.inPass = outerInPass;
+            g_changes.passChanged = outerChanged;
+            // The lists hold as many entries of the subtree as before, as its members did not change.
+            if (!same || pass.draws.size() != drawCount || pass.rays.size() != rayCount ||
+                r->drawFirst_ + drawCount > canvas.drawList_.size() ||
+                r->rayFirst_ + rayCount > canvas.raycastList_.size()) {
+                UILayout::Rebuild(canvas, screenW, screenH);
+                TellResized(resized);
+                return;
+            }
+            std::copy(pass.draws.begin(), pass.draws.end(), canvas.drawList_.begin() + r->drawFirst_);
+            std::copy(pass.rays.begin(), pass.rays.end(), canvas.raycastList_.begin() + r->rayFirst_);
+            ++g_changes.passes;
+            g_changes.elements += pass.nodes.size();
+            if (changed) again.push_back(r);
+            resized.insert(resized.end(), pass.resized.begin(), pass.resized.end());
+        }
+        canvas.changed_ = std::move(again);
+        TellResized(resized);
     }
 };
 
@@ -339,31 +481,40 @@ void UILayout::Rebuild(Canvas& canvas, float screenW, float screenH) {
     root->transform()->SetLocalPosition({screenW / 2, screenH / 2, root->transform()->localPosition().z});
     root->transform()->SetLocalScale({scale, scale, 1});
 
-    canvas.drawList_.clear();
-    canvas.raycastList_.clear();
+    canvas.changed_.clear();
+    canvas.laidOutIn_ = ++g_changes.fullPasses;
     UILayoutPass pass{canvas, screenW, screenH};
     pass.Gather(root, rt, -1);
+    for (const auto& n : pass.nodes) n.rt->laidOutIn_ = canvas.laidOutIn_;
     pass.Calc(0);
     pass.Set(0);
     pass.Calc(1);
     pass.Set(1);
+    pass.draws.swap(canvas.drawList_);  // keeps the lists' room
+    pass.rays.swap(canvas.raycastList_);
+    pass.draws.clear();
+    pass.rays.clear();
     pass.Place({{screenW / 2, screenH / 2}, {scale, scale}, 0, 1, true, true, std::nullopt});
+    pass.draws.swap(canvas.drawList_);
+    pass.rays.swap(canvas.raycastList_);
     ++g_changes.passes;
     g_changes.elements += pass.nodes.size();
     canvas.layoutDirty_ = g_changes.passChanged;
     canvas.laidOutFor_ = {screenW, screenH, Screen::safeArea(), everywhere};
     g_changes.inPass = outerInPass;
     g_changes.passChanged = outerChanged;
-    // Told after the pass, so listeners may change the tree.
-    for (auto& h : pass.resized)
-        if (auto* r = ComponentCast<RectTransform>(h.Get())) r->onSizeChanged.Invoke(r->size());
+    UILayoutPass::TellResized(pass.resized);
 }
 
 void UILayout::RebuildAll() {
     const float w = float(Screen::width()), h = float(Screen::height());
     const Canvas::LaidOutFor now{w, h, Screen::safeArea(), g_changes.everywhere};
-    for (Canvas* c : Canvas::All())
-        if (c->layoutDirty_ || !(c->laidOutFor_ == now)) Rebuild(*c, w, h);
+    for (Canvas* c : Canvas::All()) {
+        if (c->layoutDirty_ || !(c->laidOutFor_ == now))
+            Rebuild(*c, w, h);
+        else if (!c->changed_.empty())
+            UILayoutPass::RebuildChanged(*c, w, h);
+    }
 }
 
 void UILayout::InputChanged(const GameObject* go) {
@@ -377,6 +528,35 @@ void UILayout::InputChanged(const GameObject* go) {
         if (auto* c = o->GetComponent<Canvas>()) c->layoutDirty_ = true;
 }
 
+void UILayout::ElementChanged(const GameObject* go) {
+    if (g_changes.inPass) {
+        g_changes.passChanged = true;
+        return;
+    }
+    // The root-most canvas lays out the element's subtree; one below it, were it the root,
+    // would lay out whole.
+    Canvas* top = nullptr;
+    for (const GameObject* o = go; o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) {
+            if (top) top->layoutDirty_ = true;
+            top = c;
+        }
+    if (!top || top->layoutDirty_) return;
+    Handle<RectTransform> element = go->GetComponent<RectTransform>();
+    if (!element) {
+        top->layoutDirty_ = true;
+    } else if (top->changed_.empty() || !(top->changed_.back() == element)) {
+        if (top->changed_.size() < kMostChanged)
+            top->changed_.push_back(element);
+        else
+            top->layoutDirty_ = true;
+    }
+}
+
+void UILayout::ElementMoved(const GameObject* go) {
+    if (!g_changes.inPass) ElementChanged(go);
+}
+
 void UILayout::SceneChanged(const GameObject* go) {
     if (!g_changes.inPass) InputChanged(go);
 }
@@ -388,6 +568,12 @@ void UILayout::ComponentAdded(GameObject* go, const Component* component) {
     Transform* t = go->transform();
     if (!t->laidOut_ && ComponentCast<const RectTransform>(component)) t->laidOut_ = true;
     if (t->laidOut_) SceneChanged(go);
+}
+
+LayoutSizes UILayout::OwnSizes(const RectTransform& rt, int axis) {
+    std::vector<Graphic*> graphics;
+    const UILayoutPass::Parts parts = UILayoutPass::Read(rt.gameObject(), graphics);
+    return UILayoutPass::OwnSizes(parts, &rt, graphics.data(), static_cast<uint32_t>(graphics.size()), axis);
 }
 
 uint64_t UILayout::Passes() { return g_changes.passes; }

@@ -1,7 +1,8 @@
 // The layout pass of a canvas: sizes asked bottom-up and rectangles set top-down, the width
 // first so that wrapped texts know it before their height is asked; then positions, screen
 // rectangles, canvas-group state, clipping and the draw and ray-cast lists.
-// A root canvas is laid out again only when one of its inputs changed since its last pass.
+// A root canvas is laid out again only when one of its inputs changed since its last pass, and
+// only the changed subtrees when every change is one that stays inside its element's subtree.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
+struct LayoutSizes;
 
 class UILayout {
 public:
@@ -29,6 +31,13 @@ public:
     // parent, sibling order, activation or components. Ignored during a pass, whose own writes
     // of placements need no second pass.
     static void SceneChanged(const GameObject* go);
+    // A field changed that the pass reads for this element and those below it alone (its
+    // rectangle, its text's or image's natural size, its canvas group's alpha): the next
+    // RebuildAll lays out its subtree, or that of the nearest element above it that no layout
+    // group places, unless more of its canvas changed. During a pass, as InputChanged.
+    static void ElementChanged(const GameObject* go);
+    // The Transform of an element moved, scaled or turned; ignored during a pass, as SceneChanged.
+    static void ElementMoved(const GameObject* go);
     // Something every canvas reads changed (the language, the fonts, a canvas came or went).
     static void InputChangedEverywhere();
     // Counts those changes, for what keeps answers that depend on them (a text's measures).
@@ -37,7 +46,11 @@ public:
     // one the layout places.
     static void ComponentAdded(GameObject* go, const Component* component);
 
-    // Passes run and elements laid out so far in this process.
+    // The sizes an element asks of a layout group, worked out from its components now (what a
+    // pass keeps only for the elements whose sizes a group or fitter reads).
+    static LayoutSizes OwnSizes(const RectTransform& rt, int axis);
+
+    // Passes run (a subtree's counts as one) and elements laid out so far in this process.
     static uint64_t Passes();
     static uint64_t ElementsLaidOut();
 };
@@ -49,6 +62,14 @@ void SetLayoutInput(const Component& owner, T& field, const T& value) {
     const bool changed = !(field == value);
     field = value;
     if (changed && owner.gameObject()) UILayout::InputChanged(owner.gameObject());
+}
+
+// The same for a field whose change stays inside the element's subtree (UILayout::ElementChanged).
+template <class T>
+void SetElementInput(const Component& owner, T& field, const T& value) {
+    const bool changed = !(field == value);
+    field = value;
+    if (changed && owner.gameObject()) UILayout::ElementChanged(owner.gameObject());
 }
 
 }  // namespace engine

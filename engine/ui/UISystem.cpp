@@ -78,14 +78,15 @@ void UISystem::DrawCanvases(Renderer& renderer) {
         std::optional<RectF> clip;
         bool clipSet = false;
         for (const Canvas::DrawItem& item : canvas->drawList()) {
-            if (!item.graphic->IsAlive() || !item.graphic->isActiveAndEnabled()) continue;
+            Graphic* graphic = item.graphic.Get();
+            if (!graphic || !graphic->isActiveAndEnabled()) continue;
             if (item.clip != clip || !clipSet) {
                 clip = item.clip;
                 clipSet = true;
                 renderer.SetClip(clip ? std::optional<RectF>(ctx.ToTarget(*clip)) : std::nullopt);
             }
             ctx.alpha = item.alpha;
-            item.graphic->Draw(ctx);
+            graphic->Draw(ctx);
         }
         renderer.SetClip(std::nullopt);
     }

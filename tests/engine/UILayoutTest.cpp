@@ -244,6 +244,7 @@ struct LayoutScene {
     UINode safe = main.Empty("Safe").SafeArea();
     UINode turned = main.Empty("Turned").Size(200, 40).Pos(500, -200);
     UINode tip = turned.Image("Tip").Size(20, 20).Pos(100, 0);
+    UINode note = turned.Text("Note", "in a fixed box", 20).Size(150, 30);
     UINode second = UIBuilder::Canvas("Second", {1000, 500}, 0, 1);
     UINode label = second.Text("Label", "fitted", 20).FitContent(true, true);
 
@@ -327,12 +328,11 @@ TEST_F(UILayoutTest, AnUnchangedFrameLaysNothingOut) {
     EXPECT_EQ(UILayout::Passes(), passes);
     EXPECT_EQ(UILayout::ElementsLaidOut(), elements);
 
-    // A change in the second layer lays out that layer alone (its two elements), then rests.
+    // A change inside the fitted label of the second layer lays out that label alone, then rests.
     scene.label.Get<Text>()->SetText("fitted and longer");
     Frames(3);
     EXPECT_GE(UILayout::Passes() - passes, 1u);
-    EXPECT_EQ((UILayout::ElementsLaidOut() - elements) % 2, 0u);
-    EXPECT_EQ(UILayout::ElementsLaidOut() - elements, 2 * (UILayout::Passes() - passes));
+    EXPECT_EQ(UILayout::ElementsLaidOut() - elements, UILayout::Passes() - passes);
     const uint64_t after = UILayout::Passes();
     Frames(3);
     EXPECT_EQ(UILayout::Passes(), after);
@@ -354,6 +354,7 @@ TEST_F(UILayoutTest, EveryKindOfChangeLaysOutAsAFullPassWould) {
         const char* name;
         std::function<void(LayoutScene&)> change;
         bool shows = true;  // the change shows in this scene
+        bool lays = true;   // something is laid out again (not for a size no group or fitter reads)
     } cases[] = {
         {"anchorMin",
          [](LayoutScene& s) {
@@ -376,6 +377,27 @@ TEST_F(UILayoutTest, EveryKindOfChangeLaysOutAsAFullPassWould) {
              s.col.rect()->SetSizeDelta({400, 0});
          }},
         {"offsets", [](LayoutScene& s) { s.inner.rect()->Stretch(10, 10, 10, 10); }},
+        {"moved in a group's child",  // the group puts it back
+         [](LayoutScene& s) {
+             s.a.go()->transform()->SetLocalPosition({5, 5, 0});
+         },
+         false},
+        {"a subtree inside a changed one",
+         [](LayoutScene& s) {
+             s.inner.rect()->SetSizeDelta({100, 50});
+             s.masked.rect()->SetAnchoredPosition({-400, 10});
+         }},
+        {"two subtrees apart",
+         [](LayoutScene& s) {
+             s.tip.rect()->SetSizeDelta({30, 30});
+             s.masked.rect()->SetSizeDelta({250, 150});
+             s.label.go()->transform()->SetLocalScale({2, 1, 1});
+         }},
+        {"hidden element resized",
+         [](LayoutScene& s) {
+             s.hidden.rect()->SetSizeDelta({90, 90});
+         },
+         false},
         {"Transform moved",
          [](LayoutScene& s) {
              s.inner.go()->transform()->SetLocalPosition({30, 40, 0});
@@ -404,6 +426,10 @@ TEST_F(UILayoutTest, EveryKindOfChangeLaysOutAsAFullPassWould) {
         {"component destroyed", [](LayoutScene& s) { Object::Destroy(s.a.Get<LayoutElement>()); }},
         {"mask removed", [](LayoutScene& s) { Object::Destroy(s.masked.Get<RectMask2D>()); }},
         {"text", [](LayoutScene& s) { s.title.Get<Text>()->SetText("short"); }},
+        {"text in a fixed box", [](LayoutScene& s) { s.note.Get<Text>()->SetText("other words"); }, true, false},
+        {"sprite in a fixed box",
+         [](LayoutScene& s) { s.tip.Get<UIImage>()->SetSprite(PlaceholderArt::MakeSprite("big", 300, 90)); }, true,
+         false},
         {"text key", [](LayoutScene& s) { s.label.Get<Text>()->SetKey("greeting"); }},
         {"font size", [](LayoutScene& s) { s.label.Get<Text>()->SetFontSize(40); }},
         {"wrap", [](LayoutScene& s) { s.title.Get<Text>()->SetWrap(false); }},
@@ -448,11 +474,16 @@ TEST_F(UILayoutTest, EveryKindOfChangeLaysOutAsAFullPassWould) {
             const uint64_t passes = UILayout::Passes();
             k.change(scene);
             EXPECT_GT(SettleLayout(), 0) << "the layout never settled";
-            EXPECT_GT(UILayout::Passes(), passes) << "nothing was laid out again";
+            if (k.lays)
+                EXPECT_GT(UILayout::Passes(), passes) << "nothing was laid out again";
+            else
+                EXPECT_EQ(UILayout::Passes(), passes) << "an unread size was laid out";
             const std::string settled = LaidOut();
             FullPasses();
             EXPECT_EQ(FirstDifference(settled, LaidOut()), "");
-            if (k.shows) EXPECT_TRUE(settled != before) << "the change changed nothing laid out";
+            if (k.shows) {
+                EXPECT_TRUE(settled != before) << "the change changed nothing laid out";
+            }
         }
         Frame();
         Screen::SetSize(1000, 500);

@@ -92,6 +92,25 @@ TEST_F(UIRenderTest, TweensAndSizeEventsFollowTheirWidgets) {
     EXPECT_FALSE(Tweens::IsTweening(key));
 }
 
+// A graphic destroyed after its canvas's last layout (here at the frame's end, freed there) is
+// still in the kept lists when the next fixed step ray casts and until the next layout.
+TEST_F(UIRenderTest, AGraphicGoneSinceTheLastLayoutIsNeitherHitNorDrawn) {
+    UINode c = PixelCanvas();
+    c.Panel("Under", {255, 0, 0, 255}).Size(200, 200);
+    UINode gone = c.Panel("Gone", {0, 255, 0, 255}).Size(100, 100);
+    UINode child = gone.Panel("Child", {0, 0, 255, 255}).Size(50, 50);
+    Frame();
+    const Vector2 centre{500, 250};
+    ASSERT_EQ(EventSystem::current().RaycastAll(centre).front().gameObject.Get(), child.go());
+    Object::Destroy(gone.go(), 0.01f);
+    Frame();
+    std::vector<RaycastResult> hits = EventSystem::current().RaycastAll(centre);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject.Get()->name(), "Under");
+    UISystem::DrawCanvases(*frame);
+    EXPECT_EQ(At(frame->ReadPixels(), 500, 250), (Color{255, 0, 0, 255}));
+}
+
 std::string RunAndRead(const std::string& args) {
     std::string cmd = std::string(KEEPLINE_BIN) + " " + args + " 2>/dev/null";
     FILE* pipe = popen(cmd.c_str(), "r");

@@ -106,6 +106,28 @@ TEST_F(BoardRecordsTest, BoostersCountByClosenessAndOverlay) {
     EXPECT_EQ(engine::Random::ScriptRemaining(), 1u);
 }
 
+// The cooldown keeps what it looks up by name between frames: every later change of the store
+// (on the same controller), of the level and the store's clearing reaches the next reading.
+TEST_F(BoardRecordsTest, CooldownFollowsChangesOfWhatItLooksUpByName) {
+    auto prop = Placed(6, 1, 3, 2);  // base cooldown 2
+    Placed(2, 1, 4, 2);              // beside
+    Placed(2, 1, 2, 3);              // diagonal
+    auto cd = [&] {
+        engine::Random::Script({0.5, 0.5, 0.5});
+        return prop->CD();
+    };
+    EXPECT_FLOAT_EQ(cd(), 2 * 1.1f);
+    Store("CdDeltaAdjoin", 1);
+    Store("CdDeltaOverlay", 1);
+    EXPECT_FLOAT_EQ(cd(), 2 * 1.2f);
+    Store("6AddCd2", 0.5f);
+    EXPECT_FLOAT_EQ(cd(), 2 * 1.2f);
+    prop->level = 2;
+    EXPECT_FLOAT_EQ(cd(), 2 * (0.5f + 1.2f));
+    skills->ExitGame();
+    EXPECT_FLOAT_EQ(cd(), 2 * 1.1f);
+}
+
 TEST_F(BoardRecordsTest, EffectAndSellReadTheStore) {
     auto fountain = game->AddProp(6, 1, false);
     EXPECT_FLOAT_EQ(fountain->Effect(), 3);
