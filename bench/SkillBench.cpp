@@ -95,10 +95,12 @@ BENCHMARK(BM_ShotsInFlight)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 // (catapults and trebuchets of the shipped configuration) firing their own shots at the enemies,
 // through the skill sandbox's battle, 100 steps once the fight is on. 500 units beside 2,000 in
 // the same binary (goals: at most 2 ms; 2,000 at most 4.5× 500); "shots_in_flight" (a step's
-// mean) and "units_left" say what the steps held. The second argument is the share of the field
-// the units stand on, in quarters: 2,000 over the whole stand four times as close as 500 do, so
-// each meets four times the others within its reach; 500 on a quarter (half as wide, half as
-// deep, the same front line) stand as close as the 2,000, the fair baseline of their growth.
+// mean), "units_mean" (the registry of both camps, a step's mean: the 2,000 step holds about 4.1
+// times the 500's) and "units_left" (enemies at the end) say what the steps held. The second
+// argument is the share of the field the units stand on, in quarters: 2,000 over the whole stand
+// four times as close as 500 do, so each meets four times the others within its reach; 500 on a
+// quarter (half as wide, half as deep, the same front line) stand as close as the 2,000, the fair
+// baseline of their growth.
 void BM_BattleStepRealShots(benchmark::State& state) {
     engine::LogCapture quiet;
     skill_sandbox::Session s;
@@ -121,11 +123,15 @@ void BM_BattleStepRealShots(benchmark::State& state) {
     if (props != 40) state.SkipWithError("the props could not be placed");
     for (int i = 0; i < 100; ++i) s.Frame();  // into the fight
     double shots = 0;
+    double registered = 0;
+    auto* controller = dynamic_cast<ZombieController*>(BattleRoot::Current().zombieController);
     for (auto _ : state) {
         s.Frame();
         shots += BaseBullet::ActiveCount();
+        if (controller) registered += static_cast<double>(controller->zombies.size());
     }
     state.counters["shots_in_flight"] = shots / static_cast<double>(state.iterations());
+    state.counters["units_mean"] = registered / static_cast<double>(state.iterations());
     if (auto* units = dynamic_cast<ZombieController*>(BattleRoot::Current().zombieController))
         state.counters["units_left"] = units->ZombieCount();
 }

@@ -1,5 +1,6 @@
 #include "engine/Animator.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
@@ -102,7 +103,7 @@ void Animator::ApplyLook() {
 }
 
 int Animator::Bind(const std::string& event, std::function<void(const std::string&)> handler) {
-    handlers_.emplace(event, std::make_pair(nextHandler_, std::move(handler)));
+    handlers_.emplace(event, std::make_pair(nextHandler_, std::make_shared<const EventHandler>(std::move(handler))));
     return nextHandler_++;
 }
 
@@ -116,11 +117,20 @@ void Animator::Unbind(int id) {
 
 void Animator::Deliver(const AnimationEvent& e) {
     Handle<Animator> self(this);
-    auto range = handlers_.equal_range(e.name);
-    std::vector<std::function<void(const std::string&)>> bound;
-    for (auto it = range.first; it != range.second; ++it) bound.push_back(it->second.second);
-    for (auto& h : bound) {
+    // Held before any runs: a handler may unbind itself or others. Most events have one or two.
+    constexpr std::size_t kHeld = 4;
+    std::array<std::shared_ptr<const EventHandler>, kHeld> held;
+    std::vector<std::shared_ptr<const EventHandler>> more;
+    std::size_t count = 0;
+    for (auto [it, end] = handlers_.equal_range(e.name); it != end; ++it, ++count) {
+        if (count < kHeld)
+            held[count] = it->second.second;
+        else
+            more.push_back(it->second.second);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         if (!self) return;
+        const EventHandler& h = i < kHeld ? *held[i] : *more[i - kHeld];
         h(e.argument);
     }
     if (!self) return;

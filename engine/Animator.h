@@ -69,7 +69,9 @@ private:
     SpriteRenderer* Renderer();
     AnimatorPlayer player_;
     Handle<Component> renderer_;
-    std::multimap<std::string, std::pair<int, std::function<void(const std::string&)>>> handlers_;
+    using EventHandler = std::function<void(const std::string&)>;
+    // Shared, so an event's delivery holds its handlers without copying them.
+    std::multimap<std::string, std::pair<int, std::shared_ptr<const EventHandler>>> handlers_;
     int nextHandler_ = 1;
     bool hasRest_ = false;
     Vector3 restPosition_;

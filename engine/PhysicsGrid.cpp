@@ -4,7 +4,7 @@
 
 namespace engine {
 
-PhysicsGrid::PhysicsGrid(float cell) : cell_(cell), inverse_(1.0f / cell), buckets_(kBuckets) {}
+PhysicsGrid::PhysicsGrid(float cell) : cell_(cell), inverse_(1.0f / cell), buckets_(kSide * kSide) {}
 
 uint32_t PhysicsGrid::NextStamp() {
     if (++stamp_ == 0) {  // wrapped: old stamps could match again
@@ -28,7 +28,7 @@ void PhysicsGrid::File(int proxy) {
     }
     it.x0 = x0, it.x1 = x1, it.y0 = y0, it.y1 = y1;
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) Bucket(x, y).push_back(proxy);
+        for (int x = x0; x <= x1; ++x) Push(Bucket(x, y), proxy);
 }
 
 void PhysicsGrid::Unfile(int proxy) {
@@ -47,8 +47,36 @@ void PhysicsGrid::Unfile(int proxy) {
         return;
     }
     for (int y = it.y0; y <= it.y1; ++y)
-        for (int x = it.x0; x <= it.x1; ++x) drop(Bucket(x, y));
+        for (int x = it.x0; x <= it.x1; ++x) Drop(Bucket(x, y), proxy);
     it.x1 = it.x0 - 1;
+}
+
+void PhysicsGrid::Push(CellList& list, int proxy) {
+    if (list.count < CellList::kInline) {
+        list.first[list.count++] = proxy;
+        return;
+    }
+    if (list.spill < 0) {
+        list.spill = static_cast<int>(spills_.size());
+        spills_.emplace_back();
+    }
+    spills_[static_cast<std::size_t>(list.spill)].push_back(proxy);
+    ++list.count;
+}
+
+void PhysicsGrid::Drop(CellList& list, int proxy) {
+    auto at = [&](int i) -> int& {
+        return i < CellList::kInline
+                   ? list.first[i]
+                   : spills_[static_cast<std::size_t>(list.spill)][static_cast<std::size_t>(i - CellList::kInline)];
+    };
+    for (int i = 0; i < list.count; ++i)
+        if (at(i) == proxy) {
+            at(i) = at(list.count - 1);
+            if (list.count > CellList::kInline) spills_[static_cast<std::size_t>(list.spill)].pop_back();
+            --list.count;
+            return;
+        }
 }
 
 int PhysicsGrid::Create(const Box& box, void* user) {

@@ -1,5 +1,5 @@
-// The physics world's broad phase: a hashed uniform grid of square cells holding each collider's
-// box (grown by a small margin) in every cell it covers.
+// The physics world's broad phase: a uniform grid of square cells, folded onto a table of 64 by 64
+// cell lists, holding each collider's box (grown by a small margin) in every cell it covers.
 //
 // Design note. A collider that moves within its cells costs one box copy; it is refiled only when
 // the range of cells it covers changes. Queries hand each candidate whose box meets the probe to
@@ -52,7 +52,15 @@ private:
         bool live = false, wide = false;
         uint32_t stamp = 0;
     };
-    static constexpr int kBuckets = 4096;  // a power of two
+    // A cell's proxies: the first few inline, beside the neighbouring cells' (cells are placed
+    // by their coordinates, so a probe's few cells lie close together), the rest in a spill list.
+    struct CellList {
+        static constexpr int kInline = 6;
+        int count = 0;
+        int spill = -1;  // its list in spills_, once it held more than kInline
+        int first[kInline];
+    };
+    static constexpr int kSide = 64;       // cells kSide apart share a list
     static constexpr int kWideCells = 64;  // boxes covering more cells go to wide_
 
     int Cell(float v) const {
@@ -61,10 +69,21 @@ private:
         constexpr float lim = 1 << 24;
         return f >= lim ? static_cast<int>(lim) : f >= -lim ? static_cast<int>(f) : -static_cast<int>(lim);
     }
-    std::vector<int>& Bucket(int x, int y) {
-        const uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
-        return buckets_[h & (kBuckets - 1)];
+    CellList& Bucket(int x, int y) {
+        const uint32_t ux = static_cast<uint32_t>(x) & (kSide - 1), uy = static_cast<uint32_t>(y) & (kSide - 1);
+        return buckets_[uy * kSide + ux];
     }
+    // Calls visit(proxy) for each proxy in the list, in the order they were filed (a drop moves
+    // the last one into the dropped one's place); visit must not change the grid.
+    template <class Visit>
+    void ForEach(const CellList& list, Visit&& visit) const {
+        const int n = std::min(list.count, CellList::kInline);
+        for (int i = 0; i < n; ++i) visit(list.first[i]);
+        if (list.count > CellList::kInline)
+            for (int proxy : spills_[static_cast<std::size_t>(list.spill)]) visit(proxy);
+    }
+    void Push(CellList& list, int proxy);
+    void Drop(CellList& list, int proxy);
     void File(int proxy);
     void Unfile(int proxy);
     uint32_t NextStamp();
@@ -74,7 +93,8 @@ private:
     std::vector<Item> items_;
     std::vector<Box> boxes_;  // by proxy
     std::vector<int> free_;
-    std::vector<std::vector<int>> buckets_;
+    std::vector<CellList> buckets_;
+    std::vector<std::vector<int>> spills_;
     std::vector<int> wide_;
     int live_ = 0;
     uint32_t stamp_ = 0;
@@ -100,8 +120,7 @@ void PhysicsGrid::Query(const Box& probe, Visit&& visit) {
         return;
     }
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            for (int proxy : Bucket(x, y)) consider(proxy);
+        for (int x = x0; x <= x1; ++x) ForEach(Bucket(x, y), consider);
     for (int proxy : wide_) consider(proxy);
 }
 
@@ -135,7 +154,7 @@ void PhysicsGrid::Ray(float x1, float y1, float x2, float y2, Visit&& visit) {
     float tx = sx ? ((static_cast<float>(cx) + (sx > 0 ? 1.0f : 0.0f)) * cell_ - x1) / dx : inf;
     float ty = sy ? ((static_cast<float>(cy) + (sy > 0 ? 1.0f : 0.0f)) * cell_ - y1) / dy : inf;
     for (int n = 0; n < static_cast<int>(steps) && !stop; ++n) {
-        for (int proxy : Bucket(cx, cy)) consider(proxy);
+        ForEach(Bucket(cx, cy), consider);
         if (std::min(tx, ty) > maxFraction) break;
         if (tx < ty) {
             cx += sx;

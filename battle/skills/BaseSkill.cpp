@@ -6,6 +6,7 @@
 #include "battle/board/GameData.h"
 #include "battle/cards/SkillController.h"
 #include "battle/rules/ZombieController.h"
+#include "battle/skills/MeleeArea.h"
 #include "battle/units/ZombieObject.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
@@ -87,6 +88,14 @@ bool BaseSkill::IsReady() {
     if (isFiring || !CdFinish()) return false;
     if (data && data->Rage == 1 && rageNum <= 99) return false;
     return IsTargetReady();
+}
+
+bool BaseSkill::OwnTargetReady() {
+    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
+    ZombieController* units = battle.Units();
+    checkedTarget = unit && units ? units->FindTargetInAtkRange(*unit, *this, nullptr) : nullptr;
+    checkedBy = unit;
+    return checkedTarget != nullptr;
 }
 
 void BaseSkill::OnKillUnit() {

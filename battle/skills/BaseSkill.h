@@ -62,6 +62,15 @@ public:
     // The class name the factory made (for logs, tools and tests).
     virtual const char* KindName() const { return "BaseSkill"; }
 
+    // Read by every unit's every step: first, in the cache line of the table pointer, since a
+    // field of units passes the caches.
+    bool isFiring = false;
+    bool mute = false;
+    float CdTime = 2147483648.0f;  // a new skill is ready at once
+    float cdDelta = 0;
+    // The row's attack sound looping for the whole firing, when loopAudio is set.
+    engine::Handle<engine::AudioSource> audioSource;
+
     // The battle the skill fights in: handed over by its owner before Init, else the installed
     // battle's at Init. Its shots and traps get it from the skill.
     BattleContext battle;
@@ -79,7 +88,6 @@ public:
     bool TimeSkill = false;
     int32_t roundAtkNum = 0;
     bool MustRun = false;
-    bool isFiring = false;
     // Kept across a resume by the battle snapshot; no rule reads these three.
     float cdAttack = 0;
     int32_t round = 0;
@@ -88,14 +96,15 @@ public:
     int32_t counter = 0;
     int32_t rageNum = 0;
     const QuickType::Lm1* Cfg = nullptr;
-    float CdTime = 2147483648.0f;  // a new skill is ready at once
-    float cdDelta = 0;
     bool loopAudio = false;
-    bool mute = false;
-    // The row's attack sound looping for the whole firing, when loopAudio is set.
-    engine::Handle<engine::AudioSource> audioSource;
 
     virtual bool IsTargetReady() { return true; }
+    // The target the readiness check last found when that check is the unit's own search in the
+    // skill's attack range (OwnTargetReady), null when it found none; `checkedBy` the unit that
+    // searched, null when no such check ran since the unit cleared it. Only the unit's fixed step
+    // reads them, right after it cleared them and asked, instead of searching again.
+    const void* checkedBy = nullptr;
+    ZombieObject* checkedTarget = nullptr;
     // True where IsTargetReady draws from the battle's random stream: its readiness then keeps
     // the order that asks for the target first, so that the draws stay where they were.
     virtual bool TargetCheckDraws() const { return false; }
@@ -145,6 +154,11 @@ public:
     void ForceCDFinish() { CdTime = Cd() + 1; }
     void ResetCd() { CdTime = 0; }
     void ResumeCd() { CdTime = Cd(); }
+
+protected:
+    // IsTargetReady as the unit's own nearest search in the skill's attack range, noting what it
+    // found (checkedTarget).
+    bool OwnTargetReady();
 
 private:
     friend class SkillRef;

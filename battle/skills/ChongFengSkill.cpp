@@ -103,8 +103,4 @@ void ChongFengSkill::EndFire() {
                   melee_area::DirTo(*unit, *target), SkillPropertyType::None);
 }
 
-bool ChongFengSkill::IsTargetReady() {
-    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
-    ZombieController* units = battle.Units();
-    return unit && units && units->FindTargetInAtkRange(*unit, *this, nullptr);
-}
+bool ChongFengSkill::IsTargetReady() { return OwnTargetReady(); }

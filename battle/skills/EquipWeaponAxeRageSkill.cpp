@@ -19,11 +19,7 @@ void EquipWeaponAxeRageSkill::StartFire() {
     equip_rage::SelfBuffs(*this);
 }
 
-bool EquipWeaponAxeRageSkill::IsTargetReady() {
-    ZombieObject* king = melee_area::LivingUnit(battle, originId);
-    ZombieController* units = battle.Units();
-    return king && units && units->FindTargetInAtkRange(*king, *this, nullptr);
-}
+bool EquipWeaponAxeRageSkill::IsTargetReady() { return OwnTargetReady(); }
 
 void EquipWeaponAxeRageSkill::AnimEvent(const std::string& name) {
     ZombieObject* king = melee_area::LivingUnit(battle, originId);

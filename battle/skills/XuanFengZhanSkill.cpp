@@ -93,11 +93,7 @@ void XuanFengZhanSkill::EndFire() {
     StopLoop();
 }
 
-bool XuanFengZhanSkill::IsTargetReady() {
-    ZombieObject* unit = melee_area::LivingUnit(battle, originId);
-    ZombieController* units = battle.Units();
-    return unit && units && units->FindTargetInAtkRange(*unit, *this, nullptr);
-}
+bool XuanFengZhanSkill::IsTargetReady() { return OwnTargetReady(); }
 
 void XuanFengZhanSkill::OnDead(engine::Vector3) { StopLoop(); }
 void XuanFengZhanSkill::OnRemove() { StopLoop(); }

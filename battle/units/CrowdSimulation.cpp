@@ -28,11 +28,14 @@ void CrowdSimulation::Step(float dt) {
     if (dt <= 0) return;
     std::erase_if(agents_, [](const engine::Handle<NavigationAgent>& h) { return !h; });
     sim_.agents.resize(agents_.size());
+    placed_.resize(agents_.size());
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         NavigationAgent* agent = agents_[i].Get();
         agent->slot = static_cast<int32_t>(i);
         orca::Agent& a = sim_.agents[i];
-        const engine::Vector3 p = agent->transform()->position();
+        engine::Transform* t = agent->transform();
+        const engine::Vector3 p = t->position();
+        placed_[i] = {agent, t, p};
         a.position = {p.x, p.y};
         a.radius = agent->radius;
         a.avoid = agent->avoid;
@@ -47,12 +50,13 @@ void CrowdSimulation::Step(float dt) {
     }
     sim_.Step(dt);
     const BattleArea& area = BattleRoot::Current().area;
+    // The simulation step touches no object: the agents, their transforms and places read above
+    // still hold.
     for (std::size_t i = 0; i < agents_.size(); ++i) {
-        NavigationAgent* agent = agents_[i].Get();
-        if (agent->halted || agent->speed <= 0) continue;
-        const engine::Vector3 p = agent->transform()->position();
-        const engine::Vector2 to = KeepInside(area, p, {sim_.agents[i].position.x, sim_.agents[i].position.y});
-        agent->transform()->SetPosition({to.x, to.y, p.z});
+        const Placed& at = placed_[i];
+        if (at.agent->halted || at.agent->speed <= 0) continue;
+        const engine::Vector2 to = KeepInside(area, at.place, {sim_.agents[i].position.x, sim_.agents[i].position.y});
+        at.transform->SetPosition({to.x, to.y, at.place.z});
     }
 }
 

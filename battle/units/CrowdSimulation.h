@@ -11,6 +11,7 @@
 #include "battle/units/Orca.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Vector.h"
 
 // Steps the battle's crowd in each fixed step (a scene object under the root while a battle runs).
 class CrowdStepper : public engine::Component {
@@ -31,5 +32,12 @@ private:
     static engine::Vector2 KeepInside(const BattleArea& area, engine::Vector3 from, engine::Vector2 to);
 
     std::vector<engine::Handle<NavigationAgent>> agents_;
+    // Each agent as the step read it, so that moving the objects after it reads each object once.
+    struct Placed {
+        NavigationAgent* agent;
+        engine::Transform* transform;
+        engine::Vector3 place;
+    };
+    std::vector<Placed> placed_;
     orca::Simulator sim_;
 };

@@ -22,9 +22,6 @@ public:
     bool Resurrection = false;  // the unit has used its equipment resurrection
     int32_t propId = 0;         // the prop that generated this minion
     bool OnceHpRecovery = false;
-    std::vector<EquipData> equips;
-    Structure::EquipPropertyData equipData;
-    Structure::SkinProperty skinProperty;
     int32_t targetId = 0;
     float hurtAmplify = 0;
     float hurtAmplifyDelta = 1;
@@ -56,6 +53,11 @@ public:
     bool elite = false;
     float hpMaxDelta = 0;
     int32_t shield = 0;
+    // The equipment and skin records, read when the unit is set up: after the stats every step
+    // reads, so that those share a few cache lines (a full field of units passes the caches).
+    std::vector<EquipData> equips;
+    Structure::EquipPropertyData equipData;
+    Structure::SkinProperty skinProperty;
 
     // ---- computed --------------------------------------------------------------------------
     std::string Name() const;

@@ -37,8 +37,12 @@ ZombieObject::~ZombieObject() = default;
 ZombieController* ZombieObject::Units() const { return battle.Units(); }
 
 engine::Transform* ZombieObject::Body() const {
+    // Kept between frames: looked up by name, every unit compared its children's names each frame.
+    if (engine::Transform* kept = body_.Get(); kept && kept->parent() == transform()) return kept;
     engine::GameObject* body = gameObject()->FindChild("body");
-    return body ? body->transform() : transform();
+    if (!body) return transform();
+    body_ = engine::Handle<engine::Transform>(body->transform());
+    return body->transform();
 }
 
 template <class Fn>
@@ -242,8 +246,15 @@ void ZombieObject::SetUpHpBar() {
         bar->transform()->SetLocalPosition({0, y, 0});
         bar->boss = mData->zombie && mData->zombie->TElite == 2;
         bar->Init(mData->mHp, mData->mHpMax);
-        bar->gameObject()->SetActive(true);
+        ShowHpBar(true);
     }
+}
+
+void ZombieObject::ShowHpBar(bool shown) {
+    HpBar* bar = hpBar.Get();
+    if (!bar) return;
+    bar->gameObject()->SetActive(shown);
+    hpBarShown_ = shown ? 1 : 0;
 }
 
 void ZombieObject::RefreshHpBar() {
@@ -576,7 +587,7 @@ void ZombieObject::OnDead(bool selfKill) {
     Play("die");
     StopAttackRoutine();
     hitFlash = {};
-    if (HpBar* bar = hpBar.Get()) bar->gameObject()->SetActive(false);
+    ShowHpBar(false);
     const QuickType::Monster* m = mData->zombie;
     GameData* game = root.gameData;
     ZombieController* units = Units();

@@ -220,6 +220,9 @@ private:
     void SetUpHpBar();
     void BindAnimEvents();
     void RefreshHpBar();
+    // Shows or hides the hit-point bar and remembers it, so that a step asking for the state it
+    // set last touches nothing (the bar's object is a cache miss with a full field of units).
+    void ShowHpBar(bool shown);
     void NavigationSetUp();
     void EnterAttack();
     void OnSkillEnd(BaseSkill* skill);
@@ -237,5 +240,7 @@ private:
 
     BusSubscriptions events_;
     engine::Handle<engine::Animator> boundAnimator_;
+    mutable engine::Handle<engine::Transform> body_;  // Body() as last found
+    int8_t hpBarShown_ = -1;                          // as ShowHpBar last set it; -1: not known
     const QuickType::Lm1* row_ = nullptr;
 };

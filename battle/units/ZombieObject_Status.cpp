@@ -105,7 +105,7 @@ void ZombieObject::FixedUpdate() {
     ZombieController* units = Units();
     if (!units || !mData || IsDead()) return;
     const float dt = engine::Time::fixedDeltaTime();
-    if (HpBar* bar = hpBar.Get()) bar->gameObject()->SetActive(!Concealed());
+    if (const int8_t shown = Concealed() ? 0 : 1; shown != hpBarShown_) ShowHpBar(shown != 0);
     if (mData->repelTime > 0) {
         const engine::Vector3 p = transform()->position();
         const engine::Vector2 dir{mData->repelDir.x, mData->repelDir.y};
@@ -134,14 +134,25 @@ void ZombieObject::FixedUpdate() {
     if (specialSkill) specialSkill->FixedUpdate(c * m);
     if (specialSkill2) specialSkill2->FixedUpdate(c * m);
     const bool defaultFiring = defauleSkill && defauleSkill->IsFiring();
+    // Readiness searches the field for a target: asked after the free-to-fire conditions, unless
+    // its check draws from the battle's stream (then first, as always, so the draws stay put).
+    auto ready = [](BaseSkill& skill, bool free) {
+        return skill.TargetCheckDraws() ? skill.IsReady() && free : free && skill.IsReady();
+    };
+    for (BaseSkill* skill : {specialSkill.get(), specialSkill2.get()})
+        if (skill) skill->checkedBy = nullptr;
     BaseSkill* special = nullptr;
-    if (specialSkill && (specialSkill->IsFiring() || (specialSkill->IsReady() && !defaultFiring &&
-                                                      !(specialSkill2 && specialSkill2->IsFiring()))))
+    if (specialSkill && (specialSkill->IsFiring() ||
+                         ready(*specialSkill, !defaultFiring && !(specialSkill2 && specialSkill2->IsFiring()))))
         special = specialSkill.get();
-    else if (specialSkill2 && (specialSkill2->IsFiring() || (specialSkill2->IsReady() && !defaultFiring)))
+    else if (specialSkill2 && (specialSkill2->IsFiring() || ready(*specialSkill2, !defaultFiring)))
         special = specialSkill2.get();
     if (special) {
-        if (ZombieObject* t = units->FindTargetInAtkRange(*this, *special, nullptr)) TargetId(t->id());
+        // The readiness check that chose it may have made this very search a moment ago.
+        ZombieObject* t =
+            special->checkedBy == this ? special->checkedTarget : units->FindTargetInAtkRange(*this, *special, nullptr);
+        special->checkedBy = nullptr;
+        if (t) TargetId(t->id());
         currectSkill = special;
     } else {
         currectSkill = defauleSkill.get();

@@ -303,6 +303,39 @@ TEST_F(SceneWorldTest, AnimatorEventsReachComponentsAndCountPlaysOnBothClocks) {
     EXPECT_EQ(copy->GetComponent<Animator>()->updateMode(), AnimatorUpdateMode::UnscaledTime);
 }
 
+// The handlers an event finds are held before the first runs: ones unbound by an earlier
+// handler of the same event are still called, in binding order, past the few held in place;
+// a handler that destroys the object ends the delivery.
+TEST_F(SceneWorldTest, AnimatorEventHandlersUnboundMidEventStillRunOnce) {
+    auto ctrl = AnimatorController::FromJson(nlohmann::json::parse(R"({"states": [
+        {"name": "idle", "length": 0.5, "loop": true, "events": [{"time": 0.25, "name": "atk"}]}]})"));
+    ASSERT_TRUE(ctrl);
+    GameObject* g = GameObject::Create("unit");
+    auto* anim = g->AddComponent<Animator>();
+    anim->SetController(AnimatorController::Shared(*ctrl));
+    std::vector<int> calls;
+    std::vector<int> ids;
+    for (int k = 0; k < 7; ++k)
+        ids.push_back(anim->Bind("atk", [&, k](const std::string&) {
+            calls.push_back(k);
+            if (k == 0)
+                for (int id : ids) anim->Unbind(id);
+        }));
+    Frames(30, 1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    Frames(30, 1.0 / 60);
+    EXPECT_EQ(calls.size(), 7u);  // all unbound now
+
+    calls.clear();
+    anim->Bind("atk", [&, g](const std::string&) {
+        calls.push_back(0);
+        Object::Destroy(g);
+    });
+    anim->Bind("atk", [&](const std::string&) { calls.push_back(1); });
+    Frames(30, 1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<int>{0}));
+}
+
 // A state that plays frames over a renderer and fades it (a death's puff) leaves it its own
 // picture and opacity again once a state without them follows, or once the object is shown
 // again, as a pooled unit's next life is.

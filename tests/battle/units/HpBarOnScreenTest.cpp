@@ -99,6 +99,32 @@ TEST_F(HpBarOnScreen, ACommonUnitShowsASlimBarOnceHurtAndABossItsNumberFromTheSt
     EXPECT_LE(caption.size(), 13u) << caption;
 }
 
+// The fixed step shows the bar only when it must change: a stale note of what it last set would
+// leave a bar up on a hidden unit or down on a unit brought back from its pool.
+TEST_F(HpBarOnScreen, ABarHidesWhileItsUnitIsConcealedAndComesBackWithTheUnit) {
+    ZombieObject* boss = Spawn("b1", 0, 6);
+    ASSERT_NE(boss, nullptr);
+    boss->battle = units->UnitContext();
+    engine::GameObject* bar = boss->hpBar.Get()->gameObject();
+    auto stepsShow = [&](bool concealed) {
+        boss->Concealed(concealed);
+        boss->FixedUpdate();
+        boss->FixedUpdate();
+        return bar->activeSelf();
+    };
+    EXPECT_TRUE(stepsShow(false));
+    EXPECT_FALSE(stepsShow(true));
+    EXPECT_TRUE(stepsShow(false));
+    EXPECT_FALSE(stepsShow(true));
+    boss->AddHp(-2 * boss->mData->mHpMax);
+    boss->OnDead(true);
+    EXPECT_FALSE(bar->activeSelf());
+    // Used again, as the pool hands it out: shown at once, hidden again when concealed.
+    boss->Init(++lastId, config->GetZombie("b1"), nullptr, 0, 0, false, false, 0, 6, false);
+    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_FALSE(stepsShow(true));
+}
+
 TEST_F(HpBarOnScreen, EveryBossComingInWhereItsWaveRowSaysHasItsBarOnTheScreen) {
     int bosses = 0;
     for (const char* sheet : {"Lm5", "Lm10", "Lm15", "Lm20"}) {
