@@ -533,6 +533,8 @@ void UILayout::ElementChanged(const GameObject* go) {
         g_changes.passChanged = true;
         return;
     }
+    // Nothing lays out an inactive element; it is laid out whole when it shows again.
+    if (!go->activeInHierarchy()) return;
     // The root-most canvas lays out the element's subtree; one below it, were it the root,
     // would lay out whole.
     Canvas* top = nullptr;

@@ -37,11 +37,15 @@ protected:
     }
     // One frame as the loop runs it: clocks, hooks, then the main-thread queue.
     static void Frame(float dt) {
+        FrameBeforePump(dt);
+        engine::MainThread::Pump();
+    }
+    // The frame's clocks and hooks alone: what they started on other threads is not heard yet.
+    static void FrameBeforePump(float dt) {
         engine::TimeDriver::BeginFrame(dt);
         engine::FrameHooks::Run(engine::FramePhase::BeginFrame);
         engine::FrameHooks::Run(engine::FramePhase::AfterUpdate);
         engine::FrameHooks::Run(engine::FramePhase::AfterLateUpdate);
         engine::FrameHooks::Run(engine::FramePhase::EndOfFrame);
-        engine::MainThread::Pump();
     }
 };

@@ -397,7 +397,19 @@ TEST_F(UILayoutTest, EveryKindOfChangeLaysOutAsAFullPassWould) {
          [](LayoutScene& s) {
              s.hidden.rect()->SetSizeDelta({90, 90});
          },
-         false},
+         false, false},
+        {"resized while hidden, then shown",
+         [](LayoutScene& s) {
+             s.hidden.rect()->SetSizeDelta({90, 90});
+             s.hidden.Get<LayoutElement>()->SetPreferredWidth(90);
+             s.tip.go()->SetActive(false);
+             SettleLayout();
+             s.tip.rect()->SetSizeDelta({40, 40});
+             s.tip.go()->transform()->SetLocalPosition({60, 0, 0});
+             SettleLayout();
+             s.hidden.go()->SetActive(true);
+             s.tip.go()->SetActive(true);
+         }},
         {"Transform moved",
          [](LayoutScene& s) {
              s.inner.go()->transform()->SetLocalPosition({30, 40, 0});

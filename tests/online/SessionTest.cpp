@@ -112,8 +112,9 @@ TEST_F(Session, RestoredTokenSignsInWithoutARequestAndExpiredOneSignsInAgain) {
     EXPECT_EQ(Requests(), 0);
     EXPECT_NEAR(Wait(*server), 600, 1);
 
-    // Reaching the expiry signs in again.
-    Frame(601.0f);
+    // Reaching the expiry signs in again. Checked before the main thread's queue runs: the fake
+    // server may already have answered on its thread.
+    FrameBeforePump(601.0f);
     EXPECT_FALSE(server->IsUserAuthenticated());
     ASSERT_TRUE(PumpUntil([&] { return server->IsUserAuthenticated(); }));
     EXPECT_EQ(Requests(), 1);
