@@ -12,7 +12,7 @@ BattleContext BattleContext::Installed() {
 
 ZombieController* BattleContext::Units() const {
     const BattleRoot* root = Root();
-    return root ? dynamic_cast<ZombieController*>(root->zombieController) : nullptr;
+    return root && root->zombieController ? root->zombieController->AsUnitController() : nullptr;
 }
 
 GameController* BattleContext::Board() const {

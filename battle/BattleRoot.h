@@ -41,6 +41,7 @@ class SkillController;
 class BuffData;
 class PropData;
 class ZombieData;
+class ZombieController;
 namespace QuickType {
 struct PropLevel;
 struct PropSkinLevel;
@@ -151,6 +152,9 @@ public:
 class IUnitQueries {
 public:
     virtual ~IUnitQueries() = default;
+    // The game's unit controller behind this face, none for the tests' stand-ins (units, skills
+    // and shots ask for it at every step: a cast by type name cost more than the asking).
+    virtual ZombieController* AsUnitController() { return nullptr; }
     virtual int32_t curWave() const { return 1; }
     virtual int32_t MaxWave() const { return 1; }
     // Stats records of the units of that configuration id, in registry order.

@@ -104,6 +104,7 @@ public:
     void SummonKing(int32_t hp, int32_t rage, bool resurrection) override;
     std::vector<std::pair<int32_t, int32_t>> Rewards() const override;
     bool Won() const override { return isWin; }
+    ZombieController* AsUnitController() override { return this; }
     void AddReward(int32_t moneyId, int32_t amount) override;
     void AddKingRage(int32_t amount, engine::Vector3 from) override;
     void FlyRelicBuff(int32_t moneyId, const BuffData& buff, engine::Vector3 from) override;
