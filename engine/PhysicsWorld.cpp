@@ -27,12 +27,6 @@ b2Transform ToXf(const Pose2D& p) {
     return xf;
 }
 
-bool FilterAccepts(const ContactFilter2D& f, const PhysicsCollider& c) {
-    if (f.useLayerMask && (c.layer < 0 || c.layer > 31 || !(f.layerMask & (1u << c.layer)))) return false;
-    if (!f.includeTriggers && c.isTrigger) return false;
-    return true;
-}
-
 // Builds a convex polygon shape; degenerate input becomes a tiny box at its centre.
 void SetPolygon(b2PolygonShape& shape, std::vector<b2Vec2> pts) {
     if (pts.size() > static_cast<size_t>(b2_maxPolygonVertices)) pts.resize(b2_maxPolygonVertices);
@@ -76,6 +70,12 @@ bool Overlaps(const b2Shape& a, const b2Transform& xfa, const b2Shape& b, const 
 }
 
 }  // namespace
+
+bool ContactFilter2D::Accepts(const PhysicsCollider& c) const {
+    if (useLayerMask && (c.layer < 0 || c.layer > 31 || !(layerMask & (1u << c.layer)))) return false;
+    if (!includeTriggers && c.isTrigger) return false;
+    return true;
+}
 
 struct PhysicsCollider::Native {
     b2CircleShape circle;
@@ -309,7 +309,7 @@ void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Ve
         std::vector<PhysicsCollider*>* out;
         void operator()(int proxy) {
             auto* c = static_cast<PhysicsCollider*>(grid->User(proxy));
-            if (c == exclude || !c->enabled || !FilterAccepts(*filter, *c)) return;
+            if (c == exclude || !c->enabled || !filter->Accepts(*c)) return;
             const b2Shape& mine = c->N().Shape(c->shape_);
             bool hit = point ? mine.TestPoint(c->N().xf, B2(*point)) : Overlaps(*shape, *xf, mine, c->N().xf);
             if (hit) out->push_back(c);

@@ -32,6 +32,8 @@ struct Pose2D {
     bool operator==(const Pose2D&) const = default;
 };
 
+class PhysicsCollider;
+
 // Which colliders a query counts. The default filters nothing (all layers, triggers included).
 struct ContactFilter2D {
     bool useLayerMask = false;
@@ -42,6 +44,8 @@ struct ContactFilter2D {
     static ContactFilter2D Layers(uint32_t mask, bool includeTriggers = true) {
         return {true, mask, includeTriggers};
     }
+    // Whether a query with this filter may find the collider (its layer and trigger flag).
+    bool Accepts(const PhysicsCollider& c) const;
 };
 
 class PhysicsCollider {

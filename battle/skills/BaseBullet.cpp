@@ -307,12 +307,11 @@ bool BaseBullet::CheckHitOB() {
 
 bool BaseBullet::CheckHitOB(const std::vector<engine::Collider2D*>& touching) {
     if (!battle.Units() || !collide.Get()) return false;
-    const uint32_t mask = engine::LayerMask::GetMask({"OB"});
+    const auto filter = engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"OB"}));
     std::array<engine::Collider2D*, 3> found{};
     size_t n = 0;
     for (engine::Collider2D* other : touching) {
-        const int layer = other->shape()->layer;
-        if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
+        if (!filter.Accepts(*other->shape())) continue;
         found[n++] = other;
         if (n == found.size()) break;
     }
