@@ -333,7 +333,8 @@ void Simulator::ComputeVelocity(std::size_t i) {
 void Simulator::Step(float dt) {
     step_ = dt;
     BuildTree();
-    for (std::size_t i = 0; i < agents.size(); ++i) ComputeVelocity(i);
+    // Neighbours one after another: their queries walk the same paths of the tree.
+    for (std::size_t k = 0; k < agents.size(); ++k) ComputeVelocity(order_[k]);
     for (Agent& a : agents) {
         a.velocity = a.newVelocity;
         a.position = a.position + a.velocity * dt;

@@ -10,8 +10,9 @@
 // shrink their search radius to the farthest of the closest `maxNeighbors` found so far, so
 // which of several agents exactly as far as the last found are taken depends on the order the
 // tree meets them in (formations on a lattice tie often): that order is part of every battle's
-// course, and a faster walk must keep it. The step is deterministic: agents are processed in
-// index order and ties fall to the lower index.
+// course, and a faster walk must keep it. The step is deterministic: each agent's new velocity
+// depends on the step's starting places and velocities only, so agents are processed in tree
+// order (one query after another down the same paths), and ties fall to the lower index.
 #pragma once
 
 #include <cstddef>
