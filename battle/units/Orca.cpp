@@ -224,11 +224,24 @@ std::size_t Simulator::Search(Vec2 at, float range, uint32_t self, Found* best, 
                 // when full, the farthest falls out.
                 const uint64_t key = static_cast<uint64_t>(std::bit_cast<uint32_t>(dSq)) << 32 | other;
                 std::size_t k = count < limit ? count++ : count - 1;
-                while (k > 0 && (kFinite ? key < best[k - 1] : Before(key, best[k - 1]))) {
-                    best[k] = best[k - 1];
-                    --k;
+                if constexpr (kFinite) {
+                    // Without a branch to mispredict: the key passes along the entries, each place
+                    // keeping the smaller.
+                    uint64_t carry = key;
+                    for (std::size_t j = 0; j < k; ++j) {
+                        const uint64_t here = best[j];
+                        const bool below = carry < here;
+                        best[j] = below ? carry : here;
+                        carry = below ? here : carry;
+                    }
+                    best[k] = carry;
+                } else {
+                    while (k > 0 && Before(key, best[k - 1])) {
+                        best[k] = best[k - 1];
+                        --k;
+                    }
+                    best[k] = key;
                 }
-                best[k] = key;
                 if (count == limit) range = DistanceOf(best[count - 1]);
             }
         } else {
