@@ -329,12 +329,11 @@ void Simulator::ComputeVelocity(std::size_t i) {
             }
         } else {
             // Already overlapping: separate within one step.
-            const float invTimeStep = 1.0f / std::max(step_, kEpsilon);
-            const Vec2 w = relativeVelocity - relativePosition * invTimeStep;
+            const Vec2 w = relativeVelocity - relativePosition * invTimeStep_;
             const float wLength = std::sqrt(AbsSq(w));
             const Vec2 unitW = wLength > kEpsilon ? w / wLength : Vec2{1, 0};
             line.direction = {unitW.y, -unitW.x};
-            u = unitW * (combinedRadius * invTimeStep - wLength);
+            u = unitW * (combinedRadius * invTimeStep_ - wLength);
         }
         line.point = a.velocity + u * 0.5f;
         lines.push_back(line);
@@ -344,7 +343,7 @@ void Simulator::ComputeVelocity(std::size_t i) {
 }
 
 void Simulator::Step(float dt) {
-    step_ = dt;
+    invTimeStep_ = 1.0f / std::max(dt, kEpsilon);
     BuildTree();
     // Neighbours one after another: their queries walk the same paths of the tree.
     for (std::size_t k = 0; k < agents.size(); ++k) ComputeVelocity(order_[k]);

@@ -84,7 +84,7 @@ private:
     std::size_t Search(Vec2 at, float rangeSq, uint32_t self, Found* best, int max) const;
     void ComputeVelocity(std::size_t i);
 
-    float step_ = 0.02f;
+    float invTimeStep_ = 50.0f;  // of the step's length
     std::vector<Found> found_;
     std::vector<Line> lines_;
     std::vector<Line> projected_;
