@@ -15,21 +15,6 @@ uint32_t PhysicsGrid::NextStamp() {
     return stamp_;
 }
 
-PhysicsGrid::Box PhysicsGrid::Padded(const Box& box) {
-    const float far = std::max(std::max(std::fabs(box.minX), std::fabs(box.maxX)),
-                               std::max(std::fabs(box.minY), std::fabs(box.maxY)));
-    // A box not finite keeps what it has: it is wide, or meets nothing.
-    const float m = kMargin + (far < 1e30f ? kRelativeMargin * far : 0.0f);
-    return {box.minX - m, box.minY - m, box.maxX + m, box.maxY + m};
-}
-
-bool PhysicsGrid::ByCell(const Box& b, int x0, int x1, int y0, int y1) {
-    const bool finite =
-        std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
-    const double cells = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
-    return finite && b.minX <= b.maxX && b.minY <= b.maxY && cells <= kWideCells;
-}
-
 void PhysicsGrid::File(int proxy) {
     Item& it = items_[static_cast<std::size_t>(proxy)];
     const Box& b = boxes_[static_cast<std::size_t>(proxy)];
@@ -118,6 +103,10 @@ void PhysicsGrid::Move(int proxy, const Box& box) {
     Box& b = boxes_[static_cast<std::size_t>(proxy)];
     b = Padded(box);
     const int x0 = Cell(b.minX), x1 = Cell(b.maxX), y0 = Cell(b.minY), y1 = Cell(b.maxY);
+    const bool sameCells = x0 == it.x0 && x1 == it.x1 && y0 == it.y0 && y1 == it.y1;
+    if (sameCells && !it.wide && std::isfinite(b.minX) && std::isfinite(b.maxX) && std::isfinite(b.minY) &&
+        std::isfinite(b.maxY))
+        return;
     const bool byCell = ByCell(b, x0, x1, y0, y1);
     if (it.wide || !byCell) {
         if (it.wide && !byCell) return;
@@ -125,7 +114,6 @@ void PhysicsGrid::Move(int proxy, const Box& box) {
         File(proxy);
         return;
     }
-    if (x0 == it.x0 && x1 == it.x1 && y0 == it.y0 && y1 == it.y1) return;
     // Leaves the cells it no longer covers and joins the ones it newly covers (lists are
     // folded, so a cell is named by its coordinates, never by its list).
     auto inside = [](int x, int y, int ax0, int ax1, int ay0, int ay1) {

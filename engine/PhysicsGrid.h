@@ -87,9 +87,20 @@ private:
     }
     void Push(CellList& list, int proxy);
     void Drop(CellList& list, int proxy);
-    static Box Padded(const Box& box);
+    static Box Padded(const Box& box) {
+        const float far = std::max(std::max(std::fabs(box.minX), std::fabs(box.maxX)),
+                                   std::max(std::fabs(box.minY), std::fabs(box.maxY)));
+        // A box not finite keeps what it has: it is wide, or meets nothing.
+        const float m = kMargin + (far < 1e30f ? kRelativeMargin * far : 0.0f);
+        return {box.minX - m, box.minY - m, box.maxX + m, box.maxY + m};
+    }
     // Whether a box covering these cells is filed by cell (not wide).
-    static bool ByCell(const Box& b, int x0, int x1, int y0, int y1);
+    static bool ByCell(const Box& b, int x0, int x1, int y0, int y1) {
+        const bool finite =
+            std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+        return finite && b.minX <= b.maxX && b.minY <= b.maxY &&
+               (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) <= kWideCells;
+    }
     void File(int proxy);
     void Unfile(int proxy);
     uint32_t NextStamp();
