@@ -37,8 +37,6 @@ Component::~Component() {
     for (auto& r : routines_) r.Stop();
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 bool Component::isActiveAndEnabled() const {
     return IsAlive() && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
@@ -53,6 +51,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Attach(GameObject* owner, uint8_t callbacks) {
     gameObject_ = owner;
+    transform_ = owner->transform();
     callbacks_ = callbacks;
     if (!owner->activeInHierarchy()) return;  // Awake waits for the first activation
     RefreshEnabledState();

@@ -37,7 +37,9 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object: every pass over the units asks for it, and the object's own
+    // record is then one cache miss less.
+    Transform* transform() const { return transform_; }
 
     // The component's own switch (a Behaviour's "enabled"); the Transform is always enabled.
     bool enabled() const { return enabled_; }
@@ -90,6 +92,7 @@ private:
     void RunStart();
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // gameObject_'s, which it keeps for its whole life
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -33,6 +33,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     auto transform = std::make_unique<Transform>();
     go->transform_ = transform.get();
     transform->gameObject_ = go;
+    transform->transform_ = transform.get();
     transform->awoken_ = true;
     transform->started_ = true;
     go->components_.push_back(std::move(transform));
@@ -205,6 +206,7 @@ void GameObject::AddComponentObject(std::unique_ptr<Component> component, uint8_
     if (destroyed_) {
         // Goes with its object at the end of the frame, without callbacks.
         c->gameObject_ = this;
+        c->transform_ = transform_;
         c->MarkDestroyed();
         return;
     }

@@ -90,6 +90,8 @@ void Transform::ForgetWorldBelow() {
     worldKnown_ = false;
     if (watcher_) watcher_->Unplaced(watchTag_);
     if (colliders_) QueueColliders(colliders_);
+    if (!childWorldKnown_) return;
+    childWorldKnown_ = false;
     const GameObject* go = gameObject();
     for (int i = 0, n = go->childCount(); i < n; ++i) go->GetChild(i)->transform()->ForgetWorld();
 }
@@ -122,7 +124,10 @@ Affine Transform::localToWorld() const {
     if (worldKnown_) return world_;
     const GameObject* parent = gameObject()->parent();
     // Those above are known first, so that a change above always reaches this one.
-    if (parent) parent->transform()->localToWorld();
+    if (parent) {
+        parent->transform()->localToWorld();
+        parent->transform()->childWorldKnown_ = true;
+    }
     // Multiplied from this one up, as always: the kept value is the one worked out each time.
     Affine m = LocalMatrix();
     for (const GameObject* p = parent; p; p = p->parent()) m = p->transform()->LocalMatrix() * m;

@@ -1,7 +1,9 @@
 // Position, z rotation and scale of a game object, relative to its parent. Positions are 3D
 // with z as depth (the drawing order), rotation is about z only (degrees), scale is 3D.
 // World values are worked out from the parent chain when first read and kept until this
-// transform or one above it changes (a transform whose world is not known has none known below).
+// transform or one above it changes (a transform whose world is not known has none known below;
+// one that knows no child worked its world out since its own was last forgotten skips its children
+// when it forgets).
 #pragma once
 
 #include <bit>
@@ -156,6 +158,9 @@ private:
     bool laidOut_ = false;
     mutable Affine world_;  // localToWorld(), while worldKnown_
     mutable bool worldKnown_ = false;
+    // A child worked out its world since this one's was last forgotten: only then does forgetting
+    // walk the children (a moved unit's body, bar and areas are rarely placed in the world).
+    mutable bool childWorldKnown_ = false;
     Vector3 localPosition_{};
     float localEulerZ_ = 0;
     float cos_ = 1, sin_ = 0;  // of localEulerZ_, kept with it: world placement is read often

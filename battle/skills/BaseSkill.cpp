@@ -54,6 +54,7 @@ void BaseSkill::StartFire() {
     if (loopAudio && data && !data->AtkSound.empty())
         if (AudioManager* audio = AudioManager::Instance())
             audioSource = engine::Handle<engine::AudioSource>(audio->Play(data->AtkSound.str(), true, true));
+    loopHeld_.Set(static_cast<bool>(audioSource));
 }
 
 void BaseSkill::Update() {
@@ -65,6 +66,7 @@ void BaseSkill::Update() {
 void BaseSkill::StopLoopSound() {
     if (engine::AudioSource* playing = audioSource.Get()) playing->Stop();
     audioSource.Reset();
+    loopHeld_.Set(false);
 }
 
 void BaseSkill::FixedUpdate(float cdDelta_) {

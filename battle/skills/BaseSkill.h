@@ -39,6 +39,26 @@ private:
 
 class BaseSkill;
 
+// Counts the skills that may have work in their Update (a kind whose Update does its own work,
+// a loop sound held): with none, a unit's frame passes its skills without reading them, each of
+// them a cache miss with a full field of units.
+class SkillFrameWork {
+public:
+    SkillFrameWork() = default;
+    SkillFrameWork(const SkillFrameWork&) = delete;
+    SkillFrameWork& operator=(const SkillFrameWork&) = delete;
+    ~SkillFrameWork() { Set(false); }
+    void Set(bool on) {
+        if (on != on_) live_ += on ? 1 : -1;
+        on_ = on;
+    }
+    static bool Any() { return live_ > 0; }
+
+private:
+    bool on_ = false;
+    static inline int live_ = 0;
+};
+
 // A weak reference to a skill for what outlives a call (bullets, blasts, delayed shots): empty
 // once the skill is gone, which happens when its owner's pooled object is set up anew.
 class SkillRef {
@@ -163,4 +183,5 @@ protected:
 private:
     friend class SkillRef;
     std::shared_ptr<BaseSkill*> self_;
+    SkillFrameWork loopHeld_;  // audioSource holds a sound that Update mutes and unmutes
 };

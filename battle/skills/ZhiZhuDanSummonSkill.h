@@ -11,6 +11,7 @@
 
 class ZhiZhuDanSummonSkill : public BaseSkill {
 public:
+    ZhiZhuDanSummonSkill() { frameWork_.Set(true); }
     const char* KindName() const override { return "ZhiZhuDanSummonSkill"; }
     // The egg's own monster id -> the units it releases.
     engine::Dictionary<std::string, std::vector<std::string>> mstDic = Released();
@@ -27,5 +28,6 @@ public:
     void OnDead(engine::Vector3 pos) override;
 
 private:
+    SkillFrameWork frameWork_;  // its Update hatches the egg
     static engine::Dictionary<std::string, std::vector<std::string>> Released();
 };

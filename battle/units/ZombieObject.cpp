@@ -309,6 +309,7 @@ void ZombieObject::UpdateSpeed() {
 void ZombieObject::Update() {
     if (!mData) return;
     SurvivalTime += engine::Time::deltaTime();
+    if (!SkillFrameWork::Any()) return;  // no skill anywhere has work in its Update
     if (specialSkill) specialSkill->Update();
     if (specialSkill2) specialSkill2->Update();
     if (defauleSkill) defauleSkill->Update();

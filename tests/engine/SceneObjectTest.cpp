@@ -355,6 +355,18 @@ TEST_F(SceneObjects, KeptWorldPlacementFollowsEveryChangeAbove) {
     same("the middle made a root");
     a->transform()->SetLocalPosition({9, 9, 9});
     same("the old top moved (no longer above)");
+    // Forgetting passes the children only when one of them worked out its world since: the
+    // middle read alone, and the top moved twice, before the child reads again.
+    d->transform()->SetLocalPosition({1, 1, 0});
+    b->SetParent(d, false);
+    (void)b->transform()->localToWorld();
+    d->transform()->SetLocalPosition({2, -1, 0});
+    d->transform()->SetLocalEulerZ(-20);
+    same("the top moved twice while only the middle was read");
+    b->transform()->SetLocalPosition({0.5f, 0, 0});
+    (void)d->transform()->localToWorld();
+    d->transform()->SetLocalScale({2, 2, 1});
+    same("the middle moved, the top read and scaled");
 }
 
 // A moved parent moves its child's world position, and setting what a transform already has
