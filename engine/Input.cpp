@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/AppLifecycle.h"
 #include "engine/Audio.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -163,7 +164,10 @@ bool InputDriver::PumpSdlEvents(int h, int frameX, int frameY) {
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                AppLifecycle::Raise(e.type);
+                break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) MouseMove(flip(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
@@ -192,7 +196,9 @@ bool InputDriver::PumpSdlEvents(int h, int frameX, int frameY) {
             case SDL_WINDOWEVENT: ++S().windowEvents; break;
             case SDL_AUDIODEVICEADDED:
             case SDL_AUDIODEVICEREMOVED: Audio::RaiseConfigurationChanged(); break;
-            default: break;
+            default:
+                if (AppLifecycle::Passes(e.type)) AppLifecycle::Raise(e.type);
+                break;
         }
     }
     return open;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include "engine/AppLifecycle.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -34,6 +35,11 @@ std::shared_ptr<NakamaManager> NakamaManager::Create(std::shared_ptr<NakamaServe
     manager->_hookId = engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [weak] {
         if (auto self = weak.lock()) self->Update();
     });
+    // The platform's lifecycle reaches the store: a phone may freeze or kill a game in the
+    // background without a quit.
+    manager->_lifecycleId = engine::AppLifecycle::Add([weak](uint32_t type) {
+        if (auto self = weak.lock()) self->OnAppEvent(type);
+    });
     return manager;
 }
 
@@ -46,11 +52,14 @@ NakamaManager::NakamaManager(std::shared_ptr<NakamaServer> server) : m_NakamaSer
 
 NakamaManager::~NakamaManager() {
     if (_hookId >= 0) engine::FrameHooks::Remove(_hookId);
+    if (_lifecycleId >= 0) engine::AppLifecycle::Remove(_lifecycleId);
 }
 
 void NakamaManager::Destroy() {
     if (_hookId >= 0) engine::FrameHooks::Remove(_hookId);
     _hookId = -1;
+    if (_lifecycleId >= 0) engine::AppLifecycle::Remove(_lifecycleId);
+    _lifecycleId = -1;
     _destroyed = true;
     if (m_NakamaServer && _mergedSubscription) m_NakamaServer->OnAccountMerged.Unsubscribe(_mergedSubscription);
     _mergedSubscription = 0;

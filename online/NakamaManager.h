@@ -4,9 +4,9 @@
 // the account, and offers the leaderboard and player-profile calls.
 //
 // It is a plain object driven by frame hooks, so it runs without scenes: the start-up code
-// creates it once (NakamaManager::Create), calls StartServer and forwards SDL's
-// will-enter-background and quit events to OnAppEvent. A second Create while one lives gives
-// none and leaves the first as Instance.
+// creates it once (NakamaManager::Create) and calls StartServer; the platform's will-enter-
+// background, terminating and quit events reach OnAppEvent through engine::AppLifecycle. A
+// second Create while one lives gives none and leaves the first as Instance.
 #pragma once
 
 #include <cstdint>
@@ -130,6 +130,7 @@ private:
     bool _dataLoaded = false;
     std::string _cachedCorvaneID;
     int _hookId = -1;
+    int _lifecycleId = -1;
     int _initFinishedSubscription = 0;
     int _mergedSubscription = 0;
     int _authenticatedSubscription = 0;

@@ -1,8 +1,9 @@
 // The server manager: one instance, start-up with the configurator (online and offline), the
 // 120-frame tick and the lifecycle flush, log-out with its last cloud write, account deletion
 // and the leaderboard and profile calls.
-#include <SDL2/SDL_events.h>
+#include <SDL2/SDL.h>
 
+#include "engine/Input.h"
 #include "online/NakamaManager.h"
 #include "tests/online/OnlineFixture.h"
 
@@ -183,7 +184,13 @@ TEST_F(ServerManager, TicksEvery120thFrameAndOnLifecycleEvents) {
     auto stage = manager_->GetData<FixtureStageData>();
     stage->level = 31;
     stage->Save();
-    manager_->OnAppEvent(SDL_APP_WILLENTERBACKGROUND);
+    // As the window's event pump reads it: the manager listens without being told.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    ASSERT_EQ(SDL_PushEvent(&background), 1);
+    EXPECT_TRUE(engine::InputDriver::PumpSdlEvents(960));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
     EXPECT_TRUE(manager_->GetDataManager()->DataToSave().empty());
     stage->level = 32;
     stage->Save();
