@@ -14,6 +14,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/FileWriter.h"
 #include "engine/Product.h"
 
 namespace engine {
@@ -95,6 +96,8 @@ std::string Files::DefaultPersistentDataPath() {
 }
 
 void Files::SetPersistentDataPath(const fs::path& dir) {
+    // Writes handed to the background writer land in the folder they were meant for.
+    FileWriter::Drain();
     std::lock_guard lock(PathMutex());
     DataPath() = dir.empty() ? std::string() : fs::absolute(dir).lexically_normal().string();
     ++g_generation;
@@ -114,6 +117,7 @@ std::string Files::PathInData(std::string_view relative) {
 
 bool Files::WriteAtomic(const fs::path& target, std::string_view contents, unsigned mode,
                         std::string* error) {
+    FileWriter::Drain();
     const fs::path dir = target.parent_path();
     const bool isPrivate = (mode & 0077) == 0;
     if (!dir.empty() && !(isPrivate ? EnsurePrivateDirectory(dir) : CreateDirectories(dir))) {
@@ -207,6 +211,7 @@ bool Files::CheckWritableDirectory(const fs::path& dir, std::string* error) {
 }
 
 std::optional<std::string> Files::ReadAllText(const fs::path& file) {
+    FileWriter::Drain();
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
@@ -216,16 +221,19 @@ std::optional<std::string> Files::ReadAllText(const fs::path& file) {
 }
 
 bool Files::Exists(const fs::path& path) {
+    FileWriter::Drain();
     std::error_code ec;
     return fs::exists(path, ec);
 }
 
 bool Files::FileExists(const fs::path& path) {
+    FileWriter::Drain();
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
 
 bool Files::DirectoryExists(const fs::path& path) {
+    FileWriter::Drain();
     std::error_code ec;
     return fs::is_directory(path, ec);
 }
@@ -237,12 +245,14 @@ bool Files::CreateDirectories(const fs::path& dir) {
 }
 
 bool Files::DeleteFile(const fs::path& file) {
+    FileWriter::Drain();
     std::error_code ec;
     fs::remove(file, ec);
     return !fs::exists(fs::symlink_status(file, ec));
 }
 
 bool Files::DeleteDirectory(const fs::path& dir) {
+    FileWriter::Drain();
     std::error_code ec;
     fs::remove_all(dir, ec);
     return !fs::exists(fs::symlink_status(dir, ec));
@@ -255,6 +265,7 @@ bool Files::CopyFile(const fs::path& from, const fs::path& to) {
 }
 
 std::vector<std::string> Files::List(const fs::path& dir) {
+    FileWriter::Drain();
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))

@@ -1,5 +1,7 @@
 // The persistent data directory and small file helpers. Every save goes through
 // Files::WriteAtomic, so a crash or a kill mid-write leaves either the old file or the new one.
+// The whole-file reads, checks, listings, deletes and WriteAtomic first wait for the background
+// writer (engine/FileWriter.h), so what it was handed is on disk before they look.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "engine/PhysicsGrid.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -8,7 +9,7 @@ PhysicsGrid::PhysicsGrid(float cell) : cell_(cell), inverse_(1.0f / cell), bucke
 
 uint32_t PhysicsGrid::NextStamp() {
     if (++stamp_ == 0) {  // wrapped: old stamps could match again
-        for (Item& it : items_) it.stamp = 0;
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
         stamp_ = 1;
     }
     return stamp_;
@@ -17,11 +18,8 @@ uint32_t PhysicsGrid::NextStamp() {
 void PhysicsGrid::File(int proxy) {
     Item& it = items_[static_cast<std::size_t>(proxy)];
     const Box& b = boxes_[static_cast<std::size_t>(proxy)];
-    const bool finite =
-        std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
     const int x0 = Cell(b.minX), x1 = Cell(b.maxX), y0 = Cell(b.minY), y1 = Cell(b.maxY);
-    const double cells = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
-    if (!finite || !(b.minX <= b.maxX && b.minY <= b.maxY) || cells > kWideCells) {
+    if (!ByCell(b, x0, x1, y0, y1)) {
         it.wide = true;
         wide_.push_back(proxy);
         return;
@@ -88,13 +86,13 @@ int PhysicsGrid::Create(const Box& box, void* user) {
         proxy = static_cast<int>(items_.size());
         items_.emplace_back();
         boxes_.emplace_back();
+        stamps_.push_back(0);
     }
     Item& it = items_[static_cast<std::size_t>(proxy)];
     it = Item{};
     it.user = user;
     it.live = true;
-    boxes_[static_cast<std::size_t>(proxy)] = {box.minX - kMargin, box.minY - kMargin, box.maxX + kMargin,
-                                               box.maxY + kMargin};
+    boxes_[static_cast<std::size_t>(proxy)] = Padded(box);
     ++live_;
     File(proxy);
     return proxy;
@@ -103,12 +101,31 @@ int PhysicsGrid::Create(const Box& box, void* user) {
 void PhysicsGrid::Move(int proxy, const Box& box) {
     Item& it = items_[static_cast<std::size_t>(proxy)];
     Box& b = boxes_[static_cast<std::size_t>(proxy)];
-    b = {box.minX - kMargin, box.minY - kMargin, box.maxX + kMargin, box.maxY + kMargin};
-    if (!it.wide && Cell(b.minX) == it.x0 && Cell(b.maxX) == it.x1 && Cell(b.minY) == it.y0 && Cell(b.maxY) == it.y1 &&
-        std::isfinite(b.minX) && std::isfinite(b.maxX) && std::isfinite(b.minY) && std::isfinite(b.maxY))
+    b = Padded(box);
+    const int x0 = Cell(b.minX), x1 = Cell(b.maxX), y0 = Cell(b.minY), y1 = Cell(b.maxY);
+    const bool sameCells = x0 == it.x0 && x1 == it.x1 && y0 == it.y0 && y1 == it.y1;
+    if (sameCells && !it.wide && std::isfinite(b.minX) && std::isfinite(b.maxX) && std::isfinite(b.minY) &&
+        std::isfinite(b.maxY))
         return;
-    Unfile(proxy);
-    File(proxy);
+    const bool byCell = ByCell(b, x0, x1, y0, y1);
+    if (it.wide || !byCell) {
+        if (it.wide && !byCell) return;
+        Unfile(proxy);
+        File(proxy);
+        return;
+    }
+    // Leaves the cells it no longer covers and joins the ones it newly covers (lists are
+    // folded, so a cell is named by its coordinates, never by its list).
+    auto inside = [](int x, int y, int ax0, int ax1, int ay0, int ay1) {
+        return x >= ax0 && x <= ax1 && y >= ay0 && y <= ay1;
+    };
+    for (int y = it.y0; y <= it.y1; ++y)
+        for (int x = it.x0; x <= it.x1; ++x)
+            if (!inside(x, y, x0, x1, y0, y1)) Drop(Bucket(x, y), proxy);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (!inside(x, y, it.x0, it.x1, it.y0, it.y1)) Push(Bucket(x, y), proxy);
+    it.x0 = x0, it.x1 = x1, it.y0 = y0, it.y1 = y1;
 }
 
 void PhysicsGrid::Destroy(int proxy) {

@@ -1,12 +1,13 @@
 // The physics world's broad phase: a uniform grid of square cells, folded onto a table of 64 by 64
 // cell lists, holding each collider's box (grown by a small margin) in every cell it covers.
 //
-// Design note. A collider that moves within its cells costs one box copy; it is refiled only when
-// the range of cells it covers changes. Queries hand each candidate whose box meets the probe to
-// the caller once, in no particular order (the world sorts what its narrow phase keeps). Boxes
-// wider than a few cells, or not finite, stay in a list every query reads, and a probe wider than
-// the grid is worth falls back to reading every box. The candidates are a superset of what the
-// exact shapes overlap, so the world's results do not depend on the broad phase at all.
+// Design note. A collider that moves within its cells costs one box copy; when the range of cells
+// it covers changes, it leaves only the cells it no longer covers and joins only the new ones.
+// Queries hand each candidate whose box meets the probe to the caller once, in no particular
+// order (the world sorts what its narrow phase keeps). Boxes wider than a few cells, or not
+// finite, stay in a list every query reads, and a probe wider than the grid is worth falls back
+// to reading every box. The candidates are a superset of what the exact shapes overlap, so the
+// world's results do not depend on the broad phase at all.
 #pragma once
 
 #include <algorithm>
@@ -23,8 +24,11 @@ public:
         bool Meets(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
     };
 
-    // How far a stored box reaches past the one given (beyond the shapes' own skins).
-    static constexpr float kMargin = 0.05f;
+    // How far a stored box reaches past the one given (beyond the shapes' own skins): enough
+    // for the rounding of a box worked out apart from the exact test, and no more, so that
+    // shapes standing close but apart are not handed to the exact test. Far from the origin
+    // the rounding grows with the coordinates, and so does the margin.
+    static constexpr float kMargin = 1e-3f, kRelativeMargin = 1e-5f;
 
     explicit PhysicsGrid(float cell = 0.5f);
 
@@ -50,7 +54,6 @@ private:
         void* user = nullptr;
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered (none while x1 < x0)
         bool live = false, wide = false;
-        uint32_t stamp = 0;
     };
     // A cell's proxies: the first few inline, beside the neighbouring cells' (cells are placed
     // by their coordinates, so a probe's few cells lie close together), the rest in a spill list.
@@ -84,6 +87,20 @@ private:
     }
     void Push(CellList& list, int proxy);
     void Drop(CellList& list, int proxy);
+    static Box Padded(const Box& box) {
+        const float far = std::max(std::max(std::fabs(box.minX), std::fabs(box.maxX)),
+                                   std::max(std::fabs(box.minY), std::fabs(box.maxY)));
+        // A box not finite keeps what it has: it is wide, or meets nothing.
+        const float m = kMargin + (far < 1e30f ? kRelativeMargin * far : 0.0f);
+        return {box.minX - m, box.minY - m, box.maxX + m, box.maxY + m};
+    }
+    // Whether a box covering these cells is filed by cell (not wide).
+    static bool ByCell(const Box& b, int x0, int x1, int y0, int y1) {
+        const bool finite =
+            std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+        return finite && b.minX <= b.maxX && b.minY <= b.maxY &&
+               (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) <= kWideCells;
+    }
     void File(int proxy);
     void Unfile(int proxy);
     uint32_t NextStamp();
@@ -92,6 +109,8 @@ private:
     float cell_, inverse_;
     std::vector<Item> items_;
     std::vector<Box> boxes_;  // by proxy
+    // By proxy, apart from the rest too: a query marks each box it has handed over.
+    std::vector<uint32_t> stamps_;
     std::vector<int> free_;
     std::vector<CellList> buckets_;
     std::vector<std::vector<int>> spills_;
@@ -107,9 +126,9 @@ void PhysicsGrid::Query(const Box& probe, Visit&& visit) {
     // one that does not meet the probe is never handed over, wherever it is read.
     auto consider = [&](int proxy) {
         if (!boxes_[static_cast<std::size_t>(proxy)].Meets(probe)) return;
-        Item& it = items_[static_cast<std::size_t>(proxy)];
-        if (it.stamp == stamp) return;
-        it.stamp = stamp;
+        uint32_t& seen = stamps_[static_cast<std::size_t>(proxy)];
+        if (seen == stamp) return;
+        seen = stamp;
         visit(proxy);
     };
     const int x0 = Cell(probe.minX), x1 = Cell(probe.maxX), y0 = Cell(probe.minY), y1 = Cell(probe.maxY);
@@ -131,9 +150,9 @@ void PhysicsGrid::Ray(float x1, float y1, float x2, float y2, Visit&& visit) {
     float maxFraction = 1;
     bool stop = false;
     auto consider = [&](int proxy) {
-        Item& it = items_[static_cast<std::size_t>(proxy)];
-        if (stop || it.stamp == stamp) return;
-        it.stamp = stamp;
+        uint32_t& seen = stamps_[static_cast<std::size_t>(proxy)];
+        if (stop || seen == stamp) return;
+        seen = stamp;
         if (!SegmentMeets(boxes_[static_cast<std::size_t>(proxy)], x1, y1, dx, dy, maxFraction)) return;
         maxFraction = visit(proxy, maxFraction);
         stop = maxFraction <= 0;

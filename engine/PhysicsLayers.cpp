@@ -1,6 +1,7 @@
 #include "engine/PhysicsLayers.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 namespace {
 
 std::mutex gMutex;
+std::atomic<uint32_t> gNamings{0};
 
 std::array<std::string, 32>& Names() {
     static std::array<std::string, 32> names = [] {
@@ -54,6 +56,9 @@ uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 void LayerMask::SetLayerName(int layer, std::string name) {
     std::lock_guard lock(gMutex);
     if (layer >= 0 && layer < 32) Names()[layer] = std::move(name);
+    gNamings.fetch_add(1, std::memory_order_relaxed);
 }
+
+uint32_t LayerMask::Namings() { return gNamings.load(std::memory_order_relaxed); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -30,6 +31,29 @@ public:
     static uint32_t GetMask(std::initializer_list<std::string_view> names);
     // Names a layer (content may add its own); layers outside 0–31 are ignored.
     static void SetLayerName(int layer, std::string name);
+    // Counts the namings so far (a mask kept by name is worked out again after one).
+    static uint32_t Namings();
+};
+
+// The mask of one named layer, kept between calls and worked out again only after a layer was
+// named: for a test made every frame.
+class NamedLayerMask {
+public:
+    explicit NamedLayerMask(std::string name) : name_(std::move(name)) {}
+    uint32_t Get() {
+        const uint32_t now = LayerMask::Namings();
+        if (!known_ || now != namings_) {
+            mask_ = LayerMask::GetMask({name_});
+            namings_ = now;
+            known_ = true;
+        }
+        return mask_;
+    }
+
+private:
+    std::string name_;
+    uint32_t mask_ = 0, namings_ = 0;
+    bool known_ = false;
 };
 
 }  // namespace engine

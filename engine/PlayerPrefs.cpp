@@ -192,6 +192,19 @@ bool PreferenceStore::Save() {
     std::lock_guard lock(impl_->mutex);
     return impl_->SaveLocked(false);
 }
+std::optional<PreferenceStore::Unsaved> PreferenceStore::TakeUnsaved() {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->dirty) return std::nullopt;
+    impl_->dirty = false;
+    return Unsaved{impl_->file, impl_->Serialize(), impl_->mode};
+}
+bool PreferenceStore::Write(const Unsaved& unsaved, std::string* error) {
+    return Files::WriteAtomic(unsaved.file, unsaved.text, unsaved.mode, error);
+}
+void PreferenceStore::MarkUnsaved() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->dirty = true;
+}
 std::vector<std::string> PreferenceStore::Keys() const {
     std::lock_guard lock(impl_->mutex);
     std::vector<std::string> keys;
@@ -253,6 +266,12 @@ void PlayerPrefs::DeleteAll() {
 }
 bool PlayerPrefs::Save() {
     return WithStore([&](PreferenceStore& s) { return s.Save(); });
+}
+std::optional<PreferenceStore::Unsaved> PlayerPrefs::TakeUnsaved() {
+    return WithStore([&](PreferenceStore& s) { return s.TakeUnsaved(); });
+}
+void PlayerPrefs::MarkUnsaved() {
+    WithStore([&](PreferenceStore& s) { s.MarkUnsaved(); });
 }
 void PlayerPrefs::Discard() { Global().Discard(); }
 

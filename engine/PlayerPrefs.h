@@ -37,6 +37,17 @@ public:
     void DeleteAll();
     // Writes the file when anything changed since the last save; false when writing failed.
     bool Save();
+    // A save in two steps, for a writer off the frame: the text Save would write now (nullopt
+    // when nothing changed), after which the store counts as saved, then Write on any thread
+    // (false with the reason in *error; MarkUnsaved then makes the next Save write again).
+    struct Unsaved {
+        std::filesystem::path file;
+        std::string text;
+        unsigned mode = 0644;
+    };
+    std::optional<Unsaved> TakeUnsaved();
+    static bool Write(const Unsaved& unsaved, std::string* error);
+    void MarkUnsaved();
     // Throws away changes made since the last save and reads the file again.
     void DiscardChanges();
     // Keys in insertion order (a key deleted and set again comes last).
@@ -64,6 +75,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
+    // The store's two-step save (PreferenceStore::TakeUnsaved), for the background writer.
+    static std::optional<PreferenceStore::Unsaved> TakeUnsaved();
+    static void MarkUnsaved();
     // Forgets the in-memory store without saving (tests; a fresh read on the next call).
     static void Discard();
 };

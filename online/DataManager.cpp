@@ -89,14 +89,22 @@ void DataManager::ClearOldDataAndWriteNewOne(const std::vector<NakamaHttp::Stora
     if (m_DataHandler) m_DataHandler->WriteLocalData(newStorage, RegisteredNames());
 }
 
-void DataManager::SavePendingData() {
-    if (m_DataToSave.empty() || !m_DataHandler) return;
-    m_DataHandler->Save(m_DataToSave);
-    m_DataToSave.clear();
+void DataManager::SavePendingData(bool inBackground) {
+    if (!m_DataHandler) return;
+    std::string failure;
+    for (const auto& [name, data] : m_DataHandler->Writer().Settle(&failure)) m_DataToSave.try_emplace(name, data);
+    if (!m_DataToSave.empty()) {
+        if (inBackground) {
+            m_DataHandler->Writer().SaveInBackground(m_DataToSave);
+        } else {
+            m_DataHandler->Save(m_DataToSave);
+        }
+        m_DataToSave.clear();
+    }
+    if (!failure.empty()) throw std::runtime_error(failure);
 }
 
-void DataManager::Tick() {
-    SavePendingData();
+void DataManager::CloudTick() {
     if (!m_DataHandler) return;
     if (!m_DataHandler->Storage().AnyAwaitingCloudCopy()) {
         m_DataHandler->Tick({});
@@ -107,7 +115,17 @@ void DataManager::Tick() {
     m_DataHandler->Tick(loaded);
 }
 
-void DataManager::Dispose() { SavePendingData(); }
+void DataManager::Tick() {
+    SavePendingData(false);
+    CloudTick();
+}
+
+void DataManager::TickInBackground() {
+    SavePendingData(true);
+    CloudTick();
+}
+
+void DataManager::Dispose() { SavePendingData(false); }
 
 void DataManager::CleanSystem() {
     m_DataToSave.clear();
@@ -116,6 +134,7 @@ void DataManager::CleanSystem() {
 }
 
 void DataManager::ClearData() {
+    if (m_DataHandler) m_DataHandler->Writer().Settle(nullptr);
     CleanSystem();
     if (m_DataHandler) m_DataHandler->CleanLocalData();
 }

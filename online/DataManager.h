@@ -38,6 +38,11 @@ public:
     void ClearOldDataAndWriteNewOne(const std::vector<NakamaHttp::StorageObject>& newStorage);
     // Flush the queue (throws when a local write fails; the queue is kept), then maybe a cloud batch.
     void Tick();
+    // The frame's tick: the same, with the queue's files written by the background writer. Its
+    // outcome is settled by the next tick, flush or clear (a failed write's records are queued
+    // again and its error thrown then), so the frame waits only when the disk is slower than
+    // a tick.
+    void TickInBackground();
     // Flush only (the queue to the files and the cloud-pending set); no cloud write starts.
     void Dispose();
     void ClearData();
@@ -53,7 +58,8 @@ private:
     void OnDataLoaded(const std::shared_ptr<ServerBaseData>& data);
     void AddDataToSave(const std::shared_ptr<ServerBaseData>& data);
     void Hook(const std::shared_ptr<ServerBaseData>& data);
-    void SavePendingData();
+    void SavePendingData(bool inBackground);
+    void CloudTick();
     void CleanSystem();
 
     RecordMap m_DatasToLoad;

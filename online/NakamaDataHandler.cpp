@@ -30,6 +30,30 @@ void DataWriter::Save(const RecordMap& datas) {
     for (const auto& [key, data] : datas) m_CloudPendingSaveDatas.insert_or_assign(key, data);
 }
 
+void DataWriter::SaveInBackground(const RecordMap& datas) {
+    std::vector<std::shared_ptr<ServerBaseData>> list;
+    for (const auto& [key, data] : datas) list.push_back(data);
+    auto write = m_Writer->WriteToLocalInBackground(list);
+    m_SavingInBackground = datas;
+    m_BackgroundWrite = std::move(write);
+}
+
+RecordMap DataWriter::Settle(std::string* failure) {
+    if (!m_BackgroundWrite) return {};
+    auto write = std::move(m_BackgroundWrite);
+    RecordMap datas = std::move(m_SavingInBackground);
+    m_BackgroundWrite.reset();
+    m_SavingInBackground.clear();
+    try {
+        m_Storage->FinishBackgroundWrite(*write);
+    } catch (const std::exception& e) {
+        if (failure) *failure = e.what();
+        return datas;
+    }
+    for (const auto& [key, data] : datas) m_CloudPendingSaveDatas.insert_or_assign(key, data);
+    return {};
+}
+
 void DataWriter::Tick() {
     if (m_CloudPendingSaveDatas.empty() || !m_Writer->CanWriteToCloud()) return;
     std::vector<std::shared_ptr<ServerBaseData>> snapshot;

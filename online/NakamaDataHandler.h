@@ -28,9 +28,19 @@ public:
         : m_Storage(storage), m_Writer(std::make_shared<NakamaStorageWriter>(std::move(storage))) {}
     // Local files first (throws on failure), then the cloud-pending set.
     void Save(const RecordMap& datas);
+    // The save tick's form: the records' texts are taken now and handed to the background
+    // writer; the next Settle finishes it.
+    void SaveInBackground(const RecordMap& datas);
+    // Waits for the background save, if any: its records join the cloud-pending set, or, when
+    // it failed (logged as Save logs), come back to be queued again, the reason in *failure.
+    RecordMap Settle(std::string* failure);
     void Tick();
     void RemoveCloudPendingToSaveData(const std::string& key) { m_CloudPendingSaveDatas.erase(key); }
-    void Dispose() { m_CloudPendingSaveDatas.clear(); }
+    // Settles a background save first, so that nothing joins the set after it was cleared.
+    void Dispose() {
+        Settle(nullptr);
+        m_CloudPendingSaveDatas.clear();
+    }
     const RecordMap& CloudPending() const { return m_CloudPendingSaveDatas; }
     NakamaStorageWriter& Writer() { return *m_Writer; }
 
@@ -38,6 +48,8 @@ private:
     std::shared_ptr<NakamaStorage> m_Storage;
     std::shared_ptr<NakamaStorageWriter> m_Writer;
     RecordMap m_CloudPendingSaveDatas;
+    RecordMap m_SavingInBackground;
+    std::shared_ptr<NakamaStorage::WriteBatch> m_BackgroundWrite;
 };
 
 class NakamaDataHandler {

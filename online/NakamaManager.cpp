@@ -151,10 +151,16 @@ void NakamaManager::ReplaceData(std::shared_ptr<ServerBaseData> newData) {
     if (m_DataManager) m_DataManager->ReplaceData(std::move(newData));
 }
 
-void NakamaManager::SavePendingData() {
+void NakamaManager::SavePendingData() { TickStore(false); }
+
+void NakamaManager::TickStore(bool inBackground) {
     if (!m_DataManager) return;
     try {
-        m_DataManager->Tick();
+        if (inBackground) {
+            m_DataManager->TickInBackground();
+        } else {
+            m_DataManager->Tick();
+        }
     } catch (const std::exception& e) {
         NakamaLog::LogError(std::string("Saving failed; the records stay queued. ") + e.what());
     }
@@ -179,7 +185,7 @@ void NakamaManager::Update() {
             if (cb) cb();
         }
     }
-    if (engine::Time::frameCount() % TickEveryFrames == 0) SavePendingData();
+    if (engine::Time::frameCount() % TickEveryFrames == 0) TickStore(true);
 }
 
 void NakamaManager::OnAppEvent(uint32_t sdlEventType) {

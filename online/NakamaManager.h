@@ -66,7 +66,8 @@ public:
         return data;
     }
     void ReplaceData(std::shared_ptr<ServerBaseData> newData);
-    // A tick of the store now; a local write failure is logged, the queue kept.
+    // A tick of the store now, its files on disk on return; a local write failure is logged,
+    // the queue kept. The frame's tick hands its files to the background writer instead.
     void SavePendingData();
     bool DatasLoaded() const;
     void WaitForDataInstallationAndDo(std::function<void()> callback);
@@ -115,6 +116,7 @@ public:
 private:
     explicit NakamaManager(std::shared_ptr<NakamaServer> server);
     bool CheckStore(const std::string& typeName) const;
+    void TickStore(bool inBackground);
     void OnServerStarted();
     void OnAccountsMerged(AccountMergeOption option);
     void ClearAndReload();

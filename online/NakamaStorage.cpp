@@ -9,7 +9,9 @@
 #include <stdexcept>
 
 #include "engine/Base64.h"
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Task.h"
 #include "engine/Utf8.h"
@@ -184,48 +186,130 @@ LocalRecordState NakamaStorage::ReadFromLocal(const std::string& dataKey, const 
     return state;
 }
 
-void NakamaStorage::EnsureFolder(const std::string& folder) const {
+struct NakamaStorage::RecordFile {
+    std::string temp, path, text;
+};
+
+// The steps of a tick's local write, on whichever thread writes: each file through its
+// temporary name, then one flush of the folder makes every rename durable. The count written;
+// the first failure's reason (paths unmasked) in `error`.
+std::size_t NakamaStorage::WriteRecordFiles(const std::string& dataDir, const std::string& folder,
+                                            const std::vector<RecordFile>& files, std::string& error) {
     // The folder's name holds the device id, which signs the player in: neither the data
     // folder's listing nor the save folder is for other users.
-    if (!engine::Files::EnsurePrivateDirectory(engine::Files::persistentDataPath()) ||
-        !engine::Files::EnsurePrivateDirectory(folder)) {
-        throw std::runtime_error("cannot create the folder " + LoggedPath(folder));
+    if (!engine::Files::EnsurePrivateDirectory(dataDir) || !engine::Files::EnsurePrivateDirectory(folder)) {
+        error = "cannot create the folder " + folder;
+        return 0;
     }
+    std::size_t done = 0;
+    for (const auto& file : files) {
+        if (!engine::Files::WriteAndSync(file.temp, file.text, 0600, &error) ||
+            !engine::Files::Replace(file.temp, file.path, &error))
+            break;
+        ++done;
+    }
+    if (done > 0) engine::Files::SyncDirectory(folder);
+    return done;
 }
+
+struct NakamaStorage::WriteBatch {
+    engine::FileWriter::Ticket ticket = 0;
+    std::vector<std::string> keys;
+    std::string folder;
+    std::string savedTime;
+    // Each record's saved time before this write, to put back when it is not written.
+    std::vector<std::optional<std::string>> oldTimes;
+    // Set on the writer's thread, read once the ticket is done.
+    std::size_t done = 0;
+    std::string error;
+    bool prefsFailed = false;
+    std::string prefsError;
+};
 
 void NakamaStorage::WriteAllToLocal(const std::vector<LocalWrite>& writes) {
     if (writes.empty()) return;
-    const std::string folder = GetFolderPath();
-    std::size_t done = 0;
-    std::string failed;
-    try {
-        EnsureFolder(folder);
-        std::string path, temp;
-        for (const auto& write : writes) {
-            failed = write.dataKey;
-            path.assign(folder).append("/").append(write.dataKey).append(".data");
-            temp.assign(path).append(".temp");
-            std::string error;
-            if (!engine::Files::WriteAndSync(temp, _encryptionHandler->Encrypt(write.data), 0600, &error) ||
-                !engine::Files::Replace(temp, path, &error)) {
-                throw std::runtime_error(LoggedPath(error));
-            }
-            ++done;
-        }
-    } catch (const std::exception& e) {
-        NakamaLog::LogError(std::string("Failed to save ") + failed + " locally: " + e.what());
-    }
-    // One flush of the folder makes every rename of the tick durable.
-    if (done > 0) engine::Files::SyncDirectory(folder);
+    // After the background writer's files, never beside them.
+    engine::FileWriter::Drain();
+    WriteBatch write;
+    const auto files = RecordFiles(writes, write);
+    write.done = WriteRecordFiles(engine::Files::persistentDataPath(), write.folder, files, write.error);
     const int64_t now = NakamaUtils::DeviceUnixNow();
-    for (std::size_t i = 0; i < done; ++i) {
-        UpdateLastSavedUnixTime(writes[i].dataKey, now);
-        if (NakamaLog::logLevel <= 0) {
-            LogInfo("Saved to local: " + writes[i].dataKey + " filepath " + LoggedPath(folder + "/" + writes[i].dataKey + ".data"),
-                    WriteLocalColor);
-        }
+    for (std::size_t i = 0; i < write.done; ++i) UpdateLastSavedUnixTime(write.keys[i], now);
+    Settle(write);
+}
+
+std::vector<NakamaStorage::RecordFile> NakamaStorage::RecordFiles(const std::vector<LocalWrite>& writes,
+                                                                  WriteBatch& write) const {
+    write.folder = GetFolderPath();
+    std::vector<RecordFile> files;
+    files.reserve(writes.size());
+    for (const auto& w : writes) {
+        std::string path = write.folder + "/" + w.dataKey + ".data";
+        files.push_back({path + ".temp", std::move(path), _encryptionHandler->Encrypt(w.data)});
+        write.keys.push_back(w.dataKey);
     }
-    if (done < writes.size()) throw std::runtime_error("Failed to save " + failed + " locally");
+    return files;
+}
+
+std::shared_ptr<NakamaStorage::WriteBatch> NakamaStorage::WriteAllToLocalInBackground(
+    const std::vector<LocalWrite>& writes) {
+    if (writes.empty()) return nullptr;
+    auto write = std::make_shared<WriteBatch>();
+    auto files = RecordFiles(writes, *write);
+    // The saved times are set now, on this thread, so that the preferences keep their order.
+    write->savedTime = std::to_string(NakamaUtils::DeviceUnixNow());
+    for (const auto& key : write->keys) {
+        const std::string pref = PrefKey(LastSavedTimestampPrefix, key);
+        write->oldTimes.push_back(engine::PlayerPrefs::HasKey(pref)
+                                      ? std::optional<std::string>(engine::PlayerPrefs::GetString(pref))
+                                      : std::nullopt);
+        engine::PlayerPrefs::SetString(pref, write->savedTime);
+    }
+    write->ticket =
+        engine::FileWriter::Post([write, files = std::move(files), dataDir = engine::Files::persistentDataPath(),
+                                  prefs = engine::PlayerPrefs::TakeUnsaved()] {
+            write->done = WriteRecordFiles(dataDir, write->folder, files, write->error);
+            // After a failure the preferences wait for the saved times to be put back.
+            if (prefs && write->done == files.size())
+                write->prefsFailed = !engine::PreferenceStore::Write(*prefs, &write->prefsError);
+        });
+    return write;
+}
+
+void NakamaStorage::FinishBackgroundWrite(WriteBatch& write) {
+    engine::FileWriter::Wait(write.ticket);
+    if (write.prefsFailed) {
+        engine::Log::Warning("Preferences could not be saved: " + write.prefsError);
+        engine::PlayerPrefs::MarkUnsaved();
+    }
+    if (write.done < write.keys.size()) {
+        for (std::size_t i = write.done; i < write.keys.size(); ++i) {
+            const std::string pref = PrefKey(LastSavedTimestampPrefix, write.keys[i]);
+            // Unless a later write has set it since.
+            if (engine::PlayerPrefs::GetString(pref) != write.savedTime) continue;
+            if (write.oldTimes[i])
+                engine::PlayerPrefs::SetString(pref, *write.oldTimes[i]);
+            else
+                engine::PlayerPrefs::DeleteKey(pref);
+        }
+        // The text handed over was not written: the saved times of the files that were, now.
+        engine::PlayerPrefs::MarkUnsaved();
+        engine::PlayerPrefs::Save();
+    }
+    Settle(write);
+}
+
+void NakamaStorage::Settle(const WriteBatch& write) const {
+    if (NakamaLog::logLevel <= 0) {
+        for (std::size_t i = 0; i < write.done; ++i)
+            LogInfo("Saved to local: " + write.keys[i] + " filepath " +
+                        LoggedPath(write.folder + "/" + write.keys[i] + ".data"),
+                    WriteLocalColor);
+    }
+    if (write.done == write.keys.size()) return;
+    const std::string& failed = write.keys[write.done];
+    NakamaLog::LogError("Failed to save " + failed + " locally: " + LoggedPath(write.error));
+    throw std::runtime_error("Failed to save " + failed + " locally");
 }
 
 void NakamaStorage::CleanLocalData() {

@@ -90,6 +90,16 @@ public:
     // failure: that record's old file stays, the ones written before it stay written.
     // The saved times are set in the preferences; flushing them is the caller's (once per tick).
     void WriteAllToLocal(const std::vector<LocalWrite>& writes);
+    // The same write off the frame, for the save tick: the texts are encoded and the saved times
+    // set now, the preferences' text taken; the background writer (engine/FileWriter.h) writes
+    // the files, flushes them and their folder, then the preferences, in that order. Every
+    // local read, write and clean of the records waits for it first.
+    struct WriteBatch;  // one tick's local write
+    std::shared_ptr<WriteBatch> WriteAllToLocalInBackground(const std::vector<LocalWrite>& writes);
+    // Waits for that write and settles it as WriteAllToLocal would have ended: the same logs,
+    // and at a failure the saved times of the records not written are put back, the
+    // preferences saved and the same error thrown.
+    void FinishBackgroundWrite(WriteBatch& write);
     void WriteToLocal(const std::string& dataKey, const std::string& data) { WriteAllToLocal({{dataKey, data}}); }
     void CleanLocalData();
     void UpdateLastSavedUnixTime(const std::string& dataKey, int64_t unixTime);
@@ -133,7 +143,13 @@ private:
     std::string LoggedPath(const std::string& path) const;
     // Fills the record from one file; false with the reason when it does not read whole.
     bool ReadRecordFile(const std::string& path, const FillFn& fill, std::string& reason);
-    void EnsureFolder(const std::string& folder) const;
+    struct RecordFile;
+    // The files of a write, and its keys and folder in `write`.
+    std::vector<RecordFile> RecordFiles(const std::vector<LocalWrite>& writes, WriteBatch& write) const;
+    static std::size_t WriteRecordFiles(const std::string& dataDir, const std::string& folder,
+                                        const std::vector<RecordFile>& files, std::string& error);
+    // Logs what a write did and throws at its failure.
+    void Settle(const WriteBatch& write) const;
 
     std::shared_ptr<INakamaServerAccess> _nakama;
     int64_t _lastCloudWriteTimestamps = 0;

@@ -3,11 +3,22 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 
-void NakamaStorageWriter::WriteToLocal(const std::vector<std::shared_ptr<ServerBaseData>>& datas) {
+namespace {
+std::vector<NakamaStorage::LocalWrite> Texts(const std::vector<std::shared_ptr<ServerBaseData>>& datas) {
     std::vector<NakamaStorage::LocalWrite> writes;
     writes.reserve(datas.size());
     for (const auto& data : datas) writes.push_back({data->TypeName(), data->ToJsonText()});
-    m_NakamaStorage->WriteAllToLocal(writes);
+    return writes;
+}
+}  // namespace
+
+void NakamaStorageWriter::WriteToLocal(const std::vector<std::shared_ptr<ServerBaseData>>& datas) {
+    m_NakamaStorage->WriteAllToLocal(Texts(datas));
+}
+
+std::shared_ptr<NakamaStorage::WriteBatch> NakamaStorageWriter::WriteToLocalInBackground(
+    const std::vector<std::shared_ptr<ServerBaseData>>& datas) {
+    return m_NakamaStorage->WriteAllToLocalInBackground(Texts(datas));
 }
 
 bool NakamaStorageWriter::CanWriteToCloud() const { return !m_SavingToCloud && m_NakamaStorage->CanWriteToCloud(false); }

@@ -15,6 +15,10 @@ public:
 
     // Each record's JSON to its file, in order, with one folder flush; throws at the first failure.
     void WriteToLocal(const std::vector<std::shared_ptr<ServerBaseData>>& datas);
+    // The same through the background writer: the records' texts are taken now (a record that
+    // cannot be serialised throws before anything is handed over).
+    std::shared_ptr<NakamaStorage::WriteBatch> WriteToLocalInBackground(
+        const std::vector<std::shared_ptr<ServerBaseData>>& datas);
 
     bool CanWriteToCloud() const;
     // onSuccessCallback gets the type name of each record acknowledged or handed to a re-read.

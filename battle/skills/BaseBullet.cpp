@@ -38,6 +38,12 @@ ZombieObject* LivingUnit(const BattleContext& battle, int32_t id) {
     return u && !u->IsDead() ? u : nullptr;
 }
 
+// The obstacles' layer, looked up by name once (again only if layers are named anew).
+uint32_t ObstacleLayers() {
+    static engine::NamedLayerMask obstacles("OB");
+    return obstacles.Get();
+}
+
 // The loop sound follows the pause: silent at time scale 0, else as the owner wants it.
 void FollowPause(engine::AudioSource* source, bool mute) {
     if (!source) return;
@@ -301,13 +307,13 @@ bool BaseBullet::CheckHitOB() {
     engine::Collider2D* c = collide.Get();
     if (!battle.Units() || !c) return false;
     std::array<engine::Collider2D*, 3> found{};
-    const int n = c->OverlapCollider(engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"OB"})), found);
+    const int n = c->OverlapCollider(engine::ContactFilter2D::Layers(ObstacleLayers()), found);
     return PassObstacle(std::span<engine::Collider2D* const>(found.data(), static_cast<size_t>(n)));
 }
 
 bool BaseBullet::CheckHitOB(const std::vector<engine::Collider2D*>& touching) {
     if (!battle.Units() || !collide.Get()) return false;
-    const auto filter = engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"OB"}));
+    const auto filter = engine::ContactFilter2D::Layers(ObstacleLayers());
     std::array<engine::Collider2D*, 3> found{};
     size_t n = 0;
     for (engine::Collider2D* other : touching) {

@@ -29,13 +29,17 @@ void CrowdSimulation::Step(float dt) {
     std::erase_if(agents_, [](const engine::Handle<NavigationAgent>& h) { return !h; });
     sim_.agents.resize(agents_.size());
     placed_.resize(agents_.size());
+    // The agents, their objects and their transforms are read in passes, so that the reads
+    // missing the cache overlap across agents instead of waiting one after another per agent.
+    for (std::size_t i = 0; i < agents_.size(); ++i) placed_[i].agent = agents_[i].Get();
+    for (Placed& at : placed_) at.transform = at.agent->transform();
     for (std::size_t i = 0; i < agents_.size(); ++i) {
-        NavigationAgent* agent = agents_[i].Get();
+        NavigationAgent* agent = placed_[i].agent;
         agent->slot = static_cast<int32_t>(i);
         orca::Agent& a = sim_.agents[i];
-        engine::Transform* t = agent->transform();
+        engine::Transform* t = placed_[i].transform;
         const engine::Vector3 p = t->position();
-        placed_[i] = {agent, t, p};
+        placed_[i].place = p;
         a.position = {p.x, p.y};
         a.radius = agent->radius;
         a.avoid = agent->avoid;

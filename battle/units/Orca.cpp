@@ -1,6 +1,7 @@
 #include "battle/units/Orca.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,17 @@ namespace {
 
 constexpr float kEpsilon = 0.00001f;
 constexpr std::size_t kLeafSize = 10;
+
+// A found neighbour is its squared distance's bits above its index: for the squared distances
+// of finite points (never negative, never NaN) the keys' order is the (distance, index) order.
+float DistanceOf(uint64_t key) { return std::bit_cast<float>(static_cast<uint32_t>(key >> 32)); }
+
+// The (distance, index) order compared as floats, for the distances a point off the plane
+// (infinite or NaN) gives.
+bool Before(uint64_t a, uint64_t b) {
+    const float da = DistanceOf(a), db = DistanceOf(b);
+    return da < db || (da == db && static_cast<uint32_t>(a) < static_cast<uint32_t>(b));
+}
 
 Vec2 Normalized(Vec2 v) {
     const float len = std::sqrt(AbsSq(v));
@@ -94,41 +106,62 @@ void LinearProgram3(const std::vector<Line>& lines, std::size_t beginLine, float
 }  // namespace
 
 void Simulator::BuildTree() {
-    order_.resize(agents.size());
-    points_.resize(agents.size());
-    for (std::size_t i = 0; i < agents.size(); ++i) {
+    const std::size_t n = agents.size();
+    order_.resize(n);
+    xs_.resize(n);
+    ys_.resize(n);
+    finite_ = true;
+    for (std::size_t i = 0; i < n; ++i) {
         order_[i] = static_cast<uint32_t>(i);
-        points_[i] = agents[i].position;
+        xs_[i] = agents[i].position.x;
+        ys_[i] = agents[i].position.y;
+        finite_ = finite_ && std::isfinite(xs_[i]) && std::isfinite(ys_[i]);
     }
-    tree_.assign(agents.empty() ? 0 : 2 * agents.size() - 1, Node{});
+    tree_.resize(n == 0 ? 0 : 2 * n - 1);
     pending_.resize(tree_.size() + 1);
-    if (!agents.empty()) BuildRecursive(0, static_cast<uint32_t>(agents.size()), 0);
+    float box[4];
+    if (n > 0) BuildRecursive(0, static_cast<uint32_t>(n), 0, box);
 }
 
-void Simulator::BuildRecursive(uint32_t begin, uint32_t end, uint32_t node) {
+void Simulator::BuildRecursive(uint32_t begin, uint32_t end, uint32_t node, float box[4]) {
+    float* xs = xs_.data();
+    float* ys = ys_.data();
+    float minX = xs[begin], maxX = minX, minY = ys[begin], maxY = minY;
+    bool stacked = true;
+    for (uint32_t i = begin + 1; i < end; ++i) {
+        minX = std::min(minX, xs[i]);
+        maxX = std::max(maxX, xs[i]);
+        minY = std::min(minY, ys[i]);
+        maxY = std::max(maxY, ys[i]);
+        stacked &= xs[i] == xs[begin] && ys[i] == ys[begin];
+    }
+    box[0] = minX;
+    box[1] = maxX;
+    box[2] = minY;
+    box[3] = maxY;
     Node& n = tree_[node];
     n.begin = begin;
     n.end = end;
-    const Vec2 first = points_[begin];
-    n.minX = n.maxX = first.x;
-    n.minY = n.maxY = first.y;
-    for (uint32_t i = begin + 1; i < end; ++i) {
-        const Vec2 p = points_[i];
-        n.minX = std::min(n.minX, p.x);
-        n.maxX = std::max(n.maxX, p.x);
-        n.minY = std::min(n.minY, p.y);
-        n.maxY = std::max(n.maxY, p.y);
-    }
+    n.left = 0;
     if (end - begin <= kLeafSize) return;
-    const bool vertical = n.maxX - n.minX > n.maxY - n.minY;
-    const float split = 0.5f * (vertical ? n.maxX + n.minX : n.maxY + n.minY);
+    if (stacked) {
+        // Agents on one spot would split into a chain, one agent a level, visited from its
+        // last leaf back to the first agent: one leaf scanned in that order finds the same.
+        std::reverse(order_.begin() + begin, order_.begin() + (end - kLeafSize));
+        std::rotate(order_.begin() + begin, order_.begin() + (end - kLeafSize), order_.begin() + end);
+        return;
+    }
+    const bool vertical = maxX - minX > maxY - minY;
+    const float split = 0.5f * (vertical ? maxX + minX : maxY + minY);
+    const float* axis = vertical ? xs : ys;
     uint32_t left = begin, right = end;
     while (left < right) {
-        while (left < right && (vertical ? points_[left].x : points_[left].y) < split) ++left;
-        while (right > left && (vertical ? points_[right - 1].x : points_[right - 1].y) >= split) --right;
+        while (left < right && axis[left] < split) ++left;
+        while (right > left && axis[right - 1] >= split) --right;
         if (left < right) {
             std::swap(order_[left], order_[right - 1]);
-            std::swap(points_[left], points_[right - 1]);
+            std::swap(xs[left], xs[right - 1]);
+            std::swap(ys[left], ys[right - 1]);
             ++left;
             --right;
         }
@@ -138,79 +171,99 @@ void Simulator::BuildRecursive(uint32_t begin, uint32_t end, uint32_t node) {
         ++leftSize;
         ++left;
     }
-    tree_[node].left = node + 1;
-    tree_[node].right = node + 2 * leftSize;
-    BuildRecursive(begin, left, tree_[node].left);
-    BuildRecursive(left, end, tree_[node].right);
+    const uint32_t l = node + 1, r = node + 2 * leftSize;
+    float lbox[4], rbox[4];
+    BuildRecursive(begin, left, l, lbox);
+    BuildRecursive(left, end, r, rbox);
+    Node& parent = tree_[node];
+    parent.left = l;
+    parent.right = r;
+    for (int c = 0; c < 2; ++c) {
+        const float* b = c == 0 ? lbox : rbox;
+        parent.minX[c] = b[0];
+        parent.maxX[c] = b[1];
+        parent.minY[c] = b[2];
+        parent.maxY[c] = b[3];
+    }
 }
 
-void Simulator::Query(Vec2 at, float& rangeSq, uint32_t self, std::vector<std::pair<float, uint32_t>>& found,
-                      int max) const {
-    if (max <= 0 || tree_.empty()) return;
-    // Locals throughout: stores through `found` and `rangeSq` would make the compiler reload
-    // every member and the range after each one.
+std::size_t Simulator::Query(Vec2 at, float rangeSq, uint32_t self, Found* best, int max) const {
+    if (max <= 0 || tree_.empty()) return 0;
+    return finite_ && std::isfinite(at.x) && std::isfinite(at.y) ? Search<true>(at, rangeSq, self, best, max)
+                                                                 : Search<false>(at, rangeSq, self, best, max);
+}
+
+template <bool kFinite>
+std::size_t Simulator::Search(Vec2 at, float range, uint32_t self, Found* best, int max) const {
+    // Locals throughout: stores through `best` would make the compiler reload every member and
+    // the range after each one.
     const uint32_t* order = order_.data();
-    const Vec2* points = points_.data();
+    const float* xs = xs_.data();
+    const float* ys = ys_.data();
     const Node* tree = tree_.data();
     const std::size_t limit = static_cast<std::size_t>(max);
-    std::size_t count = found.size();
-    found.resize(std::max(count, limit));
-    std::pair<float, uint32_t>* best = found.data();
-    float range = rangeSq;
-    auto boxDistSq = [&at](const Node& b) {
-        const float dx = std::max(0.0f, b.minX - at.x) + std::max(0.0f, at.x - b.maxX);
-        const float dy = std::max(0.0f, b.minY - at.y) + std::max(0.0f, at.y - b.maxY);
-        return dx * dx + dy * dy;
-    };
+    std::size_t count = 0;
     // Depth first, the nearer child first; a deferred child is tested against the range as it
-    // stands when its turn comes (the order and the tests of the recursive form).
+    // stands when its turn comes (the order and the tests of the recursive form). The nearer
+    // child is visited next without a trip through the stack.
     // A depth-first stack holds at most one entry per tree level and one more: BuildTree sizes
     // it to the node count.
     std::pair<uint32_t, float>* pending = pending_.data();
     std::size_t top = 0;
-    pending[top++] = {0, 0.0f};
-    while (top > 0) {
-        const auto [node, distSq] = pending[--top];
-        if (distSq >= range && node != 0) continue;
+    uint32_t node = 0;
+    for (;;) {
         const Node& n = tree[node];
-        if (n.end - n.begin <= kLeafSize) {
+        if (n.left == 0) {
             for (uint32_t i = n.begin; i < n.end; ++i) {
-                const Vec2 d = at - points[i];
-                const float dSq = d * d;
+                const float dx = at.x - xs[i], dy = at.y - ys[i];
+                const float dSq = dx * dx + dy * dy;
                 if (dSq >= range) continue;
                 const uint32_t other = order[i];
                 if (other == self) continue;
-                // Sorted by (distance, index), the pair's order written out: the entry goes
-                // after every smaller or equal one; when full, the farthest falls out.
+                // Sorted by (distance, index): the entry goes after every smaller or equal one;
+                // when full, the farthest falls out.
+                const uint64_t key = static_cast<uint64_t>(std::bit_cast<uint32_t>(dSq)) << 32 | other;
                 std::size_t k = count < limit ? count++ : count - 1;
-                while (k > 0 && (dSq < best[k - 1].first || (dSq == best[k - 1].first && other < best[k - 1].second))) {
+                while (k > 0 && (kFinite ? key < best[k - 1] : Before(key, best[k - 1]))) {
                     best[k] = best[k - 1];
                     --k;
                 }
-                best[k] = {dSq, other};
-                if (count == limit) range = best[count - 1].first;
+                best[k] = key;
+                if (count == limit) range = DistanceOf(best[count - 1]);
             }
-            continue;
+        } else {
+            float dist[2];
+            for (int c = 0; c < 2; ++c) {
+                const float dx = std::max(0.0f, n.minX[c] - at.x) + std::max(0.0f, at.x - n.maxX[c]);
+                const float dy = std::max(0.0f, n.minY[c] - at.y) + std::max(0.0f, at.y - n.maxY[c]);
+                dist[c] = dx * dx + dy * dy;
+            }
+            const bool leftFirst = dist[0] < dist[1];
+            const float dFirst = leftFirst ? dist[0] : dist[1], dSecond = leftFirst ? dist[1] : dist[0];
+            // The second waits on the stack until the first's subtree is done; a child already
+            // out of range stays out (the range only shrinks).
+            if (dSecond < range) pending[top++] = {leftFirst ? n.right : n.left, dSecond};
+            if (dFirst < range) {
+                node = leftFirst ? n.left : n.right;
+                continue;
+            }
         }
-        const float distLeft = boxDistSq(tree[n.left]);
-        const float distRight = boxDistSq(tree[n.right]);
-        const bool leftFirst = distLeft < distRight;
-        const float dFirst = leftFirst ? distLeft : distRight, dSecond = leftFirst ? distRight : distLeft;
-        // The second goes below the first on the stack, so it is taken after the first's subtree;
-        // a child already out of range stays out (the range only shrinks).
-        if (dSecond < range) pending[top++] = {leftFirst ? n.right : n.left, dSecond};
-        if (dFirst < range) pending[top++] = {leftFirst ? n.left : n.right, dFirst};
+        for (;;) {
+            if (top == 0) return count;
+            const auto [next, distSq] = pending[--top];
+            if (!(distSq >= range)) {
+                node = next;
+                break;
+            }
+        }
     }
-    found.resize(count);
-    rangeSq = range;
 }
 
 std::vector<std::size_t> Simulator::Neighbours(Vec2 at, float range, int max) const {
-    std::vector<std::pair<float, uint32_t>> found;
-    float rangeSq = range * range;
-    Query(at, rangeSq, std::numeric_limits<uint32_t>::max(), found, max);
+    std::vector<uint64_t> found(static_cast<std::size_t>(std::max(max, 0)));
+    const std::size_t count = Query(at, range * range, std::numeric_limits<uint32_t>::max(), found.data(), max);
     std::vector<std::size_t> out;
-    for (const auto& f : found) out.push_back(f.second);
+    for (std::size_t k = 0; k < count; ++k) out.push_back(static_cast<uint32_t>(found[k]));
     return out;
 }
 
@@ -222,15 +275,15 @@ void Simulator::ComputeVelocity(std::size_t i) {
         return;
     }
     // Buffers reused across agents and steps: a step allocates nothing once warm.
-    std::vector<std::pair<float, uint32_t>>& found = found_;
-    found.clear();
-    float rangeSq = a.neighborDist * a.neighborDist;
-    Query(a.position, rangeSq, static_cast<uint32_t>(i), found, a.maxNeighbors);
+    if (a.maxNeighbors > 0 && found_.size() < static_cast<std::size_t>(a.maxNeighbors))
+        found_.resize(static_cast<std::size_t>(a.maxNeighbors));
+    const std::size_t count =
+        Query(a.position, a.neighborDist * a.neighborDist, static_cast<uint32_t>(i), found_.data(), a.maxNeighbors);
     std::vector<Line>& lines = lines_;
     lines.clear();
     const float invTimeHorizon = 1.0f / a.timeHorizon;
-    for (const auto& [distSq_, j] : found) {
-        const Agent& other = agents[j];
+    for (std::size_t k = 0; k < count; ++k) {
+        const Agent& other = agents[static_cast<uint32_t>(found_[k])];
         const Vec2 relativePosition = other.position - a.position;
         const Vec2 relativeVelocity = a.velocity - other.velocity;
         const float distSq = AbsSq(relativePosition);
@@ -280,7 +333,8 @@ void Simulator::ComputeVelocity(std::size_t i) {
 void Simulator::Step(float dt) {
     step_ = dt;
     BuildTree();
-    for (std::size_t i = 0; i < agents.size(); ++i) ComputeVelocity(i);
+    // Neighbours one after another: their queries walk the same paths of the tree.
+    for (std::size_t k = 0; k < agents.size(); ++k) ComputeVelocity(order_[k]);
     for (Agent& a : agents) {
         a.velocity = a.newVelocity;
         a.position = a.position + a.velocity * dt;

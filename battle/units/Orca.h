@@ -7,8 +7,12 @@
 // per neighbour, the disc of the maximum speed, and the preferred velocity as the optimum. When
 // the half-planes leave nothing (a dense crowd), the velocity that least violates them is taken
 // instead (a 3-D program over the penetration depth). The tree is rebuilt every step; queries
-// shrink their search radius to the farthest of the closest `maxNeighbors` found so far. The
-// step is deterministic: agents are processed in index order and ties fall to the lower index.
+// shrink their search radius to the farthest of the closest `maxNeighbors` found so far, so
+// which of several agents exactly as far as the last found are taken depends on the order the
+// tree meets them in (formations on a lattice tie often): that order is part of every battle's
+// course, and a faster walk must keep it. The step is deterministic: each agent's new velocity
+// depends on the step's starting places and velocities only, so agents are processed in tree
+// order (one query after another down the same paths), and ties fall to the lower index.
 #pragma once
 
 #include <cstddef>
@@ -61,27 +65,36 @@ public:
     std::vector<std::size_t> Neighbours(Vec2 at, float range, int max) const;
 
 private:
+    // A tree node holds its children's boxes side by side (left, right), so that a visit reads
+    // one node to test both. A leaf (left == 0) holds its points [begin, end) in tree order.
     struct Node {
+        float minX[2], maxX[2], minY[2], maxY[2];
         uint32_t begin = 0, end = 0, left = 0, right = 0;
-        float minX = 0, maxX = 0, minY = 0, maxY = 0;
     };
+    // A found neighbour: the bits of its squared distance above its index.
+    using Found = uint64_t;
     void BuildTree();
-    void BuildRecursive(uint32_t begin, uint32_t end, uint32_t node);
+    // Returns the box of [begin, end) for its parent to keep.
+    void BuildRecursive(uint32_t begin, uint32_t end, uint32_t node, float box[4]);
     // The `max` nearest agents within the range, sorted by (squared distance, index); the
-    // range shrinks to the farthest of them once there are `max`.
-    void Query(Vec2 at, float& rangeSq, uint32_t self, std::vector<std::pair<float, uint32_t>>& found, int max) const;
+    // range shrinks to the farthest of them once there are `max`. Fills `best` (room for `max`)
+    // and returns how many it found.
+    std::size_t Query(Vec2 at, float rangeSq, uint32_t self, Found* best, int max) const;
+    template <bool kFinite>
+    std::size_t Search(Vec2 at, float rangeSq, uint32_t self, Found* best, int max) const;
     void ComputeVelocity(std::size_t i);
 
     float step_ = 0.02f;
-    std::vector<std::pair<float, uint32_t>> found_;
+    std::vector<Found> found_;
     std::vector<Line> lines_;
     std::vector<Line> projected_;
     mutable std::vector<std::pair<uint32_t, float>> pending_;
     std::vector<uint32_t> order_;
-    // The agents' positions in tree order (order_[k] is at points_[k]): a leaf scans them
+    // The agents' positions in tree order (order_[k] is at xs_[k], ys_[k]): a leaf scans them
     // without touching the agents.
-    std::vector<Vec2> points_;
+    std::vector<float> xs_, ys_;
     std::vector<Node> tree_;
+    bool finite_ = true;  // every agent's position
 };
 
 }  // namespace orca

@@ -1,10 +1,13 @@
 // The world's broad phase must never hide a collider: circles (whose overlaps and ray hits the
 // test works out exactly) of every size, some wider than the grid files by cell, some far off,
-// moved across cells and destroyed, queried every way and compared with the plain answer.
+// moved across cells and destroyed, queried every way and compared with the plain answer; and
+// shapes standing just within or just beyond touch, near the origin and far from it, found
+// exactly as the exact test finds them (a broad phase box too tight would lose the grazing ones).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "engine/PhysicsWorld.h"
@@ -114,6 +117,57 @@ TEST(PhysicsGrid, QueriesFindWhatAPlainScanFinds) {
             EXPECT_EQ(got, want) << "round " << round << " ray " << q;
         }
     }
+}
+
+// Circles placed a few float steps either side of touching, near the origin and far off (their
+// exact test is a squared distance against the squared sum of the radii, worked out here in the
+// same float steps, so every case has one right answer), and boxes either side of their skins.
+TEST(PhysicsGrid, GrazingShapesAreFoundAsTheExactTestFindsThem) {
+    const float magnitudes[] = {0.3f, 7, 180, 3000};
+    const float radii[][2] = {{0.15f, 0.15f}, {0.35f, 0.05f}, {1.3f, 0.6f}};
+    int found = 0, missed = 0;
+    for (float m : magnitudes)
+        for (const auto& r : radii)
+            for (int a = 0; a < 8; ++a)
+                for (int nudge = -3; nudge <= 3; ++nudge) {
+                    PhysicsWorld world;
+                    const Vector2 at{m, -0.6f * m};
+                    const float angle = 0.785398f * static_cast<float>(a) + 0.1f;
+                    Vector2 other = at + Vector2{std::cos(angle), std::sin(angle)} * (r[0] + r[1]);
+                    for (int i = 0; i < std::abs(nudge); ++i) {
+                        const float away = nudge > 0 ? 1e30f : -1e30f;
+                        other.x = std::nextafter(other.x, other.x > at.x ? away : -away);
+                        other.y = std::nextafter(other.y, other.y > at.y ? away : -away);
+                    }
+                    ColliderPtr probe = world.CreateCircle(r[0], {at});
+                    probe->layer = 1;  // the circle query below finds the target alone
+                    ColliderPtr target = world.CreateCircle(r[1], {other});
+                    const float dx = at.x - other.x, dy = at.y - other.y, sum = r[0] + r[1];
+                    const bool exact = dx * dx + dy * dy <= sum * sum;
+                    (exact ? found : missed)++;
+                    const bool byCircle = !world.OverlapCircleAll(at, r[0], 1u << 0).empty();
+                    const bool byCollider = !world.OverlapColliderAll(*probe).empty();
+                    EXPECT_EQ(byCircle, exact)
+                        << "at " << m << " radii " << r[0] << "," << r[1] << " turn " << a << " nudge " << nudge;
+                    EXPECT_EQ(byCollider, exact) << "at " << m << " turn " << a << " nudge " << nudge;
+                }
+    // The cases straddle the touch: both answers occur.
+    EXPECT_GT(found, 100);
+    EXPECT_GT(missed, 100);
+
+    // Boxes carry a skin of 0.01 each (Box2D's polygon radius): side by side, they touch while
+    // their cores stand less than 0.02 apart.
+    const struct {
+        float gap;
+        bool touch;
+    } gaps[] = {{0.005f, true}, {0.0195f, true}, {0.0205f, false}, {0.04f, false}};
+    for (float m : {0.3f, 180.0f})
+        for (const auto& g : gaps) {
+            PhysicsWorld world;
+            ColliderPtr left = world.CreateBox({0.6f, 0.25f}, {{m, m}});
+            ColliderPtr right = world.CreateBox({0.3f, 0.3f}, {{m + 0.45f + g.gap, m + 0.1f}});
+            EXPECT_EQ(!world.OverlapColliderAll(*left).empty(), g.touch) << "at " << m << " gap " << g.gap;
+        }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The record store: registration, load and hooks, the save queue and its flush, replacement,
 // clearing and the local rewrite after a merge.
 #include "online/DataManager.h"
+#include "tests/engine/WriterGate.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace onlinetest {
@@ -103,6 +104,89 @@ TEST_F(RecordStore, FailedFlushKeepsTheQueueForTheNextTick) {
     store_.Tick();
     EXPECT_TRUE(store_.DataToSave().empty());
     EXPECT_EQ(handler_->Writer().CloudPending().size(), 1u);
+}
+
+// The frame's tick hands the files to the background writer and settles them at the next tick.
+TEST_F(RecordStore, TheFrameTickWritesInTheBackgroundAndAReadWaitsForIt) {
+    store_.AddDataToSystem<FixtureStageData>();
+    store_.AddDataToSystem<FixtureMoneyData>();
+    Load();
+    store_.GetData<FixtureStageData>()->level = 33;
+    {
+        WriterGate gate;  // the write is still undone unless the read waits for it
+        store_.TickInBackground();
+        EXPECT_TRUE(store_.DataToSave().empty());
+        EXPECT_TRUE(handler_->Writer().CloudPending().empty());  // once the write is settled
+        FixtureStageData back;
+        NakamaStorageReader(handler_->StoragePtr()).ReadFromLocal({std::shared_ptr<ServerBaseData>(&back, [](auto*) {
+        })});
+        EXPECT_EQ(back.level, 33);
+    }
+    const auto prefs = engine::Files::ReadAllText(engine::Files::PathInData(engine::PlayerPrefs::FileName));
+    EXPECT_NE(prefs.value_or("").find("\"SavedDataTimestamp_FixtureMoneyData_" + server_->deviceId +
+                                      "\": \"1800000000\""),
+              std::string::npos);
+    store_.TickInBackground();
+    EXPECT_EQ(handler_->Writer().CloudPending().size(), 2u);
+}
+
+// A background write's failure comes back at the next tick, as the write's own tick would have
+// reported it; the blockers come and go on the writer's thread, between its jobs.
+TEST_F(RecordStore, AFailedBackgroundWriteIsReportedAtTheNextTick) {
+    const std::string temp = FileOf("FixtureStageData") + ".temp";
+    const std::string prefsTemp = engine::Files::PathInData(engine::PlayerPrefs::FileName) + ".tmp";
+    store_.AddDataToSystem<FixtureStageData>();
+    Load();
+    store_.Tick();
+    auto stage = store_.GetData<FixtureStageData>();
+    auto block = [](std::string path) {
+        engine::FileWriter::Post([path] { std::filesystem::create_directories(path + "/x"); });
+    };
+    auto unblock = [](std::string path) { engine::FileWriter::Post([path] { std::filesystem::remove_all(path); }); };
+
+    auto savedTimeOnDisk = [&] {
+        const auto prefs = engine::Files::ReadAllText(engine::Files::PathInData(engine::PlayerPrefs::FileName));
+        const std::string key = "\"SavedDataTimestamp_FixtureStageData_" + server_->deviceId + "\": \"";
+        const auto at = prefs.value_or("").find(key);
+        return at == std::string::npos ? std::string() : prefs->substr(at + key.size(), 10);
+    };
+    *now_ += 10;
+    stage->level = 5;
+    stage->Save();
+    block(temp);
+    store_.TickInBackground();
+    {
+        engine::LogCapture log;
+        try {
+            store_.TickInBackground();  // the record goes out again with this tick, and fails again
+            ADD_FAILURE() << "no failure reported";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Failed to save FixtureStageData locally");
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to save FixtureStageData locally: "), 1u);
+    }
+    EXPECT_EQ(savedTimeOnDisk(), "1800000000");  // the time of the file on disk, not of the failed write
+    unblock(temp);
+    EXPECT_ANY_THROW(store_.TickInBackground());  // the second failure; the third write lands
+    EXPECT_NO_THROW(store_.TickInBackground());
+    EXPECT_EQ(savedTimeOnDisk(), "1800000010");
+    FixtureStageData back;
+    NakamaStorageReader(handler_->StoragePtr()).ReadFromLocal({std::shared_ptr<ServerBaseData>(&back, [](auto*) {})});
+    EXPECT_EQ(back.level, 5);
+
+    // The preferences' text fails alone: logged, and the next save writes it.
+    *now_ += 10;
+    stage->Save();
+    block(prefsTemp);
+    store_.TickInBackground();
+    unblock(prefsTemp);
+    {
+        engine::LogCapture log;
+        EXPECT_NO_THROW(store_.TickInBackground());
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Preferences could not be saved"), 1u);
+    }
+    EXPECT_TRUE(engine::PlayerPrefs::Save());
+    EXPECT_EQ(savedTimeOnDisk(), "1800000020");
 }
 
 TEST_F(RecordStore, DisposeFlushesWithoutCloudAndClearDropsEverything) {

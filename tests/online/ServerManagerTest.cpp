@@ -176,6 +176,8 @@ TEST_F(ServerManager, TicksEvery120thFrameAndOnLifecycleEvents) {
     }
     Frame();
     EXPECT_EQ(engine::Time::frameCount(), 120);
+    // Handed to the background writer; a look at the file waits for it.
+    EXPECT_TRUE(manager_->GetDataManager()->DataToSave().empty());
     EXPECT_TRUE(engine::Files::FileExists(FileOf("FixtureStageData")));
 
     auto stage = manager_->GetData<FixtureStageData>();

@@ -1,11 +1,16 @@
 // The crowd core: an agent alone keeps its preferred velocity within its speed, two agents
 // walking at each other pass without overlapping, an agent without avoidance walks straight,
-// and the neighbour query finds the nearest first; a dense crowd steps to the bit as it did.
+// and the neighbour query finds the nearest first, the same as a plain scan and, where agents
+// stand equally far, the same ones as it always did; a dense crowd steps to the bit as it did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "battle/units/Orca.h"
 
@@ -67,6 +72,104 @@ TEST(Orca, TheNeighbourQueryFindsTheNearestFirstAcrossTheTree) {
     EXPECT_EQ(near[0], 30u);
     EXPECT_EQ(near[1], 31u);
     EXPECT_EQ(near[2], 29u);
+}
+
+// Fields for the neighbour query: a lattice (many neighbours equally far), the lattice with
+// every spot taken three times, twelve spots of 25 agents each, agents scattered at random.
+std::vector<orca::Vec2> Lattice(int copies) {
+    std::vector<orca::Vec2> out;
+    for (int c = 0; c < copies; ++c)
+        for (int i = 0; i < 256; ++i)
+            out.push_back({-4.0f + 0.5f * static_cast<float>(i % 16), 0.5f * static_cast<float>(i / 16)});
+    return out;
+}
+
+std::vector<orca::Vec2> Piled() {
+    std::vector<orca::Vec2> out;
+    for (int i = 0; i < 300; ++i) out.push_back({0.7f * static_cast<float>(i % 12), 0.4f * static_cast<float>(i % 3)});
+    return out;
+}
+
+std::vector<orca::Vec2> Scattered() {
+    std::vector<orca::Vec2> out;
+    uint32_t s = 7;
+    auto next = [&s] {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<float>(s >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const float x = 10 * next() - 5;
+        out.push_back({x, 8 * next()});
+    }
+    return out;
+}
+
+orca::Simulator FieldOf(const std::vector<orca::Vec2>& points) {
+    orca::Simulator sim;
+    for (orca::Vec2 p : points) {
+        orca::Agent a;
+        a.position = p;
+        a.maxSpeed = 0;
+        sim.agents.push_back(a);
+    }
+    sim.Step(0.02f);  // builds the tree over these places
+    return sim;
+}
+
+// Each query point a field's own places and two off them, within three ranges, for four counts.
+template <class Check>
+void ForEachQuery(const std::vector<orca::Vec2>& points, const orca::Simulator& sim, Check check) {
+    for (orca::Vec2 p : points)
+        for (orca::Vec2 at : {p, p + orca::Vec2{0.25f, 0.0f}, p + orca::Vec2{0.1f, 0.3f}})
+            for (float range : {0.5f, 1.1f, 3.0f})
+                for (int max : {1, 4, 12, 25}) check(at, range, max, sim.Neighbours(at, range, max));
+}
+
+// Against every agent measured: the nearest within range, by distance then index, all of them
+// when fewer than the count; only which of several agents exactly as far as the last found
+// are taken is the tree's own (the next test holds that).
+TEST(Orca, TheNeighbourQueryFindsWhatAPlainScanFinds) {
+    for (const auto& points : {Lattice(1), Lattice(3), Piled(), Scattered()}) {
+        const orca::Simulator sim = FieldOf(points);
+        ForEachQuery(points, sim, [&](orca::Vec2 at, float range, int max, const std::vector<std::size_t>& found) {
+            std::vector<std::pair<float, std::size_t>> all;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                if (const float d = orca::AbsSq(at - points[i]); d < range * range) all.push_back({d, i});
+            }
+            std::sort(all.begin(), all.end());
+            ASSERT_EQ(found.size(), std::min(all.size(), static_cast<std::size_t>(max)));
+            if (found.empty()) return;
+            const float last = orca::AbsSq(at - points[found.back()]);
+            std::size_t k = 0;
+            for (; k < all.size() && all[k].first < last; ++k) ASSERT_EQ(found[k], all[k].second);
+            for (const std::size_t ties = k; k < found.size(); ++k) {
+                ASSERT_EQ(orca::AbsSq(at - points[found[k]]), last);
+                if (k > ties) {
+                    ASSERT_LT(found[k - 1], found[k]) << "ties by index";
+                }
+            }
+        });
+    }
+}
+
+// Which of the agents exactly as far as the last found a query takes depends on the order the
+// tree meets them in: every battle's course depends on it, so it stays as it was, on fields
+// where such ties are everywhere and on one with places off the plane.
+TEST(Orca, TheNeighbourQueryBreaksTiesAsItDid) {
+    std::vector<orca::Vec2> offThePlane = Lattice(1);
+    offThePlane[17] = {std::numeric_limits<float>::infinity(), 1};
+    offThePlane[40] = {std::numeric_limits<float>::quiet_NaN(), 2};
+    offThePlane[41].y = -std::numeric_limits<float>::infinity();
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (const auto& points : {Lattice(1), Lattice(3), Piled(), Scattered(), offThePlane}) {
+        const orca::Simulator sim = FieldOf(points);
+        ForEachQuery(points, sim, [&](orca::Vec2, float, int, const std::vector<std::size_t>& found) {
+            mix(found.size());
+            for (std::size_t k : found) mix(k);
+        });
+    }
+    EXPECT_EQ(h, 9886787377286762473u);
 }
 
 // Every bit of a crowd's course: two camps meeting on a lattice (many neighbours equally far,
