@@ -9,7 +9,8 @@
 // over an existing file starts the writeback of the renamed file itself when nothing flushed
 // it before, which costs the bare baseline as much as the tick; in memory only the work of
 // the two is left.
-// Goals: "tick_us" at most 1000, "ratio" (tick over bare) at most 1.3.
+// Goals: "tick_us" at most 1000, "ratio" (tick over bare) at most 1.3. "frame_us" is the
+// frame's share of the same tick handed to the background writer, as the game's frame ticks.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -118,7 +120,7 @@ void BM_SaveTickRatio(benchmark::State& state) {
             if (written != texts.size())
                 state.SkipWithError("the tick and the baseline write different counts of files");
         }
-        double bare = 0, tick = 0;
+        double bare = 0, tick = 0, handed = 0;
         std::size_t bytes = 0;
         for (const auto& t : texts) bytes += t.size();
         for (auto _ : state) {
@@ -129,8 +131,17 @@ void BM_SaveTickRatio(benchmark::State& state) {
             for (const auto& record : records) record->Save();
             store.Tick();
             const auto t2 = std::chrono::steady_clock::now();
+            // The frame's tick: the same records handed to the background writer; the frame
+            // pays only the hand-over (and settling the last one), the writer is waited for
+            // untimed.
+            *now += 2;
+            for (const auto& record : records) record->Save();
+            store.TickInBackground();
+            const auto t3 = std::chrono::steady_clock::now();
+            engine::FileWriter::Drain();
             bare += Seconds(t1 - t0);
             tick += Seconds(t2 - t1);
+            handed += Seconds(t3 - t2);
         }
         const double n = static_cast<double>(state.iterations());
         state.counters["records"] = static_cast<double>(records.size());
@@ -139,6 +150,7 @@ void BM_SaveTickRatio(benchmark::State& state) {
         state.counters["bare_us"] = bare * 1e6 / n;
         state.counters["tick_us"] = tick * 1e6 / n;
         state.counters["ratio"] = tick / bare;
+        state.counters["frame_us"] = handed * 1e6 / n;
     }
     engine::PlayerPrefs::Discard();
     engine::Files::SetSyncToDisk(true);

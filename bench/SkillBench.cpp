@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "battle/BattleRoot.h"
 #include "battle/rules/ZombieController.h"
@@ -81,8 +82,22 @@ void BM_ShotsInFlight(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     BulletData data;
     data.forceWindow = false;  // they fly on for the whole run
-    for (int i = 0; i < n; ++i) BaseBullet::Fire<ArrowBullet>(skill, skill->data->Prefab.str(), Spot(i), data, {0, -1});
-    for (auto _ : state) s.Frame();
+    std::vector<ArrowBullet*> shots;
+    for (int i = 0; i < n; ++i)
+        shots.push_back(BaseBullet::Fire<ArrowBullet>(skill, skill->data->Prefab.str(), Spot(i), data, {0, -1}));
+    // Every 100 frames (about 26 units of flight) the shots are put back where they started, untimed:
+    // both arms fly the same stretch however many frames each runs (far from the origin, floats
+    // grow coarse and the boxes' margins with them).
+    int frames = 0;
+    for (auto _ : state) {
+        s.Frame();
+        if (++frames % 100) continue;
+        state.PauseTiming();
+        for (int i = 0; i < n; ++i)
+            if (shots[static_cast<size_t>(i)])
+                shots[static_cast<size_t>(i)]->transform()->SetLocalPosition({Spot(i).x, Spot(i).y, 0});
+        state.ResumeTiming();
+    }
     state.counters["active"] = BaseBullet::ActiveCount();
 }
 // 50 is the baseline of the growth to 500.

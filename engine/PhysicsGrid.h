@@ -28,7 +28,7 @@ public:
     // for the rounding of a box worked out apart from the exact test, and no more, so that
     // shapes standing close but apart are not handed to the exact test. Far from the origin
     // the rounding grows with the coordinates, and so does the margin.
-    static constexpr float kMargin = 1e-3f, kRelativeMargin = 1e-5f;
+    static constexpr float kMargin = 1e-3f, kRelativeMargin = 1e-6f;
 
     explicit PhysicsGrid(float cell = 0.5f);
 

@@ -96,24 +96,33 @@ const QuickType::Monster* PropData::CdMinion(const BattleRoot& root, const PropL
     return cd_.minion;
 }
 
-const PropData::CdLookups& PropData::Lookups(const BattleRoot& root) const {
+const PropData::CdLookups& PropData::Lookups(const BattleRoot& root, int minionType) const {
+    bool renamed = false;
     if (!cd_.named || cd_.typeId != typeId || cd_.level != level) {
         std::snprintf(cd_.overlayName, sizeof cd_.overlayName, "%dAddCd%d", typeId, level);
         cd_.typeId = typeId;
         cd_.level = level;
         cd_.named = true;
+        renamed = true;
     }
     const SkillController* controller = root.skillController;
     const uint64_t revision = controller ? controller->AttributeRevision() : 0;
-    if (cd_.controller != controller || cd_.revision != revision || revision == 0) {
+    if (renamed || cd_.controller != controller || cd_.revision != revision || revision == 0 ||
+        cd_.minionType != minionType) {
         auto sum = [controller](const char* key) {
             return controller ? SkillController::SumFloat(controller->GetAttribute(key)) : 0.0f;
         };
         cd_.adjoin = sum("CdDeltaAdjoin");
         cd_.all = sum("CdDeltaAll");
         cd_.overlay = sum("CdDeltaOverlay");
+        cd_.kindDelta = PropStoreSum(typeId, AttributeType::CdDelta);
+        cd_.levelOverlay = Structure::OneFloatOverlay::Get(cd_.overlayName);
+        const auto mt = static_cast<MinionType>(minionType);
+        cd_.summonDelta = controller ? controller->GetAttribute(UnitType::Prop, mt, AttributeType::SummonDelta) : 0;
+        cd_.allCdDelta = controller ? controller->GetAttribute(UnitType::Prop, mt, AttributeType::AllCdDelta) : 0;
         cd_.controller = controller;
         cd_.revision = revision;
+        cd_.minionType = minionType;
     }
     return cd_;
 }
@@ -121,23 +130,25 @@ const PropData::CdLookups& PropData::Lookups(const BattleRoot& root) const {
 float PropData::CD() const {
     const BattleRoot& root = BattleRoot::Current();
     const PropLevel& row = LevelOrEmpty(propLevel);
-    const CdLookups& kept = Lookups(root);
+    const int32_t type = prop ? prop->Type : 0;
+    const bool summons =
+        type == static_cast<int32_t>(PropType::Barracks) || type == static_cast<int32_t>(PropType::Building);
+    int minionType = -1;
+    if (summons) {
+        const QuickType::Monster* minion = CdMinion(root, row);
+        minionType = minion ? minion->MinionType : -1;
+    }
+    const CdLookups& kept = Lookups(root, minionType);
     const float base = row.Cd;
-    const float a = PropStoreSum(typeId, AttributeType::CdDelta);
-    const float b = Structure::OneFloatOverlay::Get(kept.overlayName);
+    const float a = kept.kindDelta;
+    const float b = kept.levelOverlay;
 
     float c = 0;
-    const int32_t type = prop ? prop->Type : 0;
-    if (type == static_cast<int32_t>(PropType::Barracks) || type == static_cast<int32_t>(PropType::Building)) {
-        const QuickType::Monster* minion = CdMinion(root, row);
-        const auto mt = static_cast<MinionType>(minion ? minion->MinionType : -1);
-        const SkillController* controller = root.skillController;
-        if (controller) {
-            c = controller->GetAttribute(UnitType::Prop, mt, AttributeType::SummonDelta);
-            if (type == static_cast<int32_t>(PropType::Building)) {
-                const int32_t count = root.gameController ? root.gameController->GetPropNum(typeId) : 0;
-                c = controller->GetAttribute(UnitType::Prop, mt, AttributeType::AllCdDelta) * static_cast<float>(count);
-            }
+    if (summons && root.skillController) {
+        c = kept.summonDelta;
+        if (type == static_cast<int32_t>(PropType::Building)) {
+            const int32_t count = root.gameController ? root.gameController->GetPropNum(typeId) : 0;
+            c = kept.allCdDelta * static_cast<float>(count);
         }
     }
 

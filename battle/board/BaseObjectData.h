@@ -76,9 +76,13 @@ private:
         bool minionFound = false;
         const void* controller = nullptr;
         uint64_t revision = 0;
+        int minionType = -1;
         float adjoin = 0, all = 0, overlay = 0;
+        // The store's sums for this prop: its kind's cooldown bonus, its level's overlay, the
+        // minion type's summon and per-tower bonuses.
+        float kindDelta = 0, levelOverlay = 0, summonDelta = 0, allCdDelta = 0;
     };
-    const CdLookups& Lookups(const BattleRoot& root) const;
+    const CdLookups& Lookups(const BattleRoot& root, int minionType) const;
     const QuickType::Monster* CdMinion(const BattleRoot& root, const QuickType::PropLevel& row) const;
 
     std::shared_ptr<const QuickType::PropLevel> ownLevel_;
