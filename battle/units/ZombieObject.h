@@ -62,11 +62,28 @@ namespace QuickType {
 struct Lm1;
 }
 
-class ZombieObject : public engine::Component, public Unit {
+// On a cache line of its own, with what every pass over the units reads each step right after the
+// bases: a field of units passes the caches, and each line a pass reads is a miss a unit.
+class alignas(64) ZombieObject : public engine::Component, public Unit {
 public:
     static constexpr float TARGET_INTERVAL = 0.5f;
     static constexpr const char* kHpBarKey = "Assets/Prefab/Game/Effect/HpBar.prefab";
     static constexpr const char* kAttackTargetKey = "Assets/Prefab/Game/Effect/AttackTarget.prefab";
+
+    // ---- read by every step (the fixed step, the update, the late update) ----------------------
+    std::unique_ptr<ZombieData> mData;
+
+private:
+    mutable engine::Handle<engine::Transform> body_;  // Body() as last found
+    int8_t hpBarShown_ = -1;                          // as ShowHpBar last set it; -1: not known
+
+public:
+    float SurvivalTime = 0;
+    BaseSkill* currectSkill = nullptr;
+    std::unique_ptr<BaseSkill> defauleSkill;
+    std::unique_ptr<BaseSkill> specialSkill;
+    std::unique_ptr<BaseSkill> specialSkill2;
+    engine::Handle<NavigationAgent> agent;
 
     // The battle this unit fights in, from the controller that made it; its skills get it too.
     BattleContext battle;
@@ -86,24 +103,17 @@ public:
 
     // ---- a use -------------------------------------------------------------------------------
     engine::Handle<engine::GameObject> attackTarget;
-    engine::Handle<NavigationAgent> agent;
     engine::RoutineHandle hitFlash;
     engine::RoutineHandle atkCoroutine;
-    BaseSkill* currectSkill = nullptr;
-    std::unique_ptr<BaseSkill> defauleSkill;
     std::unique_ptr<BaseSkill> initialSkill;  // the kind's own default skill when the King's weapon replaces it
-    std::unique_ptr<BaseSkill> specialSkill;
-    std::unique_ptr<BaseSkill> specialSkill2;
     std::vector<std::unique_ptr<BaseSkill>> passiveSkill;
     std::vector<std::unique_ptr<BaseSkill>> passiveSkill2;
     std::vector<std::unique_ptr<BaseSkill>> rageTriggerSkills;
     std::vector<engine::Handle<BuffObject>> buffObjects;
     std::vector<engine::MaterialPtr> rendererMatList;
-    float SurvivalTime = 0;
     float WallY = 0;
     float deskY = -1000;
     AttackMark IsAttackTarget;
-    std::unique_ptr<ZombieData> mData;
     engine::Vector3 lastMovePos{9999, 9999, 9999};
 
     ZombieObject();
@@ -240,7 +250,5 @@ private:
 
     BusSubscriptions events_;
     engine::Handle<engine::Animator> boundAnimator_;
-    mutable engine::Handle<engine::Transform> body_;  // Body() as last found
-    int8_t hpBarShown_ = -1;                          // as ShowHpBar last set it; -1: not known
     const QuickType::Lm1* row_ = nullptr;
 };
