@@ -21,6 +21,7 @@ GameObject::GameObject(std::string name) : Object(Kind::GameObject), name_(std::
 GameObject::~GameObject() {
     for (GameObject* child : children_) {
         child->parent_ = nullptr;
+        child->transform_->parent_ = nullptr;
         delete child;
     }
     children_.clear();
@@ -43,6 +44,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     }
     if (parent) {
         go->parent_ = parent;
+        go->transform_->parent_ = parent->transform_;
         parent->children_.push_back(go);
         go->dontDestroyOnLoad_ = parent->dontDestroyOnLoad_;
         go->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -77,6 +79,7 @@ void GameObject::DetachFromParent() {
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end()) list.erase(it);
     parent_ = nullptr;
+    transform_->parent_ = nullptr;
     transform_->ForgetWorld();
 }
 
@@ -135,6 +138,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     DetachFromParent();
     parent_ = parent;
+    transform_->parent_ = parent ? parent->transform_ : nullptr;
     transform_->ForgetWorld();
     SiblingList().push_back(this);
     if (parent)

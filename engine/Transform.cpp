@@ -122,52 +122,39 @@ Affine Transform::LocalMatrix() const {
 
 Affine Transform::localToWorld() const {
     if (worldKnown_) return world_;
-    const GameObject* parent = gameObject()->parent();
     // Those above are known first, so that a change above always reaches this one.
-    if (parent) {
-        parent->transform()->localToWorld();
-        parent->transform()->childWorldKnown_ = true;
+    if (parent_) {
+        parent_->localToWorld();
+        parent_->childWorldKnown_ = true;
     }
     // Multiplied from this one up, as always: the kept value is the one worked out each time.
     Affine m = LocalMatrix();
-    for (const GameObject* p = parent; p; p = p->parent()) m = p->transform()->LocalMatrix() * m;
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
     ++g_worldComputations;
     world_ = m;
     worldKnown_ = true;
     return m;
 }
 
-Vector3 Transform::position() const {
-    const GameObject* p = gameObject()->parent();
-    return p ? p->transform()->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 world) {
-    const GameObject* p = gameObject()->parent();
     // As SetLocalPosition: a position worked out to the local one it has now changes nothing.
-    SetLocalPosition(p ? p->transform()->InverseTransformPoint(world) : world);
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float Transform::eulerZ() const {
     float z = localEulerZ_;
-    for (const GameObject* p = gameObject()->parent(); p; p = p->parent()) z += p->transform()->localEulerZ_;
+    for (const Transform* p = parent_; p; p = p->parent_) z += p->localEulerZ_;
     return z;
 }
 
-void Transform::SetEulerZ(float degrees) {
-    const GameObject* p = gameObject()->parent();
-    SetLocalEulerZ(p ? degrees - p->transform()->eulerZ() : degrees);
-}
+void Transform::SetEulerZ(float degrees) { SetLocalEulerZ(parent_ ? degrees - parent_->eulerZ() : degrees); }
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
-    for (const GameObject* p = gameObject()->parent(); p; p = p->parent()) s = Vector3::Scale(s, p->transform()->localScale_);
+    for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
     return s;
-}
-
-Transform* Transform::parent() const {
-    GameObject* p = gameObject()->parent();
-    return p ? p->transform() : nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

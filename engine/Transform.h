@@ -107,7 +107,7 @@ public:
     Vector3 InverseTransformVector(Vector3 world) const { return worldToLocal().ApplyVector(world); }
 
     // Hierarchy through the transform, mirroring GameObject.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
     Transform* GetChild(int index) const;
@@ -142,6 +142,7 @@ private:
     friend class TransformWatcher;
     friend class UILayout;
     friend class Collider2D;
+    friend class GameObject;  // keeps parent_ as it sets its own
     void TellLayout() const;
     void ForgetWorldBelow();
     static bool SameBits(Vector3 a, Vector3 b) {
@@ -150,6 +151,9 @@ private:
                std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
     }
 
+    // The parent object's transform: the world placement is read through it without a visit to
+    // this object (a miss a unit a pass with a full field of units).
+    Transform* parent_ = nullptr;
     TransformWatcher* watcher_ = nullptr;
     int watchTag_ = -1;
     // The colliders on this object, linked through Collider2D::nextHere_; each is told when
