@@ -38,10 +38,11 @@ protected:
                 const std::vector<ZombieObject*> near = grid.Near(at, r);
                 for (std::size_t i = 1; i < near.size(); ++i) ASSERT_LT(rank(near[i - 1]), rank(near[i]));
                 for (ZombieObject* z : order)
-                    if (Dist(z, at) <= r)
+                    if (Dist(z, at) <= r) {
                         ASSERT_NE(std::find(near.begin(), near.end(), z), near.end())
                             << "unit " << z->id() << " at " << Dist(z, at) << " of (" << at.x << ", " << at.y << ") r "
                             << r;
+                    }
             }
             ZombieObject* expected = nullptr;
             for (ZombieObject* z : order)
