@@ -1,6 +1,8 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/SceneInternals.h"
@@ -165,9 +167,23 @@ void GameObject::SetActive(bool active) {
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
-    // Flags for the whole subtree first, so that callbacks see a consistent tree.
-    std::vector<GameObject*> changed;
-    std::vector<GameObject*> stack{this};
+    // Flags for the whole subtree first, so that callbacks see a consistent tree. The lists are
+    // kept per nesting depth (a callback may change activation again) rather than made each time.
+    struct Scratch {
+        std::vector<GameObject*> changed, stack;
+    };
+    thread_local std::vector<std::unique_ptr<Scratch>> scratch;
+    thread_local std::size_t depth = 0;
+    if (scratch.size() <= depth) scratch.push_back(std::make_unique<Scratch>());
+    Scratch& lists = *scratch[depth];
+    struct Nested {
+        std::size_t& depth;
+        ~Nested() { --depth; }
+    } nested{++depth};
+    std::vector<GameObject*>& changed = lists.changed;
+    std::vector<GameObject*>& stack = lists.stack;
+    changed.clear();
+    stack.assign(1, this);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();

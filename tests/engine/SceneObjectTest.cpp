@@ -478,6 +478,35 @@ TEST_F(SceneObjects, ReparentingUnderAnInactiveParentDisables) {
     EXPECT_EQ(Calls(), (Strings{"r.OnDisable", "r.OnEnable"}));
 }
 
+class OnEnableHook : public Component {
+public:
+    std::function<void()> onEnable;
+
+protected:
+    void OnEnable() override {
+        if (onEnable) onEnable();
+    }
+};
+
+// A callback of an activation walk may start another walk: the first still reaches the rest.
+TEST_F(SceneObjects, AnEnableCallbackMayActivateAnotherTreeMidWalk) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* a1 = GameObject::Create("a1", a);
+    GameObject* a2 = GameObject::Create("a2", a);
+    GameObject* b = GameObject::Create("b");
+    GameObject* b1 = GameObject::Create("b1", b);
+    a1->AddComponent<Recorder>("a1");
+    a2->AddComponent<Recorder>("a2");
+    b1->AddComponent<Recorder>("b1");
+    a1->AddComponent<OnEnableHook>()->onEnable = [b] { b->SetActive(true); };
+    a->SetActive(false);
+    b->SetActive(false);
+    Calls().clear();
+    a->SetActive(true);
+    EXPECT_EQ(Calls(), (Strings{"a1.OnEnable", "b1.OnEnable", "a2.OnEnable"}));
+    EXPECT_TRUE(a2->activeInHierarchy() && b1->activeInHierarchy());
+}
+
 TEST_F(SceneObjects, ScenesReplaceObjectsButKeepSurvivors) {
     int builds0 = 0, builds1 = 0;
     SceneManager::Register(0, [&] {
