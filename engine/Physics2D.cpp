@@ -115,19 +115,19 @@ void Collider2D::Awake() {
     transform()->colliders_ = this;
     shape_->owner = this;
     shape_->isTrigger = trigger_;
-    shape_->enabled = false;
+    shape_->SetEnabled(false);
     ApplyShape();
     SyncTransform();
 }
 
 void Collider2D::OnEnable() {
-    if (shape_) shape_->enabled = true;
+    if (shape_) shape_->SetEnabled(true);
     live_ = true;
     transform()->MarkMoved();  // it may have moved while off
 }
 
 void Collider2D::OnDisable() {
-    if (shape_) shape_->enabled = false;
+    if (shape_) shape_->SetEnabled(false);
     live_ = false;
 }
 
@@ -190,7 +190,7 @@ void Collider2D::OverlapAll(const ContactFilter2D& filter, std::vector<Collider2
     ToComponents(FoundScratch(), out);
 }
 
-bool Collider2D::OverlapPoint(Vector2 point) { return shape_ && shape_->enabled && shape_->OverlapPoint(point); }
+bool Collider2D::OverlapPoint(Vector2 point) { return shape_ && shape_->enabled() && shape_->OverlapPoint(point); }
 
 void Collider2D::CopyBaseTo(Collider2D& to) const {
     to.offset_ = offset_;

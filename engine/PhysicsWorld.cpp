@@ -134,6 +134,15 @@ void PhysicsCollider::SetPose(const Pose2D& pose) {
     world_->Queue(this);
 }
 
+void PhysicsCollider::SetEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (on)
+        world_->Queue(this);
+    else
+        world_->Unfile(this);
+}
+
 void PhysicsCollider::SetCircle(float radius, Vector2 offset) {
     shape_ = ColliderShape::Circle;
     radius_ = radius;
@@ -236,9 +245,13 @@ void PhysicsWorld::Queue(PhysicsCollider* c) {
     pending_.push_back(c);
 }
 
-void PhysicsWorld::Remove(PhysicsCollider* c) {
+void PhysicsWorld::Unfile(PhysicsCollider* c) {
     if (c->proxy_ >= 0) native_->grid.Destroy(c->proxy_);
     c->proxy_ = -1;
+}
+
+void PhysicsWorld::Remove(PhysicsCollider* c) {
+    Unfile(c);
     if (c->queued_) std::erase(pending_, c);
     --count_;
 }
@@ -275,13 +288,14 @@ void PhysicsWorld::Rebuild(PhysicsCollider* c) {
     } else {
         n.xf.p = B2(p.position);
     }
+    c->poseDirty_ = c->shapeDirty_ = false;
+    if (!c->enabled_) return;  // filed when it is on again
     const PhysicsGrid::Box cells = BoxOf(n.xf, c->shape_ == ColliderShape::Circle ? &n.circle : nullptr, n.polygon);
     if (c->proxy_ < 0) {
         c->proxy_ = native_->grid.Create(cells, c);
     } else {
         native_->grid.Move(c->proxy_, cells);
     }
-    c->poseDirty_ = c->shapeDirty_ = false;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -309,7 +323,7 @@ void PhysicsWorld::Collect(const void* probeShape, const void* probeXf, const Ve
         std::vector<PhysicsCollider*>* out;
         void operator()(int proxy) {
             auto* c = static_cast<PhysicsCollider*>(grid->User(proxy));
-            if (c == exclude || !c->enabled || !filter->Accepts(*c)) return;
+            if (c == exclude || !c->enabled_ || !filter->Accepts(*c)) return;
             const b2Shape& mine = c->N().Shape(c->shape_);
             bool hit = point ? mine.TestPoint(c->N().xf, B2(*point)) : Overlaps(*shape, *xf, mine, c->N().xf);
             if (hit) out->push_back(c);
@@ -415,7 +429,7 @@ void PhysicsWorld::OverlapColliderAll(PhysicsCollider& c, const ContactFilter2D&
                                       std::vector<PhysicsCollider*>& out) {
     SyncTransforms();
     out.clear();
-    if (!c.enabled || c.proxy_ < 0) return;
+    if (!c.enabled_ || c.proxy_ < 0) return;
     const PhysicsGrid::Box& box = native_->grid.BoxOf(c.proxy_);
     Collect(&c.N().Shape(c.shape_), &c.N().xf, nullptr, box.minX, box.minY, box.maxX, box.maxY, filter, &c, out);
 }
@@ -449,7 +463,7 @@ void PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float distance, uint3
         }
         float operator()(const b2RayCastInput& input, int proxy) {
             auto* c = static_cast<PhysicsCollider*>(grid->User(proxy));
-            if (!c->enabled || c->layer < 0 || c->layer > 31 || !(mask & (1u << c->layer))) return input.maxFraction;
+            if (!c->enabled_ || c->layer < 0 || c->layer > 31 || !(mask & (1u << c->layer))) return input.maxFraction;
             const b2Shape& shape = c->N().Shape(c->shape_);
             // Only a collider whose box holds the origin can hold it.
             const PhysicsGrid::Box& box = grid->BoxOf(proxy);

@@ -68,7 +68,10 @@ public:
     Vector2 Size() const { return size_; }
     Vector2 Offset() const { return offset_; }
 
-    bool enabled = true;
+    bool enabled() const { return enabled_; }
+    // An off collider leaves the broad phase, so queries never read it (pooled shots lie off
+    // where they last hit, among the units); it comes back at the next query after it is on.
+    void SetEnabled(bool on);
     bool isTrigger = false;
     int layer = 0;
     BodyType bodyType = BodyType::Static;
@@ -95,6 +98,7 @@ private:
     Vector2 size_{1, 1};
     Vector2 offset_;
     std::vector<Vector2> points_;
+    bool enabled_ = true;
     bool poseDirty_ = true;
     bool shapeDirty_ = true;
     bool queued_ = false;
@@ -177,6 +181,7 @@ private:
     enum class ProbeKind { Point, Shape };
     void Queue(PhysicsCollider* c);
     void Remove(PhysicsCollider* c);
+    void Unfile(PhysicsCollider* c);
     void Rebuild(PhysicsCollider* c);
     ColliderPtr Make(ColliderShape shape);
     // Every enabled collider passing the filter that overlaps the probe, in creation order.

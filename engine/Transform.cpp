@@ -9,7 +9,25 @@ namespace engine {
 
 namespace {
 uint64_t g_worldComputations = 0;
+
+// The identity as LocalMatrix builds it (no turn: sin +0, so c = -sin * scale is -0).
+// Multiplying by it (I * m) turns some signed zeros of m, so it is not always a no-op, but
+// I * I is I to the bit, and I * (I * m) is I * m to the bit when m is finite and neither of
+// its columns is all zeros (a zero column's signs keep turning): a second identity in a row
+// changes nothing and is skipped.
+bool IsIdentity(const Affine& m) {
+    return std::bit_cast<uint32_t>(m.a) == 0x3f800000u && std::bit_cast<uint32_t>(m.b) == 0 &&
+           std::bit_cast<uint32_t>(m.c) == 0x80000000u && std::bit_cast<uint32_t>(m.d) == 0x3f800000u &&
+           std::bit_cast<uint32_t>(m.tx) == 0 && std::bit_cast<uint32_t>(m.ty) == 0 &&
+           std::bit_cast<uint32_t>(m.zs) == 0x3f800000u && std::bit_cast<uint32_t>(m.tz) == 0;
 }
+
+bool Collapses(const Affine& m) {
+    const bool finite = std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+                        std::isfinite(m.tx) && std::isfinite(m.ty) && std::isfinite(m.zs) && std::isfinite(m.tz);
+    return finite && (m.a != 0 || m.b != 0) && (m.c != 0 || m.d != 0);
+}
+}  // namespace
 
 uint64_t Transform::WorldComputations() { return g_worldComputations; }
 
@@ -127,12 +145,26 @@ Affine Transform::WorkOutWorld() const {
         parent_->localToWorld();
         parent_->childWorldKnown_ = true;
     }
-    // Multiplied from this one up, as always: the kept value is the one worked out each time.
-    Affine m = LocalMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
     ++g_worldComputations;
-    world_ = m;
     worldKnown_ = true;
+    Affine m = LocalMatrix();
+    // Under a parent that is also the identity, the product from here up is the parent's own.
+    if (parent_ && IsIdentity(m) && IsIdentity(parent_->LocalMatrix())) return world_ = parent_->world_;
+    // Multiplied from this one up, as always: the kept value is the one worked out each time, but
+    // an identity just after another adds nothing (see IsIdentity).
+    bool identityLast = IsIdentity(m);
+    for (const Transform* p = parent_; p; p = p->parent_) {
+        const Affine l = p->LocalMatrix();
+        if (!IsIdentity(l)) {
+            identityLast = false;
+        } else if (identityLast && Collapses(m)) {
+            continue;
+        } else {
+            identityLast = true;
+        }
+        m = l * m;
+    }
+    world_ = m;
     return m;
 }
 

@@ -11,6 +11,7 @@
 #include "battle/board/PropObject.h"
 #include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/units/HpOverlays.h"
 #include "battle/units/PropUnit.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitGrid.h"
@@ -319,7 +320,7 @@ ZombieObject* ZombieController::FindTargetInAtkRange(Unit& unit, BaseSkill& skil
     if (!skill.data) return nullptr;
     float b = 0;
     if (unit.GetCampType() == CampType::Player) {
-        const auto byHp = Structure::TwoFloatOverlay::Get(static_cast<int>(unit.GetMinionType()), "AtkRangeDeltaByHp");
+        const auto byHp = HpOverlays::Get(static_cast<int>(unit.GetMinionType()), HpOverlays::kAtkRangeDelta);
         if (unit.GetHpRate() >= byHp.param1 && byHp.param2 > 0) b = byHp.param2;
     }
     const float range = (1 + b) * skill.data->AtkRange1 * skill.data->AtkRange2;

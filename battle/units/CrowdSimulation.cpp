@@ -36,6 +36,9 @@ void CrowdSimulation::Step(float dt) {
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         NavigationAgent* agent = placed_[i].agent;
         agent->slot = static_cast<int32_t>(i);
+        const bool moving = !agent->halted && agent->speed > 0 && agent->gameObject()->activeInHierarchy();
+        // A unit that starts walking goes on from the velocity the last step gave its slot.
+        if (moving) sim_.Settle(i);
         orca::Agent& a = sim_.agents[i];
         engine::Transform* t = placed_[i].transform;
         const engine::Vector3 p = t->position();
@@ -43,7 +46,8 @@ void CrowdSimulation::Step(float dt) {
         a.position = {p.x, p.y};
         a.radius = agent->radius;
         a.avoid = agent->avoid;
-        const bool moving = !agent->halted && agent->speed > 0 && agent->gameObject()->activeInHierarchy();
+        // One whose place is not written below needs nothing of the step.
+        a.idle = agent->halted || agent->speed <= 0;
         a.maxSpeed = moving ? agent->speed : 0.0f;
         orca::Vec2 d{agent->destination.x - p.x, agent->destination.y - p.y};
         const float len = std::sqrt(d * d);

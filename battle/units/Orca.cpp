@@ -280,13 +280,11 @@ std::vector<std::size_t> Simulator::Neighbours(Vec2 at, float range, int max) co
     return out;
 }
 
-void Simulator::ComputeVelocity(std::size_t i) {
-    Agent& a = agents[i];
-    if (!a.avoid) {
-        a.newVelocity = AbsSq(a.prefVelocity) > a.maxSpeed * a.maxSpeed ? Normalized(a.prefVelocity) * a.maxSpeed
-                                                                          : a.prefVelocity;
-        return;
-    }
+Vec2 Simulator::NewVelocity(const std::vector<Agent>& all, std::size_t i) {
+    const Agent& a = all[i];
+    if (!a.avoid)
+        return AbsSq(a.prefVelocity) > a.maxSpeed * a.maxSpeed ? Normalized(a.prefVelocity) * a.maxSpeed
+                                                               : a.prefVelocity;
     // Buffers reused across agents and steps: a step allocates nothing once warm.
     if (a.maxNeighbors > 0 && found_.size() < static_cast<std::size_t>(a.maxNeighbors))
         found_.resize(static_cast<std::size_t>(a.maxNeighbors));
@@ -296,7 +294,7 @@ void Simulator::ComputeVelocity(std::size_t i) {
     lines.clear();
     const float invTimeHorizon = 1.0f / a.timeHorizon;
     for (std::size_t k = 0; k < count; ++k) {
-        const Agent& other = agents[static_cast<uint32_t>(found_[k])];
+        const Agent& other = all[static_cast<uint32_t>(found_[k])];
         const Vec2 relativePosition = other.position - a.position;
         const Vec2 relativeVelocity = a.velocity - other.velocity;
         const float distSq = AbsSq(relativePosition);
@@ -338,19 +336,36 @@ void Simulator::ComputeVelocity(std::size_t i) {
         line.point = a.velocity + u * 0.5f;
         lines.push_back(line);
     }
-    const std::size_t failed = LinearProgram2(lines, a.maxSpeed, a.prefVelocity, false, a.newVelocity);
-    if (failed < lines.size()) LinearProgram3(lines, failed, a.maxSpeed, a.newVelocity, projected_);
+    Vec2 result;
+    const std::size_t failed = LinearProgram2(lines, a.maxSpeed, a.prefVelocity, false, result);
+    if (failed < lines.size()) LinearProgram3(lines, failed, a.maxSpeed, result, projected_);
+    return result;
 }
 
 void Simulator::Step(float dt) {
     invTimeStep_ = 1.0f / std::max(dt, kEpsilon);
+    timeStep_ = dt;
+    held_.clear();
+    if (std::any_of(agents.begin(), agents.end(), [](const Agent& a) { return a.idle; })) held_ = agents;
     BuildTree();
     // Neighbours one after another: their queries walk the same paths of the tree.
-    for (std::size_t k = 0; k < agents.size(); ++k) ComputeVelocity(order_[k]);
+    for (std::size_t k = 0; k < agents.size(); ++k)
+        if (Agent& a = agents[order_[k]]; !a.idle) a.newVelocity = NewVelocity(agents, order_[k]);
     for (Agent& a : agents) {
+        if (a.idle) continue;
         a.velocity = a.newVelocity;
-        a.position = a.position + a.velocity * dt;
+        a.position = a.position + a.velocity * timeStep_;
     }
+}
+
+void Simulator::Settle(std::size_t i) {
+    // The tree is still the one the step built over the held agents' places.
+    if (i >= held_.size() || i >= agents.size() || !held_[i].idle) return;
+    held_[i].idle = false;
+    Agent& a = agents[i];
+    a.newVelocity = NewVelocity(held_, i);
+    a.velocity = a.newVelocity;
+    a.position = held_[i].position + a.velocity * timeStep_;
 }
 
 }  // namespace orca

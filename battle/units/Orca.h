@@ -13,6 +13,10 @@
 // course, and a faster walk must keep it. The step is deterministic: each agent's new velocity
 // depends on the step's starting places and velocities only, so agents are processed in tree
 // order (one query after another down the same paths), and ties fall to the lower index.
+// An idle agent (one whose results the caller would throw away: it stands, and its velocity is
+// set anew for the next step) is not worked out in the step; the step keeps a copy of its inputs
+// and its tree until the next step, so that Settle can still work one out, to the same bits, if
+// the caller wants it after all (a unit that starts walking keeps the velocity of the step before).
 #pragma once
 
 #include <cstddef>
@@ -53,6 +57,9 @@ struct Agent {
     // Off: the agent takes its preferred velocity and does not steer around others (others still
     // steer around it).
     bool avoid = true;
+    // On: the step leaves this agent's velocity, new velocity and position as they were, unless
+    // Settle asks for them before the next step (the agent still counts as everyone's neighbour).
+    bool idle = false;
     Vec2 newVelocity;
 };
 
@@ -61,6 +68,10 @@ public:
     std::vector<Agent> agents;
 
     void Step(float dt);
+    // Works out what the last step left undone for idle agent `i` (its new velocity, velocity and
+    // position after that step) as the step would have; nothing for an agent the step worked out
+    // or one already settled. Other agents may already hold the next step's inputs.
+    void Settle(std::size_t i);
     // Indexes of the agents within range of the point (at most `max`, nearest first).
     std::vector<std::size_t> Neighbours(Vec2 at, float range, int max) const;
 
@@ -82,9 +93,13 @@ private:
     std::size_t Query(Vec2 at, float rangeSq, uint32_t self, Found* best, int max) const;
     template <bool kFinite>
     std::size_t Search(Vec2 at, float rangeSq, uint32_t self, Found* best, int max) const;
-    void ComputeVelocity(std::size_t i);
+    // The new velocity of agent `i` of `all`, the agents the tree was built over.
+    Vec2 NewVelocity(const std::vector<Agent>& all, std::size_t i);
 
     float invTimeStep_ = 50.0f;  // of the step's length
+    float timeStep_ = 0.02f;
+    // The last step's agents as it found them, kept while any of them is idle and unsettled.
+    std::vector<Agent> held_;
     std::vector<Found> found_;
     std::vector<Line> lines_;
     std::vector<Line> projected_;

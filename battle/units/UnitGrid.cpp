@@ -26,6 +26,9 @@ void UnitGrid::Mark(int cell, bool filled) {
         row &= ~(uint64_t(1) << x);
         column &= ~(uint64_t(1) << y);
     }
+    const uint64_t yBit = uint64_t(1) << y, xBit = uint64_t(1) << x;
+    filledRows_[g] = row ? filledRows_[g] | yBit : filledRows_[g] & ~yBit;
+    filledColumns_[g] = column ? filledColumns_[g] | xBit : filledColumns_[g] & ~xBit;
 }
 
 UnitGrid::~UnitGrid() = default;  // the watcher base lets go of the transforms

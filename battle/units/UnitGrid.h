@@ -13,9 +13,11 @@
 // unit's camp can change), so a nearest walk for one camp's enemies passes the other camp by.
 // The place read last is kept with each unit and handed to the nearest walk's distance: it is
 // what the unit's transform reads until the grid is told otherwise. The walk passes by the cells
-// lying further off than the nearest found so far or the limit.
+// lying further off than the nearest found so far or the limit, and walks only the rings that
+// meet the bounds of the walked groups' filled rows and columns.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -99,6 +101,9 @@ private:
     // The cells holding units, by group then row (a bit for each column) and by group then
     // column (a bit for each row): a walk passes empty ground by a word at a time.
     std::vector<uint64_t> rowBits_, columnBits_;
+    // By group, the rows (and columns) holding any of its units: a walk starts at the first ring
+    // meeting their bounds and ends with the ring that holds them all.
+    uint64_t filledRows_[kGroups] = {}, filledColumns_[kGroups] = {};
     static constexpr int kMaxSide = 64;  // columns and rows at most (a word's bits)
     // Bits from..to, both in [0, 64).
     static uint64_t Span(int from, int to) { return from > to ? 0 : (~uint64_t(0) >> (63 - (to - from))) << from; }
@@ -129,20 +134,24 @@ bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& f
         }
     };
     constexpr float inf = std::numeric_limits<float>::infinity();
-    // How far a unit filed in the cell stands from `at` at least (a border cell also holds the
-    // units past the grid's edge).
-    auto gapSq = [&](int x, int y) {
-        const float left = shape_.x0 + static_cast<float>(x) * shape_.cell, right = left + shape_.cell;
-        const float bottom = shape_.y0 + static_cast<float>(y) * shape_.cell, top = bottom + shape_.cell;
-        const float dx = x > 0 && at.x < left ? left - at.x : x < shape_.columns - 1 && at.x > right ? at.x - right : 0;
-        const float dy = y > 0 && at.y < bottom ? bottom - at.y : y < shape_.rows - 1 && at.y > top ? at.y - top : 0;
+    // How far a unit filed in the cells from (x0, y0) to (x1, y1) stands from `at` at least (a
+    // border cell also holds the units past the grid's edge).
+    auto gapSq = [&](int x0, int y0, int x1, int y1) {
+        const float left = shape_.x0 + static_cast<float>(x0) * shape_.cell;
+        const float right = shape_.x0 + static_cast<float>(x1) * shape_.cell + shape_.cell;
+        const float bottom = shape_.y0 + static_cast<float>(y0) * shape_.cell;
+        const float top = shape_.y0 + static_cast<float>(y1) * shape_.cell + shape_.cell;
+        const float dx = x0 > 0 && at.x < left                     ? left - at.x
+                         : x1 < shape_.columns - 1 && at.x > right ? at.x - right
+                                                                   : 0;
+        const float dy = y0 > 0 && at.y < bottom ? bottom - at.y : y1 < shape_.rows - 1 && at.y > top ? at.y - top : 0;
         return dx * dx + dy * dy;
     };
     auto visit = [&](int x, int y) {
         // The margin, as below: a unit whose rounded distance comes out a hair shorter than the
         // cell's still loses to the nearest and stays past the limit.
         const float reach = (bestSlot >= 0 ? std::min(best, limit) : limit) + 1e-3f;
-        if (reach < inf && gapSq(x, y) > reach * reach) return;
+        if (reach < inf && gapSq(x, y, x, y) > reach * reach) return;
         for (int g = 0; g < kGroups; ++g)
             if (groups & (1u << g))
                 for (int slot : cells_[static_cast<std::size_t>(g * Cells() + y * shape_.columns + x)]) consider(slot);
@@ -160,7 +169,22 @@ bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& f
             if (groups & (1u << g)) m |= columnBits_[static_cast<std::size_t>(g * shape_.columns + x)];
         return m & Span(y0, y1);
     };
-    for (int k = 0;; ++k) {
+    uint64_t rows = 0, columns = 0;
+    for (int g = 0; g < kGroups; ++g)
+        if (groups & (1u << g)) {
+            rows |= filledRows_[g];
+            columns |= filledColumns_[g];
+        }
+    if (!rows) return true;
+    // The bounds of the filled cells: rings wholly outside them hold no unit, and none lies
+    // past the ring that takes them in.
+    const int minX = std::countr_zero(columns), maxX = 63 - std::countl_zero(columns);
+    const int minY = std::countr_zero(rows), maxY = 63 - std::countl_zero(rows);
+    // Every filled cell lies at least as far as their bounds.
+    if (const float reach = limit + 1e-3f; reach < inf && gapSq(minX, minY, maxX, maxY) > reach * reach) return true;
+    const int first = std::max({0, minX - cx, cx - maxX, minY - cy, cy - maxY});
+    const int last = std::max({cx - minX, maxX - cx, cy - minY, maxY - cy});
+    for (int k = first;; ++k) {
         const int left = cx - k, right = cx + k, bottom = cy - k, top = cy + k;
         // The ring: its first and last rows whole, between them its two sides.
         const int x0 = std::max(left, 0), x1 = std::min(right, shape_.columns - 1);
@@ -179,7 +203,7 @@ bool UnitGrid::Nearest(engine::Vector2 at, Distance&& distance, ZombieObject*& f
         const float toBottom = bottom <= 0 ? inf : at.y - (shape_.y0 + static_cast<float>(bottom) * shape_.cell);
         const float toTop = top >= shape_.rows - 1 ? inf : shape_.y0 + static_cast<float>(top + 1) * shape_.cell - at.y;
         const float rest = std::min(std::min(toLeft, toRight), std::min(toBottom, toTop));
-        if (rest == inf) return true;
+        if (rest == inf || k >= last) return true;
         // The margin keeps a unit just past the walked cells, whose rounded distance may come
         // out a hair shorter, from tying with one inside or from passing the limit.
         if (bestSlot >= 0 && best < rest - 1e-3f) return true;

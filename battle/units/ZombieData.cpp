@@ -6,6 +6,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/board/GameData.h"
 #include "battle/cards/SkillController.h"
+#include "battle/units/HpOverlays.h"
 #include "config/AttributeValues.h"
 #include "config/ConfigManager.h"
 #include "core/EventManager.h"
@@ -59,8 +60,7 @@ float ZombieData::Speed() const {
         if (const GameData* game = BattleRoot::Current().gameData) c = game->propAttris.speed;
     } else if (campType == CampType::Player) {
         c = StoreValue(minionType, AttributeType::MoveSpeed) + StoreValue(minionType, AttributeType::MoveSpeedDelta);
-        const Structure::TwoFloatOverlay byHp =
-            Structure::TwoFloatOverlay::Get(static_cast<int>(minionType), "SpeedDeltaByHp");
+        const Structure::TwoFloatOverlay byHp = HpOverlays::Get(static_cast<int>(minionType), HpOverlays::kSpeedDelta);
         if (HpRate() > byHp.param1) c += byHp.param2;
     }
     return ((zombie ? zombie->Speed : 0.0f) + skinProperty.Speed) * (1 + speedDelta + c);

@@ -12,6 +12,7 @@
 #include "battle/board/PropObject.h"
 #include "battle/rules/ZombieController.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/units/HpOverlays.h"
 #include "battle/units/NavigationAgent.h"
 #include "battle/units/UnitPools.h"
 #include "battle/units/ZombieObject.h"
@@ -74,7 +75,7 @@ float ZombieObject::GetAtkRange() {
     if (!currectSkill || !currectSkill->data) return 0;
     float f = 1;
     if (mData && mData->campType == CampType::Player) {
-        const auto byHp = Structure::TwoFloatOverlay::Get(static_cast<int>(mData->minionType), "AtkRangeDeltaByHp");
+        const auto byHp = HpOverlays::Get(static_cast<int>(mData->minionType), HpOverlays::kAtkRangeDelta);
         if (byHp.param1 <= mData->HpRate() && byHp.param2 > 0) f = 1 + byHp.param2;
     }
     return currectSkill->data->AtkRange1 * currectSkill->data->AtkRange2 * f;
@@ -122,10 +123,10 @@ void ZombieObject::FixedUpdate() {
     }
     float b = 0, e = 0;
     if (mData->campType == CampType::Player) {
-        const auto byHp = Structure::TwoFloatOverlay::Get(static_cast<int>(mData->minionType), "CdDeltaByHp");
+        const auto byHp = HpOverlays::Get(static_cast<int>(mData->minionType), HpOverlays::kCdDelta);
         if (mData->HpRate() >= byHp.param1) b = byHp.param2;
         if (mData->elite) {
-            const auto elite = Structure::TwoFloatOverlay::Get(static_cast<int>(mData->minionType), "EliteCdDeltaByHp");
+            const auto elite = HpOverlays::Get(static_cast<int>(mData->minionType), HpOverlays::kEliteCdDelta);
             if (elite.param1 > 0) e = -elite.param2 * std::floor((1 - mData->HpRate()) / elite.param1);
         }
     }

@@ -163,8 +163,9 @@ struct UILayoutPass {
 
     void Gather(GameObject* go, RectTransform* rt, int parent) {
         int index = static_cast<int>(nodes.size());
-        nodes.push_back({go, rt});
-        Node& n = nodes.back();
+        Node& n = nodes.emplace_back();
+        n.go = go;
+        n.rt = rt;
         n.parent = parent;
         n.firstGraphic = static_cast<uint32_t>(graphics.size());
         n.parts = Read(go, graphics);

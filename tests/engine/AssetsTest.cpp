@@ -135,7 +135,9 @@ TEST_F(AssetsTest, PngSpritesKnowTheirSizeBeforeTheirPixels) {
     for (const auto& c : cases) {
         int w = 0, h = 0;
         EXPECT_EQ(Image::ReadPngSize(c.file, w, h), c.read) << c.file;
-        if (c.read) EXPECT_TRUE(w == 3 && h == 2) << c.file;
+        if (c.read) {
+            EXPECT_TRUE(w == 3 && h == 2) << c.file;
+        }
     }
 
     AssetCatalogue::Main().Add({"Tests/art.png", AssetKind::Sprite, png, {}, {}, {"tests"}});

@@ -56,7 +56,7 @@ TEST_F(PhysicsWorldTest, FiltersOnLayersTriggersAndEnabledFlags) {
     PhysicsCollider* shadowTrigger = Circle({0.1f, 0}, 0.5f, LayerMask::kShadow);
     shadowTrigger->isTrigger = true;
     PhysicsCollider* off = Circle({0, 0}, 0.5f, LayerMask::kShadow);
-    off->enabled = false;
+    off->SetEnabled(false);
     PhysicsCollider* ignored = Circle({0, 0}, 0.5f, LayerMask::kIgnoreRaycast);
     PhysicsCollider* probe = Circle({0.2f, 0}, 0.3f);
 
@@ -70,8 +70,17 @@ TEST_F(PhysicsWorldTest, FiltersOnLayersTriggersAndEnabledFlags) {
     EXPECT_EQ(world.OverlapPointAll({0, 0}).size(), 4u);
     EXPECT_EQ(probe->OverlapAll().size(), 4u);
     EXPECT_EQ(probe->OverlapAll().back(), ignored);
-    off->enabled = true;
+    off->SetEnabled(true);
     EXPECT_EQ(world.OverlapPointAll({0, 0}, shadowMask), (std::vector<PhysicsCollider*>{shadow, shadowTrigger, off}));
+    // Moved and scaled while off (out of the broad phase), it is found where it stands once on.
+    off->SetEnabled(false);
+    off->SetPose({{5, 0}, 0, {2, 2}});
+    EXPECT_TRUE(world.OverlapPointAll({5.9f, 0}, shadowMask).empty());
+    EXPECT_FALSE(world.Raycast({3, 0}, {1, 0}, 10, shadowMask));
+    off->SetEnabled(true);
+    EXPECT_EQ(world.OverlapPointAll({5.9f, 0}, shadowMask), (std::vector<PhysicsCollider*>{off}));
+    EXPECT_EQ(world.Raycast({3, 0}, {1, 0}, 10, shadowMask).collider, off);
+    EXPECT_EQ(world.OverlapPointAll({0, 0}, shadowMask), (std::vector<PhysicsCollider*>{shadow, shadowTrigger}));
 }
 
 TEST_F(PhysicsWorldTest, SeesMovesAndScalesMadeJustBeforeTheQuery) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <functional>
+#include <limits>
+
 #include "EngineTestFixture.h"
 #include "engine/GameObject.h"
 #include "engine/SceneInternals.h"
@@ -378,6 +383,62 @@ TEST_F(SceneObjects, KeptWorldPlacementFollowsEveryChangeAbove) {
     (void)d->transform()->localToWorld();
     d->transform()->SetLocalScale({2, 2, 1});
     same("the middle moved, the top read and scaled");
+}
+
+// Identity levels (scene roots, layers, holders) are skipped where that changes no bit: every
+// chain of up to four levels over a table of local placements, the signed zeros of a flipped
+// scale, a flattened one and an infinite one included, against the plain product.
+TEST_F(SceneObjects, WorldPlacementMatchesThePlainProductToTheBit) {
+    struct Local {
+        Vector3 position, scale;
+        float turn;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Local> kinds = {
+        {{0, 0, 0}, {1, 1, 1}, 0},                         // identity
+        {{2.92f, 7.17f, 0}, {-0.875f, 0.875f, 0.01f}, 0},  // a unit turned to face left
+        {{0.3f, -0.7f, 0.1f}, {1.5f, 0.75f, 1}, 33},
+        {{0, 0, 0}, {-0.0f, -0.0f, 1}, 0},  // flattened: its columns all zeros
+        {{0, 0, 0}, {0, 1, 1}, 0},
+        {{inf, 1, 0}, {1, 1, 1}, 0},
+        {{0, 0, 0}, {1, 1, 1}, 180},
+    };
+    auto bits = [](const Affine& m) {
+        std::array<uint32_t, 8> b{};
+        std::memcpy(b.data(), &m, sizeof(b));
+        return b;
+    };
+    std::vector<size_t> pick;
+    std::function<void()> chains = [&] {
+        if (!pick.empty()) {
+            std::vector<GameObject*> objects;
+            for (size_t k : pick) {
+                GameObject* o = GameObject::Create("level", objects.empty() ? nullptr : objects.back());
+                o->transform()->SetLocalPosition(kinds[k].position);
+                o->transform()->SetLocalScale(kinds[k].scale);
+                o->transform()->SetLocalEulerZ(kinds[k].turn);
+                objects.push_back(o);
+            }
+            // Read from the deepest up, as a collider's sync does, then every level again.
+            for (size_t i = objects.size(); i-- > 0;) {
+                const Transform* t = objects[i]->transform();
+                Affine plain = t->LocalMatrix();
+                for (const GameObject* p = t->gameObject()->parent(); p; p = p->parent())
+                    plain = p->transform()->LocalMatrix() * plain;
+                std::string name;
+                for (size_t k : pick) name += std::to_string(k);
+                EXPECT_EQ(bits(t->localToWorld()), bits(plain)) << "chain " << name << " level " << i;
+            }
+            Object::Destroy(objects.front());
+        }
+        if (pick.size() == 4) return;
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            pick.push_back(k);
+            chains();
+            pick.pop_back();
+        }
+    };
+    chains();
 }
 
 // A moved parent moves its child's world position, and setting what a transform already has

@@ -1,6 +1,8 @@
 // A frame loop with a UI system and a fixed screen size for UI tests.
 #pragma once
 
+#include <utility>
+
 #include "engine/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIBuilder.h"
@@ -14,6 +16,7 @@ class UIFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        screenBefore_ = {engine::Screen::width(), engine::Screen::height()};
         engine::Screen::SetSize(1000, 500);
         engine::Screen::SetSafeAreaInsets(0, 0);
         engine::EventSystem::current().Reset();
@@ -22,6 +25,8 @@ protected:
     void TearDown() override {
         app->RemoveSystem(&ui);
         engine::EventSystem::current().Reset();
+        // The tests after these in the same process lay out on the screen they had.
+        engine::Screen::SetSize(screenBefore_.first, screenBefore_.second);
         EngineTest::TearDown();
     }
     // A canvas of one unit per pixel.
@@ -31,6 +36,9 @@ protected:
     }
     void Layout() { engine::UILayout::RebuildAll(); }
     engine::UISystem ui;
+
+private:
+    std::pair<int, int> screenBefore_;
 };
 
 }  // namespace enginetest

@@ -27,6 +27,13 @@ protected:
         resources->objects[key] = t;
         pools->InitGamePools({"b1"}, {});
     }
+    // The shipped b1 comes back for the tests after these in the same process: the family's
+    // entry over the code template, and no cached copy of the test's template.
+    void TearDown() override {
+        engine::AssetCatalogue::Main().RegisterFamilyBuilder(UnitTemplates::kFamily, &engine::BuildVisual);
+        engine::Assets::ClearCache();
+        BossScene::TearDown();
+    }
 };
 
 struct Listening : BaseSkill {

@@ -176,7 +176,7 @@ TEST(Orca, TheNeighbourQueryBreaksTiesAsItDid) {
 // so the query's ties count), agents of three sizes, some not avoiding and some standing,
 // stepped until they are packed. Each battle walks in this core: a change of the figure is a
 // change of every battle's course (its goldens move with it).
-TEST(Orca, ADenseCrowdStepsToTheBitAsItDid) {
+orca::Simulator DenseCrowd() {
     orca::Simulator sim;
     for (int i = 0; i < 320; ++i) {
         const bool up = i % 2 == 0;
@@ -192,6 +192,11 @@ TEST(Orca, ADenseCrowdStepsToTheBitAsItDid) {
         a.maxNeighbors = 8 + i % 3;
         sim.agents.push_back(a);
     }
+    return sim;
+}
+
+TEST(Orca, ADenseCrowdStepsToTheBitAsItDid) {
+    orca::Simulator sim = DenseCrowd();
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](float f) { h = (h ^ std::bit_cast<uint32_t>(f)) * 1099511628211ull; };
     for (int step = 0; step < 150; ++step) {
@@ -204,6 +209,36 @@ TEST(Orca, ADenseCrowdStepsToTheBitAsItDid) {
         }
     }
     EXPECT_EQ(h, 1039789932288469905u);
+}
+
+// An idle agent is left out of the step, yet settled afterwards it gets what the step would have
+// given it, while the others already hold something else (the caller's next step); the others
+// still steer around it.
+TEST(Orca, AnIdleAgentSettledGetsWhatTheStepWouldHaveGivenIt) {
+    orca::Simulator eager = DenseCrowd(), lazy = DenseCrowd();
+    auto same = [](orca::Vec2 a, orca::Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+    for (int step = 0; step < 60; ++step) {
+        lazy.agents = eager.agents;
+        for (std::size_t i = 0; i < lazy.agents.size(); ++i) lazy.agents[i].idle = (i + step) % 3 == 0;
+        eager.Step(0.02f);
+        lazy.Step(0.02f);
+        std::vector<orca::Agent> stepped = lazy.agents;
+        for (orca::Agent& a : lazy.agents) {
+            a.position = a.position + orca::Vec2{7, 7};
+            a.velocity = {};
+        }
+        for (std::size_t i = 0; i < lazy.agents.size(); ++i) {
+            if (!stepped[i].idle) continue;
+            lazy.Settle(i);
+            stepped[i] = lazy.agents[i];
+        }
+        for (std::size_t i = 0; i < eager.agents.size(); ++i) {
+            const orca::Agent &a = eager.agents[i], &b = stepped[i];
+            ASSERT_TRUE(same(a.position, b.position) && same(a.velocity, b.velocity) &&
+                        same(a.newVelocity, b.newVelocity))
+                << "step " << step << " agent " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -38,10 +38,11 @@ protected:
                 const std::vector<ZombieObject*> near = grid.Near(at, r);
                 for (std::size_t i = 1; i < near.size(); ++i) ASSERT_LT(rank(near[i - 1]), rank(near[i]));
                 for (ZombieObject* z : order)
-                    if (Dist(z, at) <= r)
+                    if (Dist(z, at) <= r) {
                         ASSERT_NE(std::find(near.begin(), near.end(), z), near.end())
                             << "unit " << z->id() << " at " << Dist(z, at) << " of (" << at.x << ", " << at.y << ") r "
                             << r;
+                    }
             }
             ZombieObject* expected = nullptr;
             for (ZombieObject* z : order)
@@ -260,8 +261,15 @@ TEST_F(UnitTest, GridSearchesChooseWhatAPlainScanChoosesOnRandomFieldsWithTiesAn
     const float ranges[] = {0.3f, 1.0f, 1.3f, 2.5f, 4.8f, 9};
     const float angles[] = {0, 90, 360};
     int compared = 0, found = 0;
-    for (int field = 0; field < 12; ++field) {
-        for (ZombieObject* z : all) z->transform()->SetPosition(lattice());
+    // The last fields gather every unit in a patch of a few cells, so that most searchers stand
+    // outside the ground holding units (the walk then passes the rings before it and after it).
+    auto patch = [&](engine::Vector3 corner) {
+        return engine::Vector3(corner.x + 0.5f * static_cast<float>(engine::Random::Range(0, 4)),
+                               corner.y + 0.5f * static_cast<float>(engine::Random::Range(0, 3)), 0);
+    };
+    for (int field = 0; field < 18; ++field) {
+        const engine::Vector3 corner = field < 12 ? engine::Vector3{} : lattice();
+        for (ZombieObject* z : all) z->transform()->SetPosition(field < 12 ? lattice() : patch(corner));
         for (int k = 0; k < 40; ++k) {
             Searcher s;
             s.pos = lattice();

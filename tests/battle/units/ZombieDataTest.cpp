@@ -152,4 +152,22 @@ TEST_F(ZombieDataTest, ShieldsConcealmentAndSpeedByHitPoints) {
     EXPECT_EQ(enemy.Clone().mHp, enemy.mHp);
 }
 
+// The per-minion value is kept between reads: every card taken, and a new battle's controller
+// (even one in the old one's memory), must still show in the next read.
+TEST_F(ZombieDataTest, SpeedByHitPointsFollowsEveryCardTakenAndANewBattle) {
+    ZombieData unit = Unit("g");
+    EXPECT_FLOAT_EQ(unit.Speed(), 1);
+    skills->AddAttribute("gongjbSpeedDeltaByHp", AttributeValue{Structure::TwoFloatOverlay(0.5f, 0.2f)});
+    EXPECT_FLOAT_EQ(unit.Speed(), 1.2f);
+    skills->AddAttribute("gongjbSpeedDeltaByHp", AttributeValue{Structure::TwoFloatOverlay(0, 0.1f)});
+    EXPECT_FLOAT_EQ(unit.Speed(), 1.3f);
+    skills.reset();
+    skills = std::make_unique<SkillController>();
+    root.skillController = skills.get();
+    EXPECT_FLOAT_EQ(unit.Speed(), 1);
+    root.skillController = nullptr;
+    EXPECT_FLOAT_EQ(unit.Speed(), 1);
+    root.skillController = skills.get();
+}
+
 }  // namespace
