@@ -1,12 +1,15 @@
-// One multicast event of the bus: an immutable handler list swapped in by compare-and-swap, so
-// subscribing is safe from any thread and emitting takes no lock and allocates nothing.
+// One multicast event of the bus: subscribing is safe from any thread, and emitting takes no lock
+// and allocates nothing.
 //
 // Design note. A handler knows its target and function (two handlers are equal when both
 // match, so a listener may unsubscribe with a freshly made handler) and carries a liveness
 // token (the weak handle of a scene object, or the token of a plain listener): once the
-// listener is gone the handler is skipped, even if the listener forgot to unsubscribe. Expired
-// handlers are dropped at the next change of the list made on the main thread (scene-object
-// handles are main-thread data, so other threads only copy the list). A handler that
+// listener is gone the handler is skipped, even if the listener forgot to unsubscribe. The list
+// grows in place and numbers its versions: a change marks the handler it adds or removes with
+// the new version, and an emission calls the handlers of the version it read first, so a change
+// copies nothing and an emission in flight (on any thread) sees none of it. Removed handlers are
+// dropped when the list is copied compacted (full, or mostly removed), expired ones too when that
+// happens on the main thread (scene-object handles are main-thread data). A handler that
 // throws ends the emission: the handlers after it are not called and the exception reaches
 // the code that raised the event, which decides what to do (the engine's callbacks log it).
 #pragma once
@@ -16,7 +19,9 @@
 #include <concepts>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -115,6 +120,7 @@ public:
         return h;
     }
 
+    const void* Target() const { return target_; }
     bool operator==(const EventHandler& other) const {
         return target_ == other.target_ && key_ == other.key_;
     }
@@ -151,8 +157,6 @@ template <class... Args>
 class Event {
 public:
     using Handler = EventHandler<Args...>;
-    // Shared entries: a change copies pointers, not the handlers' keys and functions.
-    using List = std::vector<std::shared_ptr<const Handler>>;
 
     explicit Event(const char* name = "") : name_(name) {}
     Event(const Event&) = delete;
@@ -160,37 +164,39 @@ public:
 
     void Subscribe(Handler handler) {
         if (!handler.Valid()) return;
-        auto entry = std::make_shared<const Handler>(std::move(handler));
-        Change([&](const List* old) {
-            auto next = std::make_shared<List>();
-            const bool prune = engine::MainThread::IsCurrent();
-            next->reserve((old ? old->size() : 0) + 1);
-            if (old)
-                for (const auto& h : *old)
-                    if (!prune || h->Alive()) next->push_back(h);
-            next->push_back(entry);
-            return next;
-        });
+        auto entry = std::make_shared<Entry>(std::move(handler));
+        std::lock_guard<std::mutex> lock(writers_);
+        std::shared_ptr<List> list = list_.load(std::memory_order_acquire);
+        if (!list || list->size.load(std::memory_order_relaxed) == list->capacity) {
+            list = Compacted(list.get(), 1);
+            list_.store(list, std::memory_order_release);
+        }
+        const uint64_t version = list->version.load(std::memory_order_relaxed) + 1;
+        entry->addedAt = version;
+        const std::size_t n = list->size.load(std::memory_order_relaxed);
+        list->slots[n] = {entry->handler.Target(), std::move(entry)};
+        list->size.store(n + 1, std::memory_order_release);
+        list->version.store(version, std::memory_order_release);
     }
 
     // Removes the last handler equal to `handler`; nothing when there is none.
     void Unsubscribe(const Handler& handler) {
-        Change([&](const List* old) -> std::shared_ptr<List> {
-            if (!old) return nullptr;
-            const bool prune = engine::MainThread::IsCurrent();
-            std::size_t skip = old->size();
-            for (std::size_t i = old->size(); i-- > 0;)
-                if (*(*old)[i] == handler) {
-                    skip = i;
-                    break;
-                }
-            auto next = std::make_shared<List>();
-            next->reserve(old->size());
-            for (std::size_t i = 0; i < old->size(); ++i)
-                if (i != skip && (!prune || (*old)[i]->Alive())) next->push_back((*old)[i]);
-            if (next->empty()) return nullptr;
-            return next;
-        });
+        std::lock_guard<std::mutex> lock(writers_);
+        std::shared_ptr<List> list = list_.load(std::memory_order_acquire);
+        if (!list) return;
+        const uint64_t now = list->version.load(std::memory_order_relaxed);
+        for (std::size_t i = list->size.load(std::memory_order_relaxed); i-- > 0;) {
+            const Slot& slot = list->slots[i];
+            if (slot.target != handler.Target() || slot.entry->removedAt.load(std::memory_order_relaxed) <= now ||
+                !(slot.entry->handler == handler))
+                continue;
+            slot.entry->removedAt.store(now + 1, std::memory_order_release);
+            list->version.store(now + 1, std::memory_order_release);
+            // Compacted once the removed outnumber the rest: each change copies a few entries on average.
+            if (++list->removed * 2 > list->size.load(std::memory_order_relaxed))
+                list_.store(Compacted(list.get(), 0), std::memory_order_release);
+            return;
+        }
     }
 
     Event& operator+=(Handler handler) {
@@ -205,36 +211,86 @@ public:
     // Calls the handlers of the list as it is now; changes made meanwhile count from the next
     // emission. A handler's exception passes to the caller and ends the emission.
     void Emit(Args... args) const {
-        std::shared_ptr<const List> snapshot = list_.load(std::memory_order_acquire);
-        if (!snapshot) return;
-        for (const auto& h : *snapshot)
-            if (h->Alive()) h->Invoke(args...);
+        std::shared_ptr<const List> list = list_.load(std::memory_order_acquire);
+        if (!list) return;
+        const uint64_t at = list->version.load(std::memory_order_acquire);
+        const std::size_t n = list->size.load(std::memory_order_acquire);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Entry& e = *list->slots[i].entry;
+            if (e.In(at) && e.handler.Alive()) e.handler.Invoke(args...);
+        }
     }
 
     // Handlers that would be called now (expired ones excluded).
     std::size_t Count() const {
-        auto snapshot = list_.load(std::memory_order_acquire);
-        std::size_t n = 0;
-        if (snapshot)
-            for (const auto& h : *snapshot) n += h->Alive() ? 1 : 0;
-        return n;
+        std::shared_ptr<const List> list = list_.load(std::memory_order_acquire);
+        if (!list) return 0;
+        const uint64_t at = list->version.load(std::memory_order_acquire);
+        const std::size_t n = list->size.load(std::memory_order_acquire);
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Entry& e = *list->slots[i].entry;
+            count += e.In(at) && e.handler.Alive() ? 1 : 0;
+        }
+        return count;
     }
     bool Empty() const { return Count() == 0; }
-    void Clear() { list_.store(nullptr, std::memory_order_release); }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(writers_);
+        list_.store(nullptr, std::memory_order_release);
+    }
     const char* Name() const { return name_; }
 
 private:
-    template <class Build>
-    void Change(Build build) {
-        std::shared_ptr<const List> old = list_.load(std::memory_order_acquire);
-        for (;;) {
-            std::shared_ptr<List> built = build(old.get());
-            std::shared_ptr<const List> next = built && !built->empty() ? std::move(built) : nullptr;
-            if (list_.compare_exchange_weak(old, next, std::memory_order_acq_rel, std::memory_order_acquire))
-                return;
+    // A subscribed handler and the list versions it belongs to: from the one that added it up to
+    // (not including) the one that removed it.
+    struct Entry {
+        explicit Entry(Handler h) : handler(std::move(h)) {}
+        bool In(uint64_t version) const {
+            return addedAt <= version && version < removedAt.load(std::memory_order_acquire);
         }
+        Handler handler;
+        uint64_t addedAt = 0;
+        std::atomic<uint64_t> removedAt{std::numeric_limits<uint64_t>::max()};
+    };
+    struct Slot {
+        const void* target = nullptr;  // the handler's, beside it for the removal's scan
+        std::shared_ptr<Entry> entry;
+    };
+    // Slots below `size` are never written again, so an emission reads them while the writer
+    // fills the next one; a full list, or one mostly removed, is replaced by a compacted copy.
+    struct List {
+        explicit List(std::size_t n) : slots(new Slot[n]), capacity(n) {}
+        std::unique_ptr<Slot[]> slots;
+        const std::size_t capacity;
+        std::atomic<std::size_t> size{0};
+        std::atomic<uint64_t> version{0};
+        std::size_t removed = 0;  // entries marked removed (writers only)
+    };
+
+    // The entries of `old` not removed (nor, on the main thread, expired: scene-object handles
+    // are main-thread data) at its version, with room for `more` and as many again.
+    static std::shared_ptr<List> Compacted(const List* old, std::size_t more) {
+        const bool prune = engine::MainThread::IsCurrent();
+        std::vector<const Slot*> kept;
+        uint64_t version = 0;
+        if (old) {
+            version = old->version.load(std::memory_order_relaxed);
+            const std::size_t n = old->size.load(std::memory_order_relaxed);
+            kept.reserve(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const Slot& slot = old->slots[i];
+                if (slot.entry->In(version) && (!prune || slot.entry->handler.Alive())) kept.push_back(&slot);
+            }
+        }
+        auto next = std::make_shared<List>(std::max<std::size_t>(4, 2 * (kept.size() + more)));
+        for (std::size_t i = 0; i < kept.size(); ++i) next->slots[i] = *kept[i];
+        next->size.store(kept.size(), std::memory_order_relaxed);
+        next->version.store(version, std::memory_order_relaxed);
+        return next;
     }
 
-    std::atomic<std::shared_ptr<const List>> list_;
+    std::atomic<std::shared_ptr<List>> list_;
+    std::mutex writers_;  // changes are made one at a time; emissions take no lock
     const char* name_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +11,7 @@
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 
 namespace {
@@ -184,6 +187,75 @@ TEST_F(EventManagerTest, ConcurrentSubscribersAreAllKept) {
     int called = 0;
     for (int v : targets) called += v;
     EXPECT_EQ(called, kThreads * kEach / 2);
+}
+
+// Long runs of changes (the list grows, and is compacted once most of it is removed) keep every
+// handler in subscription order, a removal taking the last equal one.
+TEST_F(EventManagerTest, ManyChangesKeepTheHandlersInSubscriptionOrder) {
+    EventManager& bus = *bus_;
+    std::vector<int> called;
+    std::vector<int> expected;  // a plain model of the list
+    auto handler = [&](int id) {
+        return H0::Lambda(&called, std::to_string(id), [&called, id] { called.push_back(id); });
+    };
+    engine::Random::InitState(5);
+    for (int step = 0; step < 600; ++step) {
+        const int id = engine::Random::Range(0, 40);
+        if (engine::Random::Range(0, 3) != 0) {
+            bus.StageChange += handler(id);
+            expected.push_back(id);
+        } else {
+            bus.StageChange -= handler(id);
+            if (auto it = std::find(expected.rbegin(), expected.rend(), id); it != expected.rend())
+                expected.erase(std::next(it).base());
+        }
+        if (step % 7 == 0 || step > 590) {
+            called.clear();
+            bus.EmitStageChange();
+            ASSERT_EQ(called, expected) << "after step " << step;
+            ASSERT_EQ(bus.StageChange.Count(), expected.size());
+        }
+    }
+    // Emptied, then used again.
+    for (int id : std::vector<int>(expected.rbegin(), expected.rend())) bus.StageChange -= handler(id);
+    EXPECT_TRUE(bus.StageChange.Empty());
+    bus.StageChange += handler(1);
+    called.clear();
+    bus.EmitStageChange();
+    EXPECT_EQ(called, std::vector<int>{1});
+}
+
+// An emission on another thread sees one version of the list whatever the main thread changes
+// meanwhile: the handlers subscribed then, in order, none missing.
+TEST_F(EventManagerTest, AnEmissionOnAnotherThreadSeesOneWholeVersion) {
+    EventManager& bus = *bus_;
+    constexpr int kWindow = 5, kSteps = 4000;
+    std::vector<H0> handlers;
+    thread_local std::vector<int>* seen = nullptr;
+    for (int i = 0; i < kSteps; ++i)
+        handlers.push_back(H0::Lambda(&bus, std::to_string(i), [i] { seen->push_back(i); }));
+    std::atomic<bool> done{false};
+    std::string fault;
+    std::thread emitter([&] {
+        std::vector<int> ids;
+        seen = &ids;
+        while (!done.load() && fault.empty()) {
+            ids.clear();
+            bus.EmitStageChange();
+            for (std::size_t k = 1; k < ids.size(); ++k)
+                if (ids[k] != ids[k - 1] + 1) fault = "a gap after " + std::to_string(ids[k - 1]);
+            if (ids.size() > kWindow + 1) fault = std::to_string(ids.size()) + " handlers at once";
+        }
+    });
+    // Each step adds one at the back and removes the oldest once the window is full.
+    for (int i = 0; i < kSteps; ++i) {
+        bus.StageChange += handlers[static_cast<std::size_t>(i)];
+        if (i >= kWindow) bus.StageChange -= handlers[static_cast<std::size_t>(i - kWindow)];
+    }
+    done = true;
+    emitter.join();
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(bus.StageChange.Count(), static_cast<std::size_t>(kWindow));
 }
 
 TEST_F(EventManagerTest, ADestroyedComponentListenerIsSkipped) {

@@ -310,7 +310,8 @@ void UIGame::OnWorkerClick() {
 void UIGame::Update() {
     UserData* user = User();
     const int64_t now = Home::Now();
-    const bool trial = user && !user->CheckCardOpen(PrivilegeCardType::Month) && now < user->battleSpeedEndTime();
+    // The end time first: without a trial running, the card's record is not read each frame.
+    const bool trial = user && now < user->battleSpeedEndTime() && !user->CheckCardOpen(PrivilegeCardType::Month);
     if (auto* t = txt_speedRemainTime.Get()) {
         t->gameObject()->SetActive(trial);
         if (trial) {
