@@ -1,6 +1,7 @@
 #include "engine/Animator.h"
 
 #include <array>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
@@ -20,13 +21,33 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 bool Animator::SetControllerKey(std::string_view key) {
     auto text = Assets::LoadTextNow(key);
     if (!text) return false;
+    // One controller per loaded text: every unit and prop template of a kind plays the same
+    // states, and a frame's players then read one copy of them rather than one per template.
+    struct Parsed {
+        std::weak_ptr<const TextAsset> text;
+        std::shared_ptr<const AnimatorController> controller;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Parsed, std::less<>> parsed;
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = parsed.find(key); it != parsed.end() && it->second.text.lock() == text) {
+            SetController(it->second.controller);
+            return true;
+        }
+    }
     std::string error;
     auto c = AnimatorController::FromJson(engine::ParseJsonWithinLimit(text->text), &error);
     if (!c) {
         Log::Error("animator controller " + std::string(key) + ": " + error);
         return false;
     }
-    SetController(AnimatorController::Shared(std::move(*c)));
+    auto shared = AnimatorController::Shared(std::move(*c));
+    {
+        std::lock_guard lock(mutex);
+        parsed[std::string(key)] = Parsed{text, shared};
+    }
+    SetController(std::move(shared));
     return true;
 }
 

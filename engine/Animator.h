@@ -67,25 +67,26 @@ private:
     void ApplyLook();
     // The object's sprite renderer, looked up again only once the one held is gone.
     SpriteRenderer* Renderer();
+    void EndFade();
+    // What the frame's update reads first: the player's state and the rest pose.
     AnimatorPlayer player_;
-    Handle<Component> renderer_;
-    using EventHandler = std::function<void(const std::string&)>;
-    // Shared, so an event's delivery holds its handlers without copying them.
-    std::multimap<std::string, std::pair<int, std::shared_ptr<const EventHandler>>> handlers_;
-    int nextHandler_ = 1;
     bool hasRest_ = false;
-    Vector3 restPosition_;
-    Vector3 restScale_;
-    float restRotation_ = 0;
-    // The renderer's own picture while a state plays frames over it (a death's puff), shown
-    // again by the next state without frames.
-    std::shared_ptr<const Sprite> restSprite_;
     bool playingFrames_ = false;
     // The renderer's opacity before a fade, given back when a state without a fade follows or
     // the object is shown again (a pooled unit's next life does not start faded out).
     uint8_t restAlpha_ = 255;
     bool faded_ = false;
-    void EndFade();
+    float restRotation_ = 0;
+    Vector3 restPosition_;
+    Vector3 restScale_;
+    Handle<Component> renderer_;
+    // The renderer's own picture while a state plays frames over it (a death's puff), shown
+    // again by the next state without frames.
+    std::shared_ptr<const Sprite> restSprite_;
+    using EventHandler = std::function<void(const std::string&)>;
+    // Shared, so an event's delivery holds its handlers without copying them.
+    std::multimap<std::string, std::pair<int, std::shared_ptr<const EventHandler>>> handlers_;
+    int nextHandler_ = 1;
 };
 
 }  // namespace engine

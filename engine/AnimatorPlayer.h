@@ -59,6 +59,14 @@ public:
     const AnimatorStateData* CurrentState() const { return state_; }
     MotionSample Motion() const;
 
+private:
+    // What every frame's update reads, together at the front (dozens of players a frame, each
+    // cold by then).
+    const AnimatorStateData* state_ = nullptr;
+    float time_ = 0;  // seconds into the state, unwrapped
+    std::optional<std::pair<const AnimatorStateData*, float>> pending_;
+
+public:
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
@@ -71,9 +79,6 @@ public:
 private:
     void Enter(const AnimatorStateData* state, float normalizedTime);
     std::shared_ptr<const AnimatorController> controller_;
-    const AnimatorStateData* state_ = nullptr;
-    float time_ = 0;  // seconds into the state, unwrapped
-    std::optional<std::pair<const AnimatorStateData*, float>> pending_;
     std::map<std::string, bool, std::less<>> bools_;
     EventHandler onEvent_;
 };

@@ -106,12 +106,13 @@ void Transform::TellLayout() const { UILayout::ElementMoved(gameObject()); }
 
 void Transform::ForgetWorldBelow() {
     worldKnown_ = false;
+    inverseKnown_ = false;
     if (watcher_) watcher_->Unplaced(watchTag_);
     if (colliders_) QueueColliders(colliders_);
     if (!childWorldKnown_) return;
     childWorldKnown_ = false;
-    const GameObject* go = gameObject();
-    for (int i = 0, n = go->childCount(); i < n; ++i) go->GetChild(i)->transform()->ForgetWorld();
+    const std::vector<GameObject*>& children = gameObject()->children();
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->transform()->ForgetWorld();
 }
 
 void Transform::SetLocalEulerZ(float degrees) {
@@ -138,8 +139,7 @@ Affine Transform::LocalMatrix() const {
     return m;
 }
 
-Affine Transform::localToWorld() const {
-    if (worldKnown_) return world_;
+Affine Transform::WorkOutWorld() const {
     // Those above are known first, so that a change above always reaches this one.
     if (parent_) {
         parent_->localToWorld();
@@ -168,7 +168,12 @@ Affine Transform::localToWorld() const {
     return m;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Affine Transform::worldToLocal() const {
+    if (worldKnown_ && inverseKnown_) return inverse_;
+    inverse_ = localToWorld().Inverse();
+    inverseKnown_ = true;
+    return inverse_;
+}
 
 void Transform::SetPosition(Vector3 world) {
     // As SetLocalPosition: a position worked out to the local one it has now changes nothing.

@@ -90,15 +90,17 @@ public:
         ForgetWorld();
     }
 
-    Vector3 position() const;
+    Vector3 position() const { return parent_ ? parent_->localToWorld().Apply(localPosition_) : localPosition_; }
     void SetPosition(Vector3 world);
     float eulerZ() const;
     void SetEulerZ(float degrees);
     // World scale, ignoring the skew a rotated parent with uneven scale would add.
     Vector3 lossyScale() const;
 
-    Affine localToWorld() const;
-    Affine worldToLocal() const { return localToWorld().Inverse(); }
+    Affine localToWorld() const { return worldKnown_ ? world_ : WorkOutWorld(); }
+    // Kept with the world placement: a parent that stays put is inverted once for all the
+    // world positions set on its children.
+    Affine worldToLocal() const;
     Affine LocalMatrix() const;
     // Local point of this transform → world, and back.
     Vector3 TransformPoint(Vector3 local) const { return localToWorld().Apply(local); }
@@ -145,6 +147,7 @@ private:
     friend class GameObject;  // keeps parent_ as it sets its own
     void TellLayout() const;
     void ForgetWorldBelow();
+    Affine WorkOutWorld() const;
     static bool SameBits(Vector3 a, Vector3 b) {
         return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
                std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
@@ -162,6 +165,7 @@ private:
     bool laidOut_ = false;
     mutable Affine world_;  // localToWorld(), while worldKnown_
     mutable bool worldKnown_ = false;
+    mutable bool inverseKnown_ = false;  // inverse_ is world_.Inverse(); only while worldKnown_
     // A child worked out its world since this one's was last forgotten: only then does forgetting
     // walk the children (a moved unit's body, bar and areas are rarely placed in the world).
     mutable bool childWorldKnown_ = false;
@@ -169,6 +173,7 @@ private:
     float localEulerZ_ = 0;
     float cos_ = 1, sin_ = 0;  // of localEulerZ_, kept with it: world placement is read often
     Vector3 localScale_{1, 1, 1};
+    mutable Affine inverse_;
 };
 
 }  // namespace engine

@@ -98,34 +98,37 @@ struct Item {
     bool fired = false;
 };
 
+// The fields each update reads come first, so that a tween's frame reads two cache lines
+// (a battle runs a few dozen a frame, each cold by then).
 struct TweenData {
-    uint32_t generation = 1;
     bool inUse = false;
     bool killed = false;
-    int64_t parent = -1;
     bool isSequence = false;
     bool started = false;
     bool paused = false;
     bool unscaled = false;
-    bool relative = false;
     bool forceLinear = false;
     bool memberCompleted = false;
+    bool hasTarget = false;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;
     float duration = 0;
     float delay = 0;
     float delayElapsed = 0;
-    double elapsed = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
     float overshoot = kDefaultOvershoot;
     float period = 0;
-    bool hasTarget = false;
+    double elapsed = 0;
+    int64_t parent = -1;
     Handle<Object> target;
-    const void* key = nullptr;
-    const void* id = nullptr;
-    std::function<void()> onComplete, onUpdate, onStart, onKill;
     std::unique_ptr<Driver> driver;
     std::vector<Item> items;
+    std::function<void()> onUpdate, onComplete;
+    uint32_t generation = 1;
+    bool relative = false;
+    const void* key = nullptr;
+    const void* id = nullptr;
+    std::function<void()> onStart, onKill;
     double lastAt = 0;
 };
 

@@ -6,6 +6,8 @@
 
 #include "TempDir.h"
 #include "WorldFixture.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
@@ -286,6 +288,34 @@ TEST_F(AssetsTest, MaterialsAreDataAndCopiesAreIndependent) {
     EXPECT_FLOAT_EQ(copy->FillAmount(), 1);
     ShaderGlobals::SetFloat("_UnscaleTime", 2.5f);
     EXPECT_FLOAT_EQ(ShaderGlobals::GetFloat("_UnscaleTime"), 2.5f);
+}
+
+// Animators given the same controller text share one parsed controller (a unit's templates
+// all play the same states) and still play their own states; a text loaded again after the
+// cache is cleared is read again, and an unreadable one is refused.
+TEST_F(AssetsTest, AnimatorsOfOneControllerTextShareItsStates) {
+    auto& cat = AssetCatalogue::Main();
+    cat.Add({"Tests/unit.anim",
+             AssetKind::Text,
+             {},
+             nlohmann::json(R"({"states": [{"name": "idle"}, {"name": "run", "motion": {"kind": "shake"}}]})"),
+             {},
+             {"tests"}});
+    cat.Add({"Tests/broken.anim", AssetKind::Text, {}, nlohmann::json(R"({"states": []})"), {}, {"tests"}});
+    auto* a = GameObject::Create("a")->AddComponent<Animator>();
+    auto* b = GameObject::Create("b")->AddComponent<Animator>();
+    ASSERT_TRUE(a->SetControllerKey("Tests/unit.anim"));
+    ASSERT_TRUE(b->SetControllerKey("Tests/unit.anim"));
+    EXPECT_EQ(a->controller(), b->controller());
+    a->Play("run");
+    Frames(2);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("run"));
+    EXPECT_TRUE(b->GetCurrentAnimatorStateInfo().IsName("idle"));
+    Assets::ClearCache();
+    auto* c = GameObject::Create("c")->AddComponent<Animator>();
+    ASSERT_TRUE(c->SetControllerKey("Tests/unit.anim"));
+    EXPECT_NE(c->controller(), a->controller());
+    EXPECT_FALSE(c->SetControllerKey("Tests/broken.anim"));
 }
 
 }  // namespace

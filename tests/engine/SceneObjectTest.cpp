@@ -344,6 +344,17 @@ TEST_F(SceneObjects, KeptWorldPlacementFollowsEveryChangeAbove) {
             << after;
         const Vector3 p = c->transform()->position(), q = chain(b->transform()).Apply({0.3f, 0.7f, 0.1f});
         EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << after;
+        // The inverse is kept with the world: read twice, it is the one a fresh chain gives.
+        for (int i = 0; i < 2; ++i) {
+            const Affine inv = c->transform()->worldToLocal(), freshInv = chain(c->transform()).Inverse();
+            EXPECT_TRUE(inv.a == freshInv.a && inv.b == freshInv.b && inv.c == freshInv.c && inv.d == freshInv.d &&
+                        inv.tx == freshInv.tx && inv.ty == freshInv.ty && inv.zs == freshInv.zs &&
+                        inv.tz == freshInv.tz)
+                << after;
+        }
+        const Vector3 local = b->transform()->InverseTransformPoint({0.25f, -1.5f, 0.3f}),
+                      freshLocal = chain(b->transform()).Inverse().Apply({0.25f, -1.5f, 0.3f});
+        EXPECT_TRUE(local.x == freshLocal.x && local.y == freshLocal.y && local.z == freshLocal.z) << after;
     };
     same("first reading");
     a->transform()->SetLocalPosition({1.1f, -2.3f, 0.5f});
