@@ -165,11 +165,12 @@ public:
     void Subscribe(Handler handler) {
         if (!handler.Valid()) return;
         auto entry = std::make_shared<Entry>(std::move(handler));
+        std::shared_ptr<List> retired;  // let go after the lock (see Retired)
         std::lock_guard<std::mutex> lock(writers_);
         std::shared_ptr<List> list = list_.load(std::memory_order_acquire);
         if (!list || list->size.load(std::memory_order_relaxed) == list->capacity) {
             list = Compacted(list.get(), 1);
-            list_.store(list, std::memory_order_release);
+            retired = list_.exchange(list, std::memory_order_acq_rel);
         }
         const uint64_t version = list->version.load(std::memory_order_relaxed) + 1;
         entry->addedAt = version;
@@ -181,8 +182,9 @@ public:
 
     // Removes the last handler equal to `handler`; nothing when there is none.
     void Unsubscribe(const Handler& handler) {
+        std::shared_ptr<List> list;  // let go after the lock (see Retired)
         std::lock_guard<std::mutex> lock(writers_);
-        std::shared_ptr<List> list = list_.load(std::memory_order_acquire);
+        list = list_.load(std::memory_order_acquire);
         if (!list) return;
         const uint64_t now = list->version.load(std::memory_order_relaxed);
         for (std::size_t i = list->size.load(std::memory_order_relaxed); i-- > 0;) {
@@ -236,8 +238,9 @@ public:
     }
     bool Empty() const { return Count() == 0; }
     void Clear() {
+        std::shared_ptr<List> retired;  // let go after the lock (see Retired)
         std::lock_guard<std::mutex> lock(writers_);
-        list_.store(nullptr, std::memory_order_release);
+        retired = list_.exchange(nullptr, std::memory_order_acq_rel);
     }
     const char* Name() const { return name_; }
 
@@ -291,6 +294,9 @@ private:
     }
 
     std::atomic<std::shared_ptr<List>> list_;
-    std::mutex writers_;  // changes are made one at a time; emissions take no lock
+    // Changes are made one at a time; emissions take no lock. Retired: a list a change replaces
+    // is let go after the lock, since its last owner destroys the handlers dropped from it, and a
+    // handler's function may own a listener that changes this event as it goes.
+    std::mutex writers_;
     const char* name_;
 };

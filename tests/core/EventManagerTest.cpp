@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -256,6 +260,40 @@ TEST_F(EventManagerTest, AnEmissionOnAnotherThreadSeesOneWholeVersion) {
     emitter.join();
     EXPECT_EQ(fault, "");
     EXPECT_EQ(bus.StageChange.Count(), static_cast<std::size_t>(kWindow));
+}
+
+// A handler's function may own the last reference to a listener that changes the same event as
+// it goes: the change that drops the handler must not hold the event while it is destroyed
+// (unsubscribed, compacted away, or cleared), or the listener's change waits on it for ever.
+TEST_F(EventManagerTest, AHandlerDroppedByAChangeMayChangeTheEventAsItGoes) {
+    EventManager& bus = *bus_;
+    struct Leaver {
+        Event<>* event = nullptr;
+        ~Leaver() {
+            *event += H0::Lambda(this, "after", [] {});
+        }
+    };
+    const auto owning = [&] {
+        auto leaver = std::make_shared<Leaver>();
+        leaver->event = &bus.StageChange;
+        bus.StageChange += H0::Lambda(&bus, "owner", [leaver] {});  // the list's copy is the last owner
+    };
+    std::packaged_task<std::size_t()> run([&] {
+        owning();
+        bus.StageChange -= H0::Lambda(&bus, "owner", [] {});  // the list is compacted without it
+        const std::size_t afterRemoval = bus.StageChange.Count();
+        owning();
+        bus.StageChange.Clear();
+        return afterRemoval * 10 + bus.StageChange.Count();
+    });
+    std::future<std::size_t> result = run.get_future();
+    std::thread changer(std::move(run));
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "a change of the event waited on itself\n");
+        std::abort();  // the changer cannot be stopped
+    }
+    changer.join();
+    EXPECT_EQ(result.get(), 11u) << "the leaver's handler is kept after the removal and after the clear";
 }
 
 TEST_F(EventManagerTest, ADestroyedComponentListenerIsSkipped) {
